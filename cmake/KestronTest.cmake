@@ -1,0 +1,37 @@
+# kestron_add_test(NAME <name> LABEL pure|db|gui SOURCES <files...> [LIBS <targets...>])
+#   A GoogleTest program run by ctest under its label. pure tests need neither display nor database;
+#   db tests reach the private database server through the environment that scripts/dbserver writes;
+#   gui tests run real windows on the display of the test run (Xvfb in scripts/test).
+# kestron_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>])
+#   A Google Benchmark program; built, never run by ctest.
+
+set(KESTRON_TEST_DIR "${CMAKE_BINARY_DIR}/tests")
+
+function(kestron_add_test)
+    cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+    if(NOT KESTRON_BUILD_TESTS)
+        return()
+    endif()
+    if(NOT T_LABEL MATCHES "^(pure|db|gui)$")
+        message(FATAL_ERROR "Test ${T_NAME}: LABEL must be pure, db or gui")
+    endif()
+    add_executable(${T_NAME} ${T_SOURCES})
+    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KESTRON_TEST_DIR}")
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kestron_test_${T_LABEL}_main)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL})
+    if(T_LABEL STREQUAL "gui")
+        # GTK, GLib and fontconfig keep process-long caches that LeakSanitizer reports as leaks.
+        set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+endfunction()
+
+function(kestron_add_bench)
+    cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+    if(NOT KESTRON_BUILD_BENCH)
+        return()
+    endif()
+    add_executable(${B_NAME} ${B_SOURCES})
+    set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+    target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
+endfunction()

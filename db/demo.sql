@@ -1,0 +1,1 @@
+-- Demo plant: a small plant for trying the program.

@@ -1,0 +1,1 @@
+-- Plant database schema: every table of the system, in the order of the modules that own them.

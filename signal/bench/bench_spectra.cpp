@@ -1,0 +1,83 @@
+// Speed of the spectra and of the direct correlation at the record lengths the instruments deliver.
+
+#include "signal/spectra.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+std::vector<double> Record(int n)
+{
+    std::vector<double> v(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = std::sin(0.01 * i) + 0.3 * std::sin(0.37 * i);
+    return v;
+}
+
+// Arguments: record length, window code (0: none, 1: Hanning).
+void LengthsAndWindows(benchmark::internal::Benchmark* b)
+{
+    for (int n : {512, 1000, 2560, 4096, 65536})
+        for (int window : {0, 1})
+            b->Args({n, window});
+}
+
+void BM_PowerSpectrum(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int window = static_cast<int>(state.range(1));
+    const std::vector<double> x = Record(n);
+    std::vector<double> out(n / 2);
+    for (auto _ : state)
+    {
+        PowerSpectrum(x.data(), n, window, out.data(), 1e-4, nullptr);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_PowerSpectrum)->Apply(LengthsAndWindows)->Unit(benchmark::kMicrosecond);
+
+void BM_AmplitudeSpectrum(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int window = static_cast<int>(state.range(1));
+    const std::vector<double> x = Record(n);
+    std::vector<double> out(n / 2);
+    for (auto _ : state)
+    {
+        AmplitudeSpectrum(x.data(), n, window, out.data(), 1e-4, nullptr);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_AmplitudeSpectrum)->Args({65536, 1})->Args({65535, 1})->Unit(benchmark::kMicrosecond);
+
+void BM_CrossSpectrum(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int window = static_cast<int>(state.range(1));
+    const std::vector<double> x = Record(n);
+    const std::vector<double> y = Record(n);
+    std::vector<double> re(n / 2), im(n / 2);
+    for (auto _ : state)
+    {
+        CrossSpectrum(x.data(), y.data(), n, window, re.data(), im.data(), 1e-4, nullptr);
+        benchmark::DoNotOptimize(re.data());
+    }
+}
+BENCHMARK(BM_CrossSpectrum)->Apply(LengthsAndWindows)->Unit(benchmark::kMicrosecond);
+
+void BM_CrossCorrelationDirect(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<double> x = Record(n);
+    std::vector<double> out(n + 1);
+    for (auto _ : state)
+    {
+        CrossCorrelationDirect(x.data(), x.data(), n, out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_CrossCorrelationDirect)->Arg(10000)->Unit(benchmark::kMillisecond);
+} // namespace

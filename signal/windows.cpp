@@ -1,0 +1,59 @@
+#include "signal/windows.h"
+
+#include <cmath>
+
+namespace
+{
+struct WindowKind
+{
+    double noiseBandwidth;
+    int terms;
+    double c[5];
+};
+
+// Code 8 carries the four-term coefficients of code 7, not seven terms: spectra stored with code 8 were
+// computed this way, so the table keeps it.
+const WindowKind kWindows[kWindowCount] = {
+    {1.0, 1, {1, 0, 0, 0, 0}},                                            // Uniform
+    {1.5, 2, {0.5, -0.5, 0, 0, 0}},                                       // Hanning
+    {1.36, 2, {0.54, -0.46, 0, 0, 0}},                                    // Hamming
+    {1.708538, 3, {0.42323, -0.49755, 0.07922, 0, 0}},                    // Blackman-Harris
+    {1.6937, 3, {0.426591, -0.496561, 0.076849, 0, 0}},                   // Exact Blackman
+    {1.726757, 3, {0.42, -0.5, 0.08, 0, 0}},                              // Blackman
+    {3.776141, 5, {0.215579, -0.416632, 0.277263, -0.083579, 0.0069474}}, // Flattop
+    {2.004353, 4, {0.35875, -0.48829, 0.14128, -0.01168, 0}},             // Four term Blackman-Harris
+    {2.004353, 4, {0.35875, -0.48829, 0.14128, -0.01168, 0}},             // Seven term Blackman-Harris
+};
+} // namespace
+
+bool ApplyWindow(double* v, int n, int window)
+{
+    if (window < 1 || window > 8)
+        return false;
+    if (n < 2)
+        return true;
+    const WindowKind& w = kWindows[window];
+    const double step = 2.0 * M_PI / (n - 1);
+    for (int i = 0; i < n; ++i)
+    {
+        // cos(j*t) for the higher terms by the Chebyshev recurrence, one cosine per sample.
+        const double c1 = std::cos(step * i);
+        double prev = 1.0;
+        double cur = c1;
+        double sum = w.c[0] + w.c[1] * c1;
+        for (int j = 2; j < w.terms; ++j)
+        {
+            const double next = 2.0 * c1 * cur - prev;
+            sum += w.c[j] * next;
+            prev = cur;
+            cur = next;
+        }
+        v[i] *= sum / w.c[0];
+    }
+    return true;
+}
+
+double GetWindowNoiseBandwidth(unsigned window)
+{
+    return window < kWindowCount ? kWindows[window].noiseBandwidth : 0.0;
+}

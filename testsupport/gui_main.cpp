@@ -1,0 +1,41 @@
+// Main of the user-interface tests: starts a wxWidgets application on the display of the test run and runs
+// the tests inside it, so tests create real windows. Without a display it fails with a message.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+class wxTestApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(wxTestApp);
+
+int main(int argc, char** argv)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+    {
+        std::fprintf(stderr, "No display: run the user-interface tests under Xvfb (xvfb-run -a), as scripts/test does.\n");
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxTestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit())
+    {
+        std::fprintf(stderr, "wxWidgets could not open the display \"%s\".\n", display);
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
