@@ -1,5 +1,6 @@
 #include "signal/windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -34,21 +35,38 @@ bool ApplyWindow(double* v, int n, int window)
         return true;
     const WindowKind& w = kWindows[window];
     const double step = 2.0 * M_PI / (n - 1);
-    for (int i = 0; i < n; ++i)
+    const double cosStep = std::cos(step);
+    const double sinStep = std::sin(step);
+    // The window is symmetric (w(i) = w(n - 1 - i)), so half of it is computed. cos(i * step) comes from
+    // rotating by one step, restarted from exact values every kExactEvery samples so that rounding cannot
+    // build up; cos(j * i * step) of the higher terms from the Chebyshev recurrence.
+    constexpr int kExactEvery = 256;
+    const int half = (n + 1) / 2;
+    for (int start = 0; start < half; start += kExactEvery)
     {
-        // cos(j*t) for the higher terms by the Chebyshev recurrence, one cosine per sample.
-        const double c1 = std::cos(step * i);
-        double prev = 1.0;
-        double cur = c1;
-        double sum = w.c[0] + w.c[1] * c1;
-        for (int j = 2; j < w.terms; ++j)
+        double c = std::cos(step * start);
+        double s = std::sin(step * start);
+        const int end = std::min(half, start + kExactEvery);
+        for (int i = start; i < end; ++i)
         {
-            const double next = 2.0 * c1 * cur - prev;
-            sum += w.c[j] * next;
-            prev = cur;
-            cur = next;
+            double prev = 1.0;
+            double cur = c;
+            double sum = w.c[0] + w.c[1] * c;
+            for (int j = 2; j < w.terms; ++j)
+            {
+                const double next = 2.0 * c * cur - prev;
+                sum += w.c[j] * next;
+                prev = cur;
+                cur = next;
+            }
+            const double factor = sum / w.c[0];
+            v[i] *= factor;
+            if (n - 1 - i != i)
+                v[n - 1 - i] *= factor;
+            const double rotated = c * cosStep - s * sinStep;
+            s = s * cosStep + c * sinStep;
+            c = rotated;
         }
-        v[i] *= sum / w.c[0];
     }
     return true;
 }

@@ -262,3 +262,18 @@ TEST(GslErrors, DoNotEndTheProcessForCallersOutsideTheseRoutines)
     // The handler is off before any routine here ran: a bad GSL call returns instead of aborting.
     EXPECT_EQ(gsl_fft_real_wavetable_alloc(0), nullptr);
 }
+
+TEST(ApplyWindow, LongRecordsMatchTheCosineSumEverywhere)
+{
+    const int n = 65537;
+    std::vector<double> v(n, 1.0);
+    ASSERT_TRUE(ApplyWindow(v.data(), n, 7));
+    const double c[] = {0.35875, -0.48829, 0.14128, -0.01168};
+    for (int i : {0, 1, 255, 256, 257, 9999, 32767, 32768, 32769, 50000, n - 2, n - 1})
+    {
+        double w = 0;
+        for (int j = 0; j < 4; ++j)
+            w += c[j] * std::cos(2 * M_PI * static_cast<double>(i) * j / (n - 1));
+        EXPECT_NEAR(v[i], w / c[0], 1e-12) << "sample " << i;
+    }
+}
