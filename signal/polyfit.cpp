@@ -36,7 +36,8 @@ int PolyFit(const double* x, const double* y, int n, int degree, double* coef, d
     Matrix covariance(gsl_matrix_alloc(terms, terms));
     Vector values(gsl_vector_alloc(n));
     Vector fitted(gsl_vector_alloc(terms));
-    std::unique_ptr<gsl_multifit_linear_workspace, WorkspaceDeleter> work(gsl_multifit_linear_alloc(n, terms));
+    std::unique_ptr<gsl_multifit_linear_workspace, WorkspaceDeleter> work(
+        gsl_multifit_linear_alloc(n, terms));
     if (!design || !covariance || !values || !fitted || !work)
         return GSL_ENOMEM;
     for (int i = 0; i < n; ++i)
@@ -46,8 +47,8 @@ int PolyFit(const double* x, const double* y, int n, int degree, double* coef, d
         gsl_vector_set(values.get(), i, y[i]);
     }
     double chisq = 0.0;
-    const int status = gsl_multifit_linear(design.get(), values.get(), fitted.get(), covariance.get(), &chisq,
-                                           work.get());
+    const int status =
+        gsl_multifit_linear(design.get(), values.get(), fitted.get(), covariance.get(), &chisq, work.get());
     if (status != 0)
         return status;
     for (int j = 0; j < terms; ++j)

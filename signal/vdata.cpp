@@ -28,7 +28,9 @@ double RoundForMode(double p, int mode)
 // ---------------------------------------------------------------------------------------------------------
 // vDataArg
 
-vDataArg::vDataArg(unsigned columns) : m_columns(AtLeastOne(columns)) {}
+vDataArg::vDataArg(unsigned columns) : m_columns(AtLeastOne(columns))
+{
+}
 
 vDataArg::vDataArg(std::vector<double>&& values, unsigned columns)
     : m_values(std::move(values)), m_columns(AtLeastOne(columns))
@@ -99,7 +101,9 @@ void vDataArg::Clear()
     m_values.clear();
 }
 
-void vDataArg::UpdateLimits() {}
+void vDataArg::UpdateLimits()
+{
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // vDataArgX0DX
@@ -168,7 +172,9 @@ bool vDataArgX0DX::HasPointsIn(double a, double b) const
     return !(lo > GetMax() || hi < GetMin() || hi - lo < m_dx);
 }
 
-void vDataArgX0DX::SetValue(unsigned, double, unsigned) {}
+void vDataArgX0DX::SetValue(unsigned, double, unsigned)
+{
+}
 
 void vDataArgX0DX::AddRow(const double*)
 {
@@ -395,7 +401,9 @@ vDataArgXPTR* vDataArgXPTR::Clone() const
 // ---------------------------------------------------------------------------------------------------------
 // vData
 
-vData::vData(unsigned columns) : vDataArgXPTR(columns), m_x(new vDataArgXPTR(1)) {}
+vData::vData(unsigned columns) : vDataArgXPTR(columns), m_x(new vDataArgXPTR(1))
+{
+}
 
 vData::vData(std::vector<double>&& x, std::vector<double>&& y, unsigned columns)
     : vDataArgXPTR(std::move(y), columns), m_x(new vDataArgXPTR(std::move(x), 1))
@@ -417,9 +425,13 @@ vData::vData(const double* x, const double* y, unsigned count, unsigned columns)
 {
 }
 
-vData::vData(const vData& other) : vDataArgXPTR(other), m_x(other.m_x ? other.m_x->Clone() : nullptr) {}
+vData::vData(const vData& other) : vDataArgXPTR(other), m_x(other.m_x ? other.m_x->Clone() : nullptr)
+{
+}
 
-vData::vData(vData&& other) noexcept : vDataArgXPTR(std::move(other)), m_x(std::move(other.m_x)) {}
+vData::vData(vData&& other) noexcept : vDataArgXPTR(std::move(other)), m_x(std::move(other.m_x))
+{
+}
 
 vData::~vData() = default;
 

@@ -21,7 +21,8 @@ const TestDatabase& GetTestDatabase()
 std::string DescribeMissingTestDatabase()
 {
     std::string missing;
-    for (const char* name : {"ODBCINI", "KESTRON_DSN", "KESTRON_DB_USER", "KESTRON_DB_PASSWORD", "KESTRON_DB_NAME"})
+    for (const char* name :
+         {"ODBCINI", "KESTRON_DSN", "KESTRON_DB_USER", "KESTRON_DB_PASSWORD", "KESTRON_DB_NAME"})
     {
         if (FromEnvironment(name).empty())
             missing += std::string(missing.empty() ? "" : ", ") + name;

@@ -24,7 +24,9 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
     {
-        std::fprintf(stderr, "No display: run the user-interface tests under Xvfb (xvfb-run -a), as scripts/test does.\n");
+        std::fprintf(
+            stderr,
+            "No display: run the user-interface tests under Xvfb (xvfb-run -a), as scripts/test does.\n");
         return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);

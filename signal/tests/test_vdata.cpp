@@ -91,7 +91,7 @@ TEST(vDataFindIndex, UniformArgumentRounding)
         int row;
     };
     const Case cases[] = {
-        {2.5, 0, 3}, {2.4, 0, 2}, {2.6, 0, 3}, {-7, 0, 0}, {99, 0, 9}, {2.5, -1, 2},
+        {2.5, 0, 3}, {2.4, 0, 2},  {2.6, 0, 3}, {-7, 0, 0},   {99, 0, 9},   {2.5, -1, 2},
         {2.5, 1, 3}, {2.0, -1, 2}, {2.0, 1, 2}, {-0.2, 1, 0}, {9.1, -1, 9},
     };
     for (const Case& c : cases)
@@ -116,10 +116,10 @@ TEST(vDataFindIndex, ExplicitValues)
         int row;
     };
     const Case cases[] = {
-        {&ascending, 3, 0, 3},    {&ascending, 3, -1, 2},   {&ascending, 3, 1, 3},    {&ascending, 2, 1, 2},
-        {&ascending, -1, 1, 0},   {&ascending, 9, -1, 3},   {&ascending, 1.4, 0, 1},  {&descending, 3, 0, 0},
-        {&descending, 3, -1, 1},  {&descending, 1.4, 0, 2}, {&descending, -5, 0, 3},  {&unordered, 5, 0, 0},
-        {&unordered, 2.9, 0, 1},  {&unordered, 4, 1, 0},
+        {&ascending, 3, 0, 3},   {&ascending, 3, -1, 2},   {&ascending, 3, 1, 3},   {&ascending, 2, 1, 2},
+        {&ascending, -1, 1, 0},  {&ascending, 9, -1, 3},   {&ascending, 1.4, 0, 1}, {&descending, 3, 0, 0},
+        {&descending, 3, -1, 1}, {&descending, 1.4, 0, 2}, {&descending, -5, 0, 3}, {&unordered, 5, 0, 0},
+        {&unordered, 2.9, 0, 1}, {&unordered, 4, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.series->FindIndex(c.x, c.mode), c.row) << "x = " << c.x << ", mode " << c.mode;

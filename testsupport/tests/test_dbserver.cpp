@@ -31,8 +31,8 @@ TEST(DatabaseServer, AnswersSelectOneThroughTheDataSource)
     SQLHDBC dbc = SQL_NULL_HDBC;
     ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)));
 
-    SQLRETURN rc = SQLConnect(dbc, (SQLCHAR*)db.dataSource.c_str(), SQL_NTS, (SQLCHAR*)db.user.c_str(), SQL_NTS,
-                              (SQLCHAR*)db.password.c_str(), SQL_NTS);
+    SQLRETURN rc = SQLConnect(dbc, (SQLCHAR*)db.dataSource.c_str(), SQL_NTS, (SQLCHAR*)db.user.c_str(),
+                              SQL_NTS, (SQLCHAR*)db.password.c_str(), SQL_NTS);
     ASSERT_TRUE(SQL_SUCCEEDED(rc)) << Diagnostic(SQL_HANDLE_DBC, dbc);
 
     SQLHSTMT stmt = SQL_NULL_HSTMT;
