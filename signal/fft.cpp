@@ -1,26 +1,16 @@
 #include "signal/fft.h"
 
+#include "signal/gsl_ptr.h"
+
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
-#include <memory>
-
 namespace
 {
-struct RealWorkspaceDeleter
-{
-    void operator()(gsl_fft_real_workspace* w) const { gsl_fft_real_workspace_free(w); }
-};
-struct RealWavetableDeleter
-{
-    void operator()(gsl_fft_real_wavetable* w) const { gsl_fft_real_wavetable_free(w); }
-};
-struct HalfComplexWavetableDeleter
-{
-    void operator()(gsl_fft_halfcomplex_wavetable* w) const { gsl_fft_halfcomplex_wavetable_free(w); }
-};
-using RealWorkspace = std::unique_ptr<gsl_fft_real_workspace, RealWorkspaceDeleter>;
+using RealWorkspace = GslPtr<gsl_fft_real_workspace, gsl_fft_real_workspace_free>;
+using RealWavetable = GslPtr<gsl_fft_real_wavetable, gsl_fft_real_wavetable_free>;
+using HalfComplexWavetable = GslPtr<gsl_fft_halfcomplex_wavetable, gsl_fft_halfcomplex_wavetable_free>;
 } // namespace
 
 bool IsPowerOfTwo(int n)
@@ -32,7 +22,7 @@ int RealForwardTransform(double* data, int n)
 {
     if (IsPowerOfTwo(n))
         return gsl_fft_real_radix2_transform(data, 1, n);
-    std::unique_ptr<gsl_fft_real_wavetable, RealWavetableDeleter> table(gsl_fft_real_wavetable_alloc(n));
+    RealWavetable table(gsl_fft_real_wavetable_alloc(n));
     RealWorkspace work(gsl_fft_real_workspace_alloc(n));
     if (!table || !work)
         return GSL_ENOMEM;
@@ -68,8 +58,7 @@ int HalfComplexBackwardTransform(double* data, int n, bool normalise)
     if (IsPowerOfTwo(n))
         return normalise ? gsl_fft_halfcomplex_radix2_inverse(data, 1, n)
                          : gsl_fft_halfcomplex_radix2_backward(data, 1, n);
-    std::unique_ptr<gsl_fft_halfcomplex_wavetable, HalfComplexWavetableDeleter> table(
-        gsl_fft_halfcomplex_wavetable_alloc(n));
+    HalfComplexWavetable table(gsl_fft_halfcomplex_wavetable_alloc(n));
     RealWorkspace work(gsl_fft_real_workspace_alloc(n));
     if (!table || !work)
         return GSL_ENOMEM;

@@ -1,27 +1,17 @@
 #include "signal/polyfit.h"
 
+#include "signal/gsl_ptr.h"
+
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_multifit.h>
 
 #include <cmath>
-#include <memory>
 
 namespace
 {
-struct MatrixDeleter
-{
-    void operator()(gsl_matrix* m) const { gsl_matrix_free(m); }
-};
-struct VectorDeleter
-{
-    void operator()(gsl_vector* v) const { gsl_vector_free(v); }
-};
-struct WorkspaceDeleter
-{
-    void operator()(gsl_multifit_linear_workspace* w) const { gsl_multifit_linear_free(w); }
-};
-using Matrix = std::unique_ptr<gsl_matrix, MatrixDeleter>;
-using Vector = std::unique_ptr<gsl_vector, VectorDeleter>;
+using Matrix = GslPtr<gsl_matrix, gsl_matrix_free>;
+using Vector = GslPtr<gsl_vector, gsl_vector_free>;
+using FitWorkspace = GslPtr<gsl_multifit_linear_workspace, gsl_multifit_linear_free>;
 } // namespace
 
 int PolyFit(const double* x, const double* y, int n, int degree, double* coef, double* rms)
@@ -36,8 +26,7 @@ int PolyFit(const double* x, const double* y, int n, int degree, double* coef, d
     Matrix covariance(gsl_matrix_alloc(terms, terms));
     Vector values(gsl_vector_alloc(n));
     Vector fitted(gsl_vector_alloc(terms));
-    std::unique_ptr<gsl_multifit_linear_workspace, WorkspaceDeleter> work(
-        gsl_multifit_linear_alloc(n, terms));
+    FitWorkspace work(gsl_multifit_linear_alloc(n, terms));
     if (!design || !covariance || !values || !fitted || !work)
         return GSL_ENOMEM;
     for (int i = 0; i < n; ++i)

@@ -470,6 +470,8 @@ vData* vData::Clone() const
 
 void vData::Append(double x, const double* row)
 {
+    if (!m_x) // a moved-from series takes no rows: Y and X must stay the same length
+        return;
     vDataArgXPTR::AddRow(row);
     m_x->AddRow(&x);
 }

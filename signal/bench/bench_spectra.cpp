@@ -25,21 +25,10 @@ void LengthsAndWindows(benchmark::internal::Benchmark* b)
             b->Args({n, window});
 }
 
-void BM_PowerSpectrum(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const int window = static_cast<int>(state.range(1));
-    const std::vector<double> x = Record(n);
-    std::vector<double> out(n / 2);
-    for (auto _ : state)
-    {
-        PowerSpectrum(x.data(), n, window, out.data(), 1e-4, nullptr);
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-BENCHMARK(BM_PowerSpectrum)->Apply(LengthsAndWindows)->Unit(benchmark::kMicrosecond);
+using SpectrumRoutine = int (*)(const double*, int, int, double*, double, double*);
 
-void BM_AmplitudeSpectrum(benchmark::State& state)
+template <SpectrumRoutine Routine>
+void BM_Spectrum(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const int window = static_cast<int>(state.range(1));
@@ -47,11 +36,19 @@ void BM_AmplitudeSpectrum(benchmark::State& state)
     std::vector<double> out(n / 2);
     for (auto _ : state)
     {
-        AmplitudeSpectrum(x.data(), n, window, out.data(), 1e-4, nullptr);
+        Routine(x.data(), n, window, out.data(), 1e-4, nullptr);
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_AmplitudeSpectrum)->Args({65536, 1})->Args({65535, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Spectrum, PowerSpectrum)
+    ->Name("BM_PowerSpectrum")
+    ->Apply(LengthsAndWindows)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Spectrum, AmplitudeSpectrum)
+    ->Name("BM_AmplitudeSpectrum")
+    ->Args({65536, 1})
+    ->Args({65535, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CrossSpectrum(benchmark::State& state)
 {
