@@ -44,9 +44,13 @@ bool wxDbStatement::Prepare(const wxString& sql)
     if (m_handle == SQL_NULL_HSTMT)
         return false;
     CloseCursor();
+    m_preparedSql.clear();
     const wxScopedCharBuffer utf8 = sql.utf8_str();
-    return Check(SQLPrepareA(m_handle, reinterpret_cast<SQLCHAR*>(const_cast<char*>(utf8.data())),
-                             static_cast<SQLINTEGER>(utf8.length())));
+    if (!Check(SQLPrepareA(m_handle, reinterpret_cast<SQLCHAR*>(const_cast<char*>(utf8.data())),
+                           static_cast<SQLINTEGER>(utf8.length()))))
+        return false;
+    m_preparedSql = sql;
+    return true;
 }
 
 bool wxDbStatement::Execute(const wxDbParams& params)
@@ -68,7 +72,10 @@ bool wxDbStatement::Execute(const wxDbParams& params)
 
 bool wxDbStatement::ExecSql(const wxString& sql, const wxDbParams& params)
 {
-    return Prepare(sql) && Execute(params);
+    // Row after row the same text comes (a blob by id, a query on the key): prepare it once.
+    if (sql != m_preparedSql && !Prepare(sql))
+        return false;
+    return Execute(params);
 }
 
 bool wxDbStatement::Fetch()

@@ -25,7 +25,7 @@ public:
     bool Prepare(const wxString& sql);
     // Runs the prepared statement with the values for its markers.
     bool Execute(const wxDbParams& params = wxDbParams());
-    // Prepares and runs in one step.
+    // Prepares (unless sql is the statement prepared last) and runs.
     bool ExecSql(const wxString& sql, const wxDbParams& params = wxDbParams());
 
     // The next row of the result; false after the last row (no error) or on failure (recorded).
@@ -48,4 +48,5 @@ private:
 
     wxDb& m_db;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
+    wxString m_preparedSql;
 };
