@@ -26,7 +26,10 @@ wxDbVibroTg::wxDbVibroTg(wxDb* db, bool updatable)
     if (columns > 7)
         SetColDefs(7, "Formula", DB_DATA_TYPE_VARCHAR, Formula, SQL_C_CHAR, sizeof(Formula));
     if (columns > 8)
+    {
+        IsArchive = 0;
         SetColDefs(8, "IsArchive", DB_DATA_TYPE_INTEGER, &IsArchive, SQL_C_UTINYINT, sizeof(IsArchive));
+    }
     OpenTable(*this, "TAGs");
 }
 

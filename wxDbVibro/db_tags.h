@@ -32,6 +32,6 @@ public:
     char Path[510] = {};
     SQLUINTEGER Mask = 0;
     char Formula[1024] = {};
-    // 1 in tables without the column.
+    // Stays 1 in tables without the column.
     unsigned char IsArchive = 1;
 };

@@ -144,6 +144,30 @@ TEST_F(PlantTables, ArchiveVectorReadersReportDamagedRowsAndKeepThem)
     EXPECT_EQ(reader.Count(), 6u) << "reading changed nothing stored";
 }
 
+TEST_F(PlantTables, DocumentReadersReportDamagedRowsAndKeepThem)
+{
+    Sql("INSERT INTO docs (ID, NodeID, Time, File, Size, Data) VALUES "
+        "(1, 8, NOW(), 'a.txt', 10, x'0102'), (2, 8, NOW(), 'b.txt', 3, NULL), (3, 8, NOW(), 'c.txt', 2, "
+        "x'4142')");
+    LogCapture log;
+    wxDbNodeDocs reader(db, false);
+    for (SQLUINTEGER id = 1; id <= 3; ++id)
+    {
+        reader.ClearMemberVars();
+        reader.ID = id;
+        ASSERT_TRUE(reader.QueryOnKeyFields());
+        EXPECT_EQ(reader.GetNext(), id == 3) << "row " << id;
+        EXPECT_EQ(reader.GetData().size(), id == 3 ? 2u : 0u);
+        const wxDocLauncher accept = [](const wxString&) { return true; };
+        if (id != 3)
+        {
+            EXPECT_FALSE(reader.Open(accept)) << "nothing to open without the data";
+        }
+    }
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(reader.Count("Size > 0"), 3u);
+}
+
 TEST_F(PlantTables, StoredDocumentOpensThroughATemporaryCopyNamedByItsBaseName)
 {
     const wxString source = wxFileName::CreateTempFileName("kestron-doc");

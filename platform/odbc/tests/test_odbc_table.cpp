@@ -147,6 +147,34 @@ TEST_F(OdbcTable, InsertsQueriesUpdatesAndDeletesThroughTheBuffers)
     EXPECT_TRUE(db->CommitTrans());
 }
 
+TEST_F(OdbcTable, RowsOfATableWithoutKeyAreFoundByAllTheirColumns)
+{
+    ASSERT_TRUE(db->ExecSql("CREATE TEMPORARY TABLE keyless (Name VARCHAR(10), Count INT UNSIGNED)"));
+    char name[12] = {};
+    SQLUINTEGER count = 0;
+    wxDbTable table(db.get(), "keyless", 2);
+    table.SetColDefs(0, "Name", DB_DATA_TYPE_VARCHAR, name, SQL_C_CHAR, sizeof(name));
+    table.SetColDefs(1, "Count", DB_DATA_TYPE_INTEGER, &count, SQL_C_ULONG, sizeof(count));
+    ASSERT_TRUE(table.Open(false));
+    for (const char* text : {"a", "b", "c"})
+    {
+        std::strcpy(name, text);
+        count = 1;
+        ASSERT_EQ(table.Insert(), wxDB_SUCCESS);
+    }
+    EXPECT_FALSE(table.Delete()) << "no key, no row to delete";
+    table.SetRowMode(wxDB_ROW_MODE_ALL_COLUMNS);
+    table.SetWhereClause("Name = ?", wxDbParams().AddText("b"));
+    ASSERT_TRUE(table.Query() && table.GetNext());
+    ASSERT_TRUE(table.Delete());
+    // Every row of a where text gets the buffers' values.
+    std::strcpy(name, "z");
+    count = 5;
+    ASSERT_TRUE(table.Update("Name = ?", wxDbParams().AddText("c")));
+    EXPECT_EQ(table.Count(), 2u);
+    EXPECT_EQ(table.Count("Name = ? AND Count = ?", wxDbParams().AddText("z").AddULong(5)), 1u);
+}
+
 TEST_F(OdbcTable, ReadsALargeBlobBySeparateStatementWhileTheQueryIsOpen)
 {
     ScratchTable table(db.get(), true);
