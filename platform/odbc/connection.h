@@ -59,7 +59,6 @@ public:
     long GetNativeError() const { return m_errors.GetNativeError(); }
     const wxDbTextConverter& GetConverter() const { return m_converter; }
 
-    SQLHENV GetHENV() const { return m_henv; }
     SQLHDBC GetHDBC() const { return m_hdbc; }
     bool IsForwardOnly() const { return m_fwdOnlyCursors; }
 

@@ -128,11 +128,3 @@ bool wxDbStatement::GetText(SQLUSMALLINT column, wxString& text)
                : m_db.GetConverter().FromBuffer(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return true;
 }
-
-SQLLEN wxDbStatement::GetRowCount()
-{
-    SQLLEN rows = 0;
-    if (m_handle == SQL_NULL_HSTMT || !Check(SQLRowCount(m_handle, &rows)))
-        return 0;
-    return rows;
-}

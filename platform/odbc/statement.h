@@ -35,13 +35,8 @@ public:
     // Column as text (empty for NULL) and as the whole of a binary value (empty for NULL).
     bool GetText(SQLUSMALLINT column, wxString& text);
     bool GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& bytes);
-    // Rows changed by the last INSERT, UPDATE or DELETE.
-    SQLLEN GetRowCount();
     // Ends the result set so the statement can run again.
     void CloseCursor();
-
-    SQLHSTMT GetHandle() const { return m_handle; }
-    bool IsValid() const { return m_handle != SQL_NULL_HSTMT; }
 
 private:
     bool Check(SQLRETURN rc);
