@@ -132,6 +132,11 @@ double odbcInsertRate = 0;
 double odbcReadRate = 0;
 double odbcPrepackedRate = 0;
 
+double SecondsSince(const wxDateTime& start)
+{
+    return (wxDateTime::UNow() - start).GetMilliseconds().ToDouble() / 1000;
+}
+
 // rows_per_s of this benchmark; odbc_to_client (and prepacked_to_client) the table layer's rate over this
 // one, for the client benchmarks.
 void SetRate(benchmark::State& state, double seconds, double* keep, const double* compareWith,
@@ -175,8 +180,7 @@ void BM_OdbcInsertZipped(benchmark::State& state)
         }
         db.CommitTrans();
         state.PauseTiming();
-        SetRate(state, (wxDateTime::UNow() - start).GetMilliseconds().ToDouble() / 1000, &odbcInsertRate,
-                nullptr);
+        SetRate(state, SecondsSince(start), &odbcInsertRate, nullptr);
         state.ResumeTiming();
     }
 }
@@ -220,8 +224,7 @@ void BM_OdbcInsertPrepacked(benchmark::State& state)
         }
         db.CommitTrans();
         state.PauseTiming();
-        SetRate(state, (wxDateTime::UNow() - start).GetMilliseconds().ToDouble() / 1000, &odbcPrepackedRate,
-                nullptr);
+        SetRate(state, SecondsSince(start), &odbcPrepackedRate, nullptr);
         DeleteRows(db, prepackedTag);
         state.ResumeTiming();
     }
@@ -257,8 +260,7 @@ void BM_OdbcRead(benchmark::State& state)
             return;
         }
         state.PauseTiming();
-        SetRate(state, (wxDateTime::UNow() - start).GetMilliseconds().ToDouble() / 1000, &odbcReadRate,
-                nullptr);
+        SetRate(state, SecondsSince(start), &odbcReadRate, nullptr);
         state.ResumeTiming();
     }
 }
@@ -315,8 +317,7 @@ void BM_ClientLoad(benchmark::State& state)
             break;
         }
         state.PauseTiming();
-        SetRate(state, (wxDateTime::UNow() - start).GetMilliseconds().ToDouble() / 1000, nullptr,
-                &odbcInsertRate);
+        SetRate(state, SecondsSince(start), nullptr, &odbcInsertRate, &odbcPrepackedRate);
         state.ResumeTiming();
     }
     std::remove(file.c_str());
@@ -337,8 +338,7 @@ void BM_ClientRead(benchmark::State& state)
             break;
         }
         state.PauseTiming();
-        SetRate(state, (wxDateTime::UNow() - start).GetMilliseconds().ToDouble() / 1000, nullptr,
-                &odbcReadRate);
+        SetRate(state, SecondsSince(start), nullptr, &odbcReadRate);
         state.ResumeTiming();
     }
     if (wxDb* db = Connection(state))
