@@ -1,0 +1,83 @@
+// An ODBC connection to the plant database: log-in, its own statement for raw SQL, transactions, facts of
+// the server and the schema, the error history and the converter of its text columns.
+#pragma once
+
+#include "platform/odbc/errors.h"
+#include "platform/odbc/parameters.h"
+#include "platform/odbc/text.h"
+
+#include <wx/string.h>
+
+#include <sql.h>
+
+#include <memory>
+
+class wxDbConnectInf;
+class wxDbStatement;
+
+class wxDb
+{
+public:
+    wxDb(SQLHENV henv, bool fwdOnlyCursors = true);
+    ~wxDb();
+    wxDb(const wxDb&) = delete;
+    wxDb& operator=(const wxDb&) = delete;
+
+    // Whether every statement commits by itself. Set it before Open; with false the owner ends each
+    // transaction with CommitTrans or RollbackTrans (readers too, to see other clients' committed rows).
+    bool autoCommit = true;
+
+    // Logs in with the data source, user and password of info (texts in utf8mb4); true when connected.
+    bool Open(const wxDbConnectInf& info);
+    void Close();
+    bool IsOpen() const { return m_hdbc != SQL_NULL_HDBC && m_connected; }
+
+    // Raw SQL on the connection's own statement (its previous result is closed), its rows and columns.
+    bool ExecSql(const wxString& sql, const wxDbParams& params = wxDbParams());
+    bool GetNext();
+    bool GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN size, SQLLEN* length);
+    wxDbStatement& GetStatement() { return *m_statement; }
+
+    bool CommitTrans();
+    bool RollbackTrans();
+
+    // Facts of the current database's schema; 0 columns for a table that does not exist.
+    int GetColumnCount(const wxString& tableName);
+    bool TableExists(const wxString& tableName);
+    bool ColumnExists(const wxString& tableName, const wxString& columnName);
+
+    const wxString& GetDatasourceName() const { return m_dsn; }
+    const wxString& GetUsername() const { return m_user; }
+    // As the driver reports them for the open connection.
+    wxString GetServerName();
+    wxString GetDatabaseName();
+
+    wxDbErrorHistory& Errors() { return m_errors; }
+    const wxDbErrorHistory& Errors() const { return m_errors; }
+    const wxString& GetErrorText(int index) const { return m_errors.GetText(index); }
+    const wxString& GetSqlState() const { return m_errors.GetSqlState(); }
+    long GetNativeError() const { return m_errors.GetNativeError(); }
+    const wxDbTextConverter& GetConverter() const { return m_converter; }
+
+    SQLHDBC GetHDBC() const { return m_hdbc; }
+    bool IsForwardOnly() const { return m_fwdOnlyCursors; }
+
+private:
+    wxString GetInfoText(SQLUSMALLINT infoType);
+    int CountSchemaRows(const wxString& sql, const wxDbParams& params);
+
+    SQLHENV m_henv;
+    SQLHDBC m_hdbc = SQL_NULL_HDBC;
+    bool m_fwdOnlyCursors;
+    bool m_connected = false;
+    wxString m_dsn;
+    wxString m_user;
+    wxDbErrorHistory m_errors;
+    wxDbTextConverter m_converter;
+    std::unique_ptr<wxDbStatement> m_statement;
+};
+
+// Closes the connection (its statements and tables must be gone); the owner deletes it afterwards.
+bool wxDbFreeConnection(wxDb* db);
+// Closes every connection of the process that is still open; for the end of a program.
+void wxDbCloseConnections();

@@ -1,0 +1,130 @@
+#include "platform/odbc/statement.h"
+
+#include "platform/odbc/connection.h"
+
+#include <sqlucode.h>
+
+wxDbStatement::wxDbStatement(wxDb& db) : m_db(db)
+{
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, db.GetHDBC(), &m_handle)))
+    {
+        m_handle = SQL_NULL_HSTMT;
+        m_db.Errors().Record(SQL_HANDLE_DBC, db.GetHDBC());
+        return;
+    }
+    if (!db.IsForwardOnly())
+        SQLSetStmtAttr(m_handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+}
+
+wxDbStatement::~wxDbStatement()
+{
+    if (m_handle != SQL_NULL_HSTMT)
+        SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+}
+
+bool wxDbStatement::Check(SQLRETURN rc)
+{
+    if (SQL_SUCCEEDED(rc))
+        return true;
+    m_db.Errors().Record(SQL_HANDLE_STMT, m_handle);
+    return false;
+}
+
+void wxDbStatement::CloseCursor()
+{
+    if (m_handle != SQL_NULL_HSTMT)
+    {
+        SQLFreeStmt(m_handle, SQL_CLOSE);
+        SQLFreeStmt(m_handle, SQL_RESET_PARAMS);
+    }
+}
+
+bool wxDbStatement::Prepare(const wxString& sql)
+{
+    if (m_handle == SQL_NULL_HSTMT)
+        return false;
+    CloseCursor();
+    m_preparedSql.clear();
+    const wxScopedCharBuffer utf8 = sql.utf8_str();
+    if (!Check(SQLPrepareA(m_handle, reinterpret_cast<SQLCHAR*>(const_cast<char*>(utf8.data())),
+                           static_cast<SQLINTEGER>(utf8.length()))))
+        return false;
+    m_preparedSql = sql;
+    return true;
+}
+
+bool wxDbStatement::Execute(const wxDbParams& params)
+{
+    if (m_handle == SQL_NULL_HSTMT)
+        return false;
+    SQLFreeStmt(m_handle, SQL_CLOSE);
+    if (!Check(params.Bind(m_handle) ? SQL_SUCCESS : SQL_ERROR))
+        return false;
+    const SQLRETURN rc = SQLExecute(m_handle);
+    // A searched UPDATE or DELETE that touches no row is not an error.
+    if (rc == SQL_NO_DATA || Check(rc))
+    {
+        m_db.Errors().ClearState();
+        return true;
+    }
+    return false;
+}
+
+bool wxDbStatement::ExecSql(const wxString& sql, const wxDbParams& params)
+{
+    // Row after row the same text comes (a blob by id, a query on the key): prepare it once.
+    if (sql != m_preparedSql && !Prepare(sql))
+        return false;
+    return Execute(params);
+}
+
+bool wxDbStatement::Fetch()
+{
+    if (m_handle == SQL_NULL_HSTMT)
+        return false;
+    const SQLRETURN rc = SQLFetch(m_handle);
+    return rc != SQL_NO_DATA && Check(rc);
+}
+
+bool wxDbStatement::GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN size,
+                            SQLLEN* length)
+{
+    return m_handle != SQL_NULL_HSTMT && Check(SQLGetData(m_handle, column, cType, buffer, size, length));
+}
+
+bool wxDbStatement::GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    // Read in parts: the driver tells the remaining length after each part (or SQL_NO_TOTAL).
+    unsigned char part[8192];
+    for (;;)
+    {
+        SQLLEN length = 0;
+        if (m_handle == SQL_NULL_HSTMT)
+            return false;
+        const SQLRETURN rc = SQLGetData(m_handle, column, SQL_C_BINARY, part, sizeof(part), &length);
+        if (rc == SQL_NO_DATA)
+            return true;
+        if (!Check(rc))
+            return false;
+        if (length == SQL_NULL_DATA)
+            return true;
+        const size_t got = (length == SQL_NO_TOTAL || length > static_cast<SQLLEN>(sizeof(part)))
+                               ? sizeof(part)
+                               : static_cast<size_t>(length);
+        bytes.insert(bytes.end(), part, part + got);
+        if (rc == SQL_SUCCESS)
+            return true;
+    }
+}
+
+bool wxDbStatement::GetText(SQLUSMALLINT column, wxString& text)
+{
+    std::vector<unsigned char> bytes;
+    if (!GetBytes(column, bytes))
+        return false;
+    text = bytes.empty()
+               ? wxString()
+               : m_db.GetConverter().FromBuffer(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return true;
+}

@@ -1,0 +1,47 @@
+// One ODBC statement of a connection: prepared or direct SQL with bound parameters, its cursor and the
+// reading of its result columns. Failures land in the connection's error history.
+#pragma once
+
+#include "platform/odbc/parameters.h"
+
+#include <wx/string.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <vector>
+
+class wxDb;
+
+class wxDbStatement
+{
+public:
+    explicit wxDbStatement(wxDb& db);
+    ~wxDbStatement();
+    wxDbStatement(const wxDbStatement&) = delete;
+    wxDbStatement& operator=(const wxDbStatement&) = delete;
+
+    // Prepares sql for repeated Execute calls; an open cursor is closed first.
+    bool Prepare(const wxString& sql);
+    // Runs the prepared statement with the values for its markers.
+    bool Execute(const wxDbParams& params = wxDbParams());
+    // Prepares (unless sql is the statement prepared last) and runs.
+    bool ExecSql(const wxString& sql, const wxDbParams& params = wxDbParams());
+
+    // The next row of the result; false after the last row (no error) or on failure (recorded).
+    bool Fetch();
+    // Column from 1 into buffer of size bytes; length receives the full length or SQL_NULL_DATA.
+    bool GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN size, SQLLEN* length);
+    // Column as text (empty for NULL) and as the whole of a binary value (empty for NULL).
+    bool GetText(SQLUSMALLINT column, wxString& text);
+    bool GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& bytes);
+    // Ends the result set so the statement can run again.
+    void CloseCursor();
+
+private:
+    bool Check(SQLRETURN rc);
+
+    wxDb& m_db;
+    SQLHSTMT m_handle = SQL_NULL_HSTMT;
+    wxString m_preparedSql;
+};

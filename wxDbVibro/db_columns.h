@@ -1,0 +1,50 @@
+// Helpers every plant table class uses: text and date columns, the new row's id, opening a table with
+// its error report, and blobs read by a statement of their own.
+#pragma once
+
+#include "platform/odbc/connection.h"
+#include "platform/odbc/table.h"
+#include "platform/odbc/text.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+// A text column's bytes as text, converted with the connection's converter.
+wxString DbCharToString(const wxDbTextConverter& converter, const char* buffer, size_t size);
+// text into a column buffer of n bytes with the connection's converter: at most n - 2 bytes, never part
+// of a character, always terminated.
+void StringToDbBuffer(const wxDbTextConverter& converter, const wxString& text, char* buffer, size_t n);
+
+template <size_t N>
+wxString DbCharToString(const wxDbTable& table, const char (&buffer)[N])
+{
+    return DbCharToString(table.GetDb()->GetConverter(), buffer, N);
+}
+
+template <size_t N>
+void StringToDbBuffer(const wxDbTable& table, const wxString& text, char (&buffer)[N])
+{
+    StringToDbBuffer(table.GetDb()->GetConverter(), text, buffer, N);
+}
+
+// text into a byte buffer of n bytes with the C library's converter, terminated; for the program's own
+// names and formats.
+void StringToCharBuffer(const wxString& text, char* buffer, size_t n);
+
+// time (local) into a date column: its parts and the millisecond count in the fraction field.
+void SetTimeColumn(SQL_TIMESTAMP_STRUCT& column, const wxDateTime& time);
+
+// The id that the server gave the row this table's connection inserted last; 0 when there is none.
+SQLUINTEGER GetLastInsertedId(wxDbTable* table);
+
+// Opens the table (with the existence check) and reports a failure once as "OPEN TABLE ERROR: Cannot
+// open <errorName> table" with the connection's details.
+bool OpenTable(wxDbTable& table, const wxString& errorName);
+
+// Reads the blob of the row id by sql (one marker, the id) into buffer, exactly size bytes. False without a
+// report when no row comes; false with an error report when the stored blob is NULL or its length is not
+// size, so that a row whose Size disagrees with its data is never taken for whole.
+bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, SQLUINTEGER size);

@@ -1,0 +1,23 @@
+// Table units: the units of measured quantities.
+#pragma once
+
+#include "platform/odbc/table.h"
+
+class wxDbVibroUn : public wxDbTable
+{
+public:
+    wxDbVibroUn(wxDb* db, bool updatable);
+    ~wxDbVibroUn() override;
+
+    wxString GetShortName() const;
+    wxString GetLongName() const;
+    wxString GetQuantity() const;
+    void SetShortName(const wxString& text);
+    void SetLongName(const wxString& text);
+    void SetQuantity(const wxString& text);
+
+    SQLUINTEGER ID = 0;
+    char ShortName[64] = {};
+    char LongName[256] = {};
+    char Quantity[64] = {};
+};
