@@ -398,7 +398,7 @@ bool wxCurvaAxis::Load(bool vertical)
     else
     {
         m_labels.Font().SetPointSize(8);
-        m_labels.Font().SetFaceName("Courier New");
+        SetKnownFaceName(m_labels.Font(), "Courier New");
         m_labels.SetAlignment(vertical ? wxCURVA_ALIGN_BOTTOM : wxCURVA_ALIGN_RIGHT);
     }
     m_pen = StringToPen(config->Read("Pen", "0,0,0,1,100,130"));

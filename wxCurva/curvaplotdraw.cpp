@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace
@@ -89,17 +90,16 @@ private:
 };
 
 // The rows to draw: all of them, or for a monotonic argument reaching beyond the X range the visible ones
-// and one more at each edge, so that traces reach the edges.
+// and one more at each edge, so that traces reach the edges. The neighbours below and above both ends are
+// asked for, since a uniform descending argument finds its neighbours by position rather than by value.
 std::pair<unsigned, unsigned> VisibleRows(const vDataArg& arg, unsigned n, const wxCurvaAxis& x)
 {
     if (arg.GetOrder() == 0 || (arg.GetMin() >= x.GetMin() && arg.GetMax() <= x.GetMax()))
         return {0, n - 1};
-    int first = arg.FindIndex(x.GetMin(), -1);
-    int last = arg.FindIndex(x.GetMax(), +1);
-    if (arg.GetOrder() < 0)
-        std::swap(first, last);
-    first = std::clamp(first, 0, int(n) - 1);
-    last = std::clamp(last, 0, int(n) - 1);
+    const int ends[] = {arg.FindIndex(x.GetMin(), -1), arg.FindIndex(x.GetMin(), +1),
+                        arg.FindIndex(x.GetMax(), -1), arg.FindIndex(x.GetMax(), +1)};
+    const int first = std::clamp(*std::min_element(std::begin(ends), std::end(ends)), 0, int(n) - 1);
+    const int last = std::clamp(*std::max_element(std::begin(ends), std::end(ends)), 0, int(n) - 1);
     return {unsigned(first), unsigned(last)};
 }
 

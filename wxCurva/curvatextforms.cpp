@@ -2,6 +2,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/crt.h>
+#include <wx/fontenum.h>
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 
@@ -90,8 +91,8 @@ bool FontFromWindowsDescription(const wxString& text, wxFont& font)
     result.SetStyle(numbers[kItalic] ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
     result.SetUnderlined(numbers[kUnderline] != 0);
     result.SetStrikethrough(numbers[kStrikeout] != 0);
-    if (!fields[kFaceName].empty())
-        result.SetFaceName(fields[kFaceName]);
+    // A face the toolkit does not have gives way to the family's, as in the toolkit's own descriptions.
+    SetKnownFaceName(result, fields[kFaceName]);
     font = result;
     return font.IsOk();
 }
@@ -159,4 +160,10 @@ wxFont StringToFont(const wxString& text)
     if (LooksLikeToolkitDescription(text) && font.SetNativeFontInfo(text) && font.IsOk())
         return font;
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+}
+
+void SetKnownFaceName(wxFont& font, const wxString& face)
+{
+    if (!face.empty() && wxFontEnumerator::IsValidFacename(face))
+        font.SetFaceName(face);
 }

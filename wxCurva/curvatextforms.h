@@ -28,3 +28,7 @@ wxString FontToString(const wxFont& font);
 // Accepts the toolkit's description and the Windows description that older settings and the defaults
 // carry ("0;-11;0;0;0;400;0;0;0;204;3;2;1;34;Arial"); any other text gives the normal GUI font.
 wxFont StringToFont(const wxString& text);
+
+// Gives the font the face when the toolkit has it; otherwise the font keeps its own face (setting a face the
+// toolkit lacks would leave an invalid font).
+void SetKnownFaceName(wxFont& font, const wxString& face);
