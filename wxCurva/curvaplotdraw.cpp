@@ -2,8 +2,11 @@
 
 #include "wxCurva/curvaaxis.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -39,6 +42,7 @@ public:
     int Bottom() const { return m_area.y + m_area.height; }
     double ScaleX() const { return m_sx; }
     bool LogX() const { return m_xlog; }
+    bool LogY() const { return m_ylog; }
 
 private:
     static double Scaled(double v, bool log) { return log ? std::log10(v) : v; }
@@ -71,21 +75,51 @@ private:
     unsigned m_columns;
 };
 
+// The segments of one drawing. Where the DC draws through a graphics context (every DC of the GTK port
+// that shows on screen or in a bitmap) they are stroked in batches, one path of many lines each, since
+// stroking costs far more per call than per line.
 class Segments
 {
 public:
-    explicit Segments(wxDC* dc) : m_dc(dc) {}
+    explicit Segments(wxDC* dc) : m_dc(dc), m_context(dc->GetGraphicsContext()) {}
+    ~Segments() { Flush(); }
+    Segments(const Segments&) = delete;
+    Segments& operator=(const Segments&) = delete;
 
     void Line(int x1, int y1, int x2, int y2)
     {
-        m_dc->DrawLine(x1, y1, x2, y2);
         ++m_count;
+        if (!m_context)
+        {
+            m_dc->DrawLine(x1, y1, x2, y2);
+            return;
+        }
+        m_begins[m_pending] = wxPoint2DDouble(x1, y1);
+        m_ends[m_pending] = wxPoint2DDouble(x2, y2);
+        m_dc->CalcBoundingBox(x1, y1);
+        m_dc->CalcBoundingBox(x2, y2);
+        if (++m_pending == kBatch)
+            Flush();
+    }
+
+    // Strokes what is pending; before the DC's pen changes.
+    void Flush()
+    {
+        if (m_pending > 0)
+            m_context->StrokeLines(m_pending, m_begins, m_ends);
+        m_pending = 0;
     }
 
     size_t Count() const { return m_count; }
 
 private:
+    static constexpr size_t kBatch = 16;
+
     wxDC* m_dc;
+    wxGraphicsContext* m_context;
+    wxPoint2DDouble m_begins[kBatch];
+    wxPoint2DDouble m_ends[kBatch];
+    size_t m_pending = 0;
     size_t m_count = 0;
 };
 
@@ -132,44 +166,141 @@ private:
     int m_bottom = 0;
 };
 
-void DrawTrace(Segments& out, const Placement& at, const Series& rows, unsigned first, unsigned last,
-               bool steps)
+// The rows of one pixel column: the pixel rows of its first and last drawn row and the extent of all.
+struct Column
 {
-    unsigned row = first;
-    while (row <= last && std::isnan(rows.Y(row)))
-        ++row;
-    if (row > last)
-        return;
-    int lx = at.X(rows.X(row)), ly = at.Y(rows.Y(row));
-    ColumnExtent column;
-    column.Start(lx, ly);
-    for (++row; row <= last; ++row)
+    int x;
+    int first;
+    int last;
+    int top;
+    int bottom;
+    unsigned firstRow;
+    unsigned lastRow;
+};
+
+// Walks the rows column by column. A monotonic argument has monotonic pixel columns, so the rows of a
+// column are found by a search and only their extreme values are placed: dense series cost a pass over
+// their values, not a placement per row. Other arguments give one row at a time.
+class ColumnScanner
+{
+public:
+    ColumnScanner(const Placement& at, const Series& rows, unsigned first, unsigned last, bool monotone)
+        : m_at(at), m_rows(rows), m_row(first), m_last(last), m_monotone(monotone)
     {
-        const double value = rows.Y(row);
-        if (std::isnan(value))
-            continue;
-        const int px = at.X(rows.X(row)), py = at.Y(value);
-        if (px != lx)
-        {
-            column.Flush(out);
-            if (steps)
-            {
-                out.Line(lx, ly, px, ly);
-                column.Start(px, ly);
-                column.Grow(py);
-            }
-            else
-            {
-                out.Line(lx, ly, px, py);
-                column.Start(px, py);
-            }
-            lx = px;
-        }
-        else
-            column.Grow(py);
-        ly = py;
     }
-    column.Flush(out);
+
+    bool Next(Column& column)
+    {
+        while (m_row <= m_last)
+        {
+            const unsigned start = m_row;
+            const int x = m_at.X(m_rows.X(start));
+            const unsigned end = m_monotone ? RunEnd(start, x) : start;
+            m_row = end + 1;
+            if (Extent(start, end, x, column))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    // The last row of the column of row start.
+    unsigned RunEnd(unsigned start, int x) const
+    {
+        unsigned inside = start, step = 1;
+        while (step <= m_last - inside && m_at.X(m_rows.X(inside + step)) == x)
+        {
+            inside += step;
+            step *= 2;
+        }
+        unsigned outside = step <= m_last - inside ? inside + step : m_last + 1;
+        while (outside - inside > 1)
+        {
+            const unsigned mid = inside + (outside - inside) / 2;
+            if (m_at.X(m_rows.X(mid)) == x)
+                inside = mid;
+            else
+                outside = mid;
+        }
+        return inside;
+    }
+
+    bool Extent(unsigned start, unsigned end, int x, Column& column) const
+    {
+        bool any = false, unloggable = false;
+        double high = -HUGE_VAL, low = HUGE_VAL;
+        const bool log = m_at.LogY();
+        for (unsigned row = start; row <= end; ++row)
+        {
+            const double v = m_rows.Y(row);
+            if (std::isnan(v))
+                continue;
+            if (!any)
+                column.firstRow = row, any = true;
+            column.lastRow = row;
+            if (log && !(v > DBL_MIN))
+            {
+                unloggable = true;
+                continue;
+            }
+            high = std::max(high, v);
+            low = std::min(low, v);
+        }
+        if (!any)
+            return false;
+        column.x = x;
+        column.first = m_at.Y(m_rows.Y(column.firstRow));
+        column.last = m_at.Y(m_rows.Y(column.lastRow));
+        column.top = INT_MAX;
+        column.bottom = INT_MIN;
+        // Placing is monotonic in the value, apart from the values a log scale puts on the bottom edge.
+        if (low <= high)
+        {
+            const int a = m_at.Y(high), b = m_at.Y(low);
+            column.top = std::min(a, b);
+            column.bottom = std::max(a, b);
+        }
+        if (unloggable)
+        {
+            const int edge = m_at.Y(0.0);
+            column.top = std::min(column.top, edge);
+            column.bottom = std::max(column.bottom, edge);
+        }
+        return true;
+    }
+
+    const Placement& m_at;
+    const Series& m_rows;
+    unsigned m_row;
+    unsigned m_last;
+    bool m_monotone;
+};
+
+// Line and Steps: from the last drawn point to the next, across NaN rows, one vertical extent a column.
+void DrawTrace(Segments& out, ColumnScanner columns, bool steps)
+{
+    Column column;
+    if (!columns.Next(column))
+        return;
+    int lx = column.x, ly = column.last;
+    ColumnExtent extent;
+    extent.Start(column.x, column.top);
+    extent.Grow(column.bottom);
+    while (columns.Next(column))
+    {
+        if (column.x != lx)
+        {
+            extent.Flush(out);
+            const int y = steps ? ly : column.first;
+            out.Line(lx, ly, column.x, y);
+            extent.Start(column.x, y);
+            lx = column.x;
+        }
+        extent.Grow(column.top);
+        extent.Grow(column.bottom);
+        ly = column.last;
+    }
+    extent.Flush(out);
 }
 
 void DrawPoints(Segments& out, const Placement& at, const Series& rows, unsigned first, unsigned last)
@@ -205,6 +336,7 @@ public:
         {
             if (pen && (!m_penSet || colour != m_colour || width != m_width))
             {
+                m_out.Flush();
                 pen->SetColour(colour);
                 pen->SetWidth(width);
                 m_dc->SetPen(*pen);
@@ -242,15 +374,14 @@ private:
     int m_high = 0;
 };
 
-void DrawBars(wxDC* dc, Segments& out, const Placement& at, const Series& rows, unsigned first, unsigned last,
-              const wxPen& pen)
+void DrawBars(wxDC* dc, Segments& out, const Placement& at, ColumnScanner columns, const wxPen& pen)
 {
     BarRun run(dc, out, at.Bottom());
-    for (unsigned row = first; row <= last; ++row)
+    Column column;
+    while (columns.Next(column))
     {
-        const double value = rows.Y(row);
-        if (!std::isnan(value))
-            run.Add(at.X(rows.X(row)), at.Y(value), pen.GetColour(), pen.GetWidth(), nullptr);
+        run.Add(column.x, column.top, pen.GetColour(), pen.GetWidth(), nullptr);
+        run.Add(column.x, column.bottom, pen.GetColour(), pen.GetWidth(), nullptr);
     }
     run.Flush();
 }
@@ -281,20 +412,40 @@ wxColour RowColour(double value)
     return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-void DrawBins(wxDC* dc, Segments& out, const Placement& at, const Series& rows, unsigned first, unsigned last,
+// The pen width of the bin of a row, in pixels.
+int BinPixels(const Placement& at, const Series& rows, double step, unsigned row, unsigned n)
+{
+    const double width = std::ceil(std::fabs(BinWidth(at, rows, step, row, n) * at.ScaleX()));
+    return width >= 1 ? int(std::min(width, double(kCurvaMaxPixel))) : 1;
+}
+
+void DrawBins(wxDC* dc, Segments& out, const Placement& at, const Series& rows, ColumnScanner columns,
               unsigned n, double step, const wxPen& pen)
 {
     wxPen binPen(pen);
     BarRun run(dc, out, at.Bottom());
-    for (unsigned row = first; row <= last; ++row)
+    const bool coloured = rows.Columns() >= 2;
+    // Widths of a uniform argument change monotonically along a log axis, so a column whose first and last
+    // rows have the same width has it throughout; per-row colours and neighbour widths go row by row.
+    const bool uniformWidth = !coloured && (!at.LogX() || step != 0);
+    Column column;
+    while (columns.Next(column))
     {
-        const double value = rows.Y(row);
-        if (std::isnan(value))
+        const int w = BinPixels(at, rows, step, column.firstRow, n);
+        if (uniformWidth && w == BinPixels(at, rows, step, column.lastRow, n))
+        {
+            run.Add(column.x, column.top, pen.GetColour(), w, &binPen);
+            run.Add(column.x, column.bottom, pen.GetColour(), w, &binPen);
             continue;
-        const double width = std::ceil(std::fabs(BinWidth(at, rows, step, row, n) * at.ScaleX()));
-        const int w = width >= 1 ? int(std::min(width, double(kCurvaMaxPixel))) : 1;
-        const wxColour colour = rows.Columns() >= 2 ? RowColour(rows.Y(row, 1)) : pen.GetColour();
-        run.Add(at.X(rows.X(row)), at.Y(value), colour, w, &binPen);
+        }
+        for (unsigned row = column.firstRow; row <= column.lastRow; ++row)
+        {
+            const double value = rows.Y(row);
+            if (std::isnan(value))
+                continue;
+            const wxColour colour = coloured ? RowColour(rows.Y(row, 1)) : pen.GetColour();
+            run.Add(column.x, at.Y(value), colour, BinPixels(at, rows, step, row, n), &binPen);
+        }
     }
     run.Flush();
 }
@@ -311,33 +462,36 @@ size_t CurvaDrawSeries(wxDC* dc, const wxRect& area, const wxCurvaAxis& x, const
     const Series rows(data);
     const auto [first, last] = VisibleRows(*arg, n, x);
     Segments out(dc);
+    const ColumnScanner columns(at, rows, first, last, arg->GetOrder() != 0);
     dc->SetPen(pen);
     switch (style)
     {
         case wxCURVA_STYLE_BARS:
-            DrawBars(dc, out, at, rows, first, last, pen);
+            DrawBars(dc, out, at, columns, pen);
             break;
         case wxCURVA_STYLE_POINTS:
             DrawPoints(out, at, rows, first, last);
             break;
         case wxCURVA_STYLE_STEPS:
-            DrawTrace(out, at, rows, first, last, true);
+            DrawTrace(out, columns, true);
             break;
         case wxCURVA_STYLE_BINS:
-            DrawBins(dc, out, at, rows, first, last, n, arg->GetStep(), pen);
+            DrawBins(dc, out, at, rows, columns, n, arg->GetStep(), pen);
             break;
         case wxCURVA_STYLE_CONNECTED_POINTS:
         {
             DrawPoints(out, at, rows, first, last);
+            out.Flush();
             wxPen thin(pen);
             thin.SetWidth(1);
             dc->SetPen(thin);
-            DrawTrace(out, at, rows, first, last, false);
+            DrawTrace(out, columns, false);
             break;
         }
         default:
-            DrawTrace(out, at, rows, first, last, false);
+            DrawTrace(out, columns, false);
             break;
     }
+    out.Flush();
     return out.Count();
 }

@@ -92,6 +92,68 @@ TEST(PlotDraw, DenseSeriesCostPerColumnNotPerRow)
     }
 }
 
+// The row-by-row trace as the plot styles define it: a connecting line whenever the pixel column changes and
+// a segment for every growth of the column's extent.
+void ReferenceTrace(wxDC* dc, const std::vector<int>& px, const std::vector<int>& py, bool steps)
+{
+    int lx = px[0], ly = py[0], top = ly, bottom = ly;
+    for (size_t i = 1; i < px.size(); ++i)
+    {
+        if (px[i] != lx)
+        {
+            dc->DrawLine(lx, ly, px[i], steps ? ly : py[i]);
+            top = bottom = steps ? ly : py[i];
+            lx = px[i];
+        }
+        if (py[i] > bottom)
+            dc->DrawLine(px[i], bottom, px[i], py[i]), bottom = py[i];
+        else if (py[i] < top)
+            dc->DrawLine(px[i], top, px[i], py[i]), top = py[i];
+        ly = py[i];
+    }
+}
+
+TEST(PlotDraw, ColumnsDrawWhatTheRowByRowTraceDraws)
+{
+    const unsigned n = 20000;
+    std::vector<double> y(n);
+    for (unsigned i = 0; i < n; ++i)
+        y[i] = 1.8 + std::sin(i * 0.013) + 0.5 * std::sin(i * 0.71);
+    for (bool log : {false, true})
+        for (bool steps : {false, true})
+        {
+            Axes axes(1, n, 0.1, 3, log);
+            axes.x.SetLogScale(log);
+            ASSERT_TRUE(axes.x.SetRange(1, n));
+            wxPen pen(*wxBLACK, 1);
+            pen.SetCap(wxCAP_BUTT);
+            wxCurvaPlot plot("P", vData(1, 1, std::vector<double>(y), 1), pen);
+            plot.SetStyle(steps ? wxCURVA_STYLE_STEPS : wxCURVA_STYLE_LINE);
+            TestCanvas drawn(600, 400), reference(600, 400);
+            plot.Draw(drawn.DC(), kArea, axes.x, axes.y);
+
+            const double xmin = log ? 0 : 1, xmax = log ? std::log10(double(n)) : n;
+            const double ymin = log ? std::log10(0.1) : 0.1, ymax = log ? std::log10(3.0) : 3;
+            std::vector<int> px(n), py(n);
+            for (unsigned i = 0; i < n; ++i)
+            {
+                const double xv = log ? std::log10(i + 1.0) : i + 1.0, yv = log ? std::log10(y[i]) : y[i];
+                const double sx = kArea.width / (xmax - xmin), sy = -kArea.height / (ymax - ymin);
+                px[i] = kArea.x + int(xv * sx - xmin * sx);
+                py[i] = kArea.y + int(yv * sy - ymax * sy);
+            }
+            reference.DC()->SetPen(pen);
+            ReferenceTrace(reference.DC(), px, py, steps);
+
+            int differing = 0;
+            for (int yy = 0; yy < 400; ++yy)
+                for (int xx = 0; xx < 600; ++xx)
+                    differing += drawn.Inked(xx, yy) != reference.Inked(xx, yy);
+            // Where antialiased segments cross, one path blends once and separate strokes twice.
+            EXPECT_LE(differing, 10) << "log " << log << " steps " << steps;
+        }
+}
+
 TEST(PlotDraw, NanRowsAreJoinedByTracesAndOmittedByBars)
 {
     const Axes axes(0, 4, 0, 2);
