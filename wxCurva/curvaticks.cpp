@@ -111,6 +111,9 @@ wxTickLabelFormat wxCurvaTickLabels::SetFormat(const wxString& format)
 
 wxTickLabelFormat wxCurvaTickLabels::SetFormat(wxTickFormatFunc format, void* data, wxTickParseFunc parse)
 {
+    // The callbacks take the place of the format text.
+    m_format.clear();
+    m_printf.clear();
     m_formatFunc = format;
     m_data = data;
     m_parseFunc = parse;

@@ -172,4 +172,5 @@ TEST(TickFormat, CustomCallbacksAndTheirSettingsForm)
     EXPECT_TRUE(labels.CanParse());
     EXPECT_EQ(labels.SetFormat(nullptr, nullptr, nullptr), wxTICK_FORMAT_NONE);
     EXPECT_TRUE(labels.CanParse());
+    EXPECT_EQ(labels.Format(3), "");
 }
