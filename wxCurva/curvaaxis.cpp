@@ -19,6 +19,14 @@ wxCurvaTextAttr GuiTextAttr()
                            wxTRANSPARENT, 0);
 }
 
+// A font to resize: the host may have left an invalid one, which the toolkit cannot change.
+wxFont& Resizable(wxFont& font)
+{
+    if (!font.IsOk())
+        font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    return font;
+}
+
 wxPen ButtCapped(const wxPen& pen)
 {
     wxPen result(pen);
@@ -380,7 +388,7 @@ bool wxCurvaAxis::Load(bool vertical)
     }
     else
     {
-        m_title.Font().SetPointSize(8);
+        Resizable(m_title.Font()).SetPointSize(8);
         m_title.SetForegroundColor(wxColour(0, 0, 128));
         if (vertical)
             m_title.SetAngle(90);
@@ -397,7 +405,7 @@ bool wxCurvaAxis::Load(bool vertical)
     }
     else
     {
-        m_labels.Font().SetPointSize(8);
+        Resizable(m_labels.Font()).SetPointSize(8);
         SetKnownFaceName(m_labels.Font(), "Courier New");
         m_labels.SetAlignment(vertical ? wxCURVA_ALIGN_BOTTOM : wxCURVA_ALIGN_RIGHT);
     }
