@@ -2,8 +2,9 @@
 #   A GoogleTest program run by ctest under its label. pure tests need neither display nor database;
 #   db tests reach the private database server through the environment that scripts/dbserver writes;
 #   gui tests run real windows on the display of the test run (Xvfb in scripts/test).
-# kestron_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>])
-#   A Google Benchmark program; built, never run by ctest.
+# kestron_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>] [OWN_MAIN])
+#   A Google Benchmark program; built, never run by ctest. OWN_MAIN: the program brings its own main (for
+#   example one that starts wxWidgets on a display before the benchmarks run) instead of benchmark's.
 
 set(KESTRON_TEST_DIR "${CMAKE_BINARY_DIR}/tests")
 
@@ -27,11 +28,15 @@ function(kestron_add_test)
 endfunction()
 
 function(kestron_add_bench)
-    cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(B "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
     if(NOT KESTRON_BUILD_BENCH)
         return()
     endif()
     add_executable(${B_NAME} ${B_SOURCES})
     set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
-    target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
+    if(B_OWN_MAIN)
+        target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+    else()
+        target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
+    endif()
 endfunction()

@@ -1,0 +1,122 @@
+// Redraw time of dense plots on a 1600-pixel-wide memory bitmap, and the number of segments they issue:
+// Line, Steps and Bins of 10^5 to 10^7 rows on linear and logarithmic axes, the whole series and a zoom
+// into a hundredth of it. Runs on a display (xvfb-run -a bench_plot).
+
+#include "wxCurva/curvaaxis.h"
+#include "wxCurva/curvaplot.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/init.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 1600;
+constexpr int kHeight = 600;
+
+// A positive spectrum-like series over X = 1, 2, ... n, so that both scales can be logarithmic.
+const vData& Series(unsigned n)
+{
+    static std::map<unsigned, std::unique_ptr<vData>> cache;
+    std::unique_ptr<vData>& data = cache[n];
+    if (!data)
+    {
+        std::vector<double> y(n);
+        unsigned seed = 12345;
+        for (unsigned i = 0; i < n; ++i)
+        {
+            seed = seed * 1103515245u + 12345u;
+            y[i] = 1.0 + 0.5 * std::sin(i * 1e-4) + (seed >> 16) / 65536.0 + 1000.0 / (1 + i % 5000);
+        }
+        data = std::make_unique<vData>(1.0, 1.0, std::move(y), 1);
+    }
+    return *data;
+}
+
+// Arguments: rows, style, logarithmic axes, zoomed in.
+void BM_Redraw(benchmark::State& state)
+{
+    const unsigned n = static_cast<unsigned>(state.range(0));
+    const int style = static_cast<int>(state.range(1));
+    const bool log = state.range(2) != 0;
+    const bool zoomed = state.range(3) != 0;
+
+    wxCurvaPlot plot("Bench", Series(n), wxPen(*wxBLUE, 1));
+    plot.SetStyle(style);
+    wxCurvaAxis x("X", *wxBLACK_PEN, *wxBLACK_PEN), y("Y", *wxBLACK_PEN, *wxBLACK_PEN);
+    x.SetLogScale(log);
+    y.SetLogScale(log);
+    const double xmin = zoomed ? n * 0.5 : 1, xmax = zoomed ? n * 0.51 : n;
+    x.SetRange(xmin, xmax);
+    y.SetRange(0.5, 1100);
+
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    const wxRect area(0, 0, kWidth, kHeight);
+    size_t segments = 0;
+    for (auto _ : state)
+    {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetClippingRegion(area);
+        segments = CurvaDrawSeries(&dc, area, x, y, plot.Data(), plot.Pen(), plot.GetStyle());
+        dc.DestroyClippingRegion();
+    }
+    state.counters["segments"] = static_cast<double>(segments);
+    state.counters["per_width"] = static_cast<double>(segments) / kWidth;
+}
+
+void Cases(benchmark::internal::Benchmark* b)
+{
+    for (int n : {100000, 1000000, 10000000})
+        for (int style : {wxCURVA_STYLE_LINE, wxCURVA_STYLE_STEPS, wxCURVA_STYLE_BINS})
+            for (int log : {0, 1})
+                for (int zoomed : {0, 1})
+                    b->Args({n, style, log, zoomed});
+}
+BENCHMARK(BM_Redraw)
+    ->Apply(Cases)
+    ->ArgNames({"rows", "style", "log", "zoomed"})
+    ->Unit(benchmark::kMillisecond);
+
+class wxBenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(wxBenchApp);
+
+int main(int argc, char** argv)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+    {
+        std::fprintf(stderr, "No display: run the benchmark under Xvfb (xvfb-run -a bench_plot).\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxBenchApp);
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
+    {
+        std::fprintf(stderr, "wxWidgets could not open the display \"%s\".\n", display);
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,497 @@
+#include "wxCurva/curvaplotdraw.h"
+
+#include "wxCurva/curvaaxis.h"
+
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+namespace
+{
+// Where the rows of a series land in the plot area.
+class Placement
+{
+public:
+    Placement(const wxRect& area, const wxCurvaAxis& x, const wxCurvaAxis& y)
+        : m_area(area), m_xlog(x.GetLogScale()), m_ylog(y.GetLogScale())
+    {
+        const double xmin = Scaled(x.GetMin(), m_xlog), xmax = Scaled(x.GetMax(), m_xlog);
+        m_ymin = Scaled(y.GetMin(), m_ylog);
+        const double ymax = Scaled(y.GetMax(), m_ylog);
+        m_sx = area.width / (xmax - xmin);
+        m_sy = -area.height / (ymax - m_ymin);
+        m_xoffset = xmin * m_sx;
+        m_yoffset = ymax * m_sy;
+    }
+
+    int X(double v) const { return m_area.x + CurvaTruncPixel(Scaled(v, m_xlog) * m_sx - m_xoffset); }
+
+    int Y(double v) const
+    {
+        // Zero and negative values have no logarithm: they sit on the bottom edge.
+        const double scaled = m_ylog ? (v > DBL_MIN ? std::log10(v) : m_ymin) : v;
+        return m_area.y + CurvaTruncPixel(scaled * m_sy - m_yoffset);
+    }
+
+    int Bottom() const { return m_area.y + m_area.height; }
+    double ScaleX() const { return m_sx; }
+    bool LogX() const { return m_xlog; }
+    bool LogY() const { return m_ylog; }
+
+private:
+    static double Scaled(double v, bool log) { return log ? std::log10(v) : v; }
+
+    wxRect m_area;
+    bool m_xlog;
+    bool m_ylog;
+    double m_ymin;
+    double m_sx;
+    double m_sy;
+    double m_xoffset;
+    double m_yoffset;
+};
+
+class Series
+{
+public:
+    explicit Series(const vData& data)
+        : m_x(data.GetX()->GetData()), m_y(data.GetData()), m_columns(data.GetColumns())
+    {
+    }
+
+    double X(unsigned row) const { return m_x[row]; }
+    double Y(unsigned row, unsigned column = 0) const { return m_y[size_t(row) * m_columns + column]; }
+    unsigned Columns() const { return m_columns; }
+
+private:
+    const double* m_x;
+    const double* m_y;
+    unsigned m_columns;
+};
+
+// The segments of one drawing. Where the DC draws through a graphics context (every DC of the GTK port
+// that shows on screen or in a bitmap) they are stroked in batches, one path of many lines each, since
+// stroking costs far more per call than per line.
+class Segments
+{
+public:
+    explicit Segments(wxDC* dc) : m_dc(dc), m_context(dc->GetGraphicsContext()) {}
+    ~Segments() { Flush(); }
+    Segments(const Segments&) = delete;
+    Segments& operator=(const Segments&) = delete;
+
+    void Line(int x1, int y1, int x2, int y2)
+    {
+        ++m_count;
+        if (!m_context)
+        {
+            m_dc->DrawLine(x1, y1, x2, y2);
+            return;
+        }
+        m_begins[m_pending] = wxPoint2DDouble(x1, y1);
+        m_ends[m_pending] = wxPoint2DDouble(x2, y2);
+        m_dc->CalcBoundingBox(x1, y1);
+        m_dc->CalcBoundingBox(x2, y2);
+        if (++m_pending == kBatch)
+            Flush();
+    }
+
+    // Strokes what is pending; before the DC's pen changes.
+    void Flush()
+    {
+        if (m_pending > 0)
+            m_context->StrokeLines(m_pending, m_begins, m_ends);
+        m_pending = 0;
+    }
+
+    size_t Count() const { return m_count; }
+
+private:
+    static constexpr size_t kBatch = 16;
+
+    wxDC* m_dc;
+    wxGraphicsContext* m_context;
+    wxPoint2DDouble m_begins[kBatch];
+    wxPoint2DDouble m_ends[kBatch];
+    size_t m_pending = 0;
+    size_t m_count = 0;
+};
+
+// The rows to draw: all of them, or for a monotonic argument reaching beyond the X range the visible ones
+// and one more at each edge, so that traces reach the edges. The neighbours below and above both ends are
+// asked for, since a uniform descending argument finds its neighbours by position rather than by value.
+std::pair<unsigned, unsigned> VisibleRows(const vDataArg& arg, unsigned n, const wxCurvaAxis& x)
+{
+    if (arg.GetOrder() == 0 || (arg.GetMin() >= x.GetMin() && arg.GetMax() <= x.GetMax()))
+        return {0, n - 1};
+    const int ends[] = {arg.FindIndex(x.GetMin(), -1), arg.FindIndex(x.GetMin(), +1),
+                        arg.FindIndex(x.GetMax(), -1), arg.FindIndex(x.GetMax(), +1)};
+    const int first = std::clamp(*std::min_element(std::begin(ends), std::end(ends)), 0, int(n) - 1);
+    const int last = std::clamp(*std::max_element(std::begin(ends), std::end(ends)), 0, int(n) - 1);
+    return {unsigned(first), unsigned(last)};
+}
+
+// The vertical extent of the current pixel column, drawn once when the trace leaves the column: the union of
+// the growth segments that each row reaching beyond it would draw.
+class ColumnExtent
+{
+public:
+    void Start(int x, int y)
+    {
+        m_x = x;
+        m_top = m_bottom = y;
+    }
+
+    void Grow(int y)
+    {
+        m_top = std::min(m_top, y);
+        m_bottom = std::max(m_bottom, y);
+    }
+
+    void Flush(Segments& out) const
+    {
+        if (m_top < m_bottom)
+            out.Line(m_x, m_bottom, m_x, m_top);
+    }
+
+private:
+    int m_x = 0;
+    int m_top = 0;
+    int m_bottom = 0;
+};
+
+// The rows of one pixel column: the pixel rows of its first and last drawn row and the extent of all.
+struct Column
+{
+    int x;
+    int first;
+    int last;
+    int top;
+    int bottom;
+    unsigned firstRow;
+    unsigned lastRow;
+};
+
+// Walks the rows column by column. A monotonic argument has monotonic pixel columns, so the rows of a
+// column are found by a search and only their extreme values are placed: dense series cost a pass over
+// their values, not a placement per row. Other arguments give one row at a time.
+class ColumnScanner
+{
+public:
+    ColumnScanner(const Placement& at, const Series& rows, unsigned first, unsigned last, bool monotone)
+        : m_at(at), m_rows(rows), m_row(first), m_last(last), m_monotone(monotone)
+    {
+    }
+
+    bool Next(Column& column)
+    {
+        while (m_row <= m_last)
+        {
+            const unsigned start = m_row;
+            const int x = m_at.X(m_rows.X(start));
+            const unsigned end = m_monotone ? RunEnd(start, x) : start;
+            m_row = end + 1;
+            if (Extent(start, end, x, column))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    // The last row of the column of row start.
+    unsigned RunEnd(unsigned start, int x) const
+    {
+        unsigned inside = start, step = 1;
+        while (step <= m_last - inside && m_at.X(m_rows.X(inside + step)) == x)
+        {
+            inside += step;
+            step *= 2;
+        }
+        unsigned outside = step <= m_last - inside ? inside + step : m_last + 1;
+        while (outside - inside > 1)
+        {
+            const unsigned mid = inside + (outside - inside) / 2;
+            if (m_at.X(m_rows.X(mid)) == x)
+                inside = mid;
+            else
+                outside = mid;
+        }
+        return inside;
+    }
+
+    bool Extent(unsigned start, unsigned end, int x, Column& column) const
+    {
+        bool any = false, unloggable = false;
+        double high = -HUGE_VAL, low = HUGE_VAL;
+        const bool log = m_at.LogY();
+        for (unsigned row = start; row <= end; ++row)
+        {
+            const double v = m_rows.Y(row);
+            if (std::isnan(v))
+                continue;
+            if (!any)
+                column.firstRow = row, any = true;
+            column.lastRow = row;
+            if (log && !(v > DBL_MIN))
+            {
+                unloggable = true;
+                continue;
+            }
+            high = std::max(high, v);
+            low = std::min(low, v);
+        }
+        if (!any)
+            return false;
+        column.x = x;
+        column.first = m_at.Y(m_rows.Y(column.firstRow));
+        column.last = m_at.Y(m_rows.Y(column.lastRow));
+        column.top = INT_MAX;
+        column.bottom = INT_MIN;
+        // Placing is monotonic in the value, apart from the values a log scale puts on the bottom edge.
+        if (low <= high)
+        {
+            const int a = m_at.Y(high), b = m_at.Y(low);
+            column.top = std::min(a, b);
+            column.bottom = std::max(a, b);
+        }
+        if (unloggable)
+        {
+            const int edge = m_at.Y(0.0);
+            column.top = std::min(column.top, edge);
+            column.bottom = std::max(column.bottom, edge);
+        }
+        return true;
+    }
+
+    const Placement& m_at;
+    const Series& m_rows;
+    unsigned m_row;
+    unsigned m_last;
+    bool m_monotone;
+};
+
+// Line and Steps: from the last drawn point to the next, across NaN rows, one vertical extent a column.
+void DrawTrace(Segments& out, ColumnScanner columns, bool steps)
+{
+    Column column;
+    if (!columns.Next(column))
+        return;
+    int lx = column.x, ly = column.last;
+    ColumnExtent extent;
+    extent.Start(column.x, column.top);
+    extent.Grow(column.bottom);
+    while (columns.Next(column))
+    {
+        if (column.x != lx)
+        {
+            extent.Flush(out);
+            const int y = steps ? ly : column.first;
+            out.Line(lx, ly, column.x, y);
+            extent.Start(column.x, y);
+            lx = column.x;
+        }
+        extent.Grow(column.top);
+        extent.Grow(column.bottom);
+        ly = column.last;
+    }
+    extent.Flush(out);
+}
+
+void DrawPoints(Segments& out, const Placement& at, const Series& rows, unsigned first, unsigned last)
+{
+    int lastX = 0, lastY = 0;
+    bool any = false;
+    for (unsigned row = first; row <= last; ++row)
+    {
+        const double value = rows.Y(row);
+        if (std::isnan(value))
+            continue;
+        const int px = at.X(rows.X(row)), py = at.Y(value);
+        // A dot on the same pixel as the one before adds nothing.
+        if (any && px == lastX && py == lastY)
+            continue;
+        out.Line(px, py, px, py + 1);
+        lastX = px, lastY = py, any = true;
+    }
+}
+
+// Bars of one column, colour and width overlap on the line through the bottom edge: the tallest reach on
+// either side of it stands for all of them.
+class BarRun
+{
+public:
+    BarRun(wxDC* dc, Segments& out, int bottom) : m_dc(dc), m_out(out), m_bottom(bottom) {}
+
+    void Add(int x, int y, const wxColour& colour, int width, wxPen* pen)
+    {
+        if (m_open && (x != m_x || colour != m_colour || width != m_width))
+            Flush();
+        if (!m_open)
+        {
+            if (pen && (!m_penSet || colour != m_colour || width != m_width))
+            {
+                m_out.Flush();
+                pen->SetColour(colour);
+                pen->SetWidth(width);
+                m_dc->SetPen(*pen);
+                m_penSet = true;
+            }
+            m_open = true;
+            m_x = x, m_colour = colour, m_width = width;
+            m_low = m_high = m_bottom;
+        }
+        m_low = std::min(m_low, y);
+        m_high = std::max(m_high, y);
+    }
+
+    void Flush()
+    {
+        if (!m_open)
+            return;
+        if (m_high > m_bottom)
+            m_out.Line(m_x, m_high, m_x, m_low);
+        else
+            m_out.Line(m_x, m_bottom, m_x, m_low);
+        m_open = false;
+    }
+
+private:
+    wxDC* m_dc;
+    Segments& m_out;
+    int m_bottom;
+    bool m_open = false;
+    bool m_penSet = false;
+    int m_x = 0;
+    wxColour m_colour;
+    int m_width = 0;
+    int m_low = 0;
+    int m_high = 0;
+};
+
+void DrawBars(wxDC* dc, Segments& out, const Placement& at, ColumnScanner columns, const wxPen& pen)
+{
+    BarRun run(dc, out, at.Bottom());
+    Column column;
+    while (columns.Next(column))
+    {
+        run.Add(column.x, column.top, pen.GetColour(), pen.GetWidth(), nullptr);
+        run.Add(column.x, column.bottom, pen.GetColour(), pen.GetWidth(), nullptr);
+    }
+    run.Flush();
+}
+
+// The width of the bin of a row in units of the X axis as the axis is scaled.
+double BinWidth(const Placement& at, const Series& rows, double step, unsigned row, unsigned n)
+{
+    if (!at.LogX())
+        return step;
+    const double x = rows.X(row);
+    if (step != 0)
+        return std::log10(x + step / 2) - std::log10(x - step / 2);
+    if (n < 2)
+        return 0;
+    if (row == 0)
+        return std::log10(rows.X(1)) - std::log10(rows.X(0));
+    if (row == n - 1)
+        return std::log10(rows.X(row)) - std::log10(rows.X(row - 1));
+    return (std::log10(rows.X(row + 1)) - std::log10(rows.X(row - 1))) / 2;
+}
+
+// Column 1 of a row holds an RGB value, red in the lowest byte.
+wxColour RowColour(double value)
+{
+    std::uint32_t rgb = 0;
+    if (value >= 0 && value <= 4294967295.0)
+        rgb = static_cast<std::uint32_t>(value);
+    return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// The pen width of the bin of a row, in pixels.
+int BinPixels(const Placement& at, const Series& rows, double step, unsigned row, unsigned n)
+{
+    const double width = std::ceil(std::fabs(BinWidth(at, rows, step, row, n) * at.ScaleX()));
+    return width >= 1 ? int(std::min(width, double(kCurvaMaxPixel))) : 1;
+}
+
+void DrawBins(wxDC* dc, Segments& out, const Placement& at, const Series& rows, ColumnScanner columns,
+              unsigned n, double step, const wxPen& pen)
+{
+    wxPen binPen(pen);
+    BarRun run(dc, out, at.Bottom());
+    const bool coloured = rows.Columns() >= 2;
+    // Widths of a uniform argument change monotonically along a log axis, so a column whose first and last
+    // rows have the same width has it throughout; per-row colours and neighbour widths go row by row.
+    const bool uniformWidth = !coloured && (!at.LogX() || step != 0);
+    Column column;
+    while (columns.Next(column))
+    {
+        const int w = BinPixels(at, rows, step, column.firstRow, n);
+        if (uniformWidth && w == BinPixels(at, rows, step, column.lastRow, n))
+        {
+            run.Add(column.x, column.top, pen.GetColour(), w, &binPen);
+            run.Add(column.x, column.bottom, pen.GetColour(), w, &binPen);
+            continue;
+        }
+        for (unsigned row = column.firstRow; row <= column.lastRow; ++row)
+        {
+            const double value = rows.Y(row);
+            if (std::isnan(value))
+                continue;
+            const wxColour colour = coloured ? RowColour(rows.Y(row, 1)) : pen.GetColour();
+            run.Add(column.x, at.Y(value), colour, BinPixels(at, rows, step, row, n), &binPen);
+        }
+    }
+    run.Flush();
+}
+} // namespace
+
+size_t CurvaDrawSeries(wxDC* dc, const wxRect& area, const wxCurvaAxis& x, const wxCurvaAxis& y,
+                       const vData& data, const wxPen& pen, int style)
+{
+    const vDataArg* arg = data.GetX();
+    const unsigned n = data.GetSize();
+    if (n == 0 || !arg || arg->GetSize() < n)
+        return 0;
+    const Placement at(area, x, y);
+    const Series rows(data);
+    const auto [first, last] = VisibleRows(*arg, n, x);
+    Segments out(dc);
+    const ColumnScanner columns(at, rows, first, last, arg->GetOrder() != 0);
+    dc->SetPen(pen);
+    switch (style)
+    {
+        case wxCURVA_STYLE_BARS:
+            DrawBars(dc, out, at, columns, pen);
+            break;
+        case wxCURVA_STYLE_POINTS:
+            DrawPoints(out, at, rows, first, last);
+            break;
+        case wxCURVA_STYLE_STEPS:
+            DrawTrace(out, columns, true);
+            break;
+        case wxCURVA_STYLE_BINS:
+            DrawBins(dc, out, at, rows, columns, n, arg->GetStep(), pen);
+            break;
+        case wxCURVA_STYLE_CONNECTED_POINTS:
+        {
+            DrawPoints(out, at, rows, first, last);
+            out.Flush();
+            wxPen thin(pen);
+            thin.SetWidth(1);
+            dc->SetPen(thin);
+            DrawTrace(out, columns, false);
+            break;
+        }
+        default:
+            DrawTrace(out, columns, false);
+            break;
+    }
+    out.Flush();
+    return out.Count();
+}
