@@ -20,7 +20,8 @@ function(kestron_add_test)
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KESTRON_TEST_DIR}")
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kestron_test_${T_LABEL}_main)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL})
+    # A hung test fails instead of holding up the run.
+    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600)
     if(T_LABEL STREQUAL "gui")
         # GTK, GLib and fontconfig keep process-long caches that LeakSanitizer reports as leaks.
         set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -10,10 +10,22 @@
 
 namespace
 {
+// A failed wxWidgets assertion would open a dialog and hang the unattended run: it fails the test instead.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "wxWidgets assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
+}
+
 class wxTestApp : public wxApp
 {
 public:
-    bool OnInit() override { return true; }
+    bool OnInit() override
+    {
+        wxSetAssertHandler(FailOnAssert);
+        return true;
+    }
 };
 } // namespace
 
