@@ -89,7 +89,7 @@ char wxVectorData::GetUnit() const
     return m_block.unit;
 }
 
-void wxVectorData::ReleaseValues()
+void wxVectorData::Clear()
 {
     m_values.clear();
     m_values.shrink_to_fit();
@@ -99,7 +99,7 @@ void wxVectorData::ReleaseValues()
 
 bool wxVectorData::SetData(const sCompBlock& block)
 {
-    ReleaseValues();
+    Clear();
     if (!block.data || block.Len < 1 || block.Navg < 1)
         return false;
     std::memcpy(reinterpret_cast<char*>(&m_block) + compHeaderOffset,
@@ -112,7 +112,7 @@ bool wxVectorData::SetData(const sCompBlock& block)
 
 bool wxVectorData::Read(wxInputStream& in, size_t maxBytes)
 {
-    ReleaseValues();
+    Clear();
     unsigned char header[compHeaderSize];
     if (!ReadAll(in, header, sizeof(header)))
         return false;

@@ -65,10 +65,10 @@ public:
     wxString m_format = "%.2f";
     wxString m_title;
 
-protected:
     // Releases the values and zeroes the block.
-    void ReleaseValues();
+    void Clear();
 
+protected:
     sCompBlock m_block{};
     // The block's value pointer points into this.
     std::vector<double> m_values;
