@@ -11,6 +11,7 @@
 #include "wxDbVibro/db_tags.h"
 #include "wxDbVibro/db_vibro.h"
 #include "wxDbVibro/scalar_states_map.h"
+#include "wxDbVibro/tests/ico_file.h"
 #include "wxDbVibro/tests/log_capture.h"
 #include "wxDbVibro/vector_zip.h"
 #include "wxDbVibro/wxdbvector.h"
@@ -28,55 +29,6 @@
 
 namespace
 {
-void Put(std::vector<unsigned char>& out, unsigned value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
-// An ICO file with one 32-bit image per size, each filled with a colour of its own.
-std::vector<unsigned char> MakeIco(const std::vector<int>& sizes)
-{
-    std::vector<std::vector<unsigned char>> images;
-    for (int s : sizes)
-    {
-        std::vector<unsigned char> dib;
-        Put(dib, 40, 4);
-        Put(dib, s, 4);
-        Put(dib, 2 * s, 4);
-        Put(dib, 1, 2);
-        Put(dib, 32, 2);
-        Put(dib, 0, 4);
-        Put(dib, s * s * 4, 4);
-        for (int i = 0; i < 4; ++i)
-            Put(dib, 0, 4);
-        for (int p = 0; p < s * s; ++p)
-            Put(dib, 0xff000000u | (s * 7) << 16 | 0x80, 4);
-        const int maskRow = ((s + 31) / 32) * 4;
-        dib.insert(dib.end(), maskRow * s, 0);
-        images.push_back(dib);
-    }
-    std::vector<unsigned char> ico;
-    Put(ico, 0, 2);
-    Put(ico, 1, 2);
-    Put(ico, static_cast<unsigned>(sizes.size()), 2);
-    unsigned offset = 6 + 16 * static_cast<unsigned>(sizes.size());
-    for (size_t i = 0; i < sizes.size(); ++i)
-    {
-        Put(ico, sizes[i], 1);
-        Put(ico, sizes[i], 1);
-        Put(ico, 0, 2);
-        Put(ico, 1, 2);
-        Put(ico, 32, 2);
-        Put(ico, static_cast<unsigned>(images[i].size()), 4);
-        Put(ico, offset, 4);
-        offset += static_cast<unsigned>(images[i].size());
-    }
-    for (const auto& image : images)
-        ico.insert(ico.end(), image.begin(), image.end());
-    return ico;
-}
-
 class StatesTest : public ::testing::Test
 {
 protected:
