@@ -149,7 +149,17 @@ TEST_F(StatesTest, DamagedPicturesGiveNoBitmapAndKeepTheRow)
     manyImages[5] = 0xff;
     std::vector<unsigned char> pngHeader = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a,
                                             0x0a, 0,   0,   0,   13,   'I',  'H'};
-    for (const auto& bytes : {truncated, manyImages, pngHeader, std::vector<unsigned char>(100, 0x42)})
+    // A BMP whose header promises 100,000 x 100,000 pixels.
+    wxImage small(4, 4);
+    wxMemoryOutputStream bmpOut;
+    ASSERT_TRUE(small.SaveFile(bmpOut, wxBITMAP_TYPE_BMP));
+    std::vector<unsigned char> hugeBmp(bmpOut.GetLength());
+    bmpOut.CopyTo(hugeBmp.data(), hugeBmp.size());
+    const std::int32_t side = 100000;
+    std::memcpy(&hugeBmp[18], &side, 4);
+    std::memcpy(&hugeBmp[22], &side, 4);
+    for (const auto& bytes :
+         {truncated, manyImages, pngHeader, hugeBmp, std::vector<unsigned char>(100, 0x42)})
     {
         const SQLUINTEGER id = StoreIcon(bytes);
         wxDbVibroImg images(db, false);
