@@ -194,7 +194,11 @@ bool wxVectorData::ComputeBandRms(const double* edges, int n, double* out, char 
         return false;
     if (unit == 0)
     {
-        ConvertSpectrumUnit(m_block);
+        // A waveform is converted as a waveform: scaling its samples line by line would make noise.
+        if (m_block.kind == 'S')
+            ConvertSpectrumUnit(m_block);
+        else if (ConvertWaveUnit(m_block))
+            m_block.unit = m_block.outUnit;
         unit = m_block.outUnit;
     }
     m_block.outUnit = unit;

@@ -264,6 +264,47 @@ TEST_F(StatesTest, SpectrumAboveItsAlarmLevelIsStoredWithItsState)
     EXPECT_FALSE(map.Find(5));
 }
 
+TEST_F(StatesTest, MapStopsAtAStateWithoutColourAndOlderTablesHaveNoIcons)
+{
+    const SQLUINTEGER iconId = StoreIcon(MakeIco({16}));
+    Sql("INSERT INTO colors (ID, ShortName, RGB) VALUES (1, 'red', 255)");
+    Sql("INSERT INTO scalarstates (ID, ShortName, ColorID, IconID) VALUES (1, 'a', 1, ?), (2, 'b', 9, 0), "
+        "(3, 'c', 1, 0)",
+        wxDbParams().AddULong(iconId));
+    {
+        wxScalarStatesMap map(db, 16);
+        EXPECT_TRUE(map.Find(1));
+        EXPECT_FALSE(map.Find(2));
+        EXPECT_FALSE(map.Find(3));
+        ASSERT_TRUE(map.Find(1));
+        EXPECT_TRUE(map.Current()->icon);
+        wxDbVibroSt states(db, false);
+        std::unique_ptr<wxImageListEx> icons = states.CreateIconList(0, 0);
+        ASSERT_TRUE(icons);
+        EXPECT_EQ(icons->GetImageCount(), 2);
+        EXPECT_EQ(icons->GetIndex(static_cast<int>(iconId)), 1);
+    }
+    // A table of five columns: no icons at all.
+    Sql("ALTER TABLE scalarstates DROP COLUMN IconID");
+    struct Restore
+    {
+        wxDb* db;
+        ~Restore()
+        {
+            db->ExecSql("ALTER TABLE scalarstates ADD COLUMN IconID INT UNSIGNED NOT NULL DEFAULT 0");
+            db->CommitTrans();
+        }
+    } restore{db};
+    wxDbVibroSt states(db, false);
+    EXPECT_EQ(states.GetNumberOfColumns(), 5u);
+    EXPECT_FALSE(states.GetImages());
+    EXPECT_FALSE(states.CreateIconList(16, 16));
+    wxScalarStatesMap map(db, 16);
+    ASSERT_TRUE(map.Find(1));
+    EXPECT_FALSE(map.Current()->icon);
+    EXPECT_EQ(map.Current()->colour, wxColour(255, 0, 0));
+}
+
 TEST_F(StatesTest, FailedBandComputationsStoreNoState)
 {
     Sql("INSERT INTO taggroups (ID, Type) VALUES (3, 2)");

@@ -199,6 +199,21 @@ TEST_F(VectorTest, WaveformEntries)
     // The spectrum of the waveform (uniform window, the sine at a line centre).
     EXPECT_NEAR(Call("CompRMS_F1_F2", b, 'A', {5, 12}), a / std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(Call("CompRMS_F1_F2", b, 'A', {20, 200}), 0.0, 1e-9);
+    // Converted in place to velocity as a waveform: 8 periods of 8 Hz lie at the high-pass corner, so
+    // take 100 periods of 100 Hz.
+    std::vector<double> fast(1024);
+    for (int i = 0; i < 1024; ++i)
+        fast[i] = a * std::sin(2 * M_PI * 100 * i * dt);
+    wxVectorData rec;
+    sCompBlock fb = Block(fast, 1024, 1, dt, 'A', 'T');
+    ASSERT_TRUE(rec.SetData(fb));
+    rec.GetBlock().outUnit = 'V';
+    const double edges[] = {50, 200};
+    double out[2] = {};
+    ASSERT_TRUE(rec.ComputeBandRms(edges, 1, out, 0));
+    EXPECT_EQ(rec.GetUnit(), 'V');
+    EXPECT_NEAR(out[0], a / std::sqrt(2.0) / (2 * M_PI * 100 * 0.001), 0.05 * out[0]);
+
     bool ok = true;
     Call("CompRMS", Block(v, 0, 1, dt, 'A', 'T'), 'A', {}, &ok);
     EXPECT_FALSE(ok);
