@@ -23,6 +23,7 @@
 #include <wx/mstream.h>
 #include <wx/zipstrm.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -246,6 +247,14 @@ TEST_F(StatesTest, SpectrumAboveItsAlarmLevelIsStoredWithItsState)
     EXPECT_NEAR(bands[1], 2, 1e-12);
     EXPECT_NEAR(bands[2], 9, 1e-12);
     EXPECT_TRUE(record.GetAlarmLevels('V', false).empty());
+    EXPECT_TRUE(record.m_title.StartsWith("route ("));
+    // Decibels against the default zero level of 1e-6 (no vibrodbell rows).
+    const std::vector<double> alarmDb = record.GetAlarmLevels('A', true);
+    ASSERT_EQ(alarmDb.size(), 4u);
+    EXPECT_NEAR(alarmDb[0], 20 * std::log10(5 / 1e-6), 1e-9);
+    EXPECT_NEAR(record.GetBandValues('A', true)[2], 20 * std::log10(9 / 1e-6), 1e-9);
+    // In velocity the band values are computed anew from the spectrum.
+    EXPECT_NEAR(record.GetBandValues('V', false)[2], 9 / (2 * M_PI * 300 * 0.001), 1e-9);
 
     ASSERT_TRUE(record.EvaluateState());
     EXPECT_EQ(record.GetStateText(), "Alarm state");
