@@ -22,6 +22,10 @@ function(kestron_add_test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     # A hung test fails instead of holding up the run.
     set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600)
+    if(T_LABEL STREQUAL "db")
+        # Database tests share the tables of the one private server: one at a time.
+        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK plant_database)
+    endif()
     if(T_LABEL STREQUAL "gui")
         # GTK, GLib and fontconfig keep process-long caches that LeakSanitizer reports as leaks.
         set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

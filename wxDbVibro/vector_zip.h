@@ -7,3 +7,10 @@
 
 // Packs all bytes of in into archive (entry "Data", dated now, UTF-8 names, default compression).
 bool ZipVectorStream(wxInputStream& in, std::vector<unsigned char>& archive);
+
+class wxVectorData;
+
+// Reads the vector of an archived form: the first entry of the ZIP archive, never more of it than the
+// entry's stated size (nor than maxVectorBytes). False, with record empty, for anything that is not a
+// whole vector.
+bool UnzipVector(const unsigned char* archive, size_t size, wxVectorData& record);

@@ -1,0 +1,56 @@
+// Table vectlevels: alarm level sets of vector groups, frequency bands with a warning and an alarm level,
+// packed into Value as n - 1 triples (edge, warning, alarm) and the last edge.
+#pragma once
+
+#include "platform/odbc/table.h"
+
+#include <vector>
+
+// The most doubles a level set holds: 51 edges.
+constexpr int maxLevelValues = 151;
+
+// A level set unpacked: n edges (Hz) and their warning and alarm levels; the last edge repeats the levels
+// of the last band.
+struct sLevelSet
+{
+    std::vector<double> edges;
+    std::vector<double> warning;
+    std::vector<double> alarm;
+};
+
+// Unpacks size doubles of values. Only size = 3n - 2 with 2 <= n <= 51, ascending finite edges and levels
+// that are not NaN make a set; anything else leaves set empty and gives false.
+bool UnpackLevelSet(const double* values, long size, sLevelSet& set);
+
+class wxDbVibroVL : public wxDbTable
+{
+public:
+    wxDbVibroVL(wxDb* db, bool updatable);
+    ~wxDbVibroVL() override;
+
+    // The next row with its set unpacked; a row whose stored set is not sound comes with an empty set.
+    bool GetNext();
+    // Replaces the set by copies of n edges and levels (none for n <= 0) and packs it; true.
+    bool SetLevels(int n, const double* edges, const double* warning, const double* alarm);
+    int Insert();
+    bool Update();
+
+    wxString GetShortName() const;
+    void SetShortName(const wxString& text);
+    int GetCount() const { return static_cast<int>(m_set.edges.size()); }
+    const sLevelSet& GetLevels() const { return m_set; }
+
+    SQLUINTEGER ID = 0;
+    char ShortName[80] = {};
+    SQLUINTEGER Size = 0;
+    char AVS[8] = {};
+    SQLUINTEGER IsByMax = 0;
+    SQLUINTEGER InDb = 0;
+
+private:
+    void Pack();
+    void BindValue();
+
+    double m_value[maxLevelValues] = {};
+    sLevelSet m_set;
+};

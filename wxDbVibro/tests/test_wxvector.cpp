@@ -1,0 +1,248 @@
+// The vector record: unit conversion, instances, the archived header, and the computation library's
+// entries on signals whose values are known.
+
+#include "wxDbVibro/comp_library.h"
+#include "wxDbVibro/tests/log_capture.h"
+#include "wxDbVibro/wxvector.h"
+
+#include <gtest/gtest.h>
+#include <wx/mstream.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+class VectorTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { SetProgramFolder(KESTRON_PROGRAM_DIR); }
+};
+
+sCompBlock Block(std::vector<double>& values, int len, int navg, double dx, char unit, char kind)
+{
+    sCompBlock b{};
+    b.data = values.data();
+    b.Len = len;
+    b.Navg = static_cast<std::int16_t>(navg);
+    b.DX = dx;
+    b.unit = unit;
+    b.kind = kind;
+    return b;
+}
+
+double Call(const wxString& function, sCompBlock b, char out, std::vector<double> params, bool* ok = nullptr)
+{
+    b.outUnit = out;
+    b.sourceKind = b.kind;
+    b.paramCount = static_cast<int>(params.size());
+    for (size_t i = 0; i < params.size(); ++i)
+        b.params[i] = params[i];
+    double result = NAN;
+    const bool done = wxVectorData::Compute("comp_1", function, &b, &result);
+    if (ok)
+        *ok = done;
+    else
+        EXPECT_TRUE(done) << function;
+    return result;
+}
+} // namespace
+
+TEST_F(VectorTest, SpectrumConversionScalesEachLineAndKeepsLineZero)
+{
+    const double df = 0.5;
+    std::vector<double> v(64, 1.0);
+    wxVectorData rec;
+    ASSERT_TRUE(rec.SetData(Block(v, 64, 1, df, 'V', 'S')));
+
+    std::vector<double> acc, disp;
+    ASSERT_EQ(rec.GetInstance('A', acc, 0), 64);
+    ASSERT_EQ(rec.GetInstance('S', disp, 0), 64);
+    EXPECT_EQ(acc[0], 1.0);
+    EXPECT_EQ(disp[0], 1.0);
+    // From acceleration to displacement: two passes.
+    std::vector<double> ones(64, 1.0), twice;
+    wxVectorData accRec;
+    ASSERT_TRUE(accRec.SetData(Block(ones, 64, 1, df, 'A', 'S')));
+    ASSERT_EQ(accRec.GetInstance('S', twice, 0), 64);
+    EXPECT_EQ(twice[0], 1.0);
+    for (int j : {1, 10, 15, 16, 40, 63})
+    {
+        const double f = j * df;
+        const double w = 2 * M_PI * df * j * 0.001;
+        const double taper = f < 8 ? (f / 8) * (f / 8) : 1.0;
+        EXPECT_NEAR(acc[j], w, 1e-12 * w) << j;
+        EXPECT_NEAR(disp[j], taper / w, 1e-12 / w) << j;
+        EXPECT_NEAR(twice[j], taper * taper / w / w, 1e-9 / w / w) << j;
+    }
+    // The record itself stays as it was.
+    EXPECT_EQ(rec.GetUnit(), 'V');
+    EXPECT_EQ(rec.GetBlock().data[5], 1.0);
+}
+
+TEST_F(VectorTest, InstancesAndTheirMean)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 8; ++j)
+            v.push_back(i * 10.0 + j);
+    wxVectorData rec;
+    ASSERT_TRUE(rec.SetData(Block(v, 8, 4, 1.0, 'A', 'S')));
+    std::vector<double> out;
+    ASSERT_EQ(rec.GetInstance('A', out, -1), 8);
+    for (int j = 0; j < 8; ++j)
+        EXPECT_DOUBLE_EQ(out[j], 15.0 + j);
+    ASSERT_EQ(rec.GetInstance('A', out, 2), 8);
+    EXPECT_EQ(out[3], 23.0);
+    EXPECT_EQ(rec.GetInstance('A', out, 4), 0);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(VectorTest, ArchivedEntryRoundTripsAndShortOrBadHeadersAreRefused)
+{
+    std::vector<double> v(2048);
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = std::sin(0.01 * i);
+    sCompBlock b = Block(v, 1024, 2, 1.0 / 2560, 'A', 'T');
+    b.F0 = 24.5;
+    b.rangeUse = 77;
+    b.subtype = 'R';
+    b.flags = 2 | compF0Measured;
+    wxVectorData rec;
+    ASSERT_TRUE(rec.SetData(b));
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(rec.Write(out));
+    ASSERT_EQ(out.GetLength(), 28u + 16384u);
+    std::vector<unsigned char> bytes(out.GetLength());
+    out.CopyTo(bytes.data(), bytes.size());
+    // Field by field, little-endian.
+    EXPECT_EQ(bytes[16] | bytes[17] << 8, 1024);
+    EXPECT_EQ(bytes[20], 2);
+    EXPECT_EQ(bytes[23], 77);
+    EXPECT_EQ(bytes[24], 'A');
+    EXPECT_EQ(bytes[26], 'T');
+    EXPECT_EQ(bytes[27], 2 | compF0Measured);
+
+    wxVectorData back;
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    ASSERT_TRUE(back.Read(in));
+    EXPECT_EQ(back.GetBlock().Len, 1024);
+    EXPECT_EQ(back.GetBlock().Navg, 2);
+    EXPECT_EQ(back.GetBlock().F0, 24.5);
+    EXPECT_EQ(back.GetBlock().data[2047], v[2047]);
+
+    struct Case
+    {
+        const char* what;
+        size_t size;
+        std::int32_t len;
+        std::int16_t navg;
+    };
+    for (const Case& c : {Case{"one byte short", bytes.size() - 1, 1024, 2}, Case{"header only", 28, 1024, 2},
+                          Case{"Len zero", bytes.size(), 0, 2}, Case{"Len negative", bytes.size(), -4, 2},
+                          Case{"Navg negative", bytes.size(), 1024, -2},
+                          Case{"Len x Navg beyond any entry", bytes.size(), 0x7fffffff, 0x7fff}})
+    {
+        std::vector<unsigned char> bad(bytes.begin(), bytes.begin() + c.size);
+        std::memcpy(bad.data() + 16, &c.len, 4);
+        std::memcpy(bad.data() + 20, &c.navg, 2);
+        wxMemoryInputStream badIn(bad.data(), bad.size());
+        EXPECT_FALSE(back.Read(badIn)) << c.what;
+        EXPECT_FALSE(back.HasData()) << c.what;
+        EXPECT_EQ(back.GetValueCount(), 0u) << c.what;
+    }
+}
+
+TEST_F(VectorTest, BandRmsOfASineLine)
+{
+    // A sine of amplitude 3 at 50 Hz shows its RMS at line 50 of a 1 Hz spectrum.
+    const double a = 3.0;
+    std::vector<double> v(400, 0.0);
+    v[50] = a / std::sqrt(2.0);
+    sCompBlock b = Block(v, 400, 1, 1.0, 'A', 'S');
+    EXPECT_NEAR(Call("CompRMS_F1_F2", b, 'A', {40, 60}), a / std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(Call("CompRMS_F1_F2", b, 'A', {60, 100}), 0.0, 1e-12);
+    EXPECT_NEAR(Call("CompFmax_F1_F2", b, 'A', {10, 100}), 50.0, 1e-9);
+    EXPECT_NEAR(Call("CompStdmax_F1_F2", b, 'A', {10, 100}), a, 1e-9);
+    // In velocity the line is divided by 2 pi f 0.001.
+    EXPECT_NEAR(Call("CompRMS_F1_F2", b, 'V', {40, 60}), a / std::sqrt(2.0) / (2 * M_PI * 50 * 0.001), 1e-9);
+
+    b.F0 = 25;
+    EXPECT_NEAR(Call("CompRMS_FR", b, 'A', {2.0}), a / std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(Call("CompStd_FR", b, 'A', {2.0}), a, 1e-9);
+    EXPECT_NEAR(Call("EstimateRPM", b, 0, {}), 50.0, 1e-9);
+
+    wxVectorData rec;
+    ASSERT_TRUE(rec.SetData(b));
+    const double edges[] = {10, 40, 60, 200};
+    double out[4] = {};
+    ASSERT_TRUE(rec.ComputeBandRms(edges, 3, out, 'A'));
+    EXPECT_NEAR(out[0], 0.0, 1e-12);
+    EXPECT_NEAR(out[1], a / std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(out[3], out[2]);
+}
+
+TEST_F(VectorTest, WaveformEntries)
+{
+    // 8 whole periods of a sine of amplitude 2 over 1024 samples: RMS 2/sqrt 2, excess -1.5.
+    const double a = 2.0;
+    const double dt = 1.0 / 1024;
+    std::vector<double> v(1024);
+    for (int i = 0; i < 1024; ++i)
+        v[i] = a * std::sin(2 * M_PI * 8 * i * dt);
+    const sCompBlock b = Block(v, 1024, 1, dt, 'A', 'T');
+    EXPECT_NEAR(Call("CompRMS", b, 'A', {}), a / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(Call("CompMax", b, 'A', {}), a, 1e-9);
+    EXPECT_NEAR(Call("CompMin", b, 'A', {}), -a, 1e-9);
+    EXPECT_NEAR(Call("CompExc", b, 'A', {}), -1.5, 1e-6);
+    // The spectrum of the waveform (uniform window, the sine at a line centre).
+    EXPECT_NEAR(Call("CompRMS_F1_F2", b, 'A', {5, 12}), a / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(Call("CompRMS_F1_F2", b, 'A', {20, 200}), 0.0, 1e-9);
+    // Converted in place to velocity as a waveform: 8 periods of 8 Hz lie at the high-pass corner, so
+    // take 100 periods of 100 Hz.
+    std::vector<double> fast(1024);
+    for (int i = 0; i < 1024; ++i)
+        fast[i] = a * std::sin(2 * M_PI * 100 * i * dt);
+    wxVectorData rec;
+    sCompBlock fb = Block(fast, 1024, 1, dt, 'A', 'T');
+    ASSERT_TRUE(rec.SetData(fb));
+    rec.GetBlock().outUnit = 'V';
+    const double edges[] = {50, 200};
+    double out[2] = {};
+    ASSERT_TRUE(rec.ComputeBandRms(edges, 1, out, 0));
+    EXPECT_EQ(rec.GetUnit(), 'V');
+    EXPECT_NEAR(out[0], a / std::sqrt(2.0) / (2 * M_PI * 100 * 0.001), 0.05 * out[0]);
+
+    bool ok = true;
+    Call("CompRMS", Block(v, 0, 1, dt, 'A', 'T'), 'A', {}, &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(VectorTest, LibraryNamesAreBareAndMissingOnesAreReported)
+{
+    std::vector<double> v(8, 1.0);
+    const sCompBlock b = Block(v, 8, 1, 1.0, 'A', 'S');
+    double result = 42;
+    for (const char* name : {"../bin/comp_1", "/tmp/comp_1", "comp_1.dll", "comp 1", "", "no_such_lib"})
+    {
+        LogCapture log;
+        EXPECT_FALSE(wxVectorData::Compute(name, "CompRMS", &b, &result)) << name;
+        EXPECT_TRUE(log.HasErrorContaining(wxString::Format("Error loading \"%s\"!", name))) << name;
+    }
+    LogCapture log;
+    EXPECT_FALSE(wxVectorData::Compute("comp_1", "NoSuchEntry", &b, &result));
+    EXPECT_TRUE(log.HasErrorContaining("Function \"NoSuchEntry\" not found!"));
+    EXPECT_EQ(result, 42);
+}
+
+TEST_F(VectorTest, Names)
+{
+    EXPECT_EQ(wxVectorData::GetWindowName(0), "Uniform");
+    EXPECT_EQ(wxVectorData::GetWindowName(9), "Uniform");
+    EXPECT_EQ(wxVectorData::GetWindowName(200), "Uniform");
+    EXPECT_EQ(wxVectorData::GetWindowName(6), "Flattop");
+    EXPECT_EQ(wxVectorData::GetQuantityName('V', 'E'), "Envelope, Velocity");
+    EXPECT_EQ(wxVectorData::GetUnitName('S', 'C'), "Rel");
+    EXPECT_EQ(wxVectorData::GetUnitName('S', 'P'), "mkm");
+}
