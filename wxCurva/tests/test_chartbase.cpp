@@ -2,6 +2,8 @@
 
 #include "chartfixture.h"
 
+#include "wxCurva/curvaresource.h"
+
 #include <wx/dcmemory.h>
 #include <wx/log.h>
 #include <wx/settings.h>
@@ -299,4 +301,76 @@ TEST_F(ChartSettings, GarbageLoadsAsDefaults)
     chart->Refresh();
     std::unique_ptr<wxBitmap> bitmap(chart->CreateBitmap(1, 1));
     EXPECT_TRUE(bitmap);
+}
+
+namespace
+{
+bool IsRed(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+}
+} // namespace
+
+// Marker lines at X pixels 100, 103, 106 and 150: a line within 4 pixels of the previous visible one is left
+// out, so only the first and the last are drawn. The same through the Cairo renderer.
+TEST_F(ChartLayout, CloseMarkerLinesAreDrawnOnce)
+{
+    for (bool cairo : {false, true})
+    {
+        SCOPED_TRACE(cairo ? "Cairo" : "plain DC");
+        wxCurvaChart* chart = MakeInteractiveChart();
+        chart->DelPlot(0);
+        if (cairo)
+            chart->SetRenderer(wxGraphicsRenderer::GetCairoRenderer());
+        for (double x : {20.0, 20.6, 21.2, 30.0})
+            chart->AddLine(wxCurvaLine(x, -1, wxPen(*wxRED, 1), wxString()));
+        chart->AddLine(wxCurvaLine(25, -1, wxPen(*wxRED, 1), wxString()));
+        chart->Line(4).SetVisible(false);
+        std::unique_ptr<wxBitmap> bitmap(chart->CreateBitmap(1, 1));
+        ASSERT_TRUE(bitmap);
+        const wxImage image = bitmap->ConvertToImage();
+        const int row = 2 + 200;
+        EXPECT_TRUE(IsRed(image, 62 + 100, row));
+        EXPECT_FALSE(IsRed(image, 62 + 103, row));
+        EXPECT_FALSE(IsRed(image, 62 + 106, row));
+        EXPECT_FALSE(IsRed(image, 62 + 125, row));
+        EXPECT_TRUE(IsRed(image, 62 + 150, row));
+        chart->Destroy();
+    }
+}
+
+TEST_F(ChartModel, NothingMovesWithoutDataOrPlotArea)
+{
+    wxCurvaChart* chart = MakeChart();
+    chart->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+    chart->AxisX().SetRange(0, 10);
+    chart->DoMove(1);
+    chart->FitAll();
+    EXPECT_DOUBLE_EQ(0, chart->AxisX().GetMin());
+    EXPECT_DOUBLE_EQ(10, chart->AxisX().GetMax());
+
+    wxCurvaChart* tiny = MakeChart(20, 10);
+    tiny->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+    tiny->AxisX().SetRange(0, 10);
+    tiny->OnScrollingX(10);
+    tiny->OnZoomingX(5, 10);
+    tiny->OnScrolling(wxPoint(3, 3));
+    tiny->OnZooming(wxPoint(1, 1), 120);
+    EXPECT_DOUBLE_EQ(0, tiny->AxisX().GetMin());
+    EXPECT_DOUBLE_EQ(10, tiny->AxisX().GetMax());
+}
+
+TEST_F(ChartModel, HostImagesByNameWithStockStandIns)
+{
+    const wxCursor hand(wxCURSOR_HAND);
+    wxCurvaResources::AddCursor("IDC_CURSOR_ARROW_MOVE", hand);
+    EXPECT_TRUE(wxCurvaResources::GetCursor("IDC_CURSOR_ARROW_MOVE", wxCURSOR_SIZING).IsSameAs(hand));
+    EXPECT_TRUE(wxCurvaResources::GetCursor("IDC_CURSOR_ARROW_MAGN", wxCURSOR_MAGNIFIER).IsOk());
+    EXPECT_TRUE(wxCurvaResources::GetBitmap("IDC_BMP_COPY", wxART_COPY).IsOk());
+    wxCurvaResources::AddBitmap("IDC_BMP_SAVE", wxBitmap(16, 16));
+    EXPECT_EQ(16, wxCurvaResources::GetBitmap("IDC_BMP_SAVE", wxART_FILE_SAVE).GetWidth());
+    // A chart made now takes the registered cursor for its move mode.
+    wxCurvaChart* chart = MakeChart();
+    EXPECT_TRUE(chart->GetCursor().IsSameAs(hand));
+    wxCurvaResources::Clear();
 }
