@@ -161,7 +161,7 @@ void wxCurvaChart::GetRealRangeX(double& min, double& max, bool extra)
     bool found = false;
     for (unsigned i = 0; i < PlotNums(); ++i)
     {
-        const vData& data = Plot(i).Data();
+        const vData& data = wxCurvaBase::Plot(i).Data();
         if (data.GetSize() == 0 || !data.GetX())
             continue;
         min = std::min(min, data.GetX()->GetMin());
@@ -183,7 +183,7 @@ int wxCurvaChart::IsInsidePlot(int x, int y)
     double bestDistance = std::numeric_limits<double>::max();
     for (unsigned i = 0; i < PlotNums(); ++i)
     {
-        const vData& data = Plot(i).Data();
+        const vData& data = wxCurvaBase::Plot(i).Data();
         const int axis = GetPlotAxisNumber(i);
         if (data.GetSize() == 0 || !data.GetX() || axis < 0)
             continue;
@@ -219,7 +219,7 @@ void wxCurvaChart::DrawCursors(wxDC* dc, const wxRect& area)
 
 bool wxCurvaChart::SnapColumn(int x, int step, int& snapped)
 {
-    const vData& data = Plot().Data();
+    const vData& data = wxCurvaBase::Plot().Data();
     if (data.GetSize() == 0 || !data.GetX())
         return false;
     const int last = static_cast<int>(data.GetSize()) - 1;

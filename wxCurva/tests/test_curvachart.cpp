@@ -176,3 +176,35 @@ TEST_F(CurvaChart, AssigningBetweenChartsOfDifferentCursorCounts)
     *chart = *other;
     EXPECT_EQ(wxPoint(7, 8), chart->Cursor(1).GetPoint());
 }
+
+namespace
+{
+// Records the hooks the mouse handling calls.
+class RecordingChart : public wxCurvaChart
+{
+public:
+    using wxCurvaChart::wxCurvaChart;
+    void OnDoubleClick(int x, int y) override { doubleClicks.push_back(wxPoint(x, y)); }
+    std::vector<wxPoint> doubleClicks;
+};
+} // namespace
+
+TEST_F(CurvaChart, DoubleClickReachesTheHookAndClonesCarryCursors)
+{
+    auto* chart = new RecordingChart(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    chart->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+    chart->Refresh();
+    Mouse(chart, wxEVT_LEFT_DCLICK, 150, 100, true);
+    ASSERT_EQ(1u, chart->doubleClicks.size());
+    EXPECT_EQ(wxPoint(150, 100), chart->doubleClicks[0]);
+
+    chart->AddCursor(wxCurvaCursor(*wxRED, wxCURSOR_STYLE_CROSS, wxPoint(5, 6)));
+    chart->AddCursor();
+    chart->SetActiveCursor(1);
+    wxCurvaChart* copy = chart->Clone(m_frame);
+    ASSERT_EQ(2u, copy->CursorNums());
+    EXPECT_EQ(1u, copy->GetActiveCursor());
+    EXPECT_EQ(wxCURSOR_STYLE_CROSS, copy->Cursor(0).GetStyle());
+    EXPECT_EQ(wxPoint(5, 6), copy->Cursor(0).GetPoint());
+    EXPECT_EQ(*wxRED, copy->Cursor(0).Pen().GetColour());
+}
