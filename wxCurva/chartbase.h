@@ -19,15 +19,6 @@
 
 #include <vector>
 
-// Command events a chart sends to the window that holds it (the handler of its parent's parent).
-enum
-{
-    wxID_CURVA_CURSOR_MOVED = 8999,
-    wxID_CURVA_DOUBLE_CLICK = 9000,
-    wxID_CURVA_RANGE_CHANGED = 9001,
-    wxID_CURVA_RANGE_TYPED = 9002
-};
-
 // What the last left press hit (zero and above: a Y axis index).
 enum
 {
@@ -200,7 +191,6 @@ protected:
     // The plot-area bounds recomputed for the current client size.
     void UpdateLayout();
     wxOverlay& Overlay() { return m_overlay; }
-    const std::vector<wxCurvaPlotAttr*>& Plots() const { return m_plots; }
 
 private:
     void Init();
