@@ -2,6 +2,8 @@
 
 #include "chartfixture.h"
 
+#include <cmath>
+
 namespace
 {
 using ChartMouse = ChartTest;
@@ -180,4 +182,43 @@ TEST_F(ChartMouse, CursorBlockStopsCursorsButKeepsThePosition)
         EXPECT_EQ(block ? wxPoint(-100, -100) : wxPoint(138, 98), chart->Cursor(0).GetPoint());
         chart->Destroy();
     }
+}
+
+// Zoom mode: a drag on an axis zooms it about the value under the press, the wheel over the plot area zooms
+// every axis about the values under the pointer.
+TEST_F(ChartMouse, ZoomModeDragsAndWheelZoomAboutThePointer)
+{
+    const DragCase cases[] = {
+        {"X axis 50 to the right about X = 50", wxPoint(312, 315), wxPoint(50, 0), false, {-5, 105, 0, 10}},
+        {"Y axis 30 up about Y = 5", wxPoint(30, 152), wxPoint(0, -30), false, {0, 100, -0.5, 10.5}},
+    };
+    for (const DragCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        wxCurvaChart* chart = MakeInteractiveChart();
+        Key(chart, wxEVT_KEY_DOWN, WXK_SHIFT);
+        Drag(chart, c.from, c.from + c.by, c.control);
+        ExpectRange(chart, c.expected);
+        chart->Destroy();
+    }
+
+    wxCurvaChart* chart = MakeInteractiveChart();
+    Key(chart, wxEVT_KEY_DOWN, WXK_SHIFT);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetPosition(wxPoint(312, 152));
+    wheel.m_wheelRotation = 120;
+    Send(chart, wheel);
+    ExpectRange(chart, {-12, 112, -1.2, 11.2});
+}
+
+TEST_F(ChartMouse, LogarithmicAxisZoomsOnItsDecades)
+{
+    wxCurvaChart* chart = MakeInteractiveChart();
+    chart->AxisX().SetLogScale(true);
+    chart->AxisX().SetRange(1, 100);
+    Key(chart, wxEVT_KEY_DOWN, WXK_SHIFT);
+    // Pixel 250 of 500 is X = 10; a tenth of the width widens each end by a tenth of its decades.
+    Drag(chart, wxPoint(312, 315), wxPoint(362, 315));
+    EXPECT_NEAR(std::pow(10.0, -0.1), chart->AxisX().GetMin(), 1e-9);
+    EXPECT_NEAR(std::pow(10.0, 2.1), chart->AxisX().GetMax(), 1e-9);
 }
