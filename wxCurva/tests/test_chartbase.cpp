@@ -59,6 +59,31 @@ TEST_F(ChartLayout, LeftAndRightAxesWithLegendAtTheRight)
     EXPECT_EQ(wxPoint(300, 2), chart->Title().GetPosition());
 }
 
+TEST_F(ChartLayout, LegendBelowAndXAxisOnTop)
+{
+    wxCurvaChart* chart = MakeChart(600, 400);
+    chart->AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+    chart->AxisX().SetPosition(true);
+    chart->Legend().SetVisible(true);
+    double y[] = {1, 2, 3};
+    chart->AddPlot("Below", 3, y, 1.0, 0.0, *wxRED_PEN);
+    chart->Refresh();
+    const int top = Thickness(chart, chart->AxisX(), false);
+    int legendWidth = 0, legendHeight = 0;
+    {
+        wxClientDC dc(chart);
+        std::vector<wxCurvaPlotAttr*> plots{&chart->Plot(0)};
+        chart->Legend().GetExtent(&dc, plots, &legendWidth, &legendHeight);
+    }
+    const wxRect area = chart->PlotArea().GetBounds();
+    EXPECT_EQ(2 + top, area.y);
+    EXPECT_EQ(400 - 4 - (legendHeight + 2) - top, area.height);
+    // A bottom margin that holds the legend leaves the height alone.
+    chart->Rspace() = wxRect(0, 0, 0, legendHeight + 2);
+    chart->Refresh();
+    EXPECT_EQ(400 - 4 - (legendHeight + 2) - top, chart->PlotArea().GetBounds().height);
+}
+
 TEST_F(ChartLayout, ClientTooSmallGivesAnEmptyPlotArea)
 {
     for (const wxSize& size : {wxSize(29, 100), wxSize(100, 19)})
