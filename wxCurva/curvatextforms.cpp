@@ -134,8 +134,12 @@ wxString PenToString(const wxPen& pen)
 
 wxPen StringToPen(const wxString& text)
 {
-    unsigned red = 0, green = 0, blue = 0, width = 0, style = 0, cap = wxCAP_BUTT;
-    wxSscanf(text, "%u,%u,%u,%u,%u,%u", &red, &green, &blue, &width, &style, &cap);
+    unsigned red = 0, green = 0, blue = 0, style = 0, cap = wxCAP_BUTT;
+    long long width = 0;
+    wxSscanf(text, "%u,%u,%u,%lld,%u,%u", &red, &green, &blue, &width, &style, &cap);
+    // A negative width is damage, not a very wide pen: it reads as the thin pen every default has.
+    if (width < 0)
+        width = 1;
     if (!IsDrawableStyle(style))
         style = wxPENSTYLE_SOLID;
     if (cap != wxCAP_ROUND && cap != wxCAP_PROJECTING && cap != wxCAP_BUTT)

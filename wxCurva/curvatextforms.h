@@ -18,8 +18,8 @@ wxColour StringToColour(const wxString& text);
 // "red,green,blue,width,style,cap" with the toolkit's style and cap codes.
 wxString PenToString(const wxPen& pen);
 
-// Reads the pen form; missing fields are 0 except the cap (butt). Styles and caps the toolkit cannot draw
-// without further data (user dashes, stipples) or does not know read as solid and butt.
+// Reads the pen form; missing fields are 0 except the cap (butt), a negative width is 1. Styles and caps the
+// toolkit cannot draw without further data (user dashes, stipples) or does not know read as solid and butt.
 wxPen StringToPen(const wxString& text);
 
 // The toolkit's native font description.

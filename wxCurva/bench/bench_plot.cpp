@@ -1,13 +1,16 @@
 // Redraw time of dense plots on a 1600-pixel-wide memory bitmap, and the number of segments they issue:
 // Line, Steps and Bins of 10^5 to 10^7 rows on linear and logarithmic axes, the whole series and a zoom
-// into a hundredth of it. Runs on a display (xvfb-run -a bench_plot).
+// into a hundredth of it; a full redraw of a chart of four such plots, and the plot hit test of a mouse move
+// over twenty. Runs on a display (xvfb-run -a bench_plot).
 
 #include "wxCurva/curvaaxis.h"
+#include "wxCurva/curvachart.h"
 #include "wxCurva/curvaplot.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 
 #include <benchmark/benchmark.h>
@@ -88,6 +91,76 @@ BENCHMARK(BM_Redraw)
     ->Apply(Cases)
     ->ArgNames({"rows", "style", "log", "zoomed"})
     ->Unit(benchmark::kMillisecond);
+
+// A chart of the given client size in a frame of its own, with n plots of rows rows each.
+class BenchChart
+{
+public:
+    BenchChart(int width, int height, int plots, unsigned rows, bool explicitX)
+        : m_frame(
+              new wxFrame(nullptr, wxID_ANY, "Bench", wxDefaultPosition, wxSize(width + 100, height + 100)))
+    {
+        m_chart = new wxCurvaChart(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(width, height));
+        m_chart->SetClientSize(width, height);
+        m_chart->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+        const vData& series = Series(rows);
+        std::vector<double> x;
+        if (explicitX)
+            for (unsigned i = 0; i < rows; ++i)
+                x.push_back(series.GetX()->GetValue(i));
+        for (int i = 0; i < plots; ++i)
+        {
+            const wxPen pen(wxColour(40 * i % 256, 0, 255 - 40 * i % 256), 1);
+            std::vector<double> y(series.GetData(), series.GetData() + rows);
+            vData data =
+                explicitX ? vData(std::vector<double>(x), std::move(y), 1) : vData(1.0, 1.0, std::move(y), 1);
+            m_chart->AddPlot(wxString::Format("Plot %d", i), std::move(data), pen);
+        }
+        m_chart->Legend().SetVisible(true);
+        m_chart->Title().SetText("Bench");
+        m_chart->AddCursor();
+        m_chart->FitAll();
+        m_chart->Refresh();
+    }
+    ~BenchChart() { m_frame->Destroy(); }
+    BenchChart(const BenchChart&) = delete;
+    BenchChart& operator=(const BenchChart&) = delete;
+
+    wxCurvaChart* operator->() { return m_chart; }
+
+private:
+    wxFrame* m_frame;
+    wxCurvaChart* m_chart;
+};
+
+// Arguments: drawing through the Cairo renderer.
+void BM_ChartRedraw(benchmark::State& state)
+{
+    constexpr int kChartWidth = 1600, kChartHeight = 900;
+    BenchChart chart(kChartWidth, kChartHeight, 4, 1000000, false);
+    if (state.range(0) != 0)
+        chart->SetRenderer(wxGraphicsRenderer::GetCairoRenderer());
+    wxBitmap bitmap(kChartWidth, kChartHeight, 24);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state)
+        chart->DoDrawing(&dc);
+}
+BENCHMARK(BM_ChartRedraw)->Arg(0)->Arg(1)->ArgNames({"cairo"})->Unit(benchmark::kMillisecond);
+
+// Arguments: explicit X values (searched) rather than uniform ones.
+void BM_MouseMoveHitTest(benchmark::State& state)
+{
+    BenchChart chart(1600, 900, 20, 1000000, state.range(0) != 0);
+    const wxRect area = chart->PlotArea().GetBounds();
+    int column = 0, hits = 0;
+    for (auto _ : state)
+    {
+        column = (column + 37) % area.width;
+        hits += chart->IsInsidePlot(area.x + column, area.y + area.height / 2) >= 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_MouseMoveHitTest)->Arg(0)->Arg(1)->ArgNames({"explicit"})->Unit(benchmark::kMicrosecond);
 
 class wxBenchApp : public wxApp
 {

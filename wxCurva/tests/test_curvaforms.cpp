@@ -52,6 +52,7 @@ TEST(PenText, RoundTripShortTextAndUnknownCodes)
     // A stipple without its bitmap, or a code nobody knows, cannot be drawn: they read as solid and butt.
     EXPECT_EQ(PenToString(StringToPen("1,2,3,2,110,7")), "1,2,3,2,100,132");
     EXPECT_EQ(PenToString(StringToPen("")), "0,0,0,0,100,132");
+    EXPECT_EQ(PenToString(StringToPen("1,2,3,-5,100,130")), "1,2,3,1,100,130");
 }
 
 TEST(RectText, SharedWithTheSignalUtilities)
