@@ -7,6 +7,7 @@
 #include "wxDbVibro/db_images.h"
 #include "wxDbVibro/db_vibro.h"
 #include "wxDbVibro/tests/ico_file.h"
+#include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -18,28 +19,21 @@
 
 namespace
 {
-class ImageDialogs : public ::testing::Test
+class ImageDialogs : public VibroTestCase
 {
 protected:
+    ImageDialogs() : VibroTestCase({"images"}) {}
     static void SetUpTestSuite() { wxInitAllImageHandlers(); }
     void SetUp() override
     {
-        const std::string missing = DescribeMissingTestDatabase();
-        ASSERT_TRUE(missing.empty()) << missing;
-        const TestDatabase& t = GetTestDatabase();
-        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                            wxString::FromUTF8(t.password));
-        db = vibro->GetDb();
-        ASSERT_NE(db, nullptr);
-        table = std::make_unique<wxDbVibroImg>(db, true);
+        VibroTestCase::SetUp();
+        if (!HasFatalFailure())
+            table = std::make_unique<wxDbVibroImg>(db, true);
     }
     void TearDown() override
     {
         table.reset();
-        if (!db)
-            return;
-        db->ExecSql("DELETE FROM images");
-        db->CommitTrans();
+        VibroTestCase::TearDown();
     }
     void Store(const char* name, const std::vector<unsigned char>& bytes, bool icon)
     {
@@ -63,8 +57,6 @@ protected:
     }
     bool Enabled(wxWindow& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
 
-    std::unique_ptr<wxDbVibro> vibro;
-    wxDb* db = nullptr;
     std::unique_ptr<wxDbVibroImg> table;
 };
 } // namespace

@@ -13,6 +13,7 @@
 #include "wxDbVibro/scalar_states_map.h"
 #include "wxDbVibro/tests/ico_file.h"
 #include "wxDbVibro/tests/log_capture.h"
+#include "wxDbVibro/tests/vibro_test_case.h"
 #include "wxDbVibro/vector_zip.h"
 #include "wxDbVibro/wxdbvector.h"
 
@@ -30,47 +31,24 @@
 
 namespace
 {
-class StatesTest : public ::testing::Test
+class StatesTest : public VibroTestCase
 {
 protected:
+    StatesTest()
+        : VibroTestCase({"images", "scalarstates", "colors", "archivevector", "tags", "taggroups",
+                         "tagvectorgroups", "vectlevels"})
+    {
+    }
     static void SetUpTestSuite()
     {
         wxInitAllImageHandlers();
         SetProgramFolder(KESTRON_PROGRAM_DIR);
     }
-    void SetUp() override
-    {
-        const std::string missing = DescribeMissingTestDatabase();
-        ASSERT_TRUE(missing.empty()) << missing;
-        const TestDatabase& t = GetTestDatabase();
-        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                            wxString::FromUTF8(t.password));
-        db = vibro->GetDb();
-        ASSERT_NE(db, nullptr);
-    }
     void TearDown() override
     {
         for (const wxString& file : files)
             wxRemoveFile(file);
-        if (!db)
-            return;
-        for (const char* table : {"images", "scalarstates", "colors", "archivevector", "tags", "taggroups",
-                                  "tagvectorgroups", "vectlevels"})
-            db->ExecSql(wxString("DELETE FROM ") + table);
-        db->CommitTrans();
-    }
-    void Sql(const wxString& sql, const wxDbParams& params = wxDbParams())
-    {
-        ASSERT_TRUE(db->ExecSql(sql, params)) << sql << ": " << vibro->GetLastError();
-        ASSERT_TRUE(db->CommitTrans());
-    }
-    SQLUINTEGER LastId()
-    {
-        SQLUINTEGER id = 0;
-        SQLLEN length = 0;
-        EXPECT_TRUE(db->ExecSql("SELECT LAST_INSERT_ID()") && db->GetNext());
-        db->GetData(1, SQL_C_ULONG, &id, sizeof(id), &length);
-        return id;
+        VibroTestCase::TearDown();
     }
     wxString WriteFile(const std::vector<unsigned char>& bytes)
     {
@@ -94,8 +72,6 @@ protected:
         return id;
     }
 
-    std::unique_ptr<wxDbVibro> vibro;
-    wxDb* db = nullptr;
     std::vector<wxString> files;
 };
 } // namespace

@@ -14,6 +14,7 @@
 #include "wxDbVibro/db_units.h"
 #include "wxDbVibro/db_vibro.h"
 #include "wxDbVibro/tests/log_capture.h"
+#include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -27,35 +28,10 @@
 
 namespace
 {
-class PlantTables : public ::testing::Test
+class PlantTables : public VibroTestCase
 {
 protected:
-    void SetUp() override
-    {
-        const TestDatabase& t = GetTestDatabase();
-        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                            wxString::FromUTF8(t.password));
-        db = vibro->GetDb();
-        ASSERT_NE(db, nullptr);
-    }
-    void TearDown() override
-    {
-        if (!db)
-            return;
-        for (const char* table : {"archivevector", "docs", "tags", "equipments", "vibrodbell"})
-            db->ExecSql(wxString("DELETE FROM ") + table);
-        db->CommitTrans();
-    }
-
-    // Raw SQL of the test itself, committed.
-    void Sql(const wxString& sql, const wxDbParams& params = wxDbParams())
-    {
-        ASSERT_TRUE(db->ExecSql(sql, params)) << sql << ": " << vibro->GetLastError();
-        ASSERT_TRUE(db->CommitTrans());
-    }
-
-    std::unique_ptr<wxDbVibro> vibro;
-    wxDb* db = nullptr;
+    PlantTables() : VibroTestCase({"archivevector", "docs", "tags", "equipments", "vibrodbell"}) {}
 };
 
 std::vector<unsigned char> Unzip(const unsigned char* archive, size_t size)

@@ -6,6 +6,7 @@
 #include "wxDbVibro/db_taggroups.h"
 #include "wxDbVibro/db_units.h"
 #include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,13 @@
 
 namespace
 {
-class TagGroups : public ::testing::Test
+class TagGroups : public VibroTestCase
 {
 protected:
-    void SetUp() override
+    TagGroups()
+        : VibroTestCase(
+              {"taggroups", "TAGDiscretGroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "units"})
     {
-        const TestDatabase& t = GetTestDatabase();
-        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                            wxString::FromUTF8(t.password));
-        db = vibro->GetDb();
-        ASSERT_NE(db, nullptr);
-    }
-    void TearDown() override
-    {
-        if (!db)
-            return;
-        for (const char* table :
-             {"taggroups", "TAGDiscretGroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "units"})
-            db->ExecSql(wxString("DELETE FROM ") + table);
-        db->CommitTrans();
-    }
-    void Sql(const wxString& sql, const wxDbParams& params = wxDbParams())
-    {
-        ASSERT_TRUE(db->ExecSql(sql, params)) << sql << ": " << vibro->GetLastError();
-        ASSERT_TRUE(db->CommitTrans());
     }
     SQLUINTEGER InsertLevels(int n, const double* edges, const double* warning, const double* alarm)
     {
@@ -48,15 +32,7 @@ protected:
         levels.SetLevels(n, edges, warning, alarm);
         EXPECT_EQ(levels.Insert(), wxDB_SUCCESS);
         EXPECT_TRUE(db->CommitTrans());
-        return GetLastId();
-    }
-    SQLUINTEGER GetLastId()
-    {
-        SQLUINTEGER id = 0;
-        SQLLEN length = 0;
-        EXPECT_TRUE(db->ExecSql("SELECT MAX(ID) FROM vectlevels") && db->GetNext());
-        db->GetData(1, SQL_C_ULONG, &id, sizeof(id), &length);
-        return id;
+        return LastId();
     }
     // Reads back the level set of id.
     sLevelSet ReadLevels(SQLUINTEGER id, bool* fetched = nullptr)
@@ -69,9 +45,6 @@ protected:
             *fetched = got;
         return levels.GetLevels();
     }
-
-    std::unique_ptr<wxDbVibro> vibro;
-    wxDb* db = nullptr;
 };
 
 const double edges5[] = {10, 100, 200, 500, 1000};
@@ -118,14 +91,14 @@ TEST_F(TagGroups, DamagedLevelSetsReadAsEmpty)
         Sql("DELETE FROM vectlevels");
         Sql("INSERT INTO vectlevels (ShortName, Size, AVS, Value) VALUES ('bad', ?, 'A', ?)",
             wxDbParams().AddULong(c.size).AddBlob(c.values.data(), c.values.size() * sizeof(double)));
-        EXPECT_TRUE(ReadLevels(GetLastId()).edges.empty()) << c.what;
+        EXPECT_TRUE(ReadLevels(LastId()).edges.empty()) << c.what;
 
         // The group reader takes the same rule.
         Sql("DELETE FROM taggroups");
         Sql("DELETE FROM tagvectorgroups");
         Sql("INSERT INTO taggroups (ID, ShortName, Type) VALUES (7, 'g', 2)");
         Sql("INSERT INTO tagvectorgroups (GroupID, LevelID) VALUES (7, ?)",
-            wxDbParams().AddULong(GetLastId()));
+            wxDbParams().AddULong(LastId()));
         wxDbVibroGrEx group(db, false, TAG_GROUP_VECTOR, 0);
         ASSERT_TRUE(group.Query());
         ASSERT_TRUE(group.GetNext()) << c.what;
