@@ -12,7 +12,7 @@
 #include "wxDbVibro/db_vibro.h"
 #include "wxDbVibro/scalar_states_map.h"
 #include "wxDbVibro/tests/ico_file.h"
-#include "wxDbVibro/tests/log_capture.h"
+#include "testsupport/log_capture.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 #include "wxDbVibro/vector_zip.h"
 #include "wxDbVibro/wxdbvector.h"

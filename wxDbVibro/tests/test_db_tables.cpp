@@ -13,7 +13,7 @@
 #include "wxDbVibro/db_tags.h"
 #include "wxDbVibro/db_units.h"
 #include "wxDbVibro/db_vibro.h"
-#include "wxDbVibro/tests/log_capture.h"
+#include "testsupport/log_capture.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // entries on signals whose values are known.
 
 #include "wxDbVibro/comp_library.h"
-#include "wxDbVibro/tests/log_capture.h"
+#include "testsupport/log_capture.h"
 #include "wxDbVibro/wxvector.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,73 @@
+// The plug-in loader: loads a plug-in module of the program folder, finds its factory export, keeps the
+// factory object it returns and hands out objects of the plug-in's interface.
+#pragma once
+
+#include "wxUtils/factorybase.h"
+
+#include <wx/dynlib.h>
+
+#include <memory>
+#include <string>
+
+// The file name of the plug-in module for a base name read from a table: base + "u" + the module extension.
+std::string MakePluginFileName(const std::string& base);
+
+// The loaded module. A file name that is not a bare module name of the program folder is refused with
+// "Error loading \"<file>\"!"; a file that does not load leaves no module, silently.
+class DLLManager
+{
+public:
+    explicit DLLManager(const char* file);
+    virtual ~DLLManager() = default;
+    virtual bool IsOk() const;
+
+protected:
+    // The address of name in the module, null without a module or export.
+    void* FindExport(const char* name) const;
+
+private:
+    // Frees the module when the loader goes, after the factory object of a derived loader.
+    wxDynamicLibrary m_module;
+};
+
+// The module and the address of its factory export.
+class DLLFactoryBase : public DLLManager
+{
+public:
+    // exportName null means "factory".
+    DLLFactoryBase(const char* file, const char* exportName);
+    bool IsOk() const override;
+
+protected:
+    void* GetExport() const { return m_export; }
+
+private:
+    void* m_export;
+};
+
+template <class F>
+class DLLFactory;
+
+// The module, its export and the factory object that the export made (owned, may be null).
+template <class I>
+class DLLFactory<FactoryBase<I>> : public DLLFactoryBase
+{
+public:
+    DLLFactory(const char* file, const char* exportName) : DLLFactoryBase(file, exportName)
+    {
+        if (GetExport())
+            m_factory.reset(reinterpret_cast<FactoryExport>(GetExport())());
+    }
+
+    // A loader whose export made no factory object cannot make objects: not ok either.
+    bool IsOk() const override { return DLLFactoryBase::IsOk() && m_factory != nullptr; }
+
+protected:
+    // The factory object's Create, or null without a factory object. Host classes offer it as CreateObject.
+    I* CreateFromFactory() const { return m_factory ? m_factory->Create() : nullptr; }
+
+private:
+    using FactoryExport = FactoryBase<I>* (*)();
+    // Destroyed before the base frees the module, since its destructor is plug-in code.
+    std::unique_ptr<FactoryBase<I>> m_factory;
+};

@@ -1,0 +1,147 @@
+#include "wxUtils/dllfactory.h"
+#include "wxUtils/program_folder.h"
+#include "wxUtils/tests/fixtures/test_plugin.h"
+
+#include "testsupport/log_capture.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+
+#include <memory>
+
+namespace
+{
+// A host class as the suite writes them, except that the tests pick the export.
+class TestLoader : public DLLFactory<FactoryBase<wxTestPluginBase>>
+{
+public:
+    TestLoader(const char* file, const char* exportName) : DLLFactory(file, exportName) {}
+    virtual wxTestPluginBase* CreateObject() { return CreateFromFactory(); }
+};
+
+const std::string kFile = MakePluginFileName(kTestPluginBase);
+
+std::unique_ptr<TestLoader> Load(const char* exportName = "wxTestPluginBaseFactory")
+{
+    return std::make_unique<TestLoader>(kFile.c_str(), exportName);
+}
+
+// Whether the fixture module is mapped into the process, whoever loaded it.
+bool FixtureMapped()
+{
+    const wxString path = wxFileName(KESTRON_TEST_PLUGIN_DIR, kFile).GetFullPath();
+    const wxDynamicLibraryDetailsArray loaded = wxDynamicLibrary::ListLoaded();
+    for (size_t i = 0; i < loaded.GetCount(); ++i)
+    {
+        if (wxFileName(loaded[i].GetPath()).GetFullPath() == path)
+            return true;
+    }
+    return false;
+}
+
+class DLLFactoryTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { SetProgramFolder(KESTRON_TEST_PLUGIN_DIR); }
+};
+} // namespace
+
+TEST(PluginFileName, BaseNameWithUnicodeMarkAndModuleExtension)
+{
+    EXPECT_EQ(MakePluginFileName("RotorNode"), "RotorNodeu.so");
+}
+
+TEST_F(DLLFactoryTest, CreatesObjectsAndFreesTheModuleAfterTheLoader)
+{
+    auto loader = Load();
+    ASSERT_TRUE(loader->IsOk());
+    std::unique_ptr<wxTestPluginBase> object(loader->CreateObject());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Answer(), 42);
+    EXPECT_TRUE(FixtureMapped());
+    object.reset();
+    loader.reset();
+    EXPECT_FALSE(FixtureMapped());
+}
+
+TEST_F(DLLFactoryTest, DefaultExportNameIsFactory)
+{
+    TestLoader loader(kFile.c_str(), nullptr);
+    ASSERT_TRUE(loader.IsOk());
+    std::unique_ptr<wxTestPluginBase> object(loader.CreateObject());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Answer(), 42);
+}
+
+TEST_F(DLLFactoryTest, SecondLoaderOfTheSameFileOutlivesTheFirst)
+{
+    auto first = Load();
+    auto second = Load();
+    ASSERT_TRUE(first->IsOk());
+    ASSERT_TRUE(second->IsOk());
+    std::unique_ptr<wxTestPluginBase> object(second->CreateObject());
+    ASSERT_NE(object, nullptr);
+    first.reset();
+    EXPECT_TRUE(FixtureMapped());
+    EXPECT_EQ(object->Answer(), 42);
+    object.reset();
+    second.reset();
+    EXPECT_FALSE(FixtureMapped());
+}
+
+TEST_F(DLLFactoryTest, MissingExportOrFactoryGivesNoObjectAndFreesTheModule)
+{
+    for (const char* exportName : {"wxNoSuchFactory", "wxTestNullFactory"})
+    {
+        SCOPED_TRACE(exportName);
+        LogCapture log;
+        auto loader = Load(exportName);
+        EXPECT_FALSE(loader->IsOk());
+        EXPECT_EQ(loader->CreateObject(), nullptr);
+        loader.reset();
+        EXPECT_FALSE(FixtureMapped());
+        // Nothing is reported: the host tells the user.
+        EXPECT_TRUE(log.Errors().empty());
+    }
+}
+
+TEST_F(DLLFactoryTest, MissingFileGivesNoObjectSilently)
+{
+    LogCapture log;
+    const std::string file = MakePluginFileName("no_such_plugin");
+    TestLoader loader(file.c_str(), "wxTestPluginBaseFactory");
+    EXPECT_FALSE(loader.IsOk());
+    EXPECT_EQ(loader.CreateObject(), nullptr);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(DLLFactoryTest, FileNamesOutsideTheProgramFolderAreRefused)
+{
+    // Each would load the fixture if the name were taken as a path.
+    const std::string fixture = std::string(KESTRON_TEST_PLUGIN_DIR) + "/" + kFile;
+    const std::string parent =
+        "../" + wxFileName(KESTRON_TEST_PLUGIN_DIR).GetFullName().ToStdString() + "/" + kFile;
+    for (const std::string& file : {fixture, parent, "./" + kFile, MakePluginFileName("..")})
+    {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        TestLoader loader(file.c_str(), "wxTestPluginBaseFactory");
+        EXPECT_FALSE(loader.IsOk());
+        EXPECT_EQ(loader.CreateObject(), nullptr);
+        EXPECT_TRUE(log.HasErrorContaining("Error loading \"" + file + "\"!"));
+    }
+    LogCapture log;
+    TestLoader none(nullptr, "wxTestPluginBaseFactory");
+    EXPECT_FALSE(none.IsOk());
+    EXPECT_TRUE(log.HasErrorContaining("Error loading"));
+}
+
+TEST(ProgramModulePath, OnlyBareModuleNamesOfTheProgramFolder)
+{
+    SetProgramFolder("/opt/kestron/bin");
+    EXPECT_EQ(GetProgramModulePath("RotorNodeu.so"), "/opt/kestron/bin/RotorNodeu.so");
+    EXPECT_EQ(GetProgramModulePath("devc_mx-6200u.so"), "/opt/kestron/bin/devc_mx-6200u.so");
+    for (const char* name : {"", ".so", "RotorNodeu", "a/b.so", "../b.so", "a b.so", "a.b.so", "/x.so"})
+        EXPECT_EQ(GetProgramModulePath(name), "") << name;
+    SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
+}
