@@ -1,0 +1,77 @@
+#include "wxUtils/settingsdlg.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/config.h>
+#include <wx/intl.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/statusbr.h>
+
+namespace
+{
+constexpr int kDefaultWidth = 460;
+constexpr int kDefaultHeight = 360;
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxSettingsDlg, wxDialog)
+    EVT_PG_CHANGED(wxID_ANY, wxSettingsDlg::OnPropertyChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    wxSettingsDlg::wxSettingsDlg(wxWindow* parent, const wxString& title, long style)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style)
+{
+    // The program's art provider serves its icon resources; without one the dialog keeps the default icon.
+    const wxIcon icon = wxArtProvider::GetIcon("IDC_ICO_PROPGRID", wxART_FRAME_ICON);
+    if (icon.IsOk())
+        SetIcon(icon);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Settings"));
+    m_grid = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+    box->Add(m_grid, 1, wxEXPAND | wxALL, 2);
+    top->Add(box, 1, wxEXPAND | wxALL, 4);
+    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 10);
+    m_status = new wxStatusBar(this, wxID_ANY);
+    // The page marks settings that take effect only at the next start with "(*)".
+    m_status->SetStatusText(_("* After restarting"));
+    top->Add(m_status, 0, wxEXPAND);
+    SetSizerAndFit(top);
+
+    FindWindow(wxID_OK)->Disable();
+    RestoreLayout();
+}
+
+wxSettingsDlg::~wxSettingsDlg()
+{
+    SaveLayout();
+}
+
+void wxSettingsDlg::RestoreLayout()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath("SettingsDlg");
+    SetSize(config->ReadLong("W", kDefaultWidth), config->ReadLong("H", kDefaultHeight));
+    m_grid->RestoreEditableState(config->Read("Layout", wxString()), wxPropertyGrid::AllStates);
+    config->SetPath("..");
+}
+
+void wxSettingsDlg::SaveLayout()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    const wxSize size = GetSize();
+    config->SetPath("SettingsDlg");
+    config->Write("W", size.GetWidth());
+    config->Write("H", size.GetHeight());
+    config->Write("Layout", m_grid->SaveEditableState(wxPropertyGrid::AllStates));
+    config->SetPath("..");
+}
+
+void wxSettingsDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+{
+    FindWindow(wxID_OK)->Enable();
+    event.Skip();
+}

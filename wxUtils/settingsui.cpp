@@ -1,0 +1,117 @@
+#include "wxUtils/settingsui.h"
+
+#include "wxUtils/settingsdlg.h"
+
+#include <wx/config.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+
+namespace
+{
+wxConfigBase* ConfigOrProcess(wxConfigBase* config)
+{
+    return config ? config : wxConfigBase::Get();
+}
+
+bool IsEnumeration(wxPGProperty* property)
+{
+    return property->IsKindOf(wxCLASSINFO(wxEnumProperty));
+}
+
+long EnumerationValue(wxPGProperty* property)
+{
+    long value = 0;
+    property->GetValue().Convert(&value);
+    return value;
+}
+
+void LoadEnumeration(wxConfigBase* config, wxPGProperty* property)
+{
+    long fallback = 0;
+    property->GetDefaultValue().Convert(&fallback);
+    const long stored = config->ReadLong(property->GetName(), fallback);
+    const wxPGChoices& choices = property->GetChoices();
+    const int index = choices.Index(static_cast<int>(stored));
+    // A stored choice that is gone (a removed device, say) falls back to the first one.
+    if (index != wxNOT_FOUND)
+        property->SetChoiceSelection(index);
+    else if (choices.GetCount() > 0)
+        property->SetChoiceSelection(0);
+}
+
+void LoadText(wxConfigBase* config, wxPGProperty* property)
+{
+    wxVariant fallback = property->GetDefaultValue();
+    const wxString fallbackText = fallback.IsNull() ? wxString() : property->ValueToString(fallback);
+    // A text that does not convert leaves the property as it is.
+    property->SetValueFromString(config->Read(property->GetName(), fallbackText), wxPG_PROGRAMMATIC_VALUE);
+}
+} // namespace
+
+wxSettingsUI::wxSettingsUI(wxWindow* parent, const wxString& title, long style)
+    : m_dialog(std::make_unique<wxSettingsDlg>(parent, title, style))
+{
+}
+
+// Out of line, where the dialog's type is complete; deleting the dialog saves its layout.
+wxSettingsUI::~wxSettingsUI() = default;
+
+wxPropertyGrid* wxSettingsUI::GetGrid() const
+{
+    return m_dialog->GetGrid();
+}
+
+void wxSettingsUI::Load(wxConfigBase* config)
+{
+    wxConfigBase* target = ConfigOrProcess(config);
+    target->SetPath("SettingsUI");
+    for (wxPropertyGridIterator it = GetGrid()->GetIterator(); !it.AtEnd(); ++it)
+    {
+        wxPGProperty* property = *it;
+        if (IsEnumeration(property))
+            LoadEnumeration(target, property);
+        else
+            LoadText(target, property);
+    }
+    target->SetPath("..");
+    GetGrid()->Refresh();
+}
+
+void wxSettingsUI::Save(wxConfigBase* config)
+{
+    wxConfigBase* target = ConfigOrProcess(config);
+    target->SetPath("SettingsUI");
+    for (wxPropertyGridIterator it = GetGrid()->GetIterator(); !it.AtEnd(); ++it)
+    {
+        wxPGProperty* property = *it;
+        if (IsEnumeration(property))
+            target->Write(property->GetName(), EnumerationValue(property));
+        else
+            target->Write(property->GetName(), property->GetValueAsString());
+    }
+    target->SetPath("..");
+}
+
+int wxSettingsUI::ShowDialog(wxWindow* parent, wxConfigBase* config, const wxString& category)
+{
+    if (parent != m_dialog->GetParent())
+        m_dialog->Reparent(parent);
+    wxPropertyGrid* grid = GetGrid();
+    const wxVariant shown = grid->GetPropertyValues(wxString(), nullptr, 0);
+    if (category.empty())
+    {
+        grid->ExpandAll();
+    }
+    else
+    {
+        grid->CollapseAll();
+        if (grid->GetPropertyByName(category))
+            grid->Expand(category);
+    }
+    const int result = m_dialog->ShowModal();
+    if (result == wxID_OK)
+        Save(config);
+    else
+        grid->SetPropertyValues(shown);
+    return result;
+}

@@ -1,0 +1,327 @@
+#include "wxUtils/accelkeydlg.h"
+#include "wxUtils/accelproperty.h"
+#include "wxUtils/accelvariant.h"
+#include "wxUtils/settingsdlg.h"
+#include "wxUtils/settingsui.h"
+
+#include <gtest/gtest.h>
+#include <wx/accel.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/fileconf.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sstream.h>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+std::unique_ptr<wxFileConfig> Config(const wxString& text = wxString())
+{
+    wxStringInputStream stream(text);
+    return std::make_unique<wxFileConfig>(stream);
+}
+
+// A page of every kind of property the suite's pages use.
+class TestPage : public wxSettingsUI
+{
+public:
+    TestPage() : wxSettingsUI(nullptr, "Settings", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {}
+
+    void BuildPage() override
+    {
+        wxPropertyGrid* grid = GetGrid();
+        grid->Append(new wxPropertyCategory("General"));
+        Add(new wxBoolProperty("Flag (*)", "Flag"), true);
+        Add(new wxUIntProperty("Count", "Count"), 12L);
+        Add(new wxFloatProperty("Ratio", "Ratio"), 0.25);
+        wxPGChoices devices;
+        devices.Add("First", 3);
+        devices.Add("Second", 7);
+        Add(new wxEnumProperty("Default collector", "Collector", devices), 7L);
+        Add(new wxAccelProperty("Delete node", "HotKey"), "Ctrl+Delete");
+        grid->Append(new wxPropertyCategory("Other"));
+        Add(new wxLongStringProperty("Note", "Note"), "hello");
+    }
+
+    using wxSettingsUI::GetDialog;
+    using wxSettingsUI::GetGrid;
+
+private:
+    void Add(wxPGProperty* property, wxVariant value)
+    {
+        GetGrid()->Append(property);
+        property->SetDefaultValue(value);
+    }
+};
+
+const char* const kKeys[] = {"Flag", "Count", "Ratio", "Collector", "HotKey", "Note"};
+
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The dialog keeps its layout in the process-wide configuration: an empty one in memory.
+        m_previous = wxConfigBase::Set(Config().release());
+        m_page = std::make_unique<TestPage>();
+        m_page->BuildPage();
+        m_page->Load(m_config.get());
+    }
+
+    void TearDown() override
+    {
+        m_page.reset();
+        delete wxConfigBase::Set(m_previous);
+    }
+
+    wxPropertyGrid* Grid() const { return m_page->GetGrid(); }
+    wxString Text(const char* name) const { return Grid()->GetPropertyValueAsString(name); }
+    wxWindow* OkButton() const { return m_page->GetDialog()->FindWindow(wxID_OK); }
+
+    // Shows the dialog and runs inside while it is up; inside ends it.
+    int ShowWith(const wxString& category, std::function<void()> inside)
+    {
+        wxTheApp->CallAfter(inside);
+        return m_page->ShowDialog(nullptr, m_config.get(), category);
+    }
+
+    void Click(int id)
+    {
+        wxWindow* button = m_page->GetDialog()->FindWindow(id);
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    // Edits as the user does: through the grid, with its changed event.
+    void Edit()
+    {
+        Grid()->ChangePropertyValue("Flag", false);
+        Grid()->ChangePropertyValue("Count", 99L);
+        Grid()->ChangePropertyValue("Ratio", 1.5);
+        Grid()->ChangePropertyValue("Collector", 3L);
+        Grid()->ChangePropertyValue("Note", "changed");
+        Grid()->SetPropertyValue("HotKey", "Shift+[");
+    }
+
+    std::unique_ptr<wxFileConfig> m_config = Config();
+    std::unique_ptr<TestPage> m_page;
+    wxConfigBase* m_previous = nullptr;
+};
+} // namespace
+
+TEST_F(SettingsTest, EmptyConfigurationGivesDefaultsAndSaveWritesEveryKey)
+{
+    EXPECT_TRUE(Grid()->GetPropertyValue("Flag").GetBool());
+    EXPECT_EQ(Grid()->GetPropertyValue("Count").GetLong(), 12);
+    EXPECT_DOUBLE_EQ(Grid()->GetPropertyValue("Ratio").GetDouble(), 0.25);
+    EXPECT_EQ(Grid()->GetPropertyValue("Collector").GetLong(), 7);
+    EXPECT_EQ(Text("HotKey"), "Ctrl+Delete");
+    EXPECT_EQ(Text("Note"), "hello");
+
+    m_page->Save(m_config.get());
+    for (const char* key : kKeys)
+        EXPECT_TRUE(m_config->HasEntry(wxString("SettingsUI/") + key)) << key;
+    EXPECT_FALSE(m_config->HasEntry("SettingsUI/General"));
+    EXPECT_EQ(m_config->GetPath(), "");
+    // Readers without the page get every value back from the stored text.
+    EXPECT_TRUE(wxSettingsUI::GetValue("Flag", m_config.get()).GetBool());
+    EXPECT_EQ(wxSettingsUI::GetValue("Count", m_config.get()).GetLong(), 12);
+    EXPECT_DOUBLE_EQ(wxSettingsUI::GetValue("Ratio", m_config.get()).GetDouble(), 0.25);
+    EXPECT_EQ(wxSettingsUI::GetValue("Collector", m_config.get()).GetLong(), 7);
+    EXPECT_EQ(wxSettingsUI::GetValue("HotKey", m_config.get()).GetString(), "Ctrl+Delete");
+}
+
+TEST_F(SettingsTest, LoadTakesStoredValuesAndFallsBackWhereTheyDoNotFit)
+{
+    auto stored = Config("[SettingsUI]\nFlag=False\nCount=5\nRatio=2.5\nCollector=99\nHotKey=no key\n"
+                         "Note=stored\n");
+    m_page->Load(stored.get());
+    EXPECT_FALSE(Grid()->GetPropertyValue("Flag").GetBool());
+    EXPECT_EQ(Grid()->GetPropertyValue("Count").GetLong(), 5);
+    EXPECT_DOUBLE_EQ(Grid()->GetPropertyValue("Ratio").GetDouble(), 2.5);
+    // A device that was removed: the first choice.
+    EXPECT_EQ(Grid()->GetPropertyValue("Collector").GetLong(), 3);
+    EXPECT_EQ(Text("HotKey"), "Ctrl+Delete");
+    EXPECT_EQ(Text("Note"), "stored");
+
+    // A hot key the user cleared stays cleared.
+    auto cleared = Config("[SettingsUI]\nHotKey=\n");
+    m_page->Load(cleared.get());
+    EXPECT_EQ(Text("HotKey"), "");
+}
+
+TEST_F(SettingsTest, CancelPutsBackEveryValueAndWritesNothing)
+{
+    const int result = ShowWith("",
+                                [this]
+                                {
+                                    Edit();
+                                    EXPECT_TRUE(OkButton()->IsEnabled());
+                                    Click(wxID_CANCEL);
+                                });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_TRUE(Grid()->GetPropertyValue("Flag").GetBool());
+    EXPECT_EQ(Grid()->GetPropertyValue("Count").GetLong(), 12);
+    EXPECT_DOUBLE_EQ(Grid()->GetPropertyValue("Ratio").GetDouble(), 0.25);
+    EXPECT_EQ(Grid()->GetPropertyValue("Collector").GetLong(), 7);
+    EXPECT_EQ(Text("HotKey"), "Ctrl+Delete");
+    EXPECT_EQ(Text("Note"), "hello");
+    EXPECT_EQ(m_config->GetNumberOfEntries(true), 0u);
+}
+
+TEST_F(SettingsTest, OkStaysDisabledUntilTheFirstChangeThenWritesEveryValue)
+{
+    int result = ShowWith("",
+                          [this]
+                          {
+                              EXPECT_FALSE(OkButton()->IsEnabled());
+                              Grid()->ChangePropertyValue("Count", 99L);
+                              EXPECT_TRUE(OkButton()->IsEnabled());
+                              Click(wxID_OK);
+                          });
+    EXPECT_EQ(result, wxID_OK);
+    for (const char* key : kKeys)
+        EXPECT_TRUE(m_config->HasEntry(wxString("SettingsUI/") + key)) << key;
+    EXPECT_EQ(m_config->ReadLong("SettingsUI/Count", 0), 99);
+    EXPECT_EQ(m_config->ReadLong("SettingsUI/Collector", 0), 7);
+    EXPECT_EQ(m_config->Read("SettingsUI/Note"), "hello");
+
+    // Every value the user changed is written.
+    result = ShowWith("",
+                      [this]
+                      {
+                          EXPECT_TRUE(OkButton()->IsEnabled());
+                          Edit();
+                          Click(wxID_OK);
+                      });
+    EXPECT_EQ(result, wxID_OK);
+    auto reread = std::make_unique<TestPage>();
+    reread->BuildPage();
+    reread->Load(m_config.get());
+    for (const char* key : kKeys)
+        EXPECT_EQ(reread->GetGrid()->GetPropertyValueAsString(key), Text(key)) << key;
+    EXPECT_EQ(Text("HotKey"), "Shift+[");
+    EXPECT_EQ(m_config->ReadLong("SettingsUI/Collector", 0), 3);
+}
+
+TEST_F(SettingsTest, CategoryNameExpandsOnlyThatCategory)
+{
+    struct Case
+    {
+        wxString category;
+        bool general;
+        bool other;
+    };
+    for (const Case& c : {Case{"Other", false, true}, Case{"", true, true}, Case{"General", true, false}})
+    {
+        SCOPED_TRACE(c.category);
+        ShowWith(c.category,
+                 [this, c]
+                 {
+                     EXPECT_EQ(Grid()->IsPropertyExpanded("General"), c.general);
+                     EXPECT_EQ(Grid()->IsPropertyExpanded("Other"), c.other);
+                     Click(wxID_CANCEL);
+                 });
+    }
+}
+
+TEST_F(SettingsTest, DialogSizeDefaultsAndIsKeptInTheProcessConfiguration)
+{
+    EXPECT_EQ(m_page->GetDialog()->GetSize(), wxSize(460, 360));
+    m_page->GetDialog()->SetSize(500, 400);
+    m_page.reset();
+    wxConfigBase* process = wxConfigBase::Get();
+    EXPECT_EQ(process->ReadLong("SettingsDlg/W", 0), 500);
+    EXPECT_EQ(process->ReadLong("SettingsDlg/H", 0), 400);
+    EXPECT_TRUE(process->HasEntry("SettingsDlg/Layout"));
+    EXPECT_EQ(process->GetPath(), "");
+    TestPage again;
+    EXPECT_EQ(again.GetDialog()->GetSize(), wxSize(500, 400));
+}
+
+TEST(AccelProperty, TextIsTheValueOnlyWhenItIsAnAccelerator)
+{
+    wxAccelProperty property("Delete node", "HotKey", "Ctrl+Delete");
+    wxVariant value = property.GetValue();
+    EXPECT_FALSE(property.StringToValue(value, "not a key"));
+    EXPECT_TRUE(property.StringToValue(value, "Shift+["));
+    EXPECT_EQ(property.ValueToString(value), "Shift+[");
+    EXPECT_TRUE(property.StringToValue(value, ""));
+    EXPECT_EQ(property.ValueToString(value), "");
+    EXPECT_TRUE(property.HasFlag(wxPG_PROP_READONLY));
+    EXPECT_STREQ(wxAccelProperty().GetClassInfo()->GetClassName(), L"wxAccelProperty");
+}
+
+namespace
+{
+void Press(wxAccelKeyDlg& dialog, int code, bool ctrl = false, bool shift = false, bool alt = false)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = code;
+    key.SetControlDown(ctrl);
+    key.SetShiftDown(shift);
+    key.SetAltDown(alt);
+    key.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(key);
+}
+
+wxAcceleratorEntry Parsed(const wxString& text)
+{
+    wxAcceleratorEntry entry;
+    EXPECT_TRUE(entry.FromString(text)) << text;
+    return entry;
+}
+} // namespace
+
+TEST(AccelKeyDlg, ModifiersAloneAreIgnoredAndKeysAreCapturedWithTheirModifiers)
+{
+    wxAccelKeyDlg dialog(nullptr, "Ctrl+A", "Delete node");
+    for (int modifier : {WXK_SHIFT, WXK_CONTROL, WXK_ALT})
+    {
+        Press(dialog, modifier, modifier == WXK_CONTROL, modifier == WXK_SHIFT, modifier == WXK_ALT);
+        EXPECT_EQ(dialog.GetKeyText(), "Ctrl+A") << modifier;
+    }
+    Press(dialog, WXK_DELETE, true, true);
+    const wxAcceleratorEntry entry = Parsed(dialog.GetKeyText());
+    EXPECT_EQ(entry.GetFlags(), wxACCEL_CTRL | wxACCEL_SHIFT);
+    EXPECT_EQ(entry.GetKeyCode(), WXK_DELETE);
+    Press(dialog, '[', false, true);
+    EXPECT_EQ(dialog.GetKeyText(), "Shift+[");
+}
+
+TEST(AccelKeyDlg, EscapeIsAKeyAndClearGivesNoHotKey)
+{
+    wxAccelKeyDlg dialog(nullptr, "Ctrl+A", "Delete node");
+    wxTheApp->CallAfter(
+        [&dialog]
+        {
+            Press(dialog, WXK_ESCAPE);
+            EXPECT_TRUE(dialog.IsModal());
+            EXPECT_EQ(Parsed(dialog.GetKeyText()).GetKeyCode(), WXK_ESCAPE);
+            wxCommandEvent clear(wxEVT_BUTTON, 5034);
+            dialog.GetEventHandler()->ProcessEvent(clear);
+            dialog.EndModal(wxID_OK);
+        });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(dialog.GetKeyText(), "");
+}
+
+TEST(AcceleratorEntryVariant, GenericValueConvertsAndAllFourFieldsCompare)
+{
+    const wxAcceleratorEntry entry(wxACCEL_CTRL, WXK_DELETE, 5119);
+    const wxAny any = entry;
+    const wxVariant variant(any);
+    ASSERT_EQ(variant.GetType(), "wxAcceleratorEntry");
+    auto* data = static_cast<wxAcceleratorEntryVariantData*>(variant.GetData());
+    EXPECT_EQ(data->GetValue(), entry);
+
+    wxVariant copy = variant;
+    EXPECT_TRUE(copy == variant);
+    wxVariant other(new wxAcceleratorEntryVariantData(wxAcceleratorEntry(wxACCEL_CTRL, WXK_DELETE, 5110)));
+    EXPECT_FALSE(other == variant);
+    const wxVariant cloned(data->Clone());
+    EXPECT_TRUE(cloned == variant);
+}
