@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace
 {
@@ -103,6 +104,12 @@ TEST_F(DLLFactoryTest, MissingExportOrFactoryGivesNoObjectAndFreesTheModule)
         // Nothing is reported: the host tells the user.
         EXPECT_TRUE(log.Errors().empty());
     }
+}
+
+TEST_F(DLLFactoryTest, ExportThatThrowsLeavesTheModuleFreed)
+{
+    EXPECT_THROW(Load("wxTestThrowingFactory"), std::runtime_error);
+    EXPECT_FALSE(FixtureMapped());
 }
 
 TEST_F(DLLFactoryTest, MissingFileGivesNoObjectSilently)

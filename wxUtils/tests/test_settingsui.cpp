@@ -121,6 +121,9 @@ TEST_F(SettingsTest, EmptyConfigurationGivesDefaultsAndSaveWritesEveryKey)
     EXPECT_EQ(Text("HotKey"), "Ctrl+Delete");
     EXPECT_EQ(Text("Note"), "hello");
 
+    // Collapsed and hidden properties are stored all the same.
+    Grid()->Collapse("General");
+    Grid()->HideProperty("Note");
     m_page->Save(m_config.get());
     for (const char* key : kKeys)
         EXPECT_TRUE(m_config->HasEntry(wxString("SettingsUI/") + key)) << key;
@@ -151,6 +154,52 @@ TEST_F(SettingsTest, LoadTakesStoredValuesAndFallsBackWhereTheyDoNotFit)
     auto cleared = Config("[SettingsUI]\nHotKey=\n");
     m_page->Load(cleared.get());
     EXPECT_EQ(Text("HotKey"), "");
+}
+
+TEST_F(SettingsTest, EnumerationWithoutChoicesKeepsItsValue)
+{
+    auto* empty = new wxEnumProperty("Empty", "Empty");
+    Grid()->Append(empty);
+    empty->SetValue(4L);
+    auto stored = Config("[SettingsUI]\nEmpty=9\n");
+    m_page->Load(stored.get());
+    EXPECT_EQ(empty->GetValue().GetLong(), 4);
+}
+
+TEST_F(SettingsTest, HotKeyButtonOpensTheCaptureDialog)
+{
+    ShowWith("",
+             [this]
+             {
+                 Grid()->SelectProperty("HotKey", true);
+                 wxWindow* button = Grid()->GetEditorControlSecondary();
+                 EXPECT_NE(button, nullptr);
+                 if (button)
+                 {
+                     wxTheApp->CallAfter(
+                         []
+                         {
+                             for (wxWindow* window : wxTopLevelWindows)
+                             {
+                                 if (auto* capture = dynamic_cast<wxAccelKeyDlg*>(window))
+                                 {
+                                     wxKeyEvent key(wxEVT_CHAR_HOOK);
+                                     key.m_keyCode = 'K';
+                                     key.SetControlDown(true);
+                                     capture->GetEventHandler()->ProcessEvent(key);
+                                     capture->EndModal(wxID_OK);
+                                 }
+                             }
+                         });
+                     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                     click.SetEventObject(button);
+                     button->GetEventHandler()->ProcessEvent(click);
+                 }
+                 EXPECT_EQ(Text("HotKey"), "Ctrl+K");
+                 EXPECT_TRUE(OkButton()->IsEnabled());
+                 Click(wxID_OK);
+             });
+    EXPECT_EQ(m_config->Read("SettingsUI/HotKey"), "Ctrl+K");
 }
 
 TEST_F(SettingsTest, CancelPutsBackEveryValueAndWritesNothing)
