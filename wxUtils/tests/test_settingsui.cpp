@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/fileconf.h>
+#include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sstream.h>
 
@@ -275,6 +276,20 @@ TEST_F(SettingsTest, CategoryNameExpandsOnlyThatCategory)
                      Click(wxID_CANCEL);
                  });
     }
+}
+
+TEST_F(SettingsTest, DialogMovesToTheParentItIsShownFor)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Main window");
+    wxTheApp->CallAfter(
+        [this, frame]
+        {
+            EXPECT_EQ(m_page->GetDialog()->GetParent(), frame);
+            Click(wxID_CANCEL);
+        });
+    EXPECT_EQ(m_page->ShowDialog(frame, m_config.get(), ""), wxID_CANCEL);
+    m_page.reset();
+    frame->Destroy();
 }
 
 TEST_F(SettingsTest, DialogSizeDefaultsAndIsKeptInTheProcessConfiguration)
