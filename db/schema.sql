@@ -165,3 +165,20 @@ CREATE TABLE scalarstates (
     IsValid INT UNSIGNED NOT NULL DEFAULT 0,
     IconID INT UNSIGNED NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Configuration files kept in the database, one row a line; LineNo keeps the lines in the file's order,
+-- which decides the group each key belongs to.
+CREATE TABLE userconf (
+    AppName VARCHAR(62) NOT NULL DEFAULT '',
+    String VARCHAR(1022) NOT NULL DEFAULT '',
+    User VARCHAR(62) NOT NULL DEFAULT '',
+    LineNo INT NOT NULL DEFAULT 0,
+    KEY userconf_file (AppName, User, LineNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE rootconf (
+    AppName VARCHAR(62) NOT NULL DEFAULT '',
+    String VARCHAR(1022) NOT NULL DEFAULT '',
+    LineNo INT NOT NULL DEFAULT 0,
+    KEY rootconf_file (AppName, LineNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
