@@ -5,6 +5,7 @@
 #include "wxDbVibro/db_conftable.h"
 #include "wxDbVibro/db_utils.h"
 #include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/safe_path.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -34,20 +35,6 @@ wxString ConfTableName(bool root)
     return root ? "rootconf" : "userconf";
 }
 } // namespace
-
-wxString SafePathComponent(const wxString& text)
-{
-    wxString name;
-    for (wxUniChar ch : text)
-    {
-        const bool bad =
-            ch == '/' || ch == '\\' || ch == ':' || ch.GetValue() < 0x20 || ch.GetValue() == 0x7f;
-        name += bad ? wxUniChar('_') : ch;
-    }
-    if (name.empty() || name == "." || name == "..")
-        name = "_" + name;
-    return name;
-}
 
 wxDbVibroConf::wxDbVibroConf(wxDb* db, const wxString& appName, bool superUser)
     : m_db(db), m_superUser(superUser), m_appName(appName), m_userName(db ? db->GetUsername() : wxString())

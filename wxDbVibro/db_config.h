@@ -47,7 +47,3 @@ public:
 
     bool Flush(bool currentOnly = false) override;
 };
-
-// text as one file or folder name: separators and control characters become "_", and "." or ".." never
-// stays a name of its own.
-wxString SafePathComponent(const wxString& text);

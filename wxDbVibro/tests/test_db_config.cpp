@@ -226,13 +226,4 @@ TEST_F(DbConfig, AMissingTableMakesTheSaveFailAndDropsTheMirror)
     EXPECT_TRUE(log.HasErrorContaining("Cannot save the configuration"));
     EXPECT_FALSE(wxFileExists(mirror));
 }
-
-TEST(SafePathComponent, KeepsNamesAndNeutralisesSeparators)
-{
-    EXPECT_EQ(SafePathComponent("RESOURCE"), "RESOURCE");
-    EXPECT_EQ(SafePathComponent("../etc/passwd"), ".._etc_passwd");
-    EXPECT_EQ(SafePathComponent(".."), "_..");
-    EXPECT_EQ(SafePathComponent(""), "_");
-    EXPECT_EQ(SafePathComponent(wxString::FromUTF8("Ра\\бота")), wxString::FromUTF8("Ра_бота"));
-}
 } // namespace
