@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -48,7 +49,55 @@ SQL_TIMESTAMP_STRUCT Stamp(const wxDateTime& time)
 {
     return DateTimeToColumn(time);
 }
+
+template <class Table, class... Args>
+Table& Opened(std::unique_ptr<Table>& table, Args&&... args)
+{
+    if (!table)
+        table = std::make_unique<Table>(std::forward<Args>(args)...);
+    return *table;
+}
 } // namespace
+
+wxDbMechMeas& wxDbMechanism::MeasureReader()
+{
+    return Opened(m_measureReader, GetDb(), false);
+}
+
+wxDbMechMeas& wxDbMechanism::MeasureWriter()
+{
+    return Opened(m_measureWriter, GetDb(), true);
+}
+
+wxDbVibroAs& wxDbMechanism::ScalarReader()
+{
+    return Opened(m_scalarReader, GetDb(), false);
+}
+
+wxDbVibroAs& wxDbMechanism::ScalarWriter()
+{
+    return Opened(m_scalarWriter, GetDb(), true);
+}
+
+wxDbVibroAv& wxDbMechanism::VectorReader()
+{
+    return Opened(m_vectorReader, GetDb(), false);
+}
+
+wxDbVibroAv& wxDbMechanism::VectorWriter()
+{
+    return Opened(m_vectorWriter, GetDb(), true);
+}
+
+wxDbVibroTg& wxDbMechanism::TagReader()
+{
+    return Opened(m_tagReader, GetDb(), false);
+}
+
+wxDbVibroGrEx& wxDbMechanism::GroupReader()
+{
+    return Opened(m_groupReader, GetDb(), false, TAG_GROUP_ANALOG, 1);
+}
 
 wxDbMechanism::wxDbMechanism(wxDb* db, const wxString& tableName, bool updatable)
     : wxDbTable(db, tableName, 31, wxString(), !updatable)
@@ -159,7 +208,7 @@ void wxDbMechanism::ReadPoints()
 
 void wxDbMechanism::ReadUnitText()
 {
-    wxDbVibroGrEx group(GetDb(), false, TAG_GROUP_ANALOG, 1);
+    wxDbVibroGrEx& group = GroupReader();
     group.SetWhereClause("ShortName=?", wxDbParams().AddText(wxString::Format("%u_V", ID)));
     if (group.Query() && group.GetNext() && group.LoadUnit())
         m_unitText = group.GetUnits()->GetShortName();
@@ -191,7 +240,7 @@ bool wxDbMechanism::AddMeasure(const wxDateTime& time, const std::vector<double>
                                const wxString& comment, const wxString& masterName,
                                const wxString& deviceName, SQLUINTEGER deviceId)
 {
-    wxDbMechMeas row(GetDb(), true);
+    wxDbMechMeas& row = MeasureWriter();
     row.ClearMemberVars();
     row.MechID = ID;
     row.Time = Stamp(time);
@@ -232,16 +281,14 @@ bool wxDbMechanism::StoreMeasurement(wxDbMechMeas& row, const std::vector<double
 {
     if (!CheckValues(values))
         return false;
+    wxDbMechMeas& existing = MeasureReader();
+    existing.SetWhereClause("MechID=? AND Time=?", wxDbParams().AddULong(ID).AddTimestamp(row.Time));
+    if (existing.Query() && existing.GetNext())
     {
-        wxDbMechMeas existing(GetDb(), false);
-        existing.SetWhereClause("MechID=? AND Time=?", wxDbParams().AddULong(ID).AddTimestamp(row.Time));
-        if (existing.Query() && existing.GetNext())
-        {
-            row.ID = existing.ID;
-            return UpdateMeasurement(row, values, DateTimeFromColumn(row.Time));
-        }
+        row.ID = existing.ID;
+        return UpdateMeasurement(row, values, DateTimeFromColumn(row.Time));
     }
-    wxDbVibroAs scalars(GetDb(), true);
+    wxDbVibroAs& scalars = ScalarWriter();
     double largest = 0;
     int measureState = MECH_STATE_NORMAL;
     bool any = false;
@@ -283,7 +330,7 @@ bool wxDbMechanism::UpdateMeasurement(wxDbMechMeas& row, const std::vector<doubl
         return false;
     const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
     const bool newest = row.ID >= m_lastId;
-    wxDbVibroAs scalars(GetDb(), true);
+    wxDbVibroAs& scalars = ScalarWriter();
     double largest = 0;
     int measureState = MECH_STATE_NORMAL;
     bool any = false;
@@ -354,10 +401,10 @@ bool wxDbMechanism::SaveVectorMeasure(const wxDateTime& time, const sCompBlock& 
     SQLUINTEGER state = MECH_STATE_NORMAL;
     if (spectrum)
     {
-        wxDbVibroTg tag(GetDb(), false);
+        wxDbVibroTg& tag = TagReader();
         tag.ClearMemberVars();
         tag.ID = tagId;
-        wxDbVibroGrEx group(GetDb(), false, TAG_GROUP_VECTOR, 0);
+        wxDbVibroGrEx& group = GroupReader();
         if (tag.QueryOnKeyFields() && tag.GetNext())
         {
             group.SetWhereClause("ID=?", wxDbParams().AddULong(tag.GroupID));
@@ -379,7 +426,7 @@ bool wxDbMechanism::SaveVectorMeasure(const wxDateTime& time, const sCompBlock& 
 
     const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
     wxMemoryInputStream in(record);
-    wxDbVibroAv archive(GetDb(), true);
+    wxDbVibroAv& archive = VectorWriter();
     archive.SetWhereClause("TAGID=? AND Time=?", wxDbParams().AddULong(tagId).AddTimestamp(stamp));
     if (archive.Query() && archive.GetNext())
     {
@@ -393,8 +440,8 @@ bool wxDbMechanism::SaveVectorMeasure(const wxDateTime& time, const sCompBlock& 
 bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<double>* values,
                                          std::vector<SQLINTEGER>* states)
 {
-    wxDbVibroAs scalars(GetDb(), false);
-    wxDbVibroAv vectors(GetDb(), false);
+    wxDbVibroAs& scalars = ScalarReader();
+    wxDbVibroAv& vectors = VectorReader();
     const size_t n = m_points.size();
     if (values && values->size() < n)
         values->resize(n, 0);
@@ -449,24 +496,23 @@ bool wxDbMechanism::LoadLastMeasurement()
 {
     ResetLastMeasurement();
     bool result = false;
+    wxDbMechMeas& last = MeasureReader();
+    last.SetWhereClause("MechID=?", wxDbParams().AddULong(ID));
+    last.SetOrderByClause("Time DESC");
+    if (last.Query() && last.GetNext())
     {
-        wxDbMechMeas last(GetDb(), false);
-        last.SetWhereClause("MechID=?", wxDbParams().AddULong(ID));
-        last.SetOrderByClause("Time DESC");
-        if (last.Query() && last.GetNext())
-        {
-            TakeLastMeasurement(last);
-            result = GetMeasurementValues(m_lastTime, &m_lastValues, &m_lastStates);
-        }
+        TakeLastMeasurement(last);
+        result = GetMeasurementValues(m_lastTime, &m_lastValues, &m_lastStates);
     }
+    last.SetOrderByClause(wxString());
 
     // The machine's own tags beside the route tags (named with the machine ID, "_V_" and a suffix).
-    wxDbVibroTg tags(GetDb(), false);
+    wxDbVibroTg& tags = TagReader();
     tags.SetWhereClause("EquipmentID=? AND ShortName NOT LIKE ?",
                         wxDbParams().AddULong(ID).AddText(wxString::Format("%u\\_V\\_%%", ID)));
     if (!tags.Query())
         return result;
-    wxDbVibroAs scalars(GetDb(), false);
+    wxDbVibroAs& scalars = ScalarReader();
     scalars.SetOrderByClause("Time DESC");
     while (tags.GetNext())
     {
@@ -477,5 +523,6 @@ bool wxDbMechanism::LoadLastMeasurement()
         if (state < 16 && (state > m_measureState || m_measureState >= 16))
             m_measureState = state;
     }
+    scalars.SetOrderByClause(wxString());
     return result;
 }

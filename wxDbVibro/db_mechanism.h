@@ -13,6 +13,9 @@
 class wxDbMechMeas;
 class wxDbMechPoints;
 class wxDbVibroAs;
+class wxDbVibroAv;
+class wxDbVibroGrEx;
+class wxDbVibroTg;
 
 // Point and measurement states written and read here; codes below 16 are measurement states.
 enum
@@ -134,6 +137,26 @@ private:
     // Inserts the scalar row of point i; value and state given.
     bool InsertScalar(const wxDbMechMeas& row, size_t i, double value, int state, wxDbVibroAs& scalars);
     void TakeLastMeasurement(const wxDbMechMeas& row);
+
+    // The tables the machine reads and writes through, opened on first use and kept: opening one asks
+    // the server about its schema, which would cost more than the reads of a machine.
+    wxDbMechMeas& MeasureReader();
+    wxDbMechMeas& MeasureWriter();
+    wxDbVibroAs& ScalarReader();
+    wxDbVibroAs& ScalarWriter();
+    wxDbVibroAv& VectorReader();
+    wxDbVibroAv& VectorWriter();
+    wxDbVibroTg& TagReader();
+    wxDbVibroGrEx& GroupReader();
+
+    std::unique_ptr<wxDbMechMeas> m_measureReader;
+    std::unique_ptr<wxDbMechMeas> m_measureWriter;
+    std::unique_ptr<wxDbVibroAs> m_scalarReader;
+    std::unique_ptr<wxDbVibroAs> m_scalarWriter;
+    std::unique_ptr<wxDbVibroAv> m_vectorReader;
+    std::unique_ptr<wxDbVibroAv> m_vectorWriter;
+    std::unique_ptr<wxDbVibroTg> m_tagReader;
+    std::unique_ptr<wxDbVibroGrEx> m_groupReader;
 
     std::vector<unsigned char> m_picture;
     std::unique_ptr<wxDbMechPoints> m_pointsTable;
