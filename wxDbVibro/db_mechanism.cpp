@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace
@@ -448,23 +449,41 @@ bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<dou
     if (states && states->size() < n)
         states->resize(n, 0);
     const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
+    // The scalar rows of all points in one statement: a machine is read in a few round trips.
+    std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
+    if (n > 0)
+    {
+        wxString where = "Time=? AND TAGID IN (";
+        wxDbParams params;
+        params.AddTimestamp(stamp);
+        for (size_t i = 0; i < n; ++i)
+        {
+            where << (i ? ",?" : "?");
+            params.AddULong(m_points[i].tagId);
+        }
+        scalars.SetWhereClause(where + ")", params);
+        if (scalars.Query())
+        {
+            while (scalars.GetNext())
+                rows.emplace(scalars.TAGID, std::make_pair(scalars.Value, scalars.StateID));
+        }
+    }
     bool counted = false;
     for (size_t i = 0; i < n; ++i)
     {
         double value = kNoValue;
         SQLINTEGER state = MECH_STATE_NONE;
-        scalars.SetWhereClause("Time=? AND TAGID=?",
-                               wxDbParams().AddTimestamp(stamp).AddULong(m_points[i].tagId));
-        if (scalars.Query() && scalars.GetNext())
+        const auto row = rows.find(m_points[i].tagId);
+        if (row != rows.end())
         {
-            value = scalars.Value;
-            state = static_cast<SQLINTEGER>(scalars.StateID);
+            value = row->second.first;
+            state = static_cast<SQLINTEGER>(row->second.second);
             if (m_points[i].spTagId > 0)
             {
                 vectors.SetWhereClause("Time=? AND TAGID=?",
                                        wxDbParams().AddTimestamp(stamp).AddULong(m_points[i].spTagId));
                 if (vectors.Query() && vectors.GetNext() && vectors.StateID < 16 &&
-                    vectors.StateID > scalars.StateID)
+                    vectors.StateID > row->second.second)
                 {
                     state = static_cast<SQLINTEGER>(vectors.StateID);
                     if (state > m_measureState)
