@@ -13,6 +13,7 @@
 #include "wxDbVibro/db_vibro.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include <cmath>
 #include <memory>
@@ -210,6 +211,47 @@ TEST_F(Resources, AnotherTagOfTheMachineRaisesAMachineWithoutMeasurements)
     ASSERT_TRUE(machine.Query() && machine.GetNext());
     EXPECT_EQ(machine.GetLastMeasureId(), 0u);
     EXPECT_EQ(machine.GetMeasureState(), MECH_STATE_WARNING);
+}
+
+TEST_F(Resources, APictureIsReadWhenSizeAgreesWithTheStoredBytes)
+{
+    Sql("INSERT INTO machinery (ID, TextID, Size, Image) VALUES (1, 'A', 3, x'0A0B0C'), (2, 'B', 5, x'0102'),"
+        " (3, 'C', 0, x'FF')");
+    wxDbMechanism machines(db, "machinery", false);
+    machines.SetOrderByClause("ID");
+    ASSERT_TRUE(machines.Query());
+    ASSERT_TRUE(machines.GetNext());
+    EXPECT_EQ(machines.GetPicture(), (std::vector<unsigned char>{0x0A, 0x0B, 0x0C}));
+    {
+        wxLogNull quiet;
+        EXPECT_FALSE(machines.GetNext()) << "a picture shorter than its Size is not taken for whole";
+    }
+    EXPECT_TRUE(machines.GetPicture().empty());
+    ASSERT_TRUE(machines.GetNext());
+    EXPECT_EQ(machines.GetTextID(), "C");
+    EXPECT_TRUE(machines.GetPicture().empty());
+}
+
+TEST_F(Resources, UpdatingAMachineKeepsItsPictureAndDays)
+{
+    Sql("INSERT INTO machinery (ID, TextID, Size, Image, date_ctrl) VALUES (1, 'A', 3, x'0A0B0C', "
+        "'2026-04-01'),"
+        " (2, 'B', 0, NULL, NULL)");
+    wxDbMechanism machines(db, "machinery", true);
+    machines.SetOrderByClause("ID");
+    ASSERT_TRUE(machines.Query());
+    while (machines.GetNext())
+    {
+        StringToDbBuffer(machines, "Vendor 'X'", machines.vendor);
+        ASSERT_TRUE(machines.Update()) << vibro->GetLastError();
+    }
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE vendor = ?", wxDbParams().AddText("Vendor 'X'")),
+              2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE ID = 1 AND Image = x'0A0B0C' AND "
+                    "date_ctrl = '2026-04-01'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE ID = 2 AND date_ctrl IS NULL"), 1);
 }
 
 TEST_F(Resources, RoutesReadWithTheirDevicesAndEndAtAMissingOne)
