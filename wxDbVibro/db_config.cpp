@@ -104,6 +104,7 @@ bool wxDbVibroConf::Load()
         m_textFile.AddLine(line);
     const bool written = m_textFile.Write(wxTextFileType_None, wxConvUTF8);
     m_textFile.Close();
+    wxFileName(m_mirrorPath).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE);
     return written;
 }
 
@@ -156,6 +157,8 @@ wxDbConfig::wxDbConfig(wxDbVibro& connection, const wxString& appName)
     : wxDbVibroConf(connection.GetDb(), appName, connection.GetAccessLevel() == 4),
       wxFileConfig(wxString(), wxString(), GetMirrorPath(), wxString(), wxCONFIG_USE_LOCAL_FILE, wxConvUTF8)
 {
+    // The mirror is the user's alone, like its folder.
+    SetUmask(0077);
 }
 
 wxDbConfig::~wxDbConfig()

@@ -8,6 +8,7 @@
 #include "wxDbVibro/tests/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -147,6 +148,13 @@ TEST_F(DbConfig, ANewUserStartsFromTheSharedLinesAndKeepsOwnLinesInOrder)
                 config.Write(wxString::Format("/G%02d/K%d", g, k), wxString::Format("v%d.%d=\"x\"", g, k));
         ASSERT_TRUE(config.Flush());
         written = FileLines(config.GetMirrorPath());
+        struct stat info
+        {
+        };
+        ASSERT_EQ(stat(config.GetMirrorPath().fn_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0077, 0u) << "the mirror file is private";
+        ASSERT_EQ(stat(wxFileName(config.GetMirrorPath()).GetPath().fn_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
     }
     EXPECT_GE(written.size(), 500u);
     EXPECT_EQ(UserRows(name), static_cast<long>(written.size()));
