@@ -165,3 +165,158 @@ CREATE TABLE scalarstates (
     IsValid INT UNSIGNED NOT NULL DEFAULT 0,
     IconID INT UNSIGNED NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Configuration files kept in the database, one row a line; LineNo keeps the lines in the file's order,
+-- which decides the group each key belongs to.
+CREATE TABLE userconf (
+    AppName VARCHAR(62) NOT NULL DEFAULT '',
+    String VARCHAR(1022) NOT NULL DEFAULT '',
+    User VARCHAR(62) NOT NULL DEFAULT '',
+    LineNo INT NOT NULL DEFAULT 0,
+    KEY userconf_file (AppName, User, LineNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE rootconf (
+    AppName VARCHAR(62) NOT NULL DEFAULT '',
+    String VARCHAR(1022) NOT NULL DEFAULT '',
+    LineNo INT NOT NULL DEFAULT 0,
+    KEY rootconf_file (AppName, LineNo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE trees (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    ShortName VARCHAR(82) NOT NULL DEFAULT '',
+    LongName VARCHAR(254) NOT NULL DEFAULT '',
+    TableName VARCHAR(28) NOT NULL DEFAULT '',
+    HasState INT NOT NULL DEFAULT 0,
+    Type INT NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE nodetypes (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    IconID INT UNSIGNED NOT NULL DEFAULT 0,
+    TypeID INT UNSIGNED NOT NULL DEFAULT 0,
+    ParentID INT UNSIGNED NOT NULL DEFAULT 0,
+    ShortName VARCHAR(82) NOT NULL DEFAULT '',
+    LongName VARCHAR(126) NOT NULL DEFAULT '',
+    TableName VARCHAR(28) NOT NULL DEFAULT '',
+    DllName VARCHAR(28) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The nodes of a tree; trees.TableName names this table or another of the same form.
+CREATE TABLE treetable (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT,
+    ParentID INT UNSIGNED NOT NULL DEFAULT 0,
+    NodeTypeID INT UNSIGNED NOT NULL DEFAULT 0,
+    ShortName VARCHAR(94) NOT NULL DEFAULT '',
+    LongName VARCHAR(254) NOT NULL DEFAULT '',
+    State INT UNSIGNED NOT NULL DEFAULT 0,
+    TreeID INT UNSIGNED NOT NULL DEFAULT 0,
+    ImageID INT UNSIGNED NOT NULL DEFAULT 0,
+    IconID INT UNSIGNED NOT NULL DEFAULT 0,
+    PosX INT NOT NULL DEFAULT 0,
+    PosY INT NOT NULL DEFAULT 0,
+    PtrX INT NOT NULL DEFAULT 0,
+    PtrY INT NOT NULL DEFAULT 0,
+    Font VARCHAR(58) NOT NULL DEFAULT '',
+    FgColor INT UNSIGNED NOT NULL DEFAULT 0,
+    BgColor INT UNSIGNED NOT NULL DEFAULT 0,
+    PRIMARY KEY (ID, ParentID, NodeTypeID),
+    KEY treetable_parent (ParentID),
+    KEY treetable_tree (TreeID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE devices (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    ShortName VARCHAR(62) NOT NULL DEFAULT '',
+    LongName VARCHAR(254) NOT NULL DEFAULT '',
+    Driver VARCHAR(38) NOT NULL DEFAULT '',
+    Type INT NOT NULL DEFAULT 0,
+    KEY devices_type (Type)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE machinery (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    Class_ID INT UNSIGNED NOT NULL DEFAULT 0,
+    id_num VARCHAR(238) NOT NULL DEFAULT '',
+    id_fac VARCHAR(238) NOT NULL DEFAULT '',
+    vendor VARCHAR(238) NOT NULL DEFAULT '',
+    master VARCHAR(238) NOT NULL DEFAULT '',
+    Size INT UNSIGNED NOT NULL DEFAULT 0,
+    Image LONGBLOB NULL,
+    AVS INT NOT NULL DEFAULT 0,
+    Hi DOUBLE NOT NULL DEFAULT 0,
+    HiHi DOUBLE NOT NULL DEFAULT 0,
+    life_time INT NOT NULL DEFAULT 0,
+    date_output DATE NULL,
+    permanent_working INT NOT NULL DEFAULT 0,
+    good_period_d INT NOT NULL DEFAULT 0,
+    prev_period_d INT NOT NULL DEFAULT 0,
+    good_period_r INT NOT NULL DEFAULT 0,
+    prev_period_r INT NOT NULL DEFAULT 0,
+    TextID VARCHAR(30) NOT NULL DEFAULT '',
+    rot_speed DOUBLE NOT NULL DEFAULT 0,
+    date_repair DATE NULL,
+    date_service DATE NULL,
+    date_ctrl DATE NULL,
+    repair_period INT NOT NULL DEFAULT 0,
+    date_last_repair DATE NULL,
+    master_vibro VARCHAR(238) NOT NULL DEFAULT '',
+    master_center VARCHAR(238) NOT NULL DEFAULT '',
+    master_balance VARCHAR(238) NOT NULL DEFAULT '',
+    master_termo VARCHAR(238) NOT NULL DEFAULT '',
+    raw_acq_set_id INT UNSIGNED NOT NULL DEFAULT 0,
+    env_acq_set_id INT UNSIGNED NOT NULL DEFAULT 0,
+    KEY machinery_textid (TextID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE mechpoints (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    mech_id INT UNSIGNED NOT NULL DEFAULT 0,
+    tag_id INT UNSIGNED NOT NULL DEFAULT 0,
+    Name VARCHAR(238) NOT NULL DEFAULT '',
+    TextID VARCHAR(30) NOT NULL DEFAULT '',
+    tr_tag_id INT UNSIGNED NOT NULL DEFAULT 0,
+    sp_tag_id INT UNSIGNED NOT NULL DEFAULT 0,
+    etr_tag_id INT UNSIGNED NOT NULL DEFAULT 0,
+    esp_tag_id INT UNSIGNED NOT NULL DEFAULT 0,
+    bear_id INT UNSIGNED NOT NULL DEFAULT 0,
+    rot_factor DOUBLE NOT NULL DEFAULT 1,
+    opt_factor DOUBLE NOT NULL DEFAULT 0,
+    opt_name VARCHAR(30) NOT NULL DEFAULT '',
+    raw_acq_set_id INT UNSIGNED NOT NULL DEFAULT 0,
+    env_acq_set_id INT UNSIGNED NOT NULL DEFAULT 0,
+    KEY mechpoints_machine (mech_id, ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- One row per measurement of a machine; the newest is found by (MechID, Time).
+CREATE TABLE mechmeasures (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    MechID INT UNSIGNED NOT NULL DEFAULT 0,
+    Time DATETIME(3) NOT NULL,
+    master VARCHAR(238) NOT NULL DEFAULT '',
+    ResourceAt INT NOT NULL DEFAULT 0,
+    MaxVal DOUBLE NOT NULL DEFAULT 0,
+    StateID INT UNSIGNED NOT NULL DEFAULT 0,
+    IsFirst INT NOT NULL DEFAULT 0,
+    Comment VARCHAR(238) NOT NULL DEFAULT '',
+    DeviceName VARCHAR(62) NOT NULL DEFAULT '',
+    DeviceID INT UNSIGNED NOT NULL DEFAULT 0,
+    KEY mechmeasures_machine_time (MechID, Time)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE routs (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    dev_id INT UNSIGNED NOT NULL DEFAULT 0,
+    ShortName VARCHAR(62) NOT NULL DEFAULT '',
+    LongName VARCHAR(254) NOT NULL DEFAULT '',
+    Points INT NOT NULL DEFAULT 0,
+    KEY routs_device (dev_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE routmechs (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    rout_id INT UNSIGNED NOT NULL DEFAULT 0,
+    mech_id INT UNSIGNED NOT NULL DEFAULT 0,
+    KEY routmechs_route (rout_id, ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

@@ -19,3 +19,13 @@ wxString DbGetDatabaseName(wxDb* db);
 wxArrayString GetDatabaseList(wxDb* db);
 // Whether the server lists name, compared without regard to case.
 bool DatabaseExists(wxDb* db, const wxString& name);
+
+// The data sources remembered in the process configuration (group "DSNs", in its order), and the data
+// source and login of the last log-in (keys "DSN" and "Username"). Each call creates the process
+// configuration when there is none.
+wxArrayString GetConfigDSNList();
+wxString GetConfigDSN();
+wxString GetConfigUser();
+bool AddConfigDSN(const wxString& dsn);
+// Deletes the entry, and the group when it becomes empty.
+bool DeleteConfigDSN(const wxString& dsn);

@@ -127,3 +127,16 @@ void wxDbVibroVL::SetShortName(const wxString& text)
 {
     StringToDbBuffer(*this, text, ShortName);
 }
+
+unsigned BandLevelState(size_t bands, const double* values, const double* warning, const double* alarm)
+{
+    unsigned state = 0;
+    for (size_t k = 0; k < bands; ++k)
+    {
+        if (values[k] > alarm[k])
+            return 8;
+        if (values[k] > warning[k])
+            state = 2;
+    }
+    return state;
+}

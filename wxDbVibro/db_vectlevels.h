@@ -22,6 +22,10 @@ struct sLevelSet
 // that are not NaN make a set; anything else leaves set empty and gives false.
 bool UnpackLevelSet(const double* values, long size, sLevelSet& set);
 
+// The state of bands band values against their levels, scanned in order: 8 at the first value above its
+// alarm level, else 2 when one is above its warning level, else 0.
+unsigned BandLevelState(size_t bands, const double* values, const double* warning, const double* alarm);
+
 class wxDbVibroVL : public wxDbTable
 {
 public:

@@ -171,17 +171,8 @@ bool wxDbVectorData::EvaluateState()
     // Band values that were not all computed judge nothing: no state is stored from them.
     if (!m_archive || !m_bandsOk)
         return false;
-    SQLUINTEGER state = 0;
-    for (size_t k = 0; k + 1 < m_edges.size(); ++k)
-    {
-        if (m_bandValues[k] > m_alarm[k])
-        {
-            state = 8;
-            break;
-        }
-        if (m_bandValues[k] > m_warning[k])
-            state = 2;
-    }
+    const SQLUINTEGER state =
+        BandLevelState(m_edges.size() - 1, m_bandValues.data(), m_warning.data(), m_alarm.data());
     if (state == m_archive->StateID)
         return false;
     m_archive->StateID = state;

@@ -39,6 +39,15 @@ wxDbParams& wxDbParams::AddTimestamp(const SQL_TIMESTAMP_STRUCT& value)
     return *this;
 }
 
+wxDbParams& wxDbParams::AddDate(const SQL_DATE_STRUCT& value)
+{
+    // An empty buffer is no day: the driver would refuse month 0.
+    if (value.year == 0)
+        return AddNull();
+    Add(Kind::Date).date = value;
+    return *this;
+}
+
 wxDbParams& wxDbParams::AddBlob(const void* data, size_t size)
 {
     Value& value = Add(Kind::Blob);
@@ -97,6 +106,13 @@ bool wxDbParams::Bind(SQLHSTMT statement) const
                 digits = 3;
                 data = const_cast<SQL_TIMESTAMP_STRUCT*>(&value.timestamp);
                 value.length = sizeof(value.timestamp);
+                break;
+            case Kind::Date:
+                cType = SQL_C_TYPE_DATE;
+                sqlType = SQL_TYPE_DATE;
+                columnSize = 10;
+                data = const_cast<SQL_DATE_STRUCT*>(&value.date);
+                value.length = sizeof(value.date);
                 break;
             case Kind::Blob:
                 cType = SQL_C_BINARY;

@@ -19,6 +19,8 @@ public:
     wxDbParams& AddDouble(double value);
     // A date column's value: local time, fraction in milliseconds.
     wxDbParams& AddTimestamp(const SQL_TIMESTAMP_STRUCT& value);
+    // A day column's value (year, month, day); year 0 (an empty buffer) stores NULL.
+    wxDbParams& AddDate(const SQL_DATE_STRUCT& value);
     // The bytes are not copied and must live until the statement has run; a null pointer stores NULL.
     wxDbParams& AddBlob(const void* data, size_t size);
     wxDbParams& AddNull();
@@ -40,6 +42,7 @@ private:
         ULong,
         Double,
         Timestamp,
+        Date,
         Blob,
         Null
     };
@@ -50,6 +53,7 @@ private:
         std::int64_t integer = 0;
         double real = 0;
         SQL_TIMESTAMP_STRUCT timestamp{};
+        SQL_DATE_STRUCT date{};
         const void* data = nullptr;
         // The driver reads the lengths through pointers at execution time, so each value keeps its own.
         mutable SQLLEN length = 0;

@@ -195,6 +195,8 @@ void wxDbTable::AddColumnValue(const wxDbColDef& def, wxDbParams& params) const
             m_db->GetConverter().FromBuffer(static_cast<const char*>(def.ptrDataObj), def.szDataObj));
     else if (IsTimestampType(def.sqlCtype))
         params.AddTimestamp(TimestampOf(def));
+    else if (def.sqlCtype == SQL_C_DATE || def.sqlCtype == SQL_C_TYPE_DATE)
+        params.AddDate(*static_cast<const SQL_DATE_STRUCT*>(def.ptrDataObj));
     else if (def.sqlCtype == SQL_C_DOUBLE)
         params.AddDouble(*static_cast<const double*>(def.ptrDataObj));
     else if (def.sqlCtype == SQL_C_FLOAT)

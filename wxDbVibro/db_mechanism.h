@@ -1,0 +1,173 @@
+// The machine table with the machine's measurement points, its picture, the unit of its vibration tags and
+// its last measurement; stores what a route brings back as scalar rows, archived vectors and measurements.
+#pragma once
+
+#include "platform/comp_1/comp_block.h"
+#include "platform/odbc/table.h"
+
+#include <wx/datetime.h>
+
+#include <memory>
+#include <vector>
+
+class wxDbMechMeas;
+class wxDbMechPoints;
+class wxDbVibroAs;
+class wxDbVibroAv;
+class wxDbVibroGrEx;
+class wxDbVibroTg;
+
+// Point and measurement states written and read here; codes below 16 are measurement states.
+enum
+{
+    MECH_STATE_NORMAL = 0,
+    MECH_STATE_WARNING = 2,
+    MECH_STATE_ALARM = 8,
+    MECH_STATE_NONE = 142
+};
+
+// One measurement point of the machine, as its mechpoints row gives it.
+struct sMechPoint
+{
+    // Name, or TextID when Name is empty.
+    wxString name;
+    wxString textId;
+    SQLUINTEGER tagId = 0;
+    SQLUINTEGER spTagId = 0;
+    SQLUINTEGER trTagId = 0;
+    SQLUINTEGER espTagId = 0;
+    SQLUINTEGER etrTagId = 0;
+    SQLUINTEGER bearId = 0;
+    double rotFactor = 1.0;
+    double optFactor = 0;
+    wxString optName;
+    SQLUINTEGER rawAcqSetId = 0;
+    SQLUINTEGER envAcqSetId = 0;
+};
+
+class wxDbMechanism : public wxDbTable
+{
+public:
+    // tableName is "machinery".
+    wxDbMechanism(wxDb* db, const wxString& tableName, bool updatable);
+    ~wxDbMechanism() override;
+
+    // The next machine with its picture, points, vibration unit and last measurement; false at the end.
+    bool GetNext();
+    // Point measurements of one visit: one per point and one more per point with an envelope tag.
+    int GetMeasureCount() const;
+
+    // values: one per point in the order of the points, negative for a point not measured. A count that
+    // differs from the points is refused before anything is written. The caller commits or rolls back.
+    bool AddMeasure(const wxDateTime& time, const std::vector<double>& values, const wxString& comment,
+                    const wxString& master, const wxString& deviceName, SQLUINTEGER deviceId);
+    // A new measurement, or an update of the one at the same time.
+    bool StoreMeasurement(wxDbMechMeas& row, const std::vector<double>& values);
+    bool UpdateMeasurement(wxDbMechMeas& row, const std::vector<double>& values, const wxDateTime& time);
+    // Archives the waveform or spectrum of point index, with a spectrum's state from its group's levels.
+    bool SaveVectorMeasure(const wxDateTime& time, const sCompBlock& block, int index,
+                           const wxString& reason);
+    // Values (NaN none) and states (142 none) of the points at time; either output may be null. False when no
+    // point has a value.
+    bool GetMeasurementValues(const wxDateTime& time, std::vector<double>* values,
+                              std::vector<SQLINTEGER>* states);
+    bool LoadLastMeasurement();
+
+    // State of a point value against the machine's limits.
+    int GetPointState(double value) const;
+
+    wxDbMechPoints* GetPointsTable() const { return m_pointsTable.get(); }
+    size_t GetPointCount() const { return m_points.size(); }
+    const sMechPoint& GetPoint(size_t i) const { return m_points[i]; }
+    const std::vector<unsigned char>& GetPicture() const { return m_picture; }
+    const wxString& GetUnitText() const { return m_unitText; }
+
+    SQLUINTEGER GetLastMeasureId() const { return m_lastId; }
+    SQLINTEGER GetLastResourceAt() const { return m_lastResourceAt; }
+    const wxDateTime& GetLastTime() const { return m_lastTime; }
+    const std::vector<double>& GetLastValues() const { return m_lastValues; }
+    const std::vector<SQLINTEGER>& GetLastStates() const { return m_lastStates; }
+    double GetLastMaxValue() const { return m_lastMax; }
+    SQLINTEGER GetMeasureState() const { return m_measureState; }
+
+    wxString GetTextID() const;
+
+    SQLUINTEGER ID = 0;
+    SQLUINTEGER Class_ID = 0;
+    char id_num[240] = {};
+    char id_fac[240] = {};
+    char vendor[240] = {};
+    char master[240] = {};
+    // Bytes of the picture in Image.
+    SQLUINTEGER Size = 0;
+    // 1 acceleration, 3 displacement, other values velocity.
+    SQLINTEGER AVS = 0;
+    // Warning and alarm limits of the point values.
+    double Hi = 0;
+    double HiHi = 0;
+    SQLINTEGER life_time = 0;
+    SQL_DATE_STRUCT date_output{};
+    SQLINTEGER permanent_working = 0;
+    SQLINTEGER good_period_d = 0;
+    SQLINTEGER prev_period_d = 0;
+    SQLINTEGER good_period_r = 0;
+    SQLINTEGER prev_period_r = 0;
+    // The machine's text id on collectors.
+    char TextID[32] = {};
+    // Nominal speed, rpm.
+    double rot_speed = 0;
+    SQL_DATE_STRUCT date_repair{};
+    SQL_DATE_STRUCT date_service{};
+    SQL_DATE_STRUCT date_ctrl{};
+    SQLINTEGER repair_period = 0;
+    SQL_DATE_STRUCT date_last_repair{};
+    char master_vibro[240] = {};
+    char master_center[240] = {};
+    char master_balance[240] = {};
+    char master_termo[240] = {};
+    SQLUINTEGER raw_acq_set_id = 0;
+    SQLUINTEGER env_acq_set_id = 0;
+
+private:
+    bool ReadPicture();
+    void ReadPoints();
+    void ReadUnitText();
+    void ResetLastMeasurement();
+    bool CheckValues(const std::vector<double>& values) const;
+    // Inserts the scalar row of point i; value and state given.
+    bool InsertScalar(const wxDbMechMeas& row, size_t i, double value, int state, wxDbVibroAs& scalars);
+    void TakeLastMeasurement(const wxDbMechMeas& row);
+
+    // The tables the machine reads and writes through, opened on first use and kept: opening one asks
+    // the server about its schema, which would cost more than the reads of a machine.
+    wxDbMechMeas& MeasureReader();
+    wxDbMechMeas& MeasureWriter();
+    wxDbVibroAs& ScalarReader();
+    wxDbVibroAs& ScalarWriter();
+    wxDbVibroAv& VectorReader();
+    wxDbVibroAv& VectorWriter();
+    wxDbVibroTg& TagReader();
+    wxDbVibroGrEx& GroupReader();
+
+    std::unique_ptr<wxDbMechMeas> m_measureReader;
+    std::unique_ptr<wxDbMechMeas> m_measureWriter;
+    std::unique_ptr<wxDbVibroAs> m_scalarReader;
+    std::unique_ptr<wxDbVibroAs> m_scalarWriter;
+    std::unique_ptr<wxDbVibroAv> m_vectorReader;
+    std::unique_ptr<wxDbVibroAv> m_vectorWriter;
+    std::unique_ptr<wxDbVibroTg> m_tagReader;
+    std::unique_ptr<wxDbVibroGrEx> m_groupReader;
+
+    std::vector<unsigned char> m_picture;
+    std::unique_ptr<wxDbMechPoints> m_pointsTable;
+    std::vector<sMechPoint> m_points;
+    wxString m_unitText;
+
+    SQLUINTEGER m_lastId = 0;
+    SQLINTEGER m_lastResourceAt = 0;
+    wxDateTime m_lastTime;
+    std::vector<double> m_lastValues;
+    std::vector<SQLINTEGER> m_lastStates;
+    double m_lastMax = 0;
+    SQLINTEGER m_measureState = MECH_STATE_NONE;
+};

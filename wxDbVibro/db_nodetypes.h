@@ -1,0 +1,23 @@
+// Table nodetypes: the kinds of tree node, each made by a node-type plug-in library.
+#pragma once
+
+#include "platform/odbc/table.h"
+
+class wxDbVibroNT : public wxDbTable
+{
+public:
+    wxDbVibroNT(wxDb* db, bool updatable);
+    ~wxDbVibroNT() override;
+
+    SQLUINTEGER ID = 0;
+    SQLUINTEGER IconID = 0;
+    // The tree type in which the node type may appear.
+    SQLUINTEGER TypeID = 0;
+    // The node type allowed as parent; 0 at the top of a tree.
+    SQLUINTEGER ParentID = 0;
+    char ShortName[84] = {};
+    char LongName[128] = {};
+    char TableName[30] = {};
+    // The plug-in's base name (see MakePluginFileName).
+    char DllName[30] = {};
+};

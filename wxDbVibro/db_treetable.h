@@ -1,0 +1,39 @@
+// A tree table (normally treetable): the nodes of one tree with their labels on the parent's scheme.
+// Moving a node, its label's place, font and colours and its state are written by explicit statements,
+// never by Update, which writes only the names and pictures of the node given by its three key columns.
+#pragma once
+
+#include "platform/odbc/table.h"
+
+class wxDbVibroTr : public wxDbTable
+{
+public:
+    // tableName is the TableName of the tree's row in table trees.
+    wxDbVibroTr(wxDb* db, const wxString& tableName, bool updatable);
+    ~wxDbVibroTr() override;
+
+    wxString GetShortName() const;
+
+    SQLUINTEGER ID = 0;
+    // 0 for a node at the top of the tree.
+    SQLUINTEGER ParentID = 0;
+    SQLUINTEGER NodeTypeID = 0;
+    char ShortName[96] = {};
+    char LongName[256] = {};
+    // The node's current state (a scalarstates ID).
+    SQLUINTEGER State = 0;
+    SQLUINTEGER TreeID = 0;
+    // images rows of the node's scheme picture and icon.
+    SQLUINTEGER ImageID = 0;
+    SQLUINTEGER IconID = 0;
+    // The label on the parent's scheme and the end of its pointer line.
+    SQLINTEGER PosX = 0;
+    SQLINTEGER PosY = 0;
+    SQLINTEGER PtrX = 0;
+    SQLINTEGER PtrY = 0;
+    // The native font description, at most 59 bytes.
+    char Font[60] = {};
+    // Red in bits 0 to 7, green in 8 to 15, blue in 16 to 23.
+    SQLUINTEGER FgColor = 0;
+    SQLUINTEGER BgColor = 0;
+};

@@ -1,0 +1,145 @@
+// The node-tree tables: trees and node types as stored, tree tables of any name, and an Update that writes
+// only a node's names and pictures.
+
+#include "platform/odbc/connection.h"
+#include "testsupport/db_environment.h"
+#include "wxDbVibro/db_columns.h"
+#include "wxDbVibro/db_nodetypes.h"
+#include "wxDbVibro/db_trees.h"
+#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/tests/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class NodeTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const TestDatabase& t = GetTestDatabase();
+        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
+                                            wxString::FromUTF8(t.password));
+        db = vibro->GetDb();
+        ASSERT_NE(db, nullptr);
+        Sql("CREATE TABLE IF NOT EXISTS treetable_test LIKE treetable");
+    }
+    void TearDown() override
+    {
+        if (!db)
+            return;
+        for (const char* table : {"trees", "nodetypes", "treetable"})
+            db->ExecSql(wxString("DELETE FROM ") + table);
+        db->ExecSql("DROP TABLE IF EXISTS treetable_test");
+        db->CommitTrans();
+    }
+
+    void Sql(const wxString& sql, const wxDbParams& params = wxDbParams())
+    {
+        ASSERT_TRUE(db->ExecSql(sql, params)) << sql << ": " << vibro->GetLastError();
+        ASSERT_TRUE(db->CommitTrans());
+    }
+
+    std::unique_ptr<wxDbVibro> vibro;
+    wxDb* db = nullptr;
+};
+
+TEST_F(NodeTree, TreesAndNodeTypesReadAsStored)
+{
+    Sql("INSERT INTO trees VALUES (3, 'Plant', 'The whole plant', 'treetable_test', 1, 2)");
+    Sql("INSERT INTO nodetypes VALUES (5, 11, 2, 0, 'Machine', 'Rotating machine', 'machinery', "
+        "'RotorNode')");
+    wxDbVibroTrees trees(db, false);
+    ASSERT_TRUE(trees.Query());
+    ASSERT_TRUE(trees.GetNext());
+    EXPECT_EQ(trees.ID, 3u);
+    EXPECT_EQ(trees.GetShortName(), "Plant");
+    EXPECT_EQ(DbCharToString(trees, trees.TableName), "treetable_test");
+    EXPECT_EQ(trees.HasState, 1);
+    EXPECT_EQ(trees.Type, 2);
+
+    wxDbVibroNT types(db, false);
+    ASSERT_TRUE(types.Query());
+    ASSERT_TRUE(types.GetNext());
+    EXPECT_EQ(types.IconID, 11u);
+    EXPECT_EQ(types.TypeID, 2u);
+    EXPECT_EQ(types.ParentID, 0u);
+    EXPECT_EQ(DbCharToString(types, types.DllName), "RotorNode");
+
+    // The tree's own table by the name its row gives.
+    wxDbVibroTr tree(db, DbCharToString(trees, trees.TableName), false);
+    EXPECT_TRUE(tree.IsOpen());
+    EXPECT_EQ(tree.GetNumberOfColumns(), 16u);
+}
+
+TEST_F(NodeTree, AFreshTreeTableReadsZeroEverywhere)
+{
+    const wxDbVibroTr tree(db, "treetable", true);
+    EXPECT_EQ(tree.ID + tree.ParentID + tree.NodeTypeID + tree.State + tree.TreeID + tree.ImageID +
+                  tree.IconID,
+              0u);
+    EXPECT_EQ(tree.PosX | tree.PosY | tree.PtrX | tree.PtrY, 0);
+    EXPECT_EQ(tree.FgColor | tree.BgColor, 0u);
+    EXPECT_EQ(tree.ShortName[0] | tree.LongName[0] | tree.Font[0], 0);
+}
+
+TEST_F(NodeTree, UpdateWritesOnlyNamesAndPicturesOfTheNodeOfAllThreeKeys)
+{
+    // Two rows share ID and node type and differ in the parent.
+    Sql("INSERT INTO treetable_test VALUES (7, 1, 5, 'Pump', 'Old', 0, 3, 10, 20, 1, 2, 3, 4, 'Sans 9', 255, "
+        "0),"
+        " (7, 2, 5, 'Pump', 'Other', 0, 3, 10, 20, 1, 2, 3, 4, 'Sans 9', 255, 0)");
+    wxDbVibroTr tree(db, "treetable_test", true);
+    tree.SetWhereClause("ParentID=?", wxDbParams().AddULong(1));
+    ASSERT_TRUE(tree.Query());
+    ASSERT_TRUE(tree.GetNext());
+    StringToDbBuffer(tree, wxString::FromUTF8("Насос \"A\""), tree.ShortName);
+    StringToDbBuffer(tree, "New", tree.LongName);
+    tree.ImageID = 11;
+    tree.IconID = 21;
+    tree.State = 8;
+    tree.TreeID = 9;
+    tree.PosX = tree.PosY = tree.PtrX = tree.PtrY = 99;
+    StringToDbBuffer(tree, "Serif 12", tree.Font);
+    tree.FgColor = tree.BgColor = 7;
+    ASSERT_TRUE(tree.Update()) << vibro->GetLastError();
+    ASSERT_TRUE(db->CommitTrans());
+
+    wxDbVibroTr reader(db, "treetable_test", false);
+    reader.SetOrderByClause("ParentID");
+    ASSERT_TRUE(reader.Query());
+    ASSERT_TRUE(reader.GetNext());
+    EXPECT_EQ(reader.GetShortName(), wxString::FromUTF8("Насос \"A\""));
+    EXPECT_EQ(DbCharToString(reader, reader.LongName), "New");
+    EXPECT_EQ(reader.ImageID, 11u);
+    EXPECT_EQ(reader.IconID, 21u);
+    EXPECT_EQ(reader.State, 0u);
+    EXPECT_EQ(reader.TreeID, 3u);
+    EXPECT_EQ(reader.PosX, 1);
+    EXPECT_EQ(reader.PtrY, 4);
+    EXPECT_EQ(DbCharToString(reader, reader.Font), "Sans 9");
+    EXPECT_EQ(reader.FgColor, 255u);
+    EXPECT_EQ(reader.BgColor, 0u);
+    ASSERT_TRUE(reader.GetNext());
+    EXPECT_EQ(reader.ParentID, 2u);
+    EXPECT_EQ(DbCharToString(reader, reader.LongName), "Other");
+    EXPECT_EQ(reader.ImageID, 10u);
+}
+
+TEST_F(NodeTree, TablesThatCannotOpenAreReportedByTheirNames)
+{
+    LogCapture log;
+    wxDbVibroTr missing(db, "no_such_tree", false);
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_FALSE(missing.Query());
+    EXPECT_TRUE(log.HasErrorContaining("OPEN TABLE ERROR: Cannot open Tree table"));
+    // A name from table trees is a name, never SQL.
+    wxDbVibroTr injected(db, "treetable; DROP TABLE trees", false);
+    EXPECT_FALSE(injected.IsOpen());
+    EXPECT_TRUE(db->TableExists("trees"));
+}
+} // namespace

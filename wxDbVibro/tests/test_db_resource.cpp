@@ -1,0 +1,280 @@
+// The resource tables on the private server: a machine with its points stores a route's values as scalar
+// rows and a measurement (updating the one at the same time), archives a spectrum with its state from the
+// levels, and reads it all back; routes read with their devices.
+
+#include "platform/odbc/connection.h"
+#include "testsupport/db_environment.h"
+#include "wxDbVibro/comp_library.h"
+#include "wxDbVibro/db_columns.h"
+#include "wxDbVibro/db_mechanism.h"
+#include "wxDbVibro/db_resource.h"
+#include "wxDbVibro/db_taggroups.h"
+#include "wxDbVibro/db_vectlevels.h"
+#include "wxDbVibro/db_vibro.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class Resources : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramFolder(KESTRON_PROGRAM_DIR);
+        const TestDatabase& t = GetTestDatabase();
+        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
+                                            wxString::FromUTF8(t.password));
+        db = vibro->GetDb();
+        ASSERT_NE(db, nullptr);
+        Clean();
+    }
+    void TearDown() override
+    {
+        if (db)
+            Clean();
+    }
+    void Clean()
+    {
+        for (const char* table :
+             {"machinery", "mechpoints", "mechmeasures", "archivescalar", "archivevector", "tags",
+              "taggroups", "tagvectorgroups", "vectlevels", "devices", "routs", "routmechs"})
+            db->ExecSql(wxString("DELETE FROM ") + table);
+        db->CommitTrans();
+    }
+
+    void Sql(const wxString& sql, const wxDbParams& params = wxDbParams())
+    {
+        ASSERT_TRUE(db->ExecSql(sql, params)) << sql << ": " << vibro->GetLastError();
+        ASSERT_TRUE(db->CommitTrans());
+    }
+
+    long Count(const wxString& sql, const wxDbParams& params = wxDbParams())
+    {
+        db->RollbackTrans();
+        SQLINTEGER count = -1;
+        SQLLEN length = 0;
+        if (db->ExecSql(sql, params) && db->GetNext())
+            db->GetData(1, SQL_C_SLONG, &count, sizeof(count), &length);
+        db->RollbackTrans();
+        return count;
+    }
+
+    // Machine 5 (Hi 3, HiHi 7) with three points; the third has envelope tags and a spectrum tag whose
+    // group's levels put a line of 9 at 300 Hz above the alarm level.
+    void BuildMachine()
+    {
+        Sql("INSERT INTO machinery (ID, TextID, Hi, HiHi, rot_speed, date_ctrl) "
+            "VALUES (5, 'M-5', 3, 7, 1500, '2026-04-01')");
+        Sql("INSERT INTO mechpoints (mech_id, tag_id, Name, TextID, tr_tag_id, sp_tag_id, etr_tag_id, "
+            "esp_tag_id) "
+            "VALUES (5, 101, 'Bearing 1', 'P1', 0, 0, 0, 0), (5, 102, '', 'P2', 0, 0, 0, 0),"
+            " (5, 103, 'Bearing 3', 'P3', 0, 203, 0, 303)");
+        const double edges[] = {10, 100, 200, 400};
+        const double warning[] = {3, 3, 3, 3};
+        const double alarm[] = {5, 5, 5, 5};
+        wxDbVibroVL levels(db, true);
+        levels.AVS[0] = 'A';
+        levels.SetLevels(4, edges, warning, alarm);
+        ASSERT_EQ(levels.Insert(), wxDB_SUCCESS);
+        const SQLUINTEGER levelId = GetLastInsertedId(&levels);
+        wxDbVibroGrEx group(db, true, TAG_GROUP_VECTOR, 'S');
+        group.SetShortName("spectra");
+        group.LevelID = levelId;
+        ASSERT_EQ(group.Insert(), wxDB_SUCCESS);
+        db->CommitTrans();
+        Sql("INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES (203, 5, ?, '5_V_P3S')",
+            wxDbParams().AddULong(group.ID));
+    }
+
+    std::unique_ptr<wxDbVibro> vibro;
+    wxDb* db = nullptr;
+};
+
+TEST_F(Resources, AMachineStoresARouteMeasurementAndReadsItBack)
+{
+    BuildMachine();
+    wxDbMechanism machine(db, "machinery", true);
+    ASSERT_TRUE(machine.Query());
+    ASSERT_TRUE(machine.GetNext()) << vibro->GetLastError();
+    ASSERT_EQ(machine.GetPointCount(), 3u);
+    EXPECT_EQ(machine.GetPoint(1).name, "P2") << "a point without a name is listed by its text id";
+    EXPECT_EQ(machine.GetMeasureCount(), 4);
+    EXPECT_EQ(machine.date_ctrl.year, 2026);
+    EXPECT_EQ(machine.date_ctrl.month, 4);
+    EXPECT_TRUE(machine.GetPicture().empty());
+    EXPECT_EQ(machine.GetMeasureState(), MECH_STATE_NONE);
+    EXPECT_TRUE(std::isnan(machine.GetLastValues()[0]));
+
+    const wxDateTime when(10, wxDateTime::Apr, 2026, 9, 30, 0);
+    ASSERT_TRUE(machine.AddMeasure(when, {2.0, -1, 7.5}, "route 'A'", "Ivanov", "Collector", 4))
+        << vibro->GetLastError();
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar WHERE TAGID = 101 AND StateID = 0 AND Value = 2"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar WHERE TAGID = 103 AND StateID = 8 AND Value = 7.5"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar WHERE TAGID = 102"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar WHERE Reason = ?", wxDbParams().AddText("route 'A'")),
+              2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mechmeasures WHERE MechID = 5 AND MaxVal = 7.5 AND StateID = 8 "
+                    "AND DeviceID = 4 AND DeviceName = 'Collector'"),
+              1);
+    EXPECT_EQ(machine.GetMeasureState(), MECH_STATE_ALARM);
+    EXPECT_NE(machine.GetLastMeasureId(), 0u);
+    EXPECT_EQ(machine.GetLastStates(), (std::vector<SQLINTEGER>{0, 0, 8}));
+    EXPECT_EQ(machine.GetLastValues()[1], -1);
+
+    // A second store at the same time updates the rows of the first.
+    const SQLUINTEGER first = machine.GetLastMeasureId();
+    ASSERT_TRUE(machine.AddMeasure(when, {4.0, 1.0, 2.5}, "again", "Ivanov", "Collector", 4));
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar WHERE TAGID = 101 AND StateID = 2 AND Value = 4"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mechmeasures"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mechmeasures WHERE MaxVal = 4 AND StateID = 2"), 1);
+    EXPECT_EQ(machine.GetLastMeasureId(), first);
+    EXPECT_EQ(machine.GetMeasureState(), MECH_STATE_WARNING);
+
+    // The spectrum of the third point: 9 at 300 Hz is above the alarm level of band 200-400 Hz.
+    std::vector<double> lines(1000, 0.0);
+    lines[50] = 1;
+    lines[300] = 9;
+    sCompBlock block{};
+    block.data = lines.data();
+    block.DX = 1;
+    block.Len = 1000;
+    block.Navg = 1;
+    block.unit = 'A';
+    block.subtype = 'R';
+    block.kind = 'S';
+    ASSERT_TRUE(machine.SaveVectorMeasure(when, block, 2, "route")) << vibro->GetLastError();
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivevector WHERE TAGID = 203 AND StateID = 8"), 1);
+    // Again at the same time: the row is updated, not doubled.
+    ASSERT_TRUE(machine.SaveVectorMeasure(when, block, 2, "again"));
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivevector WHERE TAGID = 203 AND Reason = 'again'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivevector"), 1);
+
+    wxDbMechanism reader(db, "machinery", false);
+    ASSERT_TRUE(reader.Query());
+    ASSERT_TRUE(reader.GetNext());
+    EXPECT_EQ(reader.GetLastMeasureId(), first);
+    EXPECT_EQ(reader.GetLastTime(), when);
+    EXPECT_EQ(reader.GetLastMaxValue(), 4.0);
+    EXPECT_EQ(reader.GetLastValues(), (std::vector<double>{4.0, 1.0, 2.5}));
+    // The archived spectrum's alarm raises the third point and the measurement.
+    EXPECT_EQ(reader.GetLastStates(), (std::vector<SQLINTEGER>{2, 0, 8}));
+    EXPECT_EQ(reader.GetMeasureState(), MECH_STATE_ALARM);
+    EXPECT_FALSE(reader.GetNext());
+}
+
+TEST_F(Resources, StoringRefusesAWrongCountAndAllUnmeasuredValuesStoreNothing)
+{
+    BuildMachine();
+    wxDbMechanism machine(db, "machinery", true);
+    ASSERT_TRUE(machine.Query() && machine.GetNext());
+    const wxDateTime when(11, wxDateTime::Apr, 2026, 8, 0, 0);
+    EXPECT_FALSE(machine.AddMeasure(when, {1.0, 2.0}, "", "", "", 0));
+    EXPECT_TRUE(machine.AddMeasure(when, {-1, -1, -1}, "", "", "", 0));
+    db->CommitTrans();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mechmeasures"), 0);
+    // A spectrum whose tag has no level set is archived as normal.
+    std::vector<double> lines(100, 50.0);
+    sCompBlock block{};
+    block.data = lines.data();
+    block.DX = 1;
+    block.Len = 100;
+    block.Navg = 1;
+    block.unit = 'A';
+    block.subtype = 'E';
+    block.kind = 'S';
+    ASSERT_TRUE(machine.SaveVectorMeasure(when, block, 2, ""));
+    db->CommitTrans();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM archivevector WHERE TAGID = 303 AND StateID = 0"), 1);
+}
+
+TEST_F(Resources, AnotherTagOfTheMachineRaisesAMachineWithoutMeasurements)
+{
+    BuildMachine();
+    Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (900, 5, 'Oil temperature'), (901, 5, "
+        "'5_V_P1T')");
+    Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-01-01 00:00:00', 900, 1, 8),"
+        " ('2026-02-01 00:00:00', 900, 1, 2), ('2026-03-01 00:00:00', 901, 1, 8)");
+    wxDbMechanism machine(db, "machinery", false);
+    ASSERT_TRUE(machine.Query() && machine.GetNext());
+    EXPECT_EQ(machine.GetLastMeasureId(), 0u);
+    EXPECT_EQ(machine.GetMeasureState(), MECH_STATE_WARNING);
+}
+
+TEST_F(Resources, APictureIsReadWhenSizeAgreesWithTheStoredBytes)
+{
+    Sql("INSERT INTO machinery (ID, TextID, Size, Image) VALUES (1, 'A', 3, x'0A0B0C'), (2, 'B', 5, x'0102'),"
+        " (3, 'C', 0, x'FF')");
+    wxDbMechanism machines(db, "machinery", false);
+    machines.SetOrderByClause("ID");
+    ASSERT_TRUE(machines.Query());
+    ASSERT_TRUE(machines.GetNext());
+    EXPECT_EQ(machines.GetPicture(), (std::vector<unsigned char>{0x0A, 0x0B, 0x0C}));
+    {
+        wxLogNull quiet;
+        EXPECT_FALSE(machines.GetNext()) << "a picture shorter than its Size is not taken for whole";
+    }
+    EXPECT_TRUE(machines.GetPicture().empty());
+    ASSERT_TRUE(machines.GetNext());
+    EXPECT_EQ(machines.GetTextID(), "C");
+    EXPECT_TRUE(machines.GetPicture().empty());
+}
+
+TEST_F(Resources, UpdatingAMachineKeepsItsPictureAndDays)
+{
+    Sql("INSERT INTO machinery (ID, TextID, Size, Image, date_ctrl) VALUES (1, 'A', 3, x'0A0B0C', "
+        "'2026-04-01'),"
+        " (2, 'B', 0, NULL, NULL)");
+    wxDbMechanism machines(db, "machinery", true);
+    machines.SetOrderByClause("ID");
+    ASSERT_TRUE(machines.Query());
+    while (machines.GetNext())
+    {
+        StringToDbBuffer(machines, "Vendor 'X'", machines.vendor);
+        ASSERT_TRUE(machines.Update()) << vibro->GetLastError();
+    }
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE vendor = ?", wxDbParams().AddText("Vendor 'X'")),
+              2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE ID = 1 AND Image = x'0A0B0C' AND "
+                    "date_ctrl = '2026-04-01'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE ID = 2 AND date_ctrl IS NULL"), 1);
+}
+
+TEST_F(Resources, RoutesReadWithTheirDevicesAndEndAtAMissingOne)
+{
+    Sql("INSERT INTO devices (ID, ShortName, Driver, Type) VALUES (4, 'Collector', 'devm_rsk', 0)");
+    Sql("INSERT INTO routs (ID, dev_id, ShortName) VALUES (1, 4, 'North'), (2, 99, 'Lost'), (3, 4, 'South')");
+    wxDbRoutes routes(db, false);
+    routes.SetOrderByClause("ID");
+    ASSERT_TRUE(routes.Query());
+    ASSERT_TRUE(routes.GetNext());
+    EXPECT_EQ(routes.GetShortName(), "North");
+    ASSERT_NE(routes.GetDevice(), nullptr);
+    EXPECT_EQ(routes.GetDevice()->GetShortName(), "Collector");
+    EXPECT_EQ(routes.GetDevice()->GetPluginFileName(), "devm_rsku.so");
+    EXPECT_FALSE(routes.GetNext()) << "a route without its device ends the loop";
+
+    wxDbRoutes writer(db, true);
+    writer.ClearMemberVars();
+    writer.dev_id = 4;
+    StringToDbBuffer(writer, "West", writer.ShortName);
+    EXPECT_EQ(writer.Insert(), wxDB_SUCCESS);
+    writer.dev_id = 98;
+    EXPECT_EQ(writer.Insert(), wxDB_FAILURE) << "inserted, but its device is missing";
+    db->RollbackTrans();
+}
+} // namespace
