@@ -2,7 +2,7 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/plugin_name.h"
+#include "wxUtils/dllfactory.h"
 
 #include <algorithm>
 
@@ -57,7 +57,7 @@ bool wxDbDeviceM::GetNext()
 {
     if (!wxDbTable::GetNext())
         return false;
-    m_pluginFileName = MakePluginFileName(DbCharToString(*this, Driver));
+    m_pluginFileName = wxString::FromUTF8(MakePluginFileName(DbCharToString(*this, Driver).utf8_string()));
     return true;
 }
 

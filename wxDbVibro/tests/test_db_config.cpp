@@ -5,7 +5,7 @@
 #include "testsupport/db_environment.h"
 #include "wxDbVibro/db_config.h"
 #include "wxDbVibro/db_vibro.h"
-#include "wxDbVibro/tests/log_capture.h"
+#include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

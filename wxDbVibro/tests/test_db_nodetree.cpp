@@ -8,7 +8,7 @@
 #include "wxDbVibro/db_trees.h"
 #include "wxDbVibro/db_treetable.h"
 #include "wxDbVibro/db_vibro.h"
-#include "wxDbVibro/tests/log_capture.h"
+#include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
 
