@@ -2,6 +2,7 @@
 
 #include "platform/odbc/connect_info.h"
 #include "platform/odbc/connection.h"
+#include "platform/odbc/parameters.h"
 #include "wxDbVibro/db_general.h"
 #include "wxDbVibro/db_rights.h"
 #include "wxDbVibro/db_utils.h"
@@ -57,4 +58,16 @@ wxString wxDbVibro::GetLastError() const
             return m_db->GetErrorText(i);
     }
     return wxString();
+}
+
+wxString wxDbVibro::GetGeneralValue(const wxString& name, const wxString& defaultValue) const
+{
+    if (!m_general)
+        return defaultValue;
+    m_general->SetWhereClause("ShortName=?", wxDbParams().AddText(name));
+    const bool found = m_general->Query() && m_general->GetNext();
+    const wxString value = found ? m_general->GetValue() : defaultValue;
+    // A read leaves no transaction open, so that later reads see fresh rows.
+    m_db->CommitTrans();
+    return value;
 }

@@ -27,6 +27,8 @@ public:
     // 0 not connected, 1 connected, 2 may update the database, 3 may delete in it, 4 server super user.
     int GetAccessLevel() const { return m_accessLevel; }
     wxDbVibroGe* GetGeneral() const { return m_general.get(); }
+    // The Value of the general row named name, else defaultValue.
+    wxString GetGeneralValue(const wxString& name, const wxString& defaultValue) const;
 
 private:
     std::unique_ptr<wxDbConnectInf> m_connectInf;

@@ -4,11 +4,11 @@
 #include "platform/odbc/connect_info.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
+#include "testsupport/log_capture.h"
 #include "wxDbVibro/db_columns.h"
 #include "wxDbVibro/db_general.h"
 #include "wxDbVibro/db_utils.h"
 #include "wxDbVibro/db_vibro.h"
-#include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +134,20 @@ TEST(GetLastInsertedId, EachConnectionGetsTheRowItInserted)
     EXPECT_EQ(mine.GetShortName(), "id test mine");
     EXPECT_TRUE(mine.DeleteWhere("ShortName LIKE ?", wxDbParams().AddText("id test %")));
     EXPECT_TRUE(vibro.GetDb()->CommitTrans());
+}
+
+TEST(wxDbVibro, GeneralValueByNameOrTheDefault)
+{
+    const TestDatabase& t = GetTestDatabase();
+    wxDbVibro vibro(DataSource(), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
+    ASSERT_NE(vibro.GetDb(), nullptr);
+    wxDb* db = vibro.GetDb();
+    ASSERT_TRUE(db->ExecSql("INSERT INTO general (ShortName, Value) VALUES ('Test''s value', 'v1')"));
+    db->CommitTrans();
+    EXPECT_EQ(vibro.GetGeneralValue("Test's value", "none"), "v1");
+    EXPECT_EQ(vibro.GetGeneralValue("No such value", "./Report"), "./Report");
+    // A name is a value to compare, never part of the condition.
+    EXPECT_EQ(vibro.GetGeneralValue("x' OR '1'='1", "none"), "none");
+    ASSERT_TRUE(db->ExecSql("DELETE FROM general WHERE ShortName = 'Test''s value'"));
+    db->CommitTrans();
 }

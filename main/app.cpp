@@ -1,0 +1,77 @@
+#include "main/app.h"
+
+#include "main/settings_resource.h"
+#include "wxUtils/program_folder.h"
+
+#include <wx/cshelp.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+wxIMPLEMENT_APP(MyApp);
+
+MyApp::MyApp()
+{
+    // Assertion reports stay out of users' way; debug and trace messages are dropped.
+    wxDisableAsserts();
+    wxLog::SetLogLevel(wxLOG_Info);
+}
+
+MyApp::~MyApp() = default;
+
+bool MyApp::OnInit()
+{
+    wxInitAllImageHandlers();
+    SetAppName("KESTRON-Omnira");
+    // Relative paths of later steps (catalogs, report folder, plug-ins) rest on the program folder.
+    wxSetWorkingDirectory(GetProgramFolder());
+
+    StartOptions options;
+    if (!ParseStartOptions(argc, argv, options))
+        return false;
+    SelectLanguage(options.language);
+    if (!m_session.Open(options, PromptLoginDialog))
+        return false;
+    ShowMainWindow();
+    return true;
+}
+
+int MyApp::OnExit()
+{
+    m_help.reset();
+    delete wxHelpProvider::Set(nullptr);
+    m_session.Close();
+    return 0;
+}
+
+void MyApp::SelectLanguage(const wxString& name)
+{
+    m_locale.Init(FindStartLanguage(name), wxLOCALE_LOAD_DEFAULT);
+    wxLocale::AddCatalogLookupPathPrefix("locale");
+    for (const char* catalog : {"wxtarvik", "wxcurva", "wxstd", "wxComPort"})
+        m_locale.AddCatalog(catalog);
+}
+
+void MyApp::ShowMainWindow()
+{
+    // The equipment trees and the ribbon of the main window come later; this frame carries its title.
+    auto* frame =
+        new wxFrame(nullptr, wxID_ANY, m_session.MakeMainTitle(), wxDefaultPosition, wxSize(1024, 700));
+
+    wxString book = "KESTRON-Omnira";
+    if (m_locale.GetCanonicalName().StartsWith("ru"))
+        book += "_ru";
+    m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, frame);
+    // No help book is installed yet: the controller starts empty and the book is added when it exists.
+    const wxString bookFile = GetProgramFolder() + "/" + book + ".htb";
+    if (wxFileExists(bookFile))
+        m_help->AddBook(wxFileName(bookFile));
+    auto* provider = new wxHelpControllerHelpProvider(m_help.get());
+    delete wxHelpProvider::Set(provider);
+
+    frame->Show();
+    SetTopWindow(frame);
+}

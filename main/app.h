@@ -1,0 +1,34 @@
+// The main program's application object: start-up (command line, language, log-in, configuration,
+// settings page, help, splash or main window) and the orderly exit.
+#pragma once
+
+#include "main/app_session.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+
+#include <memory>
+
+class wxHtmlHelpController;
+
+class MyApp : public wxApp
+{
+public:
+    MyApp();
+    ~MyApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    AppSession& GetSession() { return m_session; }
+
+private:
+    void SelectLanguage(const wxString& name);
+    void ShowMainWindow();
+
+    wxLocale m_locale;
+    AppSession m_session;
+    std::unique_ptr<wxHtmlHelpController> m_help;
+};
+
+wxDECLARE_APP(MyApp);
