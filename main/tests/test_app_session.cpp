@@ -11,8 +11,22 @@
 #include "wxDbVibro/db_vibro.h"
 #include "wxUtils/program_folder.h"
 
+#include "main/start_options.h"
+
 #include <gtest/gtest.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace
 {
@@ -62,7 +76,60 @@ protected:
     LogCapture m_log;
     std::unique_ptr<wxDbVibro> m_admin;
 };
+
+// Another running instance of the program for a data source: this test program run again as a child that
+// holds the data source's single-instance lock (the disabled test below) until the ready file is removed.
+class OtherInstance
+{
+public:
+    explicit OtherInstance(const wxString& dsn) : m_ready(wxFileName::CreateTempFileName("kestron-instance"))
+    {
+        wxRemoveFile(m_ready);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            env.emplace_back(*e);
+        env.push_back("KESTRON_HOLD_INSTANCE=" + dsn.utf8_string());
+        env.push_back("KESTRON_HOLD_READY=" + m_ready.utf8_string());
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string self = "/proc/self/exe";
+        std::string filter = "--gtest_filter=InstanceHolder.DISABLED_HoldsTheLock";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+        if (posix_spawn(&m_pid, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+            m_pid = 0;
+        for (int i = 0; m_pid && i < 200 && !wxFileExists(m_ready); ++i)
+            wxMilliSleep(50);
+    }
+    ~OtherInstance()
+    {
+        wxRemoveFile(m_ready);
+        if (m_pid)
+            waitpid(m_pid, nullptr, 0);
+    }
+    bool IsRunning() const { return m_pid && wxFileExists(m_ready); }
+
+private:
+    wxString m_ready;
+    pid_t m_pid = 0;
+};
 } // namespace
+
+// Run only as the child of OtherInstance.
+TEST(InstanceHolder, DISABLED_HoldsTheLock)
+{
+    const char* dsn = std::getenv("KESTRON_HOLD_INSTANCE");
+    const char* ready = std::getenv("KESTRON_HOLD_READY");
+    ASSERT_TRUE(dsn && ready);
+    wxSingleInstanceChecker checker;
+    ASSERT_TRUE(checker.Create(MakeInstanceName(wxString::FromUTF8(dsn))));
+    ASSERT_FALSE(checker.IsAnotherRunning());
+    wxFile().Create(wxString::FromUTF8(ready));
+    for (int i = 0; i < 600 && wxFileExists(wxString::FromUTF8(ready)); ++i)
+        wxMilliSleep(50);
+}
 
 TEST_F(AppSessionTest, StartWithOsUserStoresEverySettingAtExit)
 {
@@ -120,4 +187,23 @@ TEST_F(AppSessionTest, WrongPasswordOnceThenTheRightOneLogsIn)
     EXPECT_TRUE(LogIn(Dsn(), "nobody_here", right, result));
     EXPECT_TRUE(result.connection && result.connection->GetDb());
     EXPECT_TRUE(log.HasErrorContaining("Can not get DB connection!"));
+}
+
+TEST_F(AppSessionTest, ASecondInstanceForTheSameDataSourceIsRefused)
+{
+    {
+        OtherInstance other(Dsn());
+        ASSERT_TRUE(other.IsRunning());
+        LogCapture log;
+        LoginResult result;
+        EXPECT_FALSE(LogIn(Dsn(), wxGetUserId(), NoPrompt, result));
+        EXPECT_TRUE(log.HasErrorContaining("Another instance of the program is running!"));
+        EXPECT_FALSE(result.connection);
+    }
+    // An instance on another data source does not stand in the way.
+    OtherInstance other("ANOTHER_SOURCE");
+    ASSERT_TRUE(other.IsRunning());
+    LoginResult result;
+    EXPECT_TRUE(LogIn(Dsn(), wxGetUserId(), NoPrompt, result));
+    EXPECT_TRUE(result.connection && result.connection->GetDb());
 }
