@@ -4,6 +4,7 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
+#include "wxDbVibro/bench/bench_server.h"
 #include "wxDbVibro/db_archivevector.h"
 #include "wxDbVibro/db_vibro.h"
 #include "wxDbVibro/vector_zip.h"
@@ -36,12 +37,6 @@ constexpr SQLUINTEGER odbcTag = 9001;
 constexpr SQLUINTEGER clientTag = 9002;
 constexpr SQLUINTEGER prepackedTag = 9003;
 
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 // A vector record that does not pack smaller: the archive is as large as the record.
 std::vector<unsigned char> Record()
 {
@@ -64,33 +59,6 @@ std::vector<unsigned char> Archive()
     return archive;
 }
 
-struct Server
-{
-    Server()
-        : vibro(wxString::FromUTF8(Environment("KESTRON_DSN")),
-                wxString::FromUTF8(Environment("KESTRON_DB_USER")),
-                wxString::FromUTF8(Environment("KESTRON_DB_PASSWORD")))
-    {
-    }
-    wxInitializer wx;
-    wxDbVibro vibro;
-};
-
-Server& TheServer()
-{
-    static Server server;
-    return server;
-}
-
-// The connection, or null (and the benchmark skipped) when the server's environment is missing.
-wxDb* Connection(benchmark::State& state)
-{
-    wxDb* db = TheServer().vibro.GetDb();
-    if (!db)
-        state.SkipWithError("no database connection: start scripts/dbserver and source DIR/env");
-    return db;
-}
-
 void DeleteRows(wxDb& db, SQLUINTEGER tag)
 {
     db.ExecSql("DELETE FROM archivevector WHERE TAGID = ?", wxDbParams().AddULong(tag));
@@ -104,8 +72,8 @@ bool RunClient(const std::vector<std::string>& arguments, const char* input, con
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> env = {"MYSQL_PWD=" + Environment("KESTRON_DB_PASSWORD"),
-                                    "PATH=" + Environment("PATH")};
+    std::vector<std::string> env = {"MYSQL_PWD=" + BenchEnvironment("KESTRON_DB_PASSWORD"),
+                                    "PATH=" + BenchEnvironment("PATH")};
     std::vector<char*> envp;
     for (std::string& entry : env)
         envp.push_back(entry.data());
@@ -124,8 +92,8 @@ bool RunClient(const std::vector<std::string>& arguments, const char* input, con
 
 std::vector<std::string> ClientArguments()
 {
-    return {"mariadb", "--no-defaults", "--socket=" + Environment("KESTRON_DB_SOCKET"),
-            "--user=" + Environment("KESTRON_DB_USER"), Environment("KESTRON_DB_NAME")};
+    return {"mariadb", "--no-defaults", "--socket=" + BenchEnvironment("KESTRON_DB_SOCKET"),
+            "--user=" + BenchEnvironment("KESTRON_DB_USER"), BenchEnvironment("KESTRON_DB_NAME")};
 }
 
 double odbcInsertRate = 0;
@@ -154,7 +122,7 @@ void SetRate(benchmark::State& state, double seconds, double* keep, const double
 
 void BM_OdbcInsertZipped(benchmark::State& state)
 {
-    wxDb* connection = Connection(state);
+    wxDb* connection = BenchConnection(state);
     if (!connection)
         return;
     wxDb& db = *connection;
@@ -188,7 +156,7 @@ void BM_OdbcInsertZipped(benchmark::State& state)
 // The same rows with the archive packed once beforehand: the table layer's share of the insert alone.
 void BM_OdbcInsertPrepacked(benchmark::State& state)
 {
-    wxDb* connection = Connection(state);
+    wxDb* connection = BenchConnection(state);
     if (!connection)
         return;
     wxDb& db = *connection;
@@ -232,7 +200,7 @@ void BM_OdbcInsertPrepacked(benchmark::State& state)
 
 void BM_OdbcRead(benchmark::State& state)
 {
-    wxDb* connection = Connection(state);
+    wxDb* connection = BenchConnection(state);
     if (!connection)
         return;
     wxDb& db = *connection;
@@ -300,7 +268,7 @@ std::string WriteClientFile()
 
 void BM_ClientLoad(benchmark::State& state)
 {
-    wxDb* connection = Connection(state);
+    wxDb* connection = BenchConnection(state);
     if (!connection)
         return;
     wxDb& db = *connection;
@@ -341,7 +309,7 @@ void BM_ClientRead(benchmark::State& state)
         SetRate(state, SecondsSince(start), nullptr, &odbcReadRate);
         state.ResumeTiming();
     }
-    if (wxDb* db = Connection(state))
+    if (wxDb* db = BenchConnection(state))
     {
         DeleteRows(*db, odbcTag);
         DeleteRows(*db, clientTag);

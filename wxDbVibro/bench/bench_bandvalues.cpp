@@ -3,6 +3,7 @@
 // Needs the private server: source DIR/env of scripts/dbserver first.
 
 #include "platform/odbc/connection.h"
+#include "wxDbVibro/bench/bench_server.h"
 #include "wxDbVibro/comp_library.h"
 #include "wxDbVibro/db_archivevector.h"
 #include "wxDbVibro/db_columns.h"
@@ -27,23 +28,12 @@ constexpr int spectrumCount = 1000;
 constexpr int lineCount = 4096;
 constexpr int bandCount = 50;
 
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
+// The stored spectra of the program's one server.
 struct Server
 {
-    Server()
-        : vibro(wxString::FromUTF8(Environment("KESTRON_DSN")),
-                wxString::FromUTF8(Environment("KESTRON_DB_USER")),
-                wxString::FromUTF8(Environment("KESTRON_DB_PASSWORD")))
-    {
-        SetProgramFolder(KESTRON_PROGRAM_DIR);
-    }
-    wxInitializer wx;
-    wxDbVibro vibro;
+    Server() : base(TheBenchServer()), vibro(base.vibro) { SetProgramFolder(KESTRON_PROGRAM_DIR); }
+    BenchServer& base;
+    wxDbVibro& vibro;
     std::vector<SQLUINTEGER> archiveIds;
 };
 
@@ -117,10 +107,8 @@ bool Prepare(wxDb& db, Server& server)
 wxDb* Connection(benchmark::State& state)
 {
     Server& server = TheServer();
-    wxDb* db = server.vibro.GetDb();
-    if (!db)
-        state.SkipWithError("no database connection: start scripts/dbserver and source DIR/env");
-    else if (!Prepare(*db, server))
+    wxDb* db = BenchConnection(state);
+    if (db && !Prepare(*db, server))
     {
         state.SkipWithError("the spectra could not be stored");
         return nullptr;

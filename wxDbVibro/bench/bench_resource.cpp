@@ -3,6 +3,7 @@
 // scripts/dbserver first. The seed replaces the machine, point, measurement and scalar rows of the plant.
 
 #include "platform/odbc/connection.h"
+#include "wxDbVibro/bench/bench_server.h"
 #include "wxDbVibro/db_mechanism.h"
 #include "wxDbVibro/db_vibro.h"
 
@@ -21,30 +22,6 @@ constexpr int pointsPerMachine = 16;
 // 16,000 point tags x 63 measurements: 1,008,000 scalar rows.
 constexpr int measurementsPerMachine = 63;
 constexpr int routeMachines = 200;
-
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-struct Server
-{
-    Server()
-        : vibro(wxString::FromUTF8(Environment("KESTRON_DSN")),
-                wxString::FromUTF8(Environment("KESTRON_DB_USER")),
-                wxString::FromUTF8(Environment("KESTRON_DB_PASSWORD")))
-    {
-    }
-    wxInitializer wx;
-    wxDbVibro vibro;
-};
-
-Server& TheServer()
-{
-    static Server server;
-    return server;
-}
 
 long Count(wxDb& db, const wxString& sql)
 {
@@ -94,7 +71,7 @@ bool Seed(wxDb& db)
 
 wxDb* SeededConnection(benchmark::State& state)
 {
-    wxDb* db = TheServer().vibro.GetDb();
+    wxDb* db = TheBenchServer().vibro.GetDb();
     if (!db)
         state.SkipWithError("no database connection: start scripts/dbserver and source DIR/env");
     else if (!Seed(*db))
@@ -158,7 +135,8 @@ void BM_StoreRouteOf200Machines(benchmark::State& state)
         ok = ok && db->CommitTrans();
         if (!ok || stored != routeMachines)
         {
-            state.SkipWithError(("the route was not stored: " + TheServer().vibro.GetLastError()).utf8_str());
+            state.SkipWithError(
+                ("the route was not stored: " + TheBenchServer().vibro.GetLastError()).utf8_str());
             db->RollbackTrans();
             break;
         }
