@@ -166,14 +166,8 @@ void wxDbPictureDlg::OnAdd(wxCommandEvent&)
         return;
     }
     m_table->BindImage();
-    wxDb* db = m_table->GetDb();
-    if (m_table->Insert() != wxDB_SUCCESS)
-    {
-        db->RollbackTrans();
-        wxLogError(_("Image file insert Error!"));
+    if (!EndWrite(m_table->Insert() == wxDB_SUCCESS, _("Image file insert Error!")))
         return;
-    }
-    db->CommitTrans();
     Refill();
     const long item = m_list->FindItem(-1, _("Untitled"));
     if (item >= 0)
@@ -193,30 +187,16 @@ void wxDbPictureDlg::OnChange(wxCommandEvent&)
         return;
     }
     m_table->BindImage();
-    wxDb* db = m_table->GetDb();
-    if (!m_table->Update())
-    {
-        db->RollbackTrans();
-        wxLogError(_("Update Error!"));
-        return;
-    }
-    db->CommitTrans();
-    Refill();
+    if (EndWrite(m_table->Update(), _("Update Error!")))
+        Refill();
 }
 
 void wxDbPictureDlg::OnDel(wxCommandEvent&)
 {
     if (!SelectRow(true))
         return;
-    wxDb* db = m_table->GetDb();
-    if (!m_table->Delete())
-    {
-        db->RollbackTrans();
-        wxLogError(_("Image file delete Error!"));
-        return;
-    }
-    db->CommitTrans();
-    Refill();
+    if (EndWrite(m_table->Delete(), _("Image file delete Error!")))
+        Refill();
 }
 
 void wxDbPictureDlg::OnEdit(wxListEvent& event)
@@ -228,14 +208,20 @@ void wxDbPictureDlg::OnEdit(wxListEvent& event)
         return;
     m_table->SetShortName(label.Left(62));
     m_table->BindImage();
+    EndWrite(m_table->Update(), _("Update Error!"));
+}
+
+bool wxDbPictureDlg::EndWrite(bool written, const wxString& error)
+{
     wxDb* db = m_table->GetDb();
-    if (!m_table->Update())
+    if (!written)
     {
         db->RollbackTrans();
-        wxLogError(_("Update Error!"));
-        return;
+        wxLogError("%s", error);
+        return false;
     }
     db->CommitTrans();
+    return true;
 }
 
 void wxDbPictureDlg::OnSave(wxCommandEvent&)

@@ -58,6 +58,8 @@ protected:
 
 private:
     bool LoadRow(long id, bool forUpdate);
+    // Commits a write that succeeded; rolls back and reports error for one that failed.
+    bool EndWrite(bool written, const wxString& error);
 
     wxDECLARE_EVENT_TABLE();
 };
