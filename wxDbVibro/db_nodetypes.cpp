@@ -1,6 +1,7 @@
 #include "wxDbVibro/db_nodetypes.h"
 
 #include "wxDbVibro/db_columns.h"
+#include "wxUtils/dllfactory.h"
 
 wxDbVibroNT::wxDbVibroNT(wxDb* db, bool updatable) : wxDbTable(db, "nodetypes", 8, wxString(), !updatable)
 {
@@ -16,3 +17,18 @@ wxDbVibroNT::wxDbVibroNT(wxDb* db, bool updatable) : wxDbTable(db, "nodetypes", 
 }
 
 wxDbVibroNT::~wxDbVibroNT() = default;
+
+wxString wxDbVibroNT::GetDllFileName() const
+{
+    return wxString::FromUTF8(MakePluginFileName(DbCharToString(*this, DllName).utf8_string()));
+}
+
+wxString wxDbVibroNT::GetShortName() const
+{
+    return DbCharToString(*this, ShortName);
+}
+
+wxString wxDbVibroNT::GetTableName() const
+{
+    return DbCharToString(*this, TableName);
+}

@@ -9,6 +9,12 @@ public:
     wxDbVibroNT(wxDb* db, bool updatable);
     ~wxDbVibroNT() override;
 
+    // The plug-in module of the current row's DllName, e.g. "PlantNodeu.so".
+    wxString GetDllFileName() const;
+    wxString GetShortName() const;
+    // The node type's own data table, or "container" for grouping types.
+    wxString GetTableName() const;
+
     SQLUINTEGER ID = 0;
     SQLUINTEGER IconID = 0;
     // The tree type in which the node type may appear.

@@ -39,3 +39,8 @@ wxString wxDbVibroTr::GetShortName() const
 {
     return DbCharToString(*this, ShortName);
 }
+
+bool wxDbVibroTr::UpdateState()
+{
+    return GetDb()->ExecSql(wxString::Format("UPDATE treetable SET State=%u WHERE id=%u", State, ID));
+}

@@ -5,6 +5,8 @@
 
 #include "platform/odbc/table.h"
 
+class wxFont;
+
 class wxDbVibroTr : public wxDbTable
 {
 public:
@@ -13,6 +15,10 @@ public:
     ~wxDbVibroTr() override;
 
     wxString GetShortName() const;
+    // The normal GUI font, or the font the row's Font describes when it is not empty (in wxDbVibroGui).
+    wxFont GetFont() const;
+    // Stores the row's State for its ID; always in table treetable.
+    bool UpdateState();
 
     SQLUINTEGER ID = 0;
     // 0 for a node at the top of the tree.
