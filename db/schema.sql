@@ -320,3 +320,29 @@ CREATE TABLE routmechs (
     mech_id INT UNSIGNED NOT NULL DEFAULT 0,
     KEY routmechs_route (rout_id, ID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The labels of a node's scheme picture: ID is the tree node's ID, one row per label.
+CREATE TABLE mnemo (
+    ID INT UNSIGNED NOT NULL DEFAULT 0,
+    TagID INT UNSIGNED NOT NULL DEFAULT 0,
+    ShortName VARCHAR(238) NOT NULL DEFAULT '',
+    PosX INT NOT NULL DEFAULT 0,
+    PosY INT NOT NULL DEFAULT 0,
+    PtrX INT NOT NULL DEFAULT 0,
+    PtrY INT NOT NULL DEFAULT 0,
+    Format VARCHAR(28) NOT NULL DEFAULT '',
+    Font VARCHAR(58) NOT NULL DEFAULT '',
+    FgColor INT UNSIGNED NOT NULL DEFAULT 0,
+    BgColor INT UNSIGNED NOT NULL DEFAULT 0,
+    Type INT NOT NULL DEFAULT 0,
+    Reserved INT NOT NULL DEFAULT 0,
+    KEY mnemo_node (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The parameters of equipment nodes: ID is the tree node's ID, one row per name and value, in list order.
+CREATE TABLE plantparams (
+    ID INT UNSIGNED NOT NULL DEFAULT 0,
+    Name VARCHAR(82) NOT NULL DEFAULT '',
+    Value VARCHAR(254) NOT NULL DEFAULT '',
+    KEY plantparams_node (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
