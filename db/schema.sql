@@ -340,6 +340,14 @@ CREATE TABLE mnemo (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 -- The parameters of equipment nodes: ID is the tree node's ID, one row per name and value, in list order.
+-- Grouping nodes (node type TableName "container") keep theirs in table container.
+CREATE TABLE container (
+    ID INT UNSIGNED NOT NULL DEFAULT 0,
+    Name VARCHAR(82) NOT NULL DEFAULT '',
+    Value VARCHAR(254) NOT NULL DEFAULT '',
+    KEY container_node (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 CREATE TABLE plantparams (
     ID INT UNSIGNED NOT NULL DEFAULT 0,
     Name VARCHAR(82) NOT NULL DEFAULT '',
