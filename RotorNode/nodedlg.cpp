@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -65,13 +66,7 @@ void AddSelectButton(wxFlexGridSizer& grid, wxWindow* parent, wxWindowID id, con
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(wxNodeDlg, wxDialog) EVT_BUTTON(ID_NODE_SELECT_ICON, wxNodeDlg::OnSelectIcon)
-    EVT_BUTTON(ID_NODE_SELECT_IMAGE, wxNodeDlg::OnSelectImage) EVT_BUTTON(wxID_OK, wxNodeDlg::OnOK)
-        EVT_BUTTON(wxID_CANCEL, wxNodeDlg::OnCancel)
-            EVT_TEXT(ID_NODE_DESCRIPTION, wxNodeDlg::OnDescriptionText) wxEND_EVENT_TABLE()
-
-                wxNodeDlg::wxNodeDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                                     wxTreeNodeBase* node)
+wxNodeDlg::wxNodeDlg(wxWindow* parent, wxWindowID id, const wxString& title, wxTreeNodeBase* node)
     : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE), m_node(node)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -99,6 +94,7 @@ wxBEGIN_EVENT_TABLE(wxNodeDlg, wxDialog) EVT_BUTTON(ID_NODE_SELECT_ICON, wxNodeD
     AddLabel(*grid, box, _("Desc:"), wxALIGN_TOP);
     m_description = new wxTextCtrl(box, ID_NODE_DESCRIPTION, m_node->GetLongName(), wxDefaultPosition,
                                    wxSize(-1, 48), wxTE_MULTILINE);
+    m_acceptedDescription = m_description->GetValue();
     grid->Add(m_description, 0, wxEXPAND | wxALL, border);
     AddLabel(*grid, box, wxString());
 
@@ -202,13 +198,31 @@ void wxNodeDlg::OnCancel(wxCommandEvent&)
 
 void wxNodeDlg::OnDescriptionText(wxCommandEvent& event)
 {
-    // A multi-line control of this toolkit takes no length limit of its own.
+    // A multi-line control of this toolkit takes no length limit, and its text must not change while it
+    // reports a change: a text that grew past the limit is put back once the report is over. Shortening
+    // is always taken, so a longer stored text can still be edited down.
     const wxString text = m_description->GetValue();
-    if (text.length() > maxDescriptionLength)
-    {
-        const long insertion = m_description->GetInsertionPoint();
-        m_description->ChangeValue(text.Left(maxDescriptionLength));
-        m_description->SetInsertionPoint(std::min<long>(insertion, maxDescriptionLength));
-    }
+    if (text.length() <= maxDescriptionLength || text.length() < m_acceptedDescription.length())
+        m_acceptedDescription = text;
+    else
+        CallAfter(&wxNodeDlg::RestoreDescription);
     event.Skip();
 }
+
+void wxNodeDlg::RestoreDescription()
+{
+    if (m_description->GetValue() == m_acceptedDescription)
+        return;
+    const long insertion = m_description->GetInsertionPoint();
+    m_description->ChangeValue(m_acceptedDescription);
+    m_description->SetInsertionPoint(std::min<long>(insertion, m_description->GetLastPosition()));
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxNodeDlg, wxDialog)
+    EVT_BUTTON(ID_NODE_SELECT_ICON, wxNodeDlg::OnSelectIcon)
+    EVT_BUTTON(ID_NODE_SELECT_IMAGE, wxNodeDlg::OnSelectImage)
+    EVT_BUTTON(wxID_OK, wxNodeDlg::OnOK)
+    EVT_BUTTON(wxID_CANCEL, wxNodeDlg::OnCancel)
+    EVT_TEXT(ID_NODE_DESCRIPTION, wxNodeDlg::OnDescriptionText)
+wxEND_EVENT_TABLE()
