@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <cstdint>
 
+// Callers of the dialog test for exactly these results.
+static_assert(wxID_OK == 5100 && wxID_CANCEL == 5101, "OK ends with 5100, Cancel with 5101");
+
 namespace
 {
 // Typing stops at these lengths, well inside the columns' widths.
@@ -199,10 +202,10 @@ void wxNodeDlg::OnCancel(wxCommandEvent&)
 void wxNodeDlg::OnDescriptionText(wxCommandEvent& event)
 {
     // A multi-line control of this toolkit takes no length limit, and its text must not change while it
-    // reports a change: a text that grew past the limit is put back once the report is over. Shortening
-    // is always taken, so a longer stored text can still be edited down.
+    // reports a change: a text that grew past the limit is put back once the report is over. A change
+    // that does not lengthen the text is always taken, so a longer stored text can still be edited down.
     const wxString text = m_description->GetValue();
-    if (text.length() <= maxDescriptionLength || text.length() < m_acceptedDescription.length())
+    if (text.length() <= maxDescriptionLength || text.length() <= m_acceptedDescription.length())
         m_acceptedDescription = text;
     else
         CallAfter(&wxNodeDlg::RestoreDescription);
@@ -211,11 +214,14 @@ void wxNodeDlg::OnDescriptionText(wxCommandEvent& event)
 
 void wxNodeDlg::RestoreDescription()
 {
-    if (m_description->GetValue() == m_acceptedDescription)
+    const long added = static_cast<long>(m_description->GetValue().length()) -
+                       static_cast<long>(m_acceptedDescription.length());
+    if (added <= 0)
         return;
+    // The caret goes back to where the refused characters were typed.
     const long insertion = m_description->GetInsertionPoint();
     m_description->ChangeValue(m_acceptedDescription);
-    m_description->SetInsertionPoint(std::min<long>(insertion, m_description->GetLastPosition()));
+    m_description->SetInsertionPoint(std::clamp(insertion - added, 0L, m_description->GetLastPosition()));
 }
 
 // clang-format off

@@ -317,6 +317,12 @@ TEST_F(NodeDialog, EscapeIsIgnoredAndTheCloseBoxCancels)
                 Type(*control, 80);
                 EXPECT_EQ(control->GetValue(), wxString('x', limit));
             }
+            // A character typed inside a full description is refused where it was typed.
+            view.description->SetInsertionPoint(10);
+            view.description->WriteText("z");
+            wxTheApp->ProcessPendingEvents();
+            EXPECT_EQ(view.description->GetValue(), wxString('x', 68));
+            EXPECT_EQ(view.description->GetInsertionPoint(), 10);
 
             wxKeyEvent escape(wxEVT_CHAR_HOOK);
             escape.m_keyCode = WXK_ESCAPE;
