@@ -13,6 +13,8 @@ namespace
 constexpr int kMaxIncludeDepth = 16;
 thread_local int t_includeDepth = 0;
 
+constexpr size_t kOutputBufferSize = 64 * 1024;
+
 class IncludeLevel
 {
 public:
@@ -103,15 +105,29 @@ bool wxHTMLParser::Parse(wxOutputStream& output, const wxHTMLMaps& maps, const s
         return false;
     m_output = &output;
     m_maps = &maps;
+    if (m_input == nullptr)
+        return true;
+
+    // The template is read byte by byte and the report goes out in small pieces; buffers keep both fast
+    // on unbuffered file streams as well.
+    wxInputStream* const input = m_input;
+    wxBufferedInputStream bufferedInput(*input);
+    wxBufferedOutputStream bufferedOutput(output, kOutputBufferSize);
+    m_input = &bufferedInput;
+    m_output = &bufferedOutput;
+    bool done = false;
     try
     {
-        return Process(true, group, row);
+        done = Process(true, group, row);
     }
     catch (const TemplateError& error)
     {
         wxLogError("%s", error.message);
-        return false;
     }
+    bufferedOutput.Sync();
+    m_input = input;
+    m_output = &output;
+    return done;
 }
 
 wxString wxHTMLParser::ReadMacro(bool output)
