@@ -358,6 +358,9 @@ TEST_F(HTMLParserFiles, IncludedFiles)
     Write("self.html", "[$(INCLUDE self.html)]");
     Write("ping.html", "(ping$(INCLUDE pong.html))");
     Write("pong.html", "(pong$(INCLUDE ping.html))");
+    Write("twice.html", "{$(INCLUDE twice.html)}{$(INCLUDE twice.html)}");
+    for (int i = 1; i <= 20; ++i)
+        Write("chain" + std::to_string(i) + ".html", "<$(INCLUDE chain" + std::to_string(i + 1) + ".html)>");
     RunCases({
         {"plain", "x$(INCLUDE part.html)y", {{"A", "1"}}, "x<1>y"},
         {"quoted name with a space", "$(INCLUDE \"my part.html\")", {{"A", "1"}}, "<1>"},
@@ -371,8 +374,10 @@ TEST_F(HTMLParserFiles, IncludedFiles)
          "x",
          false,
          kTooDeep},
-        {"including itself", "$(INCLUDE self.html)", {}, Repeat("[", 16) + Repeat("]", 16)},
-        {"including each other", "$(INCLUDE ping.html)", {}, Repeat("(ping(pong", 8) + Repeat("))", 8)},
+        {"including itself", "$(INCLUDE self.html)", {}, "[]"},
+        {"including itself twice", "$(INCLUDE twice.html)", {}, "{}{}"},
+        {"including each other", "$(INCLUDE ping.html)", {}, "(ping(pong))"},
+        {"a chain deeper than 16 files", "$(INCLUDE chain1.html)", {}, Repeat("<", 16) + Repeat(">", 16)},
     });
 }
 
