@@ -42,10 +42,13 @@ bool wxPlantNode::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int id, 
 {
     if (!wxTreeNodeBase::Init(nodeType, hostTreeTable, id, parent))
         return false;
-    m_table = std::make_unique<wxDbVibroCont>(m_db, m_nodeType->GetTableName());
-    m_table->ClearMemberVars();
     m_names.clear();
     m_values.clear();
+    // A grouping type names no table: its nodes have no parameters.
+    if (m_isContainer)
+        return true;
+    m_table = std::make_unique<wxDbVibroCont>(m_db, m_nodeType->GetTableName());
+    m_table->ClearMemberVars();
     return LoadParameters(id);
 }
 
@@ -91,7 +94,8 @@ const wchar_t* wxPlantNode::GetValue(const wxString& key)
 
 wxTreeNodePanelBase* wxPlantNode::CreatePropertiesPanel(wxWindow* parent)
 {
-    return new wxTreeNodePanelEq(parent, this);
+    // Parameters typed for a grouping node would have nowhere to go.
+    return m_isContainer ? nullptr : new wxTreeNodePanelEq(parent, this);
 }
 
 bool wxPlantNode::Update()
@@ -101,14 +105,22 @@ bool wxPlantNode::Update()
 
 int wxPlantNode::Insert()
 {
+    const bool isNew = m_treeRow->ID == 0;
     const int result = wxTreeNodeBase::Insert();
     if (result != wxDB_SUCCESS)
         return result;
-    return WriteParameters() ? result : wxDB_FAILURE;
+    if (WriteParameters())
+        return result;
+    // After the host's rollback the node is new again, as after a failed insert of its tree row.
+    if (isNew)
+        m_treeRow->ID = 0;
+    return wxDB_FAILURE;
 }
 
 bool wxPlantNode::WriteParameters()
 {
+    if (m_isContainer)
+        return true;
     const SQLUINTEGER id = m_treeRow->ID;
     bool written = m_table && m_table->DeleteWhere("ID = ?", NodeIdParam(id));
     for (size_t i = 0; written && i < m_names.size(); ++i)

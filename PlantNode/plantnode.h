@@ -13,7 +13,8 @@ class wxDbVibroCont;
 class wxPlantNode : public wxTreeNodeBase
 {
 public:
-    // Empty until Init: no connection, node type, tree row, parent or parameter table.
+    // Empty until Init: no connection, node type, tree row, parent or parameter table. A node of a grouping
+    // type (TableName "container") never has a parameter table, parameters or properties panel.
     wxPlantNode();
     ~wxPlantNode() override;
 
@@ -29,7 +30,8 @@ public:
     // The tree row, then the parameter rows rewritten in list order; false at the first failed write,
     // for the host to roll back. The host commits.
     bool Update() override;
-    // The base's insert code; 1 only when every parameter row is written as well.
+    // The base's insert code; 1 only when every parameter row is written as well, else 0 with the node new
+    // again when it was new.
     int Insert() override;
 
     const wxArrayString& GetNames() const { return m_names; }

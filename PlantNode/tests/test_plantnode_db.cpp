@@ -94,10 +94,27 @@ TEST_F(PlantNodeDb, InsertWithARefusedParameterFailsAndTheRollbackLeavesNoNode)
     LogCapture log;
     EXPECT_EQ(node->Insert(), wxDB_FAILURE);
     EXPECT_TRUE(log.HasErrorContaining("Cannot save the parameters"));
-    const SQLUINTEGER id = node->m_treeRow->ID;
+    EXPECT_EQ(node->m_treeRow->ID, 0u);
     ASSERT_TRUE(db->RollbackTrans());
-    EXPECT_EQ(StoredRows(id), Parameters());
-    EXPECT_EQ(StoredShortName(id), "");
+    // 1 is the ID that the insert took in the empty tree table.
+    EXPECT_EQ(StoredRows(1), Parameters());
+    EXPECT_EQ(StoredShortName(1), "");
+}
+
+TEST_F(PlantNodeDb, GroupingTypeKeepsNoParametersAndSavesItsTreeRowAlone)
+{
+    AddNodeType("container");
+    LogCapture log;
+    auto node = Node();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->CreatePropertiesPanel(nullptr), nullptr);
+    node->SetShortName("Shop 2");
+    ASSERT_EQ(node->Insert(), wxDB_SUCCESS);
+    node->SetShortName("Shop 3");
+    EXPECT_TRUE(node->Update());
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(StoredShortName(node->m_treeRow->ID), "Shop 3");
+    EXPECT_EQ(log.Errors(), std::vector<wxString>());
 }
 
 TEST_F(PlantNodeDb, TextsLongerThanTheirColumnsAreCutAtWholeCharacters)

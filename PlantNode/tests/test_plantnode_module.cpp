@@ -9,6 +9,8 @@
 #include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 
@@ -16,6 +18,19 @@
 
 namespace
 {
+// The parameter grid somewhere below window.
+wxGrid* FindGrid(wxWindow* window)
+{
+    if (auto* grid = dynamic_cast<wxGrid*>(window))
+        return grid;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (wxGrid* grid = FindGrid(child))
+            return grid;
+    }
+    return nullptr;
+}
+
 class NodeLoader : public DLLFactory<FactoryBase<wxTreeNodeBase>>
 {
 public:
@@ -61,17 +76,37 @@ protected:
         wxTreeNodePanelBase* panel = node->CreatePropertiesPanel(frame);
         ASSERT_NE(panel, nullptr);
         frame->Show();
-        wxGrid* grid = nullptr;
-        for (wxWindow* child : panel->GetChildren())
-        {
-            if (auto* found = dynamic_cast<wxGrid*>(child))
-                grid = found;
-        }
+        wxGrid* grid = FindGrid(panel);
         ASSERT_NE(grid, nullptr);
         edit(*panel, *grid);
         EXPECT_TRUE(panel->Validate());
         // The panel's code is the module's: it goes now, not at some later idle time.
         delete frame;
+    }
+
+    // Runs the node dialog as the host does; inside it, edit changes the grid and the dialog ends with
+    // the button answer. The dialog's result.
+    template <class Edit>
+    bool RunNodeDialog(Edit edit, int answer)
+    {
+        wxTheApp->CallAfter(
+            [&]
+            {
+                wxDialog* dialog = nullptr;
+                for (wxWindow* window : wxTopLevelWindows)
+                {
+                    auto* modal = dynamic_cast<wxDialog*>(window);
+                    if (modal && modal->IsModal())
+                        dialog = modal;
+                }
+                ASSERT_NE(dialog, nullptr);
+                wxGrid* grid = FindGrid(dialog);
+                EXPECT_NE(grid, nullptr);
+                if (grid)
+                    edit(*grid->GetParent(), *grid);
+                Click(*dialog, answer);
+            });
+        return node->ShowConfigDialog(nullptr, wxNullIcon);
     }
 
     static void Click(wxWindow& panel, int id)
@@ -178,5 +213,25 @@ TEST_F(PlantNodeModule, PastedCloneStoresTheSourceParametersUnderItsOwnId)
     EXPECT_NE(clone->m_treeRow->ID, id);
     EXPECT_EQ(StoredRows(clone->m_treeRow->ID), Parameters({{"Power", "15 kW"}}));
     EXPECT_EQ(StoredRows(id), Parameters({{"Power", "15 kW"}}));
+}
+TEST_F(PlantNodeModule, NodeDialogTakesTheGridOnOkAndLeavesTheNodeOnCancel)
+{
+    MakeNode(0);
+    const auto edit = [](wxWindow& panel, wxGrid& grid)
+    {
+        Click(panel, 3000);
+        grid.SetCellValue(0, 0, "Power");
+        grid.SetCellValue(0, 1, "15 kW");
+        Click(panel, 3000);
+        grid.SetCellValue(1, 1, "a value without a name");
+    };
+    EXPECT_FALSE(RunNodeDialog(edit, wxID_CANCEL));
+    EXPECT_STREQ(node->GetValue("Power"), L"");
+    EXPECT_TRUE(RunNodeDialog(edit, wxID_OK));
+    EXPECT_STREQ(node->GetValue("Power"), L"15 kW");
+    EXPECT_STREQ(node->GetValue(""), L"");
+    ASSERT_EQ(node->Insert(), wxDB_SUCCESS);
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(StoredRows(node->m_treeRow->ID), Parameters({{"Power", "15 kW"}}));
 }
 } // namespace
