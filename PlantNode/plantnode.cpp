@@ -44,6 +44,7 @@ bool wxPlantNode::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int id, 
         return false;
     m_names.clear();
     m_values.clear();
+    m_table.reset();
     // A grouping type names no table: its nodes have no parameters.
     if (m_isContainer)
         return true;

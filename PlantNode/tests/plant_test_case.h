@@ -1,6 +1,6 @@
 // A test of equipment nodes over the private server: the equipment node type on table plantparams, the
-// host's tree-table object, the parameter rows of a node as stored, and triggers that make the server
-// refuse parameter writes.
+// host's tree-table object, the parameter rows of a node as stored, and triggers and a broken view that make
+// the server refuse parameter writes and reads.
 #pragma once
 
 #include "PlantNode/tests/parameters.h"
@@ -45,6 +45,8 @@ protected:
         {
             for (const char* trigger : {"plantparams_no_insert", "plantparams_no_delete"})
                 db->ExecSql(wxString("DROP TRIGGER IF EXISTS ") + trigger);
+            db->ExecSql("DROP VIEW IF EXISTS plantparams_broken");
+            db->ExecSql("DROP TABLE IF EXISTS plantparams_gone");
         }
         nodeType.reset();
         hostTree.reset();
@@ -73,6 +75,15 @@ protected:
         else
             Sql("CREATE TRIGGER plantparams_no_delete BEFORE DELETE ON plantparams FOR EACH ROW "
                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    }
+
+    // A parameter table that exists but cannot be read: a view of a table that is gone. Its name.
+    wxString BrokenParameterTable()
+    {
+        Sql("CREATE TABLE plantparams_gone (ID INT UNSIGNED, Name VARCHAR(82), Value VARCHAR(254))");
+        Sql("CREATE VIEW plantparams_broken AS SELECT ID, Name, Value FROM plantparams_gone");
+        Sql("DROP TABLE plantparams_gone");
+        return "plantparams_broken";
     }
 
     // The stored rows of node id, in the order the server returns them to a query without ordering.

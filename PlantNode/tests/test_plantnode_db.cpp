@@ -1,6 +1,6 @@
 // The equipment node over the private server in the test's own process: failed parameter writes leave the
-// stored rows to the host's rollback, texts at the column widths, an empty list and a
-// node type whose table cannot be used.
+// stored rows to the host's rollback, parameters that cannot be read keep the node out, texts at the column
+// widths, an empty list, grouping types and a node type whose table cannot be used.
 
 #include "PlantNode/plantnode.h"
 #include "PlantNode/tests/plant_test_case.h"
@@ -169,5 +169,13 @@ TEST_F(PlantNodeDb, NodeTypeWithoutAUsableTableLoadsEmptyAndRefusesToSave)
     EXPECT_FALSE(node->Update());
     ASSERT_TRUE(db->RollbackTrans());
     EXPECT_EQ(StoredRows(id), stored);
+}
+TEST_F(PlantNodeDb, ParametersThatCannotBeReadKeepTheNodeOutOfTheTree)
+{
+    const SQLUINTEGER id = StoredNode(stored);
+    AddNodeType(BrokenParameterTable());
+    LogCapture log;
+    EXPECT_EQ(Node(id), nullptr);
+    EXPECT_TRUE(log.HasErrorContaining("Cannot read the parameters of \"Pump\""));
 }
 } // namespace
