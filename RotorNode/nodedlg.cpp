@@ -14,7 +14,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdint>
+
+// Callers of the dialog test for exactly these results.
+static_assert(wxID_OK == 5100 && wxID_CANCEL == 5101, "OK ends with 5100, Cancel with 5101");
 
 namespace
 {
@@ -65,13 +69,7 @@ void AddSelectButton(wxFlexGridSizer& grid, wxWindow* parent, wxWindowID id, con
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(wxNodeDlg, wxDialog) EVT_BUTTON(ID_NODE_SELECT_ICON, wxNodeDlg::OnSelectIcon)
-    EVT_BUTTON(ID_NODE_SELECT_IMAGE, wxNodeDlg::OnSelectImage) EVT_BUTTON(wxID_OK, wxNodeDlg::OnOK)
-        EVT_BUTTON(wxID_CANCEL, wxNodeDlg::OnCancel)
-            EVT_TEXT(ID_NODE_DESCRIPTION, wxNodeDlg::OnDescriptionText) wxEND_EVENT_TABLE()
-
-                wxNodeDlg::wxNodeDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                                     wxTreeNodeBase* node)
+wxNodeDlg::wxNodeDlg(wxWindow* parent, wxWindowID id, const wxString& title, wxTreeNodeBase* node)
     : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE), m_node(node)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -99,6 +97,7 @@ wxBEGIN_EVENT_TABLE(wxNodeDlg, wxDialog) EVT_BUTTON(ID_NODE_SELECT_ICON, wxNodeD
     AddLabel(*grid, box, _("Desc:"), wxALIGN_TOP);
     m_description = new wxTextCtrl(box, ID_NODE_DESCRIPTION, m_node->GetLongName(), wxDefaultPosition,
                                    wxSize(-1, 48), wxTE_MULTILINE);
+    m_acceptedDescription = m_description->GetValue();
     grid->Add(m_description, 0, wxEXPAND | wxALL, border);
     AddLabel(*grid, box, wxString());
 
@@ -202,13 +201,34 @@ void wxNodeDlg::OnCancel(wxCommandEvent&)
 
 void wxNodeDlg::OnDescriptionText(wxCommandEvent& event)
 {
-    // A multi-line control of this toolkit takes no length limit of its own.
+    // A multi-line control of this toolkit takes no length limit, and its text must not change while it
+    // reports a change: a text that grew past the limit is put back once the report is over. A change
+    // that does not lengthen the text is always taken, so a longer stored text can still be edited down.
     const wxString text = m_description->GetValue();
-    if (text.length() > maxDescriptionLength)
-    {
-        const long insertion = m_description->GetInsertionPoint();
-        m_description->ChangeValue(text.Left(maxDescriptionLength));
-        m_description->SetInsertionPoint(std::min<long>(insertion, maxDescriptionLength));
-    }
+    if (text.length() <= maxDescriptionLength || text.length() <= m_acceptedDescription.length())
+        m_acceptedDescription = text;
+    else
+        CallAfter(&wxNodeDlg::RestoreDescription);
     event.Skip();
 }
+
+void wxNodeDlg::RestoreDescription()
+{
+    const long added = static_cast<long>(m_description->GetValue().length()) -
+                       static_cast<long>(m_acceptedDescription.length());
+    if (added <= 0)
+        return;
+    // The caret goes back to where the refused characters were typed.
+    const long insertion = m_description->GetInsertionPoint();
+    m_description->ChangeValue(m_acceptedDescription);
+    m_description->SetInsertionPoint(std::clamp(insertion - added, 0L, m_description->GetLastPosition()));
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxNodeDlg, wxDialog)
+    EVT_BUTTON(ID_NODE_SELECT_ICON, wxNodeDlg::OnSelectIcon)
+    EVT_BUTTON(ID_NODE_SELECT_IMAGE, wxNodeDlg::OnSelectImage)
+    EVT_BUTTON(wxID_OK, wxNodeDlg::OnOK)
+    EVT_BUTTON(wxID_CANCEL, wxNodeDlg::OnCancel)
+    EVT_TEXT(ID_NODE_DESCRIPTION, wxNodeDlg::OnDescriptionText)
+wxEND_EVENT_TABLE()

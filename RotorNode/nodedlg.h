@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/string.h>
 
 class wxBitmapComboBox;
 class wxChoice;
@@ -36,6 +37,7 @@ public:
 private:
     void SelectFromLibrary(bool icons);
     void OnDescriptionText(wxCommandEvent& event);
+    void RestoreDescription();
 
     wxTreeNodeBase* m_node;
     wxTreeNodePanelBase* m_panel = nullptr;
@@ -43,6 +45,8 @@ private:
     wxTextCtrl* m_description = nullptr;
     wxBitmapComboBox* m_icon = nullptr;
     wxChoice* m_picture = nullptr;
+    // The description as it stood within its length limit.
+    wxString m_acceptedDescription;
 
     wxDECLARE_EVENT_TABLE();
 };
