@@ -1,6 +1,6 @@
 // The equipment node as the main program meets it: PlantNodeu loaded from the program folder by the node
-// type's DllName, a node created, filled through its properties panel, inserted, edited, updated
-// and pasted.
+// type's DllName, a node created, filled through its properties panel and the node dialog, inserted,
+// edited, updated and pasted.
 
 #include "PlantNode/tests/plant_test_case.h"
 #include "wxUtils/dllfactory.h"
