@@ -44,10 +44,6 @@ bool wxPlantNode::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int id, 
         return false;
     m_names.clear();
     m_values.clear();
-    m_table.reset();
-    // A grouping type names no table: its nodes have no parameters.
-    if (m_isContainer)
-        return true;
     m_table = std::make_unique<wxDbVibroCont>(m_db, m_nodeType->GetTableName());
     m_table->ClearMemberVars();
     return LoadParameters(id);
@@ -95,8 +91,7 @@ const wchar_t* wxPlantNode::GetValue(const wxString& key)
 
 wxTreeNodePanelBase* wxPlantNode::CreatePropertiesPanel(wxWindow* parent)
 {
-    // Parameters typed for a grouping node would have nowhere to go.
-    return m_isContainer ? nullptr : new wxTreeNodePanelEq(parent, this);
+    return new wxTreeNodePanelEq(parent, this);
 }
 
 bool wxPlantNode::Update()
@@ -120,8 +115,6 @@ int wxPlantNode::Insert()
 
 bool wxPlantNode::WriteParameters()
 {
-    if (m_isContainer)
-        return true;
     const SQLUINTEGER id = m_treeRow->ID;
     bool written = m_table && m_table->DeleteWhere("ID = ?", NodeIdParam(id));
     for (size_t i = 0; written && i < m_names.size(); ++i)

@@ -13,8 +13,8 @@ class wxDbVibroCont;
 class wxPlantNode : public wxTreeNodeBase
 {
 public:
-    // Empty until Init: no connection, node type, tree row, parent or parameter table. A node of a grouping
-    // type (TableName "container") never has a parameter table, parameters or properties panel.
+    // Empty until Init: no connection, node type, tree row, parent or parameter table. Grouping types
+    // (TableName "container") keep their parameters in table container.
     wxPlantNode();
     ~wxPlantNode() override;
 

@@ -27,7 +27,7 @@ protected:
     static constexpr SQLUINTEGER kNodeTypeId = 7;
     static constexpr SQLUINTEGER kTreeId = 1;
 
-    PlantTestCase() : VibroTestCase({"plantparams", "treetable", "nodetypes"}) {}
+    PlantTestCase() : VibroTestCase({"plantparams", "container", "treetable", "nodetypes"}) {}
 
     void SetUp() override
     {
@@ -87,10 +87,11 @@ protected:
     }
 
     // The stored rows of node id, in the order the server returns them to a query without ordering.
-    Parameters StoredRows(SQLUINTEGER id)
+    Parameters StoredRows(SQLUINTEGER id, const wxString& table = "plantparams")
     {
         Parameters rows;
-        EXPECT_TRUE(db->ExecSql("SELECT Name, Value FROM plantparams WHERE ID=?", wxDbParams().AddULong(id)));
+        EXPECT_TRUE(
+            db->ExecSql("SELECT Name, Value FROM " + table + " WHERE ID=?", wxDbParams().AddULong(id)));
         wxString name;
         wxString value;
         while (db->GetNext() && db->GetStatement().GetText(1, name) && db->GetStatement().GetText(2, value))

@@ -101,19 +101,19 @@ TEST_F(PlantNodeDb, InsertWithARefusedParameterFailsAndTheRollbackLeavesNoNode)
     EXPECT_EQ(StoredShortName(1), "");
 }
 
-TEST_F(PlantNodeDb, GroupingTypeKeepsNoParametersAndSavesItsTreeRowAlone)
+TEST_F(PlantNodeDb, GroupingTypeKeepsItsParametersInTableContainer)
 {
     AddNodeType("container");
     LogCapture log;
     auto node = Node();
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->CreatePropertiesPanel(nullptr), nullptr);
+    EXPECT_TRUE(node->m_isContainer);
     node->SetShortName("Shop 2");
+    SetList(*node, {{"Building", "B5"}});
     ASSERT_EQ(node->Insert(), wxDB_SUCCESS);
-    node->SetShortName("Shop 3");
-    EXPECT_TRUE(node->Update());
     ASSERT_TRUE(db->CommitTrans());
-    EXPECT_EQ(StoredShortName(node->m_treeRow->ID), "Shop 3");
+    EXPECT_EQ(StoredRows(node->m_treeRow->ID, "container"), Parameters({{"Building", "B5"}}));
+    EXPECT_EQ(StoredRows(node->m_treeRow->ID), Parameters());
     EXPECT_EQ(log.Errors(), std::vector<wxString>());
 }
 
