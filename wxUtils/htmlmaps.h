@@ -1,0 +1,31 @@
+// The values of one HTML report: plain values by name, and groups (tables of values by column name) that
+// the report template repeats a block for, once per row.
+#pragma once
+
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+class wxHTMLMaps
+{
+public:
+    virtual ~wxHTMLMaps() = default;
+
+    void SetValue(const wxString& name, const wxString& value);
+    // One row is added by appending one value to every column of the group.
+    void AddListValue(const wxString& group, const wxString& name, const wxString& value);
+
+    // A name without a value answers with its own text, so a template shows what it asked for.
+    wxString GetValue(const wxString& name) const;
+    wxString GetListValue(const wxString& group, const wxString& name, int row) const;
+    // The length of the column whose name sorts first; other columns may be shorter or longer.
+    int GetRowCount(const wxString& group) const;
+
+private:
+    using Column = std::vector<wxString>;
+    using Group = std::map<wxString, Column>;
+
+    std::map<wxString, wxString> m_values;
+    std::map<wxString, Group> m_groups;
+};

@@ -1,0 +1,371 @@
+// Report templates filled from memory: text copying, value macros, conditions, repeated blocks, and the
+// included files that need a folder of their own.
+
+#include "wxUtils/htmlmaps.h"
+#include "wxUtils/htmlparser.h"
+
+#include "testsupport/log_capture.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+struct Case
+{
+    const char* what;
+    std::string text;
+    Values values;
+    std::string expected;
+    bool result = true;
+    const char* error = nullptr;
+};
+
+wxString Utf8(const std::string& text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+// Plain values of the case, and tables every case may use: g has three rows by its first column a (b and
+// c are shorter and longer), plants names a nested table per row.
+wxHTMLMaps MakeMaps(const Values& values)
+{
+    wxHTMLMaps maps;
+    for (const auto& [name, value] : values)
+        maps.SetValue(Utf8(name), Utf8(value));
+    for (const char* a : {"a0", "a1", "a2"})
+        maps.AddListValue("g", "a", a);
+    maps.AddListValue("g", "b", "b0");
+    for (const char* c : {"c0", "c1", "c2", "c3"})
+        maps.AddListValue("g", "c", c);
+    const std::pair<const char*, const char*> plants[] = {{"Pump", "pumps"}, {"Fan", "fans"}};
+    for (const auto& [name, sub] : plants)
+    {
+        maps.AddListValue("plants", "name", name);
+        maps.AddListValue("plants", "sub", sub);
+    }
+    maps.AddListValue("pumps", "n", "p1");
+    maps.AddListValue("pumps", "n", "p2");
+    maps.AddListValue("fans", "n", "f1");
+    maps.AddListValue("fans", "n", Utf8("вентилятор"));
+    return maps;
+}
+
+struct Rendered
+{
+    bool result;
+    std::string text;
+};
+
+Rendered Render(wxInputStream& input, const wxHTMLMaps& maps)
+{
+    wxMemoryOutputStream output;
+    wxHTMLParser parser;
+    EXPECT_TRUE(parser.SetInput(&input));
+    const bool result = parser.Parse(output, maps);
+    std::string text(output.GetLength(), '\0');
+    output.CopyTo(text.data(), text.size());
+    return {result, text};
+}
+
+Rendered Render(const std::string& text, const wxHTMLMaps& maps)
+{
+    wxMemoryInputStream input(text.data(), text.size());
+    return Render(input, maps);
+}
+
+void RunCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const LogCapture log;
+        const Rendered rendered = Render(c.text, MakeMaps(c.values));
+        EXPECT_EQ(rendered.text, c.expected);
+        EXPECT_EQ(rendered.result, c.result);
+        if (c.error != nullptr)
+            EXPECT_TRUE(log.HasErrorContaining(c.error));
+        else
+            EXPECT_TRUE(log.Errors().empty());
+    }
+}
+
+const char* const kTooDeep = "deeper than 16 levels";
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+std::string NestedIfs(int depth, const std::string& body)
+{
+    return Repeat("$(IF A)", depth) + body + Repeat("$(ENDIF)", depth);
+}
+
+// A template stream that can be read but not repositioned, like a pipe.
+class ForwardOnlyStream : public wxInputStream
+{
+public:
+    explicit ForwardOnlyStream(const std::string& text) : m_text(text) {}
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        const size_t n = std::min(size, m_text.size() - m_position);
+        m_text.copy(static_cast<char*>(buffer), n, m_position);
+        m_position += n;
+        if (n == 0)
+            m_lasterror = wxSTREAM_EOF;
+        return n;
+    }
+
+private:
+    std::string m_text;
+    size_t m_position = 0;
+};
+} // namespace
+
+TEST(HTMLMaps, MissingValuesAnswerWithTheirName)
+{
+    const wxHTMLMaps maps = MakeMaps({{"A", "1"}});
+    EXPECT_EQ(maps.GetValue("A"), "1");
+    EXPECT_EQ(maps.GetValue("Z"), "Z");
+    EXPECT_EQ(maps.GetListValue("g", "c", 3), "c3");
+    EXPECT_EQ(maps.GetListValue("g", "b", 1), "b");
+    EXPECT_EQ(maps.GetListValue("g", "a", -1), "a");
+    EXPECT_EQ(maps.GetListValue("g", "z", 0), "z");
+    EXPECT_EQ(maps.GetListValue("nogroup", "a", 0), "a");
+    // Rows follow the column that sorts first by character code: "Z" before "a".
+    wxHTMLMaps ordered;
+    ordered.AddListValue("t", "a", "1");
+    ordered.AddListValue("t", "Z", "1");
+    ordered.AddListValue("t", "Z", "2");
+    EXPECT_EQ(ordered.GetRowCount("t"), 2);
+    EXPECT_EQ(maps.GetRowCount("g"), 3);
+    EXPECT_EQ(maps.GetRowCount("nogroup"), 0);
+}
+
+TEST(HTMLParser, CopiesTextByteForByte)
+{
+    RunCases({
+        {"bytes that are no UTF-8", "<p>\xff\xfe\x80 \xc3</p>\n", {}, "<p>\xff\xfe\x80 \xc3</p>\n"},
+        {"dollar before other bytes and at the end", "$x $ 5$", {}, "$x $ 5$"},
+        {"two dollars make no macro", "$$(A) x", {{"A", "1"}}, "$$(A) x"},
+        {"empty macro ends the report", "x$()y$(A)", {{"A", "1"}}, "x"},
+        {"misspelt keyword writes its text", "$(INCLUD x)", {}, "INCLUD x"},
+    });
+}
+
+TEST(HTMLParser, ValueMacros)
+{
+    RunCases({
+        {"defined", "[$(A)]", {{"A", "1"}}, "[1]"},
+        {"undefined writes its name", "[$(A)]", {}, "[A]"},
+        {"default", "[$(A=none)]", {}, "[none]"},
+        {"default not used", "[$(A=none)]", {{"A", "1"}}, "[1]"},
+        {"empty default", "[$(A=)]", {}, "[A=]"},
+        {"leading space", "[$( A)]", {{"A", "1"}}, "[ A]"},
+        {"unterminated at the end", "x$(A", {{"A", "1"}}, "x1"},
+        {"END outside a block", "$(END)|", {}, "END|"},
+        {"END outside a block, defined", "$(END)|", {{"END", "fin"}}, "fin|"},
+        {"UTF-8 name and value", "$(Имя)", {{"Имя", "Насос №1"}}, "Насос №1"},
+        // The ")" inside a three-byte sequence does not end the macro; the broken sequence adds nothing.
+        {"bracket inside a sequence", "$(A\xe2)x)", {{"A", "1"}}, "1"},
+        {"lone bytes above ASCII add nothing", "$(A\x80\xff)", {{"A", "1"}}, "1"},
+        {"values are not escaped", "$(A)", {{"A", "<b>&</b>"}}, "<b>&</b>"},
+    });
+}
+
+TEST(HTMLParser, Conditions)
+{
+    const std::string chain = "$(IF A)1$(ELIF B)2$(ELSE)3$(ENDIF).";
+    RunCases({
+        {"undefined", "$(IF A)x$(ENDIF).", {}, "."},
+        {"value is its own name", "$(IF A)x$(ENDIF).", {{"A", "A"}}, "."},
+        {"defined", "$(IF A)x$(ENDIF).", {{"A", "1"}}, "x."},
+        {"negated undefined", "$(IF !A)x$(ENDIF).", {}, "x."},
+        {"dollar before the name", "$(IF $A)x$(ENDIF).", {{"A", "1"}}, "x."},
+        {"comparison", "$(IF A=1)x$(ENDIF).", {{"A", "1"}}, "x."},
+        {"comparison leading zero", "$(IF A=1)x$(ENDIF).", {{"A", "01"}}, "."},
+        {"comparison leading space", "$(IF A=1)x$(ENDIF).", {{"A", " 1"}}, "."},
+        {"negated comparison", "$(IF !A=1)x$(ENDIF).", {{"A", "2"}}, "x."},
+        {"chain: A and B", chain, {{"A", "1"}, {"B", "1"}}, "1."},
+        {"chain: A only", chain, {{"A", "1"}}, "1."},
+        {"chain: B only", chain, {{"B", "1"}}, "2."},
+        {"chain: neither", chain, {}, "3."},
+        {"nested in a false branch", "$(IF !A)$(IF B)x$(ELSE)y$(ENDIF)$(ENDIF).", {{"A", "1"}}, "."},
+        {"without ENDIF", "$(IF A)x$(A)", {{"A", "1"}}, "x1"},
+    });
+}
+
+TEST(HTMLParser, NestingAndDirectivesWithoutBlock)
+{
+    RunCases({
+        {"16 deep", NestedIfs(16, "x") + ".", {{"A", "1"}}, "x."},
+        {"17 deep stops the report", NestedIfs(17, "x") + ".", {{"A", "1"}}, "", false, kTooDeep},
+        {"17 deep in a switched-off branch",
+         "$(IF B)" + NestedIfs(16, "x") + "$(ENDIF).",
+         {{"A", "1"}},
+         "",
+         false,
+         kTooDeep},
+        {"16 deep twice in a row", NestedIfs(16, "x") + NestedIfs(16, "y") + ".", {{"A", "1"}}, "xy."},
+        {"ENDIF ends the report", "a$(ENDIF)b", {}, "a", false},
+        // The block ends at the ENDIF, so its END is read at the top, where it is a value.
+        {"ENDIF leaves the depth at zero",
+         "$(BEGIN g)$(ENDIF)$(END)" + NestedIfs(17, "x"),
+         {{"A", "1"}},
+         "END",
+         false,
+         kTooDeep},
+        {"ELSE writes nothing after it", "a$(ELSE)b$(ENDIF)c", {}, "a", false},
+        {"ELIF writes nothing of its branch", "a$(ELIF A)b$(ENDIF)c", {{"A", "1"}}, "a", false},
+        {"ELSE after a closed block", "$(IF A)x$(ENDIF)$(ELSE)y", {{"A", "1"}}, "x"},
+    });
+}
+
+TEST(HTMLParser, RepeatedBlocks)
+{
+    RunCases({
+        {"rows by the first column",
+         "$(BEGIN g)[$(a)$(b)$(c)]$(END).",
+         {{"b", "B"}},
+         "[a0b0c0][a1Bc1][a2Bc2]."},
+        {"missing cell without value", "$(BEGIN g)$(b),$(END)", {}, "b0,b,b,"},
+        {"plain value inside a block", "$(BEGIN g)$(A)$(END)", {{"A", "1"}}, "111"},
+        {"default inside a block", "$(BEGIN g)$(b=-)$(END)", {}, "b0--"},
+        {"no rows, nested blocks",
+         "x$(BEGIN none)[$(BEGIN g)$(a)$(END)$(A)]$(END)y$(A)",
+         {{"A", "1"}},
+         "xy1"},
+        {"group named by the row",
+         "$(BEGIN plants)$(name):$(BEGIN $sub)$(n),$(END);$(END)",
+         {},
+         "Pump:p1,p2,;Fan:f1,вентилятор,;"},
+        {"condition per row", "$(BEGIN g)$(IF c=c1)[$(a)]$(ELSE)$(c)$(ENDIF)$(END)", {}, "c0[a1]c2"},
+        {"chain per row", "$(BEGIN g)$(IF b)1$(ELIF c=c2)2$(ELSE)3$(ENDIF)$(END)", {}, "132"},
+        {"without END", "$(BEGIN g)$(a)", {}, "a0"},
+        {"group name is not looked up outside a block", "$(BEGIN $g)x$(END)y", {}, "y"},
+    });
+}
+
+TEST(HTMLParser, ParsingAgainStartsAtDepthZero)
+{
+    const wxHTMLMaps maps = MakeMaps({{"A", "1"}});
+    const std::string unclosed = Repeat("$(IF A)", 16);
+    const std::string nested = NestedIfs(16, "x");
+    wxMemoryInputStream first(unclosed.data(), unclosed.size());
+    wxMemoryInputStream second(nested.data(), nested.size());
+    wxMemoryOutputStream output;
+    wxHTMLParser parser;
+    ASSERT_TRUE(parser.SetInput(&first));
+    EXPECT_TRUE(parser.Parse(output, maps));
+    ASSERT_TRUE(parser.SetInput(&second));
+    EXPECT_TRUE(parser.Parse(output, maps));
+    EXPECT_EQ(output.GetLength(), 1);
+}
+
+TEST(HTMLParser, StreamsThatCannotServe)
+{
+    wxHTMLParser parser;
+    wxMemoryInputStream readInput("x", 1);
+    readInput.GetC();
+    readInput.GetC();
+    EXPECT_FALSE(parser.SetInput(&readInput));
+    EXPECT_FALSE(parser.SetInput(nullptr));
+
+    wxLogNull quiet;
+    wxFFileOutputStream badOutput("/nonexistent-folder/report.html");
+    const std::string text = "report";
+    wxMemoryInputStream input(text.data(), text.size());
+    ASSERT_TRUE(parser.SetInput(&input));
+    EXPECT_FALSE(parser.Parse(badOutput, wxHTMLMaps()));
+}
+
+TEST(HTMLParser, BlockOnAStreamThatCannotSeekBackFails)
+{
+    LogCapture log;
+    ForwardOnlyStream input("$(BEGIN g)$(a)$(END)");
+    EXPECT_FALSE(Render(input, MakeMaps({})).result);
+    EXPECT_FALSE(log.Errors().empty());
+
+    ForwardOnlyStream plain("$(A)$(IF A)x$(ENDIF)");
+    const Rendered rendered = Render(plain, MakeMaps({{"A", "1"}}));
+    EXPECT_TRUE(rendered.result);
+    EXPECT_EQ(rendered.text, "1x");
+}
+
+namespace
+{
+// Included templates are found relative to the current directory, so each test works in a folder of its
+// own and returns to where it was.
+class HTMLParserInclude : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "htmlparser.XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        m_folder = folder;
+        m_previous = wxGetCwd();
+        ASSERT_TRUE(wxSetWorkingDirectory(m_folder.string()));
+    }
+    void TearDown() override
+    {
+        wxSetWorkingDirectory(m_previous);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    void Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_folder / name, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path m_folder;
+    wxString m_previous;
+};
+} // namespace
+
+TEST_F(HTMLParserInclude, IncludedFiles)
+{
+    Write("part.html", "<$(A)>");
+    Write("row.html", "<$(a)>");
+    Write("deep.html", NestedIfs(16, "d"));
+    Write("deeper.html", NestedIfs(17, "d"));
+    Write("self.html", "[$(INCLUDE self.html)]");
+    Write("ping.html", "(ping$(INCLUDE pong.html))");
+    Write("pong.html", "(pong$(INCLUDE ping.html))");
+    RunCases({
+        {"plain", "x$(INCLUDE part.html)y", {{"A", "1"}}, "x<1>y"},
+        {"quoted name with a space", "$(INCLUDE \"my part.html\")", {{"A", "1"}}, "<1>"},
+        {"missing file", "x$(INCLUDE missing.html)y", {}, "xy"},
+        {"switched-off branch", "$(IF A)$(INCLUDE part.html)$(ENDIF).", {}, "."},
+        {"in a branch in a block", "$(BEGIN g)$(IF a)$(INCLUDE row.html)$(ENDIF)$(END)", {}, "<a0><a1><a2>"},
+        {"each file has its own levels", NestedIfs(16, "$(INCLUDE deep.html)"), {{"A", "1"}}, "d"},
+        {"too deep inside an included file stops the report",
+         "x$(INCLUDE deeper.html)y",
+         {{"A", "1"}},
+         "x",
+         false,
+         kTooDeep},
+        {"including itself", "$(INCLUDE self.html)", {}, Repeat("[", 16) + Repeat("]", 16)},
+        {"including each other", "$(INCLUDE ping.html)", {}, Repeat("(ping(pong", 8) + Repeat("))", 8)},
+    });
+}
