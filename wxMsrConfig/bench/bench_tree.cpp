@@ -20,8 +20,7 @@
 namespace
 {
 constexpr int benchTree = 9001;
-// 100 groups of 99 pumps under one plant.
-constexpr int groupCount = 100;
+// Groups of 99 pumps under one plant: 100 nodes per group.
 constexpr int pumpsPerGroup = 99;
 
 bool Run(wxDb& db, const wxString& sql)
@@ -29,8 +28,8 @@ bool Run(wxDb& db, const wxString& sql)
     return db.ExecSql(sql) && db.CommitTrans();
 }
 
-// The tree's rows, written once per program run in batches of one statement per group.
-bool StoreTree(wxDb& db)
+// The tree's rows in batches of one statement per group.
+bool StoreTree(wxDb& db, int groupCount)
 {
     if (!Run(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) ||
         !Run(db, "DELETE FROM nodetypes WHERE ID IN (9001, 9002)") ||
@@ -68,8 +67,7 @@ void BM_FillTree(benchmark::State& state)
     wxDb* db = BenchConnection(state);
     if (!db)
         return;
-    static const bool stored = StoreTree(*db);
-    if (!stored)
+    if (!StoreTree(*db, static_cast<int>(state.range(0)) / (pumpsPerGroup + 1)))
     {
         state.SkipWithError("the tree rows could not be stored");
         return;
@@ -96,7 +94,7 @@ void BM_FillTree(benchmark::State& state)
     frame->Destroy();
     state.counters["nodes"] = static_cast<double>(nodes);
 }
-BENCHMARK(BM_FillTree)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FillTree)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 class wxBenchApp : public wxApp
 {

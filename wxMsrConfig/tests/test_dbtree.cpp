@@ -13,7 +13,9 @@
 #include "wxUtils/program_folder.h"
 
 #include <gtest/gtest.h>
+#include <wx/choicdlg.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
 
 #include <iterator>
 #include <memory>
@@ -184,6 +186,70 @@ TEST_F(TreeTestCase, InsertsANodeOfTheOnlyAllowedTypeWithoutAsking)
     }
 }
 
+// Answers the node-type chooser as soon as it is shown: OK on entry choice, or Cancel when choice is -1.
+class ChooserAnswer : public wxModalDialogHook
+{
+public:
+    explicit ChooserAnswer(int choice) : m_choice(choice) { Register(); }
+    ~ChooserAnswer() override { Unregister(); }
+
+    bool shown = false;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* chooser = dynamic_cast<wxSingleChoiceDialog*>(dialog);
+        if (!chooser)
+            return wxID_NONE;
+        shown = true;
+        const int choice = m_choice;
+        chooser->CallAfter(
+            [chooser, choice]
+            {
+                if (choice < 0)
+                {
+                    chooser->EndModal(wxID_CANCEL);
+                    return;
+                }
+                chooser->SetSelection(choice);
+                chooser->EndModal(wxID_OK);
+            });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_choice;
+};
+
+TEST_F(TreeTestCase, SeveralAllowedTypesAreChosenInADialog)
+{
+    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
+        "(6, 2, 1, 'Fan', 'fixturenodes', 'fixture_node')");
+    wxDbTree* tree = MakeTree(1);
+    struct Case
+    {
+        int choice;
+        long long type;
+    };
+    // The first entry is not the row read last: the table goes back to the chosen row.
+    const Case cases[] = {{0, 2}, {1, 6}, {-1, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.choice);
+        const long long rows = Value("SELECT COUNT(*) FROM treetable");
+        ChooserAnswer answer(c.choice);
+        const bool inserted = tree->InsertItem(FindItemById(*tree, 10, wxTreeItemId()));
+        EXPECT_TRUE(answer.shown);
+        ASSERT_EQ(inserted, c.type != 0);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows + (inserted ? 1 : 0));
+        if (inserted)
+        {
+            EXPECT_EQ(Stored(IdOf(*tree, tree->GetSelection()), "NodeTypeID"), c.type);
+        }
+    }
+}
+
 TEST_F(TreeTestCase, DeepCopyPastesASubtreeIntoAnotherTreeAndDeleteRemovesItsRows)
 {
     wxDbTree* plant = MakeTree(1);
@@ -310,6 +376,31 @@ TEST_F(TreeTestCase, ReportRowsAreDepthFirstAndEscaped)
     }
     EXPECT_EQ(maps.GetListValue("1", "DESC", 1), "First pump");
     EXPECT_EQ(maps.GetListValue("1", "COLOR_STATE", 3), "#00FF00");
+}
+
+TEST_F(TreeTestCase, NodeReportCommandCarriesTheItemItself)
+{
+    wxDbTree* tree = MakeTree(1);
+    wxTreeItemId received;
+    int number = 0;
+    wxObject* sender = nullptr;
+    frame->Bind(
+        wxEVT_MENU,
+        [&](wxCommandEvent& event)
+        {
+            received = wxTreeItemId(event.GetClientData());
+            number = event.GetInt();
+            sender = event.GetEventObject();
+        },
+        ID_TREE_NODE_REPORT);
+    const wxTreeItemId item = FindItemById(*tree, 22, wxTreeItemId());
+    tree->SelectItem(item);
+    wxCommandEvent report(wxEVT_MENU, ID_TREE_NODE_REPORT);
+    tree->GetEventHandler()->ProcessEvent(report);
+    EXPECT_EQ(received, item);
+    // Never a child number for receivers that read only the integer.
+    EXPECT_EQ(number, -1);
+    EXPECT_EQ(sender, tree);
 }
 
 // Refuses every move of a row of treetable for as long as it lives.
