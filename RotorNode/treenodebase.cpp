@@ -3,6 +3,7 @@
 #include "RotorNode/nodedlg.h"
 #include "platform/odbc/identifier.h"
 #include "wxDbVibro/db_columns.h"
+#include "wxDbVibro/db_mnemo.h"
 
 #include <wx/font.h>
 #include <wx/intl.h>
@@ -256,7 +257,8 @@ bool wxTreeNodeBase::Delete()
     if (m_treeRow->ID == 0)
         return false;
     // Labels left behind would turn up on the scheme of a later node that is given this ID.
-    if (!m_db->ExecSql("DELETE FROM mnemo WHERE ID=?", wxDbParams().AddULong(m_treeRow->ID)))
+    wxDbVibroMnemo labels(m_db, "mnemo", true);
+    if (!labels.DeleteWhere("ID=?", wxDbParams().AddULong(m_treeRow->ID)))
         return false;
     return m_treeRow->Delete();
 }

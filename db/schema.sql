@@ -340,9 +340,56 @@ CREATE TABLE mnemo (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 -- The parameters of equipment nodes: ID is the tree node's ID, one row per name and value, in list order.
+-- Grouping nodes (node type TableName "container") keep theirs in table container.
+CREATE TABLE container (
+    ID INT UNSIGNED NOT NULL DEFAULT 0,
+    Name VARCHAR(82) NOT NULL DEFAULT '',
+    Value VARCHAR(254) NOT NULL DEFAULT '',
+    KEY container_node (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 CREATE TABLE plantparams (
     ID INT UNSIGNED NOT NULL DEFAULT 0,
     Name VARCHAR(82) NOT NULL DEFAULT '',
     Value VARCHAR(254) NOT NULL DEFAULT '',
     KEY plantparams_node (ID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The calculation types of computed parameters: function Func of the computation library DLL, applying to
+-- waveforms (isT > 0) or spectra (isF > 0), with the descriptions of its leading parameters.
+CREATE TABLE CalcTypes (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    ShortName VARCHAR(28) NOT NULL DEFAULT '',
+    LongName VARCHAR(78) NOT NULL DEFAULT '',
+    DLL VARCHAR(78) NOT NULL DEFAULT '',
+    Func VARCHAR(28) NOT NULL DEFAULT '',
+    isT INT NOT NULL DEFAULT 0,
+    isF INT NOT NULL DEFAULT 0,
+    CalcType INT NOT NULL DEFAULT 0,
+    Param1Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param2Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param3Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param4Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param5Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param6Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param7Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param8Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param9Desc VARCHAR(8) NOT NULL DEFAULT '',
+    Param10Desc VARCHAR(8) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- The current value of every tag (TAGID the tag's ID) and the current vector of vector tags, as the
+-- acquisition leaves them; the program only reads them.
+CREATE TABLE invalues (
+    TAGID INT UNSIGNED NOT NULL PRIMARY KEY,
+    Time DATETIME(3) NOT NULL,
+    Value DOUBLE NOT NULL DEFAULT 0,
+    StateID INT UNSIGNED NOT NULL DEFAULT 0,
+    ms INT NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE invector (
+    TAGID INT UNSIGNED NOT NULL PRIMARY KEY,
+    Size INT UNSIGNED NOT NULL DEFAULT 0,
+    Value LONGBLOB NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

@@ -21,6 +21,12 @@ public:
     int OnExit() override;
 
     AppSession& GetSession() { return m_session; }
+    // The live values of the settings page (not the stored ones).
+    wxVariant GetSetting(const wxString& key) const { return m_session.GetSetting(key); }
+    long GetSettingLong(const wxString& key, long defaultValue) const
+    {
+        return m_session.GetSettingLong(key, defaultValue);
+    }
 
 private:
     void SelectLanguage(const wxString& name);

@@ -8,8 +8,8 @@
 #include "wxDbVibro/db_vibro.h"
 #include "wxUtils/program_folder.h"
 
-#include <wx/filefn.h>
 #include <wx/dialog.h>
+#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
 
@@ -61,6 +61,17 @@ void AppSession::Close()
     }
     delete wxConfigBase::Set(nullptr);
     m_login.connection.reset();
+}
+
+wxVariant AppSession::GetSetting(const wxString& key) const
+{
+    return m_settings ? m_settings->GetSetting(key) : wxVariant();
+}
+
+long AppSession::GetSettingLong(const wxString& key, long defaultValue) const
+{
+    const wxVariant value = GetSetting(key);
+    return value.IsNull() ? defaultValue : value.GetLong();
 }
 
 wxString AppSession::MakeMainTitle() const

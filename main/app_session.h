@@ -5,6 +5,8 @@
 #include "main/login.h"
 #include "main/start_options.h"
 
+#include <wx/variant.h>
+
 #include <memory>
 
 class wxDbVibro;
@@ -26,6 +28,11 @@ public:
 
     wxDbVibro* GetConnection() const { return m_login.connection.get(); }
     wxSettingsUIResource* GetSettings() const { return m_settings.get(); }
+    // The settings page's present value of key in the property's own type; null when the page has no
+    // such setting (or there is no page yet).
+    wxVariant GetSetting(const wxString& key) const;
+    // The same as an integer, defaultValue for a null value.
+    long GetSettingLong(const wxString& key, long defaultValue) const;
     // The main window's title: program, version, data source, database and its version, user and host.
     wxString MakeMainTitle() const;
 

@@ -145,10 +145,8 @@ void wxSettingsUIResource::BuildPage()
     ribbon.Add(_("AUI style"), 1);
     grid->Append(WithDefault(new wxEnumProperty(_("Ribbon bar style (*)"), "Ribbon bar style", ribbon, 0)));
     grid->Append(WithDefault(new wxBoolProperty(_("Tool button text (*)"), "Tools text show", true)));
-    grid->Append(
-        WithDefault(new wxEnumProperty(_("Tools icon size (*)"), "Tools icon size", sizes, 16)));
-    grid->Append(
-        WithDefault(new wxEnumProperty(_("Tree icon size (*)"), "Tree icon size", sizes, 16)));
+    grid->Append(WithDefault(new wxEnumProperty(_("Tools icon size (*)"), "Tools icon size", sizes, 16)));
+    grid->Append(WithDefault(new wxEnumProperty(_("Tree icon size (*)"), "Tree icon size", sizes, 16)));
     grid->Append(
         WithLimits(new wxUIntProperty(_("Indicator opaque (0-100%)"), "Indicator opaque", 100), 0L, 100L));
     grid->Append(WithDefault(new wxBoolProperty(_("Transparence on moving"), "TransparenceOnMove", true)));
@@ -210,4 +208,10 @@ void wxSettingsUIResource::EnableTechnologyTabs(wxDb* db)
         grid->EnableProperty(technology.key, false);
     }
     Save();
+}
+
+wxVariant wxSettingsUIResource::GetSetting(const wxString& key) const
+{
+    wxPGProperty* property = GetGrid()->GetPropertyByName(key);
+    return property ? property->GetValue() : wxVariant();
 }

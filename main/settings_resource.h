@@ -20,6 +20,8 @@ public:
     static bool HasDeviceOfType(wxDbDeviceM& devices, int type);
     // Switches off, for good, every technology page without an installed device, then saves the page.
     void EnableTechnologyTabs(wxDb* db);
+    // The page's present value of key in the property's own type, null when the page has no such setting.
+    wxVariant GetSetting(const wxString& key) const;
 
 private:
     wxDb* m_db;

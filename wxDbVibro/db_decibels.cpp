@@ -29,3 +29,13 @@ bool wxDbVibroDb::ToDecibels(const double* in, size_t count, wxChar quantity, do
         out[i] = in[i] >= reference ? 20 * std::log10(in[i] / reference) : 0;
     return true;
 }
+
+bool wxDbVibroDb::FromDecibels(const double* in, int n, wxChar quantity, double* out)
+{
+    if (n <= 0)
+        return true;
+    const double reference = GetZeroLevel(quantity);
+    for (int i = 0; i < n; ++i)
+        out[i] = std::pow(10.0, in[i] / 20) * reference;
+    return true;
+}

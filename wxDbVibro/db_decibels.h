@@ -16,6 +16,8 @@ public:
     double GetZeroLevel(wxChar quantity);
     // out[i] = 20 log10(in[i] / zero level) for values at or above the level, else 0.
     bool ToDecibels(const double* in, size_t count, wxChar quantity, double* out);
+    // out[i] = 10^(in[i] / 20) * zero level for i below n; in and out may be the same array. Always true.
+    bool FromDecibels(const double* in, int n, wxChar quantity, double* out);
 
     SQLUINTEGER ID = 0;
     double ZeroLevel = 0;

@@ -2,9 +2,15 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/db_columns.h"
+#include "wxDbVibro/db_decibels.h"
 #include "wxDbVibro/db_units.h"
 
+#include <wx/intl.h>
+#include <wx/log.h>
+
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace
 {
@@ -22,6 +28,16 @@ void BindByte(wxDbTable& table, unsigned index, const char* name, unsigned char*
 {
     table.SetColDefs(index, name, DB_DATA_TYPE_INTEGER, buffer, SQL_C_UTINYINT, sizeof(*buffer), false,
                      updatable);
+}
+
+// A number as SQL reads it, whatever the program's locale: "%g" with 6 significant digits.
+wxString SqlNumber(double value)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(6);
+    text << value;
+    return wxString::FromAscii(text.str().c_str());
 }
 
 // The type row of the group in the table's buffers; false when there is none.
@@ -248,6 +264,42 @@ bool wxDbVibroGrEx::LoadUnit()
     m_units->ClearMemberVars();
     m_units->ID = UnitID;
     return m_units->QueryOnKeyFields() && m_units->GetNext();
+}
+
+wxString wxDbVibroGrEx::GetUnitName() const
+{
+    return m_units->GetShortName();
+}
+
+bool wxDbVibroGrEx::UpdateAnalogLimits(wxChar quantity, bool inDecibels, double hi, double hihi, int factor)
+{
+    if (Type != TAG_GROUP_ANALOG)
+        return false;
+    double limits[2] = {hi, hihi};
+    if (inDecibels)
+    {
+        wxDbVibroDb decibels(GetDb(), false);
+        decibels.FromDecibels(limits, 2, quantity, limits);
+    }
+    const double maxV = factor * limits[1];
+    if (!std::isfinite(limits[0]) || !std::isfinite(limits[1]) || !std::isfinite(maxV))
+    {
+        wxLogError(_("The limits of group %u are not numbers: Hi %s, HiHi %s."), ID, SqlNumber(limits[0]),
+                   SqlNumber(limits[1]));
+        return false;
+    }
+    UnitID = quantity == 'V' ? 2 : quantity == 'S' ? 3 : 1;
+    LoadUnit();
+    const wxString sql =
+        wxString::Format("UPDATE taganaloggroups SET UnitID=%u, Hi=%s, HiHi=%s, MaxV=%s "
+                         "WHERE GroupID=%u",
+                         UnitID, SqlNumber(limits[0]), SqlNumber(limits[1]), SqlNumber(maxV), ID);
+    if (!GetDb()->ExecSql(sql))
+        return false;
+    Hi = limits[0];
+    HiHi = limits[1];
+    MaxV = maxV;
+    return true;
 }
 
 int wxDbVibroGrEx::GetState(double value) const

@@ -1,23 +1,29 @@
 #include "wxUtils/htmlparser.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
-// A template that includes itself, directly or through others, would otherwise never end; deeper includes
-// are skipped like a file that cannot be opened.
-constexpr int kMaxIncludeDepth = 16;
-thread_local int t_includeDepth = 0;
+// A template that includes itself, directly or through others, would otherwise never end: a file already
+// being included further up is skipped like a file that cannot be opened, and so are includes nested
+// deeper than a sane template needs.
+constexpr size_t kMaxIncludeDepth = 16;
+thread_local std::vector<wxString> t_includeStack;
+
+constexpr size_t kOutputBufferSize = 64 * 1024;
 
 class IncludeLevel
 {
 public:
-    IncludeLevel() { ++t_includeDepth; }
-    ~IncludeLevel() { --t_includeDepth; }
+    explicit IncludeLevel(const wxString& path) { t_includeStack.push_back(path); }
+    ~IncludeLevel() { t_includeStack.pop_back(); }
     IncludeLevel(const IncludeLevel&) = delete;
     IncludeLevel& operator=(const IncludeLevel&) = delete;
 };
@@ -103,15 +109,29 @@ bool wxHTMLParser::Parse(wxOutputStream& output, const wxHTMLMaps& maps, const s
         return false;
     m_output = &output;
     m_maps = &maps;
+    if (m_input == nullptr)
+        return true;
+
+    // The template is read byte by byte and the report goes out in small pieces; buffers keep both fast
+    // on unbuffered file streams as well.
+    wxInputStream* const input = m_input;
+    wxBufferedInputStream bufferedInput(*input);
+    wxBufferedOutputStream bufferedOutput(output, kOutputBufferSize);
+    m_input = &bufferedInput;
+    m_output = &bufferedOutput;
+    bool done = false;
     try
     {
-        return Process(true, group, row);
+        done = Process(true, group, row);
     }
     catch (const TemplateError& error)
     {
         wxLogError("%s", error.message);
-        return false;
     }
+    bufferedOutput.Sync();
+    m_input = input;
+    m_output = &output;
+    return done;
 }
 
 wxString wxHTMLParser::ReadMacro(bool output)
@@ -281,12 +301,17 @@ void wxHTMLParser::Include(const wxString& macro, const std::optional<wxString>&
 {
     wxString fileName = macro.AfterLast(' ');
     fileName.Replace(wxS("\""), wxString());
-    if (!m_output->IsOk() || t_includeDepth >= kMaxIncludeDepth)
+    if (!m_output->IsOk() || t_includeStack.size() >= kMaxIncludeDepth)
+        return;
+    wxFileName path(fileName);
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    const wxString fullPath = path.GetFullPath();
+    if (std::find(t_includeStack.begin(), t_includeStack.end(), fullPath) != t_includeStack.end())
         return;
     const std::unique_ptr<wxFFileInputStream> input = OpenQuietly(fileName);
     if (!input)
         return;
-    const IncludeLevel level;
+    const IncludeLevel level(fullPath);
     wxHTMLParser included;
     included.m_input = input.get();
     included.m_output = m_output;

@@ -141,7 +141,7 @@ TEST_F(NodeBase, InsertGivesTheNextIdAfterTheLargest)
     EXPECT_NE(given->Insert(), 1);
 }
 
-TEST_F(NodeBase, InsertIntoATableThatCannotBeReadFailsAndStaysNew)
+TEST_F(NodeBase, WritesIntoATableThatCannotBeOpenedFail)
 {
     for (const char* table : {"missingtable", "tree table"})
     {
@@ -153,6 +153,10 @@ TEST_F(NodeBase, InsertIntoATableThatCannotBeReadFailsAndStaysNew)
         EXPECT_EQ(node.Insert(), 0) << table;
         EXPECT_EQ(node.m_treeRow->ID, 0u) << table;
         EXPECT_FALSE(log.Errors().empty()) << table;
+        // A row with an ID: the host must see the failure to roll back.
+        node.m_treeRow->ID = 5;
+        EXPECT_FALSE(node.Update()) << table;
+        EXPECT_FALSE(node.Delete()) << table;
     }
 }
 

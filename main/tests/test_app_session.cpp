@@ -137,6 +137,11 @@ TEST_F(AppSessionTest, StartWithOsUserStoresEverySettingAtExit)
         AppSession session;
         ASSERT_TRUE(session.Open(OsUserOptions(), NoPrompt));
         EXPECT_TRUE(session.MakeMainTitle().Contains("DSN: " + Dsn()));
+        // Live values of the page in their own types; a key the page lacks gives the caller's default.
+        EXPECT_EQ(session.GetSettingLong("Tree icon size", 0), 16);
+        EXPECT_EQ(session.GetSetting("Vibration").GetType(), "bool");
+        EXPECT_TRUE(session.GetSetting("No such setting").IsNull());
+        EXPECT_EQ(session.GetSettingLong("No such setting", 7), 7);
         session.Close();
     }
     wxDbVibro connection(Dsn(), wxGetUserId(), wxString());

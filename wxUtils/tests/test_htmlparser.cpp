@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -313,9 +314,9 @@ TEST(HTMLParser, BlockOnAStreamThatCannotSeekBackFails)
 
 namespace
 {
-// Included templates are found relative to the current directory, so each test works in a folder of its
-// own and returns to where it was.
-class HTMLParserInclude : public ::testing::Test
+// Templates and reports as files. Included templates are found relative to the current directory, so each
+// test works in a folder of its own and returns to where it was.
+class HTMLParserFiles : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -336,6 +337,11 @@ protected:
     {
         std::ofstream(m_folder / name, std::ios::binary) << text;
     }
+    std::string Read(const std::string& name)
+    {
+        std::ifstream file(m_folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
 
 private:
     std::filesystem::path m_folder;
@@ -343,7 +349,7 @@ private:
 };
 } // namespace
 
-TEST_F(HTMLParserInclude, IncludedFiles)
+TEST_F(HTMLParserFiles, IncludedFiles)
 {
     Write("part.html", "<$(A)>");
     Write("row.html", "<$(a)>");
@@ -352,6 +358,9 @@ TEST_F(HTMLParserInclude, IncludedFiles)
     Write("self.html", "[$(INCLUDE self.html)]");
     Write("ping.html", "(ping$(INCLUDE pong.html))");
     Write("pong.html", "(pong$(INCLUDE ping.html))");
+    Write("twice.html", "{$(INCLUDE twice.html)}{$(INCLUDE twice.html)}");
+    for (int i = 1; i <= 20; ++i)
+        Write("chain" + std::to_string(i) + ".html", "<$(INCLUDE chain" + std::to_string(i + 1) + ".html)>");
     RunCases({
         {"plain", "x$(INCLUDE part.html)y", {{"A", "1"}}, "x<1>y"},
         {"quoted name with a space", "$(INCLUDE \"my part.html\")", {{"A", "1"}}, "<1>"},
@@ -365,7 +374,23 @@ TEST_F(HTMLParserInclude, IncludedFiles)
          "x",
          false,
          kTooDeep},
-        {"including itself", "$(INCLUDE self.html)", {}, Repeat("[", 16) + Repeat("]", 16)},
-        {"including each other", "$(INCLUDE ping.html)", {}, Repeat("(ping(pong", 8) + Repeat("))", 8)},
+        {"including itself", "$(INCLUDE self.html)", {}, "[]"},
+        {"including itself twice", "$(INCLUDE twice.html)", {}, "{}{}"},
+        {"including each other", "$(INCLUDE ping.html)", {}, "(ping(pong))"},
+        {"a chain deeper than 16 files", "$(INCLUDE chain1.html)", {}, Repeat("<", 16) + Repeat(">", 16)},
     });
+}
+
+TEST_F(HTMLParserFiles, ReportFromTemplateFile)
+{
+    Write("template.html", "<ul>$(BEGIN g)<li>$(IF c=c1)$(a)$(ELSE)$(c)$(ENDIF)</li>$(END)</ul>");
+    {
+        // Plain file streams read and write unbuffered: the rows must still seek back correctly.
+        wxFileInputStream input("template.html");
+        wxFileOutputStream output("report.html");
+        wxHTMLParser parser;
+        ASSERT_TRUE(parser.SetInput(&input));
+        EXPECT_TRUE(parser.Parse(output, MakeMaps({})));
+    }
+    EXPECT_EQ(Read("report.html"), "<ul><li>c0</li><li>a1</li><li>c2</li></ul>");
 }
