@@ -10,7 +10,6 @@
 #include "wxDbVibro/db_vibro.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/program_folder.h"
-#include "wxUtils/settingsui.h"
 
 #include <wx/cshelp.h>
 #include <wx/filefn.h>
@@ -33,12 +32,12 @@ constexpr int equipmentTreeType = 2;
 class wxMainFrame : public wxFrame
 {
 public:
-    wxMainFrame(const wxString& title, wxDb* db)
+    wxMainFrame(const wxString& title, wxDb* db, int iconSize)
         : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1024, 700))
     {
         auto* book = new wxNotebook(this, wxID_ANY);
         if (db)
-            AddTrees(*db, book);
+            AddTrees(*db, book, iconSize);
         book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &wxMainFrame::OnPageChanged, this);
     }
 
@@ -46,14 +45,10 @@ public:
     ~wxMainFrame() override { DestroyChildren(); }
 
 private:
-    void AddTrees(wxDb& db, wxNotebook* book)
+    void AddTrees(wxDb& db, wxNotebook* book, int iconSize)
     {
         m_nodetypes = std::make_unique<wxDbVibroNT>(&db, false);
         m_images = std::make_unique<wxDbVibroImg>(&db, false);
-        long iconSize = 16;
-        const wxVariant setting = wxSettingsUI::GetValue("Tree icon size");
-        if (setting.IsNull() || !setting.GetString().ToLong(&iconSize) || iconSize <= 0)
-            iconSize = 16;
 
         wxDbVibroTrees trees(&db, false);
         trees.SetWhereClause(wxString::Format("Type=%d", equipmentTreeType));
@@ -64,10 +59,10 @@ private:
             {
                 auto treeTable =
                     std::make_unique<wxDbVibroTr>(&db, DbCharToString(trees, trees.TableName), false);
-                auto* tree = new wxDbTree(&trees, m_nodetypes.get(), m_images.get(), std::move(treeTable),
-                                          book, static_cast<wxWindowID>(trees.ID), static_cast<int>(iconSize),
-                                          wxDefaultPosition, wxDefaultSize,
-                                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE);
+                auto* tree =
+                    new wxDbTree(&trees, m_nodetypes.get(), m_images.get(), std::move(treeTable), book,
+                                 static_cast<wxWindowID>(trees.ID), iconSize, wxDefaultPosition,
+                                 wxDefaultSize, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE);
                 book->AddPage(tree, trees.GetShortName());
             }
         }
@@ -137,7 +132,9 @@ void MyApp::ShowMainWindow()
 {
     // The ribbon and the panes of the main window come later; this frame carries its title and the trees.
     wxDbVibro* connection = m_session.GetConnection();
-    auto* frame = new wxMainFrame(m_session.MakeMainTitle(), connection ? connection->GetDb() : nullptr);
+    const long iconSize = GetSettingLong("Tree icon size", 16);
+    auto* frame = new wxMainFrame(m_session.MakeMainTitle(), connection ? connection->GetDb() : nullptr,
+                                  iconSize > 0 ? static_cast<int>(iconSize) : 16);
 
     wxString book = "KESTRON-Omnira";
     if (m_locale.GetCanonicalName().StartsWith("ru"))
