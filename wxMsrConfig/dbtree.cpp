@@ -328,6 +328,7 @@ bool wxDbTree::PasteItem(const wxTreeItemId& target)
             wxLogError(_("Invalid node type in Copy!"));
             return false;
         }
+        // Deeper down, the source's children would include the copies made on the way there, without end.
         if (source.deep && source.tree == this && IsInSubtree(target, source.item))
         {
             wxLogError(_("Cannot paste a node with its children into itself or one of its children!"));
@@ -373,7 +374,7 @@ int wxDbTree::CopySubtree(const wxDbTree& sourceTree, const wxTreeItemId& source
     const auto* sourceData = static_cast<const wxNodeItemData*>(sourceTree.GetItemData(sourceItem));
     if (!sourceData || !sourceData->GetNode())
         return 0;
-    // Taken before anything is added, so that the copies made below are never visited as sources.
+    // Taken before the copy is added: pasted into the source item itself, it would copy its own copy.
     const std::vector<wxTreeItemId> children =
         deep ? sourceTree.GetChildren(sourceItem) : std::vector<wxTreeItemId>();
     auto copy = std::make_unique<wxNodeItemData>(*sourceData);

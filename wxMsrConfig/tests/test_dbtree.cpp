@@ -271,13 +271,46 @@ TEST_F(TreeTestCase, DeepCopyPastesASubtreeIntoAnotherTreeAndDeleteRemovesItsRow
     EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes"), ownRows + 4);
     EXPECT_EQ(plant->GetChildrenCount(plant->GetTopItem(), true), 6u);
 
+    bool shown = false;
+    frame->Bind(
+        wxEVT_MENU, [&shown](wxCommandEvent&) { shown = true; }, ID_TREE_SHOW_NODE);
     ASSERT_TRUE(copies->DeleteItem(top));
     EXPECT_FALSE(copies->GetTopItem().IsOk());
+    // Nothing is left to select: the tree tells the window itself.
+    EXPECT_TRUE(shown);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable WHERE TreeID=2"), 0);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes"), ownRows);
     // A deletion anywhere forgets the copy.
     EXPECT_FALSE(wxDbTree::HasCopySource());
     EXPECT_FALSE(copies->PasteItem(wxTreeItemId()));
+}
+
+TEST_F(TreeTestCase, FailedDeepPasteLeavesNeitherRowsNorItems)
+{
+    Sql("UPDATE treetable SET ShortName='Refused' WHERE ID=22");
+    wxDbTree* plant = MakeTree(1);
+    wxDbTree* copies = MakeTree(2);
+    LogCapture log;
+    const long long ownRows = Value("SELECT COUNT(*) FROM fixturenodes");
+    plant->DeepCopyItem(FindItemById(*plant, 10, wxTreeItemId()));
+    EXPECT_FALSE(copies->PasteItem(wxTreeItemId()));
+    EXPECT_TRUE(log.HasErrorContaining("Error clone node"));
+    EXPECT_FALSE(copies->GetTopItem().IsOk());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable WHERE TreeID=2"), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes"), ownRows);
+}
+
+TEST_F(TreeTestCase, EditStoresTheNodeAndRelabelsTheItem)
+{
+    wxDbTree* tree = MakeTree(1);
+    const wxTreeItemId item = FindItemById(*tree, 15, wxTreeItemId());
+    // What the node's dialog would have changed.
+    GetItemNode(*tree, item)->SetShortName("Pump B2");
+    ASSERT_TRUE(tree->EditItem(item));
+    EXPECT_EQ(tree->GetItemText(item), "Pump B2");
+    db->RollbackTrans();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable WHERE ID=15 AND ShortName='Pump B2'"), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes WHERE ID=15 AND Name='Pump B2'"), 1);
 }
 
 TEST_F(TreeTestCase, PasteIntoTheEmptyTreeTakesOnlyTopNodes)
