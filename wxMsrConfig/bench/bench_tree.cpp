@@ -28,12 +28,18 @@ bool Run(wxDb& db, const wxString& sql)
     return db.ExecSql(sql) && db.CommitTrans();
 }
 
+// The benchmark's tree, its rows and its node types leave the database as they came.
+bool RemoveTree(wxDb& db)
+{
+    return Run(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) &&
+           Run(db, "DELETE FROM nodetypes WHERE ID IN (9001, 9002)") &&
+           Run(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree));
+}
+
 // The tree's rows in batches of one statement per group.
 bool StoreTree(wxDb& db, int groupCount)
 {
-    if (!Run(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) ||
-        !Run(db, "DELETE FROM nodetypes WHERE ID IN (9001, 9002)") ||
-        !Run(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree)))
+    if (!RemoveTree(db))
         return false;
     if (!Run(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
                                   "(%d, 'Bench', 'treetable', 1, 2)",
@@ -73,25 +79,30 @@ void BM_FillTree(benchmark::State& state)
         return;
     }
     SetProgramFolder(KESTRON_FIXTURE_NODE_DIR);
-    wxDbVibroNT nodeTypes(db, false);
-    wxDbVibroImg images(db, false);
-    wxDbVibroTrees row(db, false);
-    row.SetWhereClause(wxString::Format("ID=%d", benchTree));
-    row.Query();
-    row.GetNext();
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     size_t nodes = 0;
-    for (auto _ : state)
     {
-        auto* tree =
-            new wxDbTree(&row, &nodeTypes, &images, std::make_unique<wxDbVibroTr>(db, "treetable", false),
-                         frame, benchTree, 16);
-        nodes = tree->GetCount();
-        state.PauseTiming();
-        tree->Destroy();
-        state.ResumeTiming();
+        wxDbVibroNT nodeTypes(db, false);
+        wxDbVibroImg images(db, false);
+        wxDbVibroTrees row(db, false);
+        row.SetWhereClause(wxString::Format("ID=%d", benchTree));
+        row.Query();
+        row.GetNext();
+        // Deleted at once rather than at idle time, which never comes here: the nodes of one fill must
+        // not stay alive into the next.
+        const std::unique_ptr<wxFrame> frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "bench");
+        for (auto _ : state)
+        {
+            auto* tree =
+                new wxDbTree(&row, &nodeTypes, &images, std::make_unique<wxDbVibroTr>(db, "treetable", false),
+                             frame.get(), benchTree, 16);
+            nodes = tree->GetCount();
+            state.PauseTiming();
+            frame->DestroyChildren();
+            db->CommitTrans();
+            state.ResumeTiming();
+        }
     }
-    frame->Destroy();
+    RemoveTree(*db);
     state.counters["nodes"] = static_cast<double>(nodes);
 }
 BENCHMARK(BM_FillTree)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
