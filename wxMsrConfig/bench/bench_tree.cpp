@@ -1,0 +1,130 @@
+// Filling an equipment tree of 10,000 nodes from the database, one node-type loader per item through the
+// fixture node plug-in. Needs the private server and a display: source DIR/env of scripts/dbserver and
+// run under xvfb-run.
+
+#include "platform/odbc/connection.h"
+#include "wxDbVibro/bench/bench_server.h"
+#include "wxDbVibro/db_images.h"
+#include "wxDbVibro/db_nodetypes.h"
+#include "wxDbVibro/db_trees.h"
+#include "wxDbVibro/db_treetable.h"
+#include "wxMsrConfig/dbtree.h"
+#include "wxUtils/program_folder.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <memory>
+
+namespace
+{
+constexpr int benchTree = 9001;
+// Groups of 99 pumps under one plant: 100 nodes per group.
+constexpr int pumpsPerGroup = 99;
+
+bool Run(wxDb& db, const wxString& sql)
+{
+    return db.ExecSql(sql) && db.CommitTrans();
+}
+
+// The benchmark's tree, its rows and its node types leave the database as they came.
+bool RemoveTree(wxDb& db)
+{
+    return Run(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) &&
+           Run(db, "DELETE FROM nodetypes WHERE ID IN (9001, 9002)") &&
+           Run(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree));
+}
+
+// The tree's rows in batches of one statement per group.
+bool StoreTree(wxDb& db, int groupCount)
+{
+    if (!RemoveTree(db))
+        return false;
+    if (!Run(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
+                                  "(%d, 'Bench', 'treetable', 1, 2)",
+                                  benchTree)) ||
+        !Run(db, "INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
+                 "(9001, 2, 0, 'Group', 'container', 'fixture_node'), "
+                 "(9002, 2, 9001, 'Pump', 'fixturenodes', 'fixture_node')"))
+        return false;
+    const int firstId = 900000;
+    if (!Run(db,
+             wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
+                              "(%d, 0, 9001, 'Plant', %d)",
+                              firstId, benchTree)))
+        return false;
+    int id = firstId;
+    for (int g = 0; g < groupCount; ++g)
+    {
+        const int group = ++id;
+        wxString sql = "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES ";
+        sql += wxString::Format("(%d, %d, 9001, 'Group %d', %d)", group, firstId, g, benchTree);
+        for (int p = 0; p < pumpsPerGroup; ++p)
+            sql += wxString::Format(", (%d, %d, 9002, 'Pump %d', %d)", ++id, group, p, benchTree);
+        if (!Run(db, sql))
+            return false;
+    }
+    return true;
+}
+
+void BM_FillTree(benchmark::State& state)
+{
+    wxDb* db = BenchConnection(state);
+    if (!db)
+        return;
+    if (!StoreTree(*db, static_cast<int>(state.range(0)) / (pumpsPerGroup + 1)))
+    {
+        state.SkipWithError("the tree rows could not be stored");
+        return;
+    }
+    SetProgramFolder(KESTRON_FIXTURE_NODE_DIR);
+    size_t nodes = 0;
+    {
+        wxDbVibroNT nodeTypes(db, false);
+        wxDbVibroImg images(db, false);
+        wxDbVibroTrees row(db, false);
+        row.SetWhereClause(wxString::Format("ID=%d", benchTree));
+        row.Query();
+        row.GetNext();
+        // Deleted at once rather than at idle time, which never comes here: the nodes of one fill must
+        // not stay alive into the next.
+        const std::unique_ptr<wxFrame> frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "bench");
+        for (auto _ : state)
+        {
+            auto* tree =
+                new wxDbTree(&row, &nodeTypes, &images, std::make_unique<wxDbVibroTr>(db, "treetable", false),
+                             frame.get(), benchTree, 16);
+            nodes = tree->GetCount();
+            state.PauseTiming();
+            frame->DestroyChildren();
+            db->CommitTrans();
+            state.ResumeTiming();
+        }
+    }
+    RemoveTree(*db);
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_FillTree)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+class wxBenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(wxBenchApp);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    int wxArgc = 1;
+    wxApp::SetInstance(new wxBenchApp);
+    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,495 @@
+// The equipment tree over the private server, its nodes made by the fixture node-type plug-in: filling,
+// creating, copying and pasting, deleting, moving, the state roll-up and the report rows.
+#include "RotorNode/treenodebase.h"
+#include "testsupport/log_capture.h"
+#include "wxDbVibro/db_images.h"
+#include "wxDbVibro/db_nodetypes.h"
+#include "wxDbVibro/db_trees.h"
+#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/tests/vibro_test_case.h"
+#include "wxMsrConfig/dbtree.h"
+#include "wxMsrConfig/tree_lookup.h"
+#include "wxUtils/htmlmaps.h"
+#include "wxUtils/program_folder.h"
+
+#include <gtest/gtest.h>
+#include <wx/choicdlg.h>
+#include <wx/frame.h>
+#include <wx/modalhook.h>
+
+#include <iterator>
+#include <memory>
+
+namespace
+{
+// A plant of fixture nodes in two trees: tree 1 keeps states, tree 2 does not. Types: Plant (container, at
+// the top), Pump under Plant, Sensor under Pump, Group (container) under Group, and Lost, whose plug-in is
+// missing.
+class TreeTestCase : public VibroTestCase
+{
+protected:
+    TreeTestCase()
+        : VibroTestCase(
+              {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors", "mnemo"})
+    {
+    }
+
+    void SetUp() override
+    {
+        VibroTestCase::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetProgramFolder(KESTRON_FIXTURE_NODE_DIR);
+        Sql("CREATE TABLE IF NOT EXISTS fixturenodes (ID INT UNSIGNED NOT NULL PRIMARY KEY, "
+            "Name VARCHAR(94) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
+        for (const char* table :
+             {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors"})
+            Sql(wxString("DELETE FROM ") + table);
+        Sql("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
+            "(1, 'Plant', 'treetable', 1, 2), (2, 'Copies', 'treetable', 0, 2)");
+        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
+            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
+            "(2, 2, 1, 'Pump', 'A pump', 'fixturenodes', 'fixture_node'), "
+            "(3, 2, 5, 'Lost', 'A type without plug-in', 'fixturenodes', 'missing_node'), "
+            "(4, 2, 4, 'Group', 'A group', 'container', 'fixture_node'), "
+            "(5, 2, 2, 'Sensor', 'A sensor', 'fixturenodes', 'fixture_node')");
+        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
+            "(10, 0, 1, 'Plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 8, 1), "
+            "(14, 11, 5, '<b>Sensor</b>', '', 2, 1), (12, 11, 3, 'Lost', '', 0, 1), "
+            "(13, 12, 5, 'Hidden', '', 0, 1), (15, 10, 2, 'Pump B', '', 0, 1), (20, 10, 4, 'Group', '', 0, "
+            "1), "
+            "(21, 20, 4, 'Subgroup', '', 0, 1), (22, 21, 2, 'Pump C', '', 5, 1), "
+            "(30, 0, 1, 'Other plant', '', 0, 3)");
+        Sql("INSERT INTO fixturenodes (ID, Name) VALUES (11, 'Pump A'), (13, 'Hidden'), (14, 'Sensor'), "
+            "(15, 'Pump B'), (22, 'Pump C')");
+        Sql("INSERT INTO colors (ID, ShortName, RGB) VALUES (1, 'Green', 65280), (2, 'Red', 255)");
+        Sql("INSERT INTO scalarstates (ID, ShortName, LongName, ColorID, IsValid) VALUES "
+            "(0, 'Normal', 'Normal state', 1, 1), (2, 'Warning', 'Warning state', 2, 1), "
+            "(5, 'High', 'High state', 2, 1), (8, 'Alarm', 'Alarm state', 2, 1)");
+
+        nodeTypes = std::make_unique<wxDbVibroNT>(db, false);
+        images = std::make_unique<wxDbVibroImg>(db, false);
+        frame = new wxFrame(nullptr, wxID_ANY, "trees");
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+        {
+            // The trees' nodes go before the tables they were made from.
+            frame->DestroyChildren();
+            frame->Destroy();
+        }
+        nodeTypes.reset();
+        images.reset();
+        VibroTestCase::TearDown();
+    }
+
+    wxDbTree* MakeTree(SQLUINTEGER id)
+    {
+        wxDbVibroTrees row(db, false);
+        row.SetWhereClause("ID=?", wxDbParams().AddULong(id));
+        EXPECT_TRUE(row.Query() && row.GetNext());
+        auto* tree = new wxDbTree(&row, nodeTypes.get(), images.get(),
+                                  std::make_unique<wxDbVibroTr>(db, "treetable", false), frame,
+                                  static_cast<wxWindowID>(id), 16);
+        tree->SetConfirmFunction([](wxWindow*, const wxString&, const wxString&) { return true; });
+        return tree;
+    }
+
+    // One integer of the test's own query; -1 without a row.
+    long long Value(const wxString& sql, const wxDbParams& params = wxDbParams())
+    {
+        long long value = -1;
+        SQLLEN length = 0;
+        if (db->ExecSql(sql, params) && db->GetNext())
+            db->GetData(1, SQL_C_SBIGINT, &value, sizeof(value), &length);
+        return value;
+    }
+
+    long long Stored(SQLUINTEGER id, const char* column)
+    {
+        return Value(wxString("SELECT ") + column + " FROM treetable WHERE ID=?", wxDbParams().AddULong(id));
+    }
+
+    static SQLUINTEGER IdOf(const wxDbTree& tree, const wxTreeItemId& item)
+    {
+        const wxTreeNodeBase* node = GetItemNode(tree, item);
+        return node ? node->m_treeRow->ID : 0;
+    }
+
+    std::unique_ptr<wxDbVibroNT> nodeTypes;
+    std::unique_ptr<wxDbVibroImg> images;
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(TreeTestCase, FillsFromItsRowsAndSkipsRowsWithoutPlugin)
+{
+    wxDbTree* tree = MakeTree(1);
+    struct Case
+    {
+        SQLUINTEGER id;
+        const char* label;
+        int depth;
+    };
+    // 12 has no plug-in: it is left out with its child 13; 30 belongs to another tree.
+    const Case cases[] = {{10, "Plant", 0},  {11, "Pump A", 1},   {14, "<b>Sensor</b>", 2}, {15, "Pump B", 1},
+                          {20, "Group", 1},  {21, "Subgroup", 2}, {22, "Pump C", 3},        {12, nullptr, -1},
+                          {13, nullptr, -1}, {30, nullptr, -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const wxTreeItemId item = FindItemById(*tree, static_cast<int>(c.id), wxTreeItemId());
+        ASSERT_EQ(item.IsOk(), c.label != nullptr);
+        EXPECT_EQ(tree->GetItemDepth(item), c.depth);
+        if (c.label)
+        {
+            EXPECT_EQ(tree->GetItemText(item), c.label);
+        }
+    }
+    EXPECT_EQ(IdOf(*tree, tree->GetTopItem()), 10u);
+}
+
+TEST_F(TreeTestCase, InsertsANodeOfTheOnlyAllowedTypeWithoutAsking)
+{
+    wxDbTree* plant = MakeTree(1);
+    wxDbTree* copies = MakeTree(2);
+    struct Case
+    {
+        wxDbTree* tree;
+        SQLUINTEGER parent;
+        SQLUINTEGER type;
+        const char* label;
+        bool ownRow;
+    };
+    // Under a container whose ancestors are all containers the container's own child types apply.
+    const Case cases[] = {{plant, 11, 5, "Sensor", true},
+                          {plant, 10, 2, "Pump", true},
+                          {plant, 21, 4, "Group", false},
+                          {copies, 0, 1, "Plant", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const wxTreeItemId parent =
+            c.parent ? FindItemById(*c.tree, static_cast<int>(c.parent), wxTreeItemId()) : wxTreeItemId();
+        ASSERT_TRUE(c.tree->InsertItem(parent));
+        const wxTreeItemId added = c.tree->GetSelection();
+        const SQLUINTEGER id = IdOf(*c.tree, added);
+        ASSERT_NE(id, 0u);
+        EXPECT_EQ(c.tree->GetItemText(added), c.label);
+        EXPECT_EQ(IdOf(*c.tree, c.tree->GetItemParent(added)), c.parent);
+        EXPECT_EQ(Stored(id, "ParentID"), c.parent);
+        EXPECT_EQ(Stored(id, "NodeTypeID"), c.type);
+        EXPECT_EQ(Stored(id, "TreeID"), c.tree->GetId());
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes WHERE ID=?", wxDbParams().AddULong(id)),
+                  c.ownRow ? 1 : 0);
+    }
+}
+
+// Answers the node-type chooser as soon as it is shown: OK on entry choice, or Cancel when choice is -1.
+class ChooserAnswer : public wxModalDialogHook
+{
+public:
+    explicit ChooserAnswer(int choice) : m_choice(choice) { Register(); }
+    ~ChooserAnswer() override { Unregister(); }
+
+    bool shown = false;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* chooser = dynamic_cast<wxSingleChoiceDialog*>(dialog);
+        if (!chooser)
+            return wxID_NONE;
+        shown = true;
+        const int choice = m_choice;
+        chooser->CallAfter(
+            [chooser, choice]
+            {
+                if (choice < 0)
+                {
+                    chooser->EndModal(wxID_CANCEL);
+                    return;
+                }
+                chooser->SetSelection(choice);
+                chooser->EndModal(wxID_OK);
+            });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_choice;
+};
+
+TEST_F(TreeTestCase, SeveralAllowedTypesAreChosenInADialog)
+{
+    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
+        "(6, 2, 1, 'Fan', 'fixturenodes', 'fixture_node')");
+    wxDbTree* tree = MakeTree(1);
+    struct Case
+    {
+        int choice;
+        long long type;
+    };
+    // The first entry is not the row read last: the table goes back to the chosen row.
+    const Case cases[] = {{0, 2}, {1, 6}, {-1, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.choice);
+        const long long rows = Value("SELECT COUNT(*) FROM treetable");
+        ChooserAnswer answer(c.choice);
+        const bool inserted = tree->InsertItem(FindItemById(*tree, 10, wxTreeItemId()));
+        EXPECT_TRUE(answer.shown);
+        ASSERT_EQ(inserted, c.type != 0);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows + (inserted ? 1 : 0));
+        if (inserted)
+        {
+            EXPECT_EQ(Stored(IdOf(*tree, tree->GetSelection()), "NodeTypeID"), c.type);
+        }
+    }
+}
+
+TEST_F(TreeTestCase, DeepCopyPastesASubtreeIntoAnotherTreeAndDeleteRemovesItsRows)
+{
+    wxDbTree* plant = MakeTree(1);
+    wxDbTree* copies = MakeTree(2);
+    const long long ownRows = Value("SELECT COUNT(*) FROM fixturenodes");
+
+    plant->DeepCopyItem(FindItemById(*plant, 10, wxTreeItemId()));
+    ASSERT_TRUE(copies->PasteItem(wxTreeItemId()));
+
+    const wxTreeItemId top = copies->GetTopItem();
+    ASSERT_TRUE(top.IsOk());
+    EXPECT_EQ(copies->GetItemText(top), "Plant");
+    EXPECT_EQ(copies->GetChildrenCount(top, true), 6u);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable WHERE TreeID=2"), 7);
+    // Children point at their new parents, not at the rows they were copied from.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable c JOIN treetable p ON c.ParentID=p.ID "
+                    "WHERE c.TreeID=2 AND p.TreeID=2"),
+              6);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes"), ownRows + 4);
+    EXPECT_EQ(plant->GetChildrenCount(plant->GetTopItem(), true), 6u);
+
+    bool shown = false;
+    frame->Bind(
+        wxEVT_MENU, [&shown](wxCommandEvent&) { shown = true; }, ID_TREE_SHOW_NODE);
+    ASSERT_TRUE(copies->DeleteItem(top));
+    EXPECT_FALSE(copies->GetTopItem().IsOk());
+    // Nothing is left to select: the tree tells the window itself.
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable WHERE TreeID=2"), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes"), ownRows);
+    // A deletion anywhere forgets the copy.
+    EXPECT_FALSE(wxDbTree::HasCopySource());
+    EXPECT_FALSE(copies->PasteItem(wxTreeItemId()));
+}
+
+TEST_F(TreeTestCase, FailedDeepPasteLeavesNeitherRowsNorItems)
+{
+    Sql("UPDATE treetable SET ShortName='Refused' WHERE ID=22");
+    wxDbTree* plant = MakeTree(1);
+    wxDbTree* copies = MakeTree(2);
+    LogCapture log;
+    const long long ownRows = Value("SELECT COUNT(*) FROM fixturenodes");
+    plant->DeepCopyItem(FindItemById(*plant, 10, wxTreeItemId()));
+    EXPECT_FALSE(copies->PasteItem(wxTreeItemId()));
+    EXPECT_TRUE(log.HasErrorContaining("Error clone node"));
+    EXPECT_FALSE(copies->GetTopItem().IsOk());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable WHERE TreeID=2"), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes"), ownRows);
+}
+
+TEST_F(TreeTestCase, EditStoresTheNodeAndRelabelsTheItem)
+{
+    wxDbTree* tree = MakeTree(1);
+    const wxTreeItemId item = FindItemById(*tree, 15, wxTreeItemId());
+    // What the node's dialog would have changed.
+    GetItemNode(*tree, item)->SetShortName("Pump B2");
+    ASSERT_TRUE(tree->EditItem(item));
+    EXPECT_EQ(tree->GetItemText(item), "Pump B2");
+    db->RollbackTrans();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable WHERE ID=15 AND ShortName='Pump B2'"), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM fixturenodes WHERE ID=15 AND Name='Pump B2'"), 1);
+}
+
+TEST_F(TreeTestCase, PasteIntoTheEmptyTreeTakesOnlyTopNodes)
+{
+    wxDbTree* plant = MakeTree(1);
+    wxDbTree* copies = MakeTree(2);
+    LogCapture log;
+    plant->CopyItem(FindItemById(*plant, 11, wxTreeItemId()));
+    EXPECT_FALSE(copies->PasteItem(wxTreeItemId()));
+    EXPECT_TRUE(log.HasErrorContaining("Must be ROOT node in Copy!"));
+    EXPECT_FALSE(copies->GetTopItem().IsOk());
+}
+
+TEST_F(TreeTestCase, DeepPasteIntoItsOwnSubtreeIsRefused)
+{
+    wxDbTree* tree = MakeTree(1);
+    struct Case
+    {
+        bool deep;
+        SQLUINTEGER target;
+        bool pasted;
+    };
+    const Case cases[] = {{true, 20, false}, {true, 21, false}, {false, 21, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        LogCapture log;
+        const long long rows = Value("SELECT COUNT(*) FROM treetable");
+        const wxTreeItemId source = FindItemById(*tree, 20, wxTreeItemId());
+        if (c.deep)
+            tree->DeepCopyItem(source);
+        else
+            tree->CopyItem(source);
+        const wxTreeItemId target = FindItemById(*tree, static_cast<int>(c.target), wxTreeItemId());
+        const size_t children = tree->GetChildrenCount(target, false);
+        EXPECT_EQ(tree->PasteItem(target), c.pasted);
+        EXPECT_EQ(log.HasErrorContaining("into itself"), !c.pasted);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows + (c.pasted ? 1 : 0));
+        EXPECT_EQ(tree->GetChildrenCount(target, false), children + (c.pasted ? 1 : 0));
+    }
+}
+
+TEST_F(TreeTestCase, StatesRollUpFromTheChildren)
+{
+    wxDbTree* plant = MakeTree(1);
+    wxDbTree* copies = MakeTree(2);
+    EXPECT_EQ(plant->UpdateStates(plant->GetTopItem()), 5);
+    struct Case
+    {
+        SQLUINTEGER id;
+        int state;
+    };
+    // 11 has state 8 of its own and one valid child with 2; the containers 20 and 21 have none.
+    const Case cases[] = {{14, 2}, {11, 2}, {15, 0}, {22, 5}, {21, 5}, {20, 5}, {10, 5}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(
+            GetItemNode(*plant, FindItemById(*plant, static_cast<int>(c.id), wxTreeItemId()))->GetState(),
+            c.state);
+        EXPECT_EQ(Stored(c.id, "State"), c.state);
+    }
+    EXPECT_EQ(copies->UpdateStates(copies->GetTopItem()), TREE_STATE_NONE);
+    EXPECT_FALSE(copies->RefreshStates(0));
+    EXPECT_TRUE(plant->RefreshStates(0));
+}
+
+TEST_F(TreeTestCase, ReportRowsAreDepthFirstAndEscaped)
+{
+    wxDbTree* tree = MakeTree(1);
+    tree->UpdateStates(tree->GetTopItem());
+    wxHTMLMaps maps;
+    tree->ReportItem(tree->GetTopItem(), maps);
+    struct Row
+    {
+        const char* name;
+        const char* state;
+    };
+    const Row rows[] = {{"Plant", "High state"},
+                        {"-Pump A", "Warning state"},
+                        {"--&lt;b&gt;Sensor&lt;/b&gt;", "Warning state"},
+                        {"-Pump B", "Normal state"},
+                        {"-Group", "High state"},
+                        {"--Subgroup", "High state"},
+                        {"---Pump C", "High state"}};
+    ASSERT_EQ(maps.GetRowCount("1"), static_cast<int>(std::size(rows)));
+    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(maps.GetListValue("1", "NAME", i), rows[i].name);
+        EXPECT_EQ(maps.GetListValue("1", "STATE", i), rows[i].state);
+        EXPECT_EQ(maps.GetListValue("1", "VAL", i), "1.5");
+        EXPECT_EQ(maps.GetListValue("1", "UNIT", i), "mm/s");
+        EXPECT_EQ(maps.GetListValue("1", "DATE_CTRL", i), "2026-12-01");
+        EXPECT_EQ(maps.GetListValue("1", "DATE_REPAIR_PLAN", i), "");
+    }
+    EXPECT_EQ(maps.GetListValue("1", "DESC", 1), "First pump");
+    EXPECT_EQ(maps.GetListValue("1", "COLOR_STATE", 3), "#00FF00");
+}
+
+TEST_F(TreeTestCase, NodeReportCommandCarriesTheItemItself)
+{
+    wxDbTree* tree = MakeTree(1);
+    wxTreeItemId received;
+    int number = 0;
+    wxObject* sender = nullptr;
+    frame->Bind(
+        wxEVT_MENU,
+        [&](wxCommandEvent& event)
+        {
+            received = wxTreeItemId(event.GetClientData());
+            number = event.GetInt();
+            sender = event.GetEventObject();
+        },
+        ID_TREE_NODE_REPORT);
+    const wxTreeItemId item = FindItemById(*tree, 22, wxTreeItemId());
+    tree->SelectItem(item);
+    wxCommandEvent report(wxEVT_MENU, ID_TREE_NODE_REPORT);
+    tree->GetEventHandler()->ProcessEvent(report);
+    EXPECT_EQ(received, item);
+    // Never a child number for receivers that read only the integer.
+    EXPECT_EQ(number, -1);
+    EXPECT_EQ(sender, tree);
+}
+
+// Refuses every move of a row of treetable for as long as it lives.
+class RefusedMoves
+{
+public:
+    explicit RefusedMoves(wxDb* db) : m_db(db)
+    {
+        EXPECT_TRUE(
+            m_db->ExecSql("CREATE TRIGGER treetable_refuse_move BEFORE UPDATE ON treetable FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'move refused'"));
+    }
+    ~RefusedMoves() { m_db->ExecSql("DROP TRIGGER IF EXISTS treetable_refuse_move"); }
+
+private:
+    wxDb* m_db;
+};
+
+TEST_F(TreeTestCase, MoveByDraggingStoresTheNewParentOrPutsTheItemBack)
+{
+    for (const bool refused : {false, true})
+    {
+        SCOPED_TRACE(refused);
+        Sql("UPDATE treetable SET ParentID=11 WHERE ID=14");
+        frame->DestroyChildren();
+        wxDbTree* tree = MakeTree(1);
+        LogCapture log;
+        std::unique_ptr<RefusedMoves> refuse = refused ? std::make_unique<RefusedMoves>(db) : nullptr;
+        const wxTreeItemId sensor = FindItemById(*tree, 14, wxTreeItemId());
+        wxTreeNodeBase* oldParent = GetItemNode(*tree, FindItemById(*tree, 11, wxTreeItemId()));
+        wxTreeNodeBase* newParent = GetItemNode(*tree, FindItemById(*tree, 15, wxTreeItemId()));
+
+        EXPECT_EQ(tree->MoveItem(sensor, FindItemById(*tree, 15, wxTreeItemId())), !refused);
+        refuse.reset();
+
+        const wxTreeItemId moved = FindItemById(*tree, 14, wxTreeItemId());
+        ASSERT_TRUE(moved.IsOk());
+        wxTreeNodeBase* expected = refused ? oldParent : newParent;
+        EXPECT_EQ(GetItemNode(*tree, tree->GetItemParent(moved)), expected);
+        EXPECT_EQ(GetItemNode(*tree, moved)->m_parent, expected);
+        EXPECT_EQ(GetItemNode(*tree, moved)->m_treeRow->ParentID, expected->m_treeRow->ID);
+        EXPECT_EQ(Stored(14, "ParentID"), expected->m_treeRow->ID);
+        EXPECT_EQ(log.HasErrorContaining("Error move node"), refused);
+    }
+}
+
+TEST_F(TreeTestCase, MoveOfANodeTypeNotAllowedThereChangesNothing)
+{
+    wxDbTree* tree = MakeTree(1);
+    LogCapture log;
+    // A sensor stands under pumps only; under a container whose ancestors are containers the root rule
+    // applies.
+    EXPECT_FALSE(
+        tree->MoveItem(FindItemById(*tree, 14, wxTreeItemId()), FindItemById(*tree, 20, wxTreeItemId())));
+    EXPECT_TRUE(log.HasErrorContaining("Invalid node type in Copy!"));
+    EXPECT_EQ(Stored(14, "ParentID"), 11);
+    EXPECT_EQ(IdOf(*tree, tree->GetItemParent(FindItemById(*tree, 14, wxTreeItemId()))), 11u);
+}
+} // namespace
