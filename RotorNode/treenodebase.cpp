@@ -101,7 +101,12 @@ bool wxTreeNodeBase::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int i
     row.ParentID = RowIdOf(parent);
     row.NodeTypeID = nodeType->ID;
     if (id != 0)
-        return row.QueryOnKeyFields() && row.GetNext();
+    {
+        // The row object idles from here on, one per node of the tree: it keeps no driver handle.
+        const bool read = row.QueryOnKeyFields() && row.GetNext();
+        row.ReleaseCursor();
+        return read;
+    }
 
     row.State = NODE_STATE_NO_DATA;
     row.TreeID = parent ? parent->m_treeRow->TreeID : CurrentTreeId(*hostTreeTable);

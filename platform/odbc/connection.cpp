@@ -81,6 +81,7 @@ bool wxDb::Open(const wxDbConnectInf& info)
 void wxDb::Close()
 {
     m_statement.reset();
+    m_knownTables.clear();
     if (m_hdbc == SQL_NULL_HDBC)
         return;
     if (m_connected)
@@ -99,6 +100,9 @@ void wxDb::Close()
 
 bool wxDb::ExecSql(const wxString& sql, const wxDbParams& params)
 {
+    const wxString keyword = sql.BeforeFirst(' ').Upper();
+    if (keyword == "DROP" || keyword == "ALTER" || keyword == "RENAME" || keyword == "CREATE")
+        m_knownTables.clear();
     return IsOpen() && m_statement->ExecSql(sql, params);
 }
 
@@ -155,9 +159,14 @@ int wxDb::GetColumnCount(const wxString& tableName)
 
 bool wxDb::TableExists(const wxString& tableName)
 {
-    return CountSchemaRows("SELECT COUNT(*) FROM information_schema.TABLES "
-                           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
-                           wxDbParams().AddText(tableName)) > 0;
+    if (m_knownTables.count(tableName))
+        return true;
+    const bool exists = CountSchemaRows("SELECT COUNT(*) FROM information_schema.TABLES "
+                                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                                        wxDbParams().AddText(tableName)) > 0;
+    if (exists)
+        m_knownTables.insert(tableName);
+    return exists;
 }
 
 bool wxDb::ColumnExists(const wxString& tableName, const wxString& columnName)

@@ -11,6 +11,7 @@
 #include <sql.h>
 
 #include <memory>
+#include <set>
 
 class wxDbConnectInf;
 class wxDbStatement;
@@ -75,6 +76,9 @@ private:
     wxDbErrorHistory m_errors;
     wxDbTextConverter m_converter;
     std::unique_ptr<wxDbStatement> m_statement;
+    // Tables known to exist, so that opening one table object per tree node asks the server once.
+    // Forgotten whenever this connection changes the schema.
+    std::set<wxString> m_knownTables;
 };
 
 // Closes the connection (its statements and tables must be gone); the owner deletes it afterwards.

@@ -6,20 +6,34 @@
 
 wxDbStatement::wxDbStatement(wxDb& db) : m_db(db)
 {
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, db.GetHDBC(), &m_handle)))
-    {
-        m_handle = SQL_NULL_HSTMT;
-        m_db.Errors().Record(SQL_HANDLE_DBC, db.GetHDBC());
-        return;
-    }
-    if (!db.IsForwardOnly())
-        SQLSetStmtAttr(m_handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
 }
 
 wxDbStatement::~wxDbStatement()
 {
+    Release();
+}
+
+bool wxDbStatement::Allocate()
+{
+    if (m_handle != SQL_NULL_HSTMT)
+        return true;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_db.GetHDBC(), &m_handle)))
+    {
+        m_handle = SQL_NULL_HSTMT;
+        m_db.Errors().Record(SQL_HANDLE_DBC, m_db.GetHDBC());
+        return false;
+    }
+    if (!m_db.IsForwardOnly())
+        SQLSetStmtAttr(m_handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+    return true;
+}
+
+void wxDbStatement::Release()
+{
     if (m_handle != SQL_NULL_HSTMT)
         SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    m_handle = SQL_NULL_HSTMT;
+    m_preparedSql.clear();
 }
 
 bool wxDbStatement::Check(SQLRETURN rc)
@@ -41,7 +55,7 @@ void wxDbStatement::CloseCursor()
 
 bool wxDbStatement::Prepare(const wxString& sql)
 {
-    if (m_handle == SQL_NULL_HSTMT)
+    if (!Allocate())
         return false;
     CloseCursor();
     m_preparedSql.clear();
@@ -83,7 +97,10 @@ bool wxDbStatement::Fetch()
     if (m_handle == SQL_NULL_HSTMT)
         return false;
     const SQLRETURN rc = SQLFetch(m_handle);
-    return rc != SQL_NO_DATA && Check(rc);
+    if (rc != SQL_NO_DATA)
+        return Check(rc);
+    Release();
+    return false;
 }
 
 bool wxDbStatement::GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN size,

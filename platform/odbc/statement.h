@@ -1,5 +1,7 @@
 // One ODBC statement of a connection: prepared or direct SQL with bound parameters, its cursor and the
-// reading of its result columns. Failures land in the connection's error history.
+// reading of its result columns. Failures land in the connection's error history. The driver's handle is
+// taken at the first statement and given back when a result has been read to its end (or on Release), so
+// thousands of idle table objects hold none: the driver manager checks every call against all of them.
 #pragma once
 
 #include "platform/odbc/parameters.h"
@@ -37,9 +39,12 @@ public:
     bool GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& bytes);
     // Ends the result set so the statement can run again.
     void CloseCursor();
+    // Gives the driver's handle back; the next statement takes a new one (and prepares again).
+    void Release();
 
 private:
     bool Check(SQLRETURN rc);
+    bool Allocate();
 
     wxDb& m_db;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;

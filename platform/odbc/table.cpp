@@ -353,6 +353,12 @@ unsigned long wxDbTable::Count(const wxString& where, const wxDbParams& params)
     return static_cast<unsigned long>(count);
 }
 
+void wxDbTable::ReleaseCursor()
+{
+    if (m_cursor)
+        m_cursor->Release();
+}
+
 wxDbStatement* wxDbTable::GetNewCursor(bool setCursor)
 {
     if (!m_db || !m_db->IsOpen())

@@ -64,6 +64,9 @@ public:
     bool QueryOnKeyFields(bool forUpdate = false, bool distinct = false);
     // The next row of the last query into the buffers; false after the last row.
     bool GetNext();
+    // Ends the current cursor's result and gives its driver handle back, for a table object that stays
+    // idle after reading its row; the next query takes a new one.
+    void ReleaseCursor();
     // Zeroes every row buffer of the fetched columns.
     void ClearMemberVars();
 
