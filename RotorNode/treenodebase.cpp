@@ -102,6 +102,14 @@ bool wxTreeNodeBase::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int i
     row.NodeTypeID = nodeType->ID;
     if (id != 0)
     {
+        // A host that fills a tree reads all its rows at once and stands on this one: no second read.
+        const auto* host = dynamic_cast<const wxDbVibroTr*>(hostTreeTable);
+        if (host && host->ID == row.ID && host->ParentID == row.ParentID &&
+            host->NodeTypeID == row.NodeTypeID)
+        {
+            row.SetRow(host->GetRow());
+            return true;
+        }
         // The row object idles from here on, one per node of the tree: it keeps no driver handle.
         const bool read = row.QueryOnKeyFields() && row.GetNext();
         row.ReleaseCursor();

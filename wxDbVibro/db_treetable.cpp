@@ -2,6 +2,8 @@
 
 #include "wxDbVibro/db_columns.h"
 
+#include <cstring>
+
 namespace
 {
 void SetFixedInteger(wxDbTable& table, unsigned index, const wxString& name, void* data, SQLSMALLINT cType,
@@ -43,4 +45,34 @@ wxString wxDbVibroTr::GetShortName() const
 bool wxDbVibroTr::UpdateState()
 {
     return GetDb()->ExecSql(wxString::Format("UPDATE treetable SET State=%u WHERE id=%u", State, ID));
+}
+
+wxDbVibroTr::Row wxDbVibroTr::GetRow() const
+{
+    Row row{ID,     ParentID, NodeTypeID, {},   {},   State, TreeID,  ImageID,
+            IconID, PosX,     PosY,       PtrX, PtrY, {},    FgColor, BgColor};
+    std::memcpy(row.ShortName, ShortName, sizeof(ShortName));
+    std::memcpy(row.LongName, LongName, sizeof(LongName));
+    std::memcpy(row.Font, Font, sizeof(Font));
+    return row;
+}
+
+void wxDbVibroTr::SetRow(const Row& row)
+{
+    ID = row.ID;
+    ParentID = row.ParentID;
+    NodeTypeID = row.NodeTypeID;
+    std::memcpy(ShortName, row.ShortName, sizeof(ShortName));
+    std::memcpy(LongName, row.LongName, sizeof(LongName));
+    State = row.State;
+    TreeID = row.TreeID;
+    ImageID = row.ImageID;
+    IconID = row.IconID;
+    PosX = row.PosX;
+    PosY = row.PosY;
+    PtrX = row.PtrX;
+    PtrY = row.PtrY;
+    std::memcpy(Font, row.Font, sizeof(Font));
+    FgColor = row.FgColor;
+    BgColor = row.BgColor;
 }

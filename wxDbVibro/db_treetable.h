@@ -20,6 +20,19 @@ public:
     // Stores the row's State for its ID; always in table treetable.
     bool UpdateState();
 
+    // The values of every column, for keeping rows apart from the buffers (a whole tree read at once).
+    struct Row
+    {
+        SQLUINTEGER ID, ParentID, NodeTypeID;
+        char ShortName[96], LongName[256];
+        SQLUINTEGER State, TreeID, ImageID, IconID;
+        SQLINTEGER PosX, PosY, PtrX, PtrY;
+        char Font[60];
+        SQLUINTEGER FgColor, BgColor;
+    };
+    Row GetRow() const;
+    void SetRow(const Row& row);
+
     SQLUINTEGER ID = 0;
     // 0 for a node at the top of the tree.
     SQLUINTEGER ParentID = 0;

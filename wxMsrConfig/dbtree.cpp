@@ -8,7 +8,6 @@
 #include "wxDbVibro/db_trees.h"
 #include "wxDbVibro/db_treetable.h"
 #include "wxDbVibro/scalar_states_map.h"
-#include "wxMsrConfig/cursor_restore.h"
 #include "wxMsrConfig/nodeitemdata.h"
 #include "wxMsrConfig/nodetype_rules.h"
 #include "wxMsrConfig/tree_lookup.h"
@@ -21,6 +20,15 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+struct wxDbTree::TreeRows
+{
+    std::map<unsigned, std::vector<wxDbVibroTr::Row>> byParent;
+};
 
 namespace
 {
@@ -118,7 +126,10 @@ wxEND_EVENT_TABLE()
 
     AddRoot(wxString());
     m_busy = true;
-    FillItem(GetRootItem(), 0, GetId(), nullptr);
+    TreeRows rows;
+    std::vector<unsigned> path;
+    if (ReadTreeRows(rows))
+        FillItem(GetRootItem(), 0, rows, path);
     m_busy = false;
 }
 
@@ -134,30 +145,45 @@ wxDbTree::~wxDbTree()
     m_states.reset();
 }
 
-void wxDbTree::FillItem(const wxTreeItemId& parentItem, int parentId, int treeId, wxDbStatement* callerCursor)
+bool wxDbTree::ReadTreeRows(TreeRows& rows)
 {
-    // The rows of the callers' queries stay on their own cursors while this level reads its own.
-    CursorRestore cursor(*m_treeTable, callerCursor);
-    if (!cursor.GetCursor())
-        return;
-    m_treeTable->SetWhereClause(wxString::Format("ParentID=%d and TreeID=%d", parentId, treeId));
+    // One query for the whole tree instead of one per item: a large plant opens in a moment. Children
+    // keep the order in which the table gives them.
+    m_treeTable->SetWhereClause(wxString::Format("TreeID=%d", GetId()));
     if (!m_treeTable->Query())
+        return false;
+    while (m_treeTable->GetNext())
+        rows.byParent[m_treeTable->ParentID].push_back(m_treeTable->GetRow());
+    return true;
+}
+
+void wxDbTree::FillItem(const wxTreeItemId& parentItem, unsigned parentId, const TreeRows& rows,
+                        std::vector<unsigned>& path)
+{
+    const auto children = rows.byParent.find(parentId);
+    if (children == rows.byParent.end())
         return;
     wxTreeNodeBase* parentNode = GetItemNode(*this, parentItem);
-    while (m_treeTable->GetNext())
+    for (const wxDbVibroTr::Row& row : children->second)
     {
-        const int id = static_cast<int>(m_treeTable->ID);
-        const wxString name = m_treeTable->GetShortName();
-        const unsigned iconId = m_treeTable->IconID;
-        if (!PositionNodeType(m_treeTable->NodeTypeID))
+        // The key lets one ID stand under two parents: a row that is its own ancestor would never end.
+        if (std::find(path.begin(), path.end(), row.ID) != path.end())
             continue;
-        auto data = std::make_unique<wxNodeItemData>(m_nodetypes, m_treeTable.get(), id, parentNode);
+        // The node is made while the tree table stands on its row, as after a query of that row.
+        m_treeTable->SetRow(row);
+        const wxString name = m_treeTable->GetShortName();
+        if (!PositionNodeType(row.NodeTypeID))
+            continue;
+        auto data = std::make_unique<wxNodeItemData>(m_nodetypes, m_treeTable.get(), static_cast<int>(row.ID),
+                                                     parentNode);
         if (!data->GetNode())
             continue;
-        const wxTreeItemId item = AppendItem(parentItem, name, GetIconIndex(iconId), -1, data.release());
+        const wxTreeItemId item = AppendItem(parentItem, name, GetIconIndex(row.IconID), -1, data.release());
         if (m_stateList)
             SetItemState(item, 0);
-        FillItem(item, id, treeId, cursor.GetCursor());
+        path.push_back(row.ID);
+        FillItem(item, row.ID, rows, path);
+        path.pop_back();
     }
 }
 

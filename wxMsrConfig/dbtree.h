@@ -98,7 +98,12 @@ public:
     void SetConfirmFunction(ConfirmFunction confirm) { m_confirm = std::move(confirm); }
 
 private:
-    void FillItem(const wxTreeItemId& parentItem, int parentId, int treeId, wxDbStatement* callerCursor);
+    // The rows of the tree by parent, read with one query.
+    struct TreeRows;
+    bool ReadTreeRows(TreeRows& rows);
+    // Adds the children of parentId under parentItem and their subtrees; path holds the IDs above.
+    void FillItem(const wxTreeItemId& parentItem, unsigned parentId, const TreeRows& rows,
+                  std::vector<unsigned>& path);
     bool PositionNodeType(unsigned typeId);
     bool DeleteNodes(const wxTreeItemId& item);
     // 1 added (the new item in added), -1 left out, any other value a failure.

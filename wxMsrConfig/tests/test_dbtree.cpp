@@ -150,6 +150,17 @@ TEST_F(TreeTestCase, FillsFromItsRowsAndSkipsRowsWithoutPlugin)
     EXPECT_EQ(IdOf(*tree, tree->GetTopItem()), 10u);
 }
 
+TEST_F(TreeTestCase, ARowThatIsItsOwnAncestorIsLeftOut)
+{
+    // The key allows ID 10 a second time, under its own descendant 22: filling must still end.
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (10, 22, 1, 'Loop', 1)");
+    wxDbTree* tree = MakeTree(1);
+    const wxTreeItemId pump = FindItemById(*tree, 22, wxTreeItemId());
+    ASSERT_TRUE(pump.IsOk());
+    EXPECT_FALSE(tree->ItemHasChildren(pump));
+    EXPECT_EQ(tree->GetCount(), 7u);
+}
+
 TEST_F(TreeTestCase, InsertsANodeOfTheOnlyAllowedTypeWithoutAsking)
 {
     wxDbTree* plant = MakeTree(1);
