@@ -1,88 +1,15 @@
 #include "main/app.h"
 
-#include "main/settings_resource.h"
-#include "platform/odbc/connection.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_images.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_trees.h"
-#include "wxDbVibro/db_treetable.h"
+#include "main/mainframe.h"
 #include "wxDbVibro/db_vibro.h"
-#include "wxMsrConfig/dbtree.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/cshelp.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/frame.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/notebook.h>
-
-#include <memory>
-
-namespace
-{
-// The trees of this type are the equipment trees of the main window.
-constexpr int equipmentTreeType = 2;
-
-// The main window as far as it is built yet: one equipment tree per page of a notebook, over the tables of
-// node types and images that all trees share.
-class wxMainFrame : public wxFrame
-{
-public:
-    wxMainFrame(const wxString& title, wxDb* db, int iconSize)
-        : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1024, 700))
-    {
-        auto* book = new wxNotebook(this, wxID_ANY);
-        if (db)
-            AddTrees(*db, book, iconSize);
-        book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &wxMainFrame::OnPageChanged, this);
-    }
-
-    // The trees' nodes go before the tables they share.
-    ~wxMainFrame() override { DestroyChildren(); }
-
-private:
-    void AddTrees(wxDb& db, wxNotebook* book, int iconSize)
-    {
-        m_nodetypes = std::make_unique<wxDbVibroNT>(&db, false);
-        m_images = std::make_unique<wxDbVibroImg>(&db, false);
-
-        wxDbVibroTrees trees(&db, false);
-        trees.SetWhereClause(wxString::Format("Type=%d", equipmentTreeType));
-        trees.SetOrderByClause("ID");
-        if (trees.Query())
-        {
-            while (trees.GetNext())
-            {
-                auto treeTable =
-                    std::make_unique<wxDbVibroTr>(&db, DbCharToString(trees, trees.TableName), false);
-                auto* tree =
-                    new wxDbTree(&trees, m_nodetypes.get(), m_images.get(), std::move(treeTable), book,
-                                 static_cast<wxWindowID>(trees.ID), iconSize, wxDefaultPosition,
-                                 wxDefaultSize, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE);
-                book->AddPage(tree, trees.GetShortName());
-            }
-        }
-        db.CommitTrans();
-        if (auto* tree = dynamic_cast<wxDbTree*>(book->GetCurrentPage()))
-            tree->RefreshStates(0);
-    }
-
-    void OnPageChanged(wxBookCtrlEvent& event)
-    {
-        event.Skip();
-        auto* book = static_cast<wxNotebook*>(event.GetEventObject());
-        if (auto* tree = dynamic_cast<wxDbTree*>(book->GetCurrentPage()))
-            tree->RefreshStates(0);
-    }
-
-    std::unique_ptr<wxDbVibroNT> m_nodetypes;
-    std::unique_ptr<wxDbVibroImg> m_images;
-};
-} // namespace
 
 wxIMPLEMENT_APP(MyApp);
 
