@@ -23,18 +23,6 @@ protected:
         return node;
     }
 
-    static void SetList(wxPlantNode& node, const Parameters& parameters)
-    {
-        wxArrayString names;
-        wxArrayString values;
-        for (const auto& [name, value] : parameters)
-        {
-            names.Add(name);
-            values.Add(value);
-        }
-        node.SetParameters(names, values);
-    }
-
     static Parameters ListOf(const wxPlantNode& node)
     {
         Parameters list;
@@ -51,7 +39,7 @@ protected:
         if (!node)
             return 0;
         node->SetShortName("Pump");
-        SetList(*node, parameters);
+        SetParameterList(*node, parameters);
         EXPECT_EQ(node->Insert(), wxDB_SUCCESS);
         EXPECT_TRUE(db->CommitTrans());
         return node->m_treeRow->ID;
@@ -71,7 +59,7 @@ TEST_P(PlantNodeRefusedWrite, UpdateFailsAndTheRollbackKeepsTheStoredNode)
     auto node = Node(id);
     ASSERT_NE(node, nullptr);
     node->SetShortName("Renamed pump");
-    SetList(*node, {{"Power", "18 kW"}, {"refused", "x"}, {"Flow", "40 m3/h"}});
+    SetParameterList(*node, {{"Power", "18 kW"}, {"refused", "x"}, {"Flow", "40 m3/h"}});
     LogCapture log;
     EXPECT_FALSE(node->Update());
     EXPECT_TRUE(log.HasErrorContaining("Cannot save the parameters of \"Renamed pump\""));
@@ -90,7 +78,7 @@ TEST_F(PlantNodeDb, InsertWithARefusedParameterFailsAndTheRollbackLeavesNoNode)
     Refuse(Refusal::Insert);
     auto node = Node();
     ASSERT_NE(node, nullptr);
-    SetList(*node, {{"Power", "18 kW"}, {"refused", "x"}});
+    SetParameterList(*node, {{"Power", "18 kW"}, {"refused", "x"}});
     LogCapture log;
     EXPECT_EQ(node->Insert(), wxDB_FAILURE);
     EXPECT_TRUE(log.HasErrorContaining("Cannot save the parameters"));
@@ -109,7 +97,7 @@ TEST_F(PlantNodeDb, GroupingTypeKeepsItsParametersInTableContainer)
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(node->m_isContainer);
     node->SetShortName("Shop 2");
-    SetList(*node, {{"Building", "B5"}});
+    SetParameterList(*node, {{"Building", "B5"}});
     ASSERT_EQ(node->Insert(), wxDB_SUCCESS);
     ASSERT_TRUE(db->CommitTrans());
     EXPECT_EQ(StoredRows(node->m_treeRow->ID, "container"), Parameters({{"Building", "B5"}}));
@@ -150,7 +138,7 @@ TEST_F(PlantNodeDb, SavingAnEmptyListDeletesEveryParameterRow)
     auto node = Node(id);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(ListOf(*node), stored);
-    SetList(*node, {});
+    SetParameterList(*node, {});
     EXPECT_TRUE(node->Update());
     ASSERT_TRUE(db->CommitTrans());
     EXPECT_EQ(StoredRows(id), Parameters());

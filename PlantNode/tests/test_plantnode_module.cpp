@@ -68,6 +68,22 @@ protected:
         ASSERT_TRUE(node->Init(nodeType.get(), hostTree.get(), static_cast<int>(id), nullptr));
     }
 
+    // A new node with the one parameter Power = 15 kW typed into its panel, stored and committed; its ID.
+    SQLUINTEGER StorePowerNode()
+    {
+        MakeNode(0);
+        EditInPanel(
+            [&](wxWindow& panel, wxGrid& grid)
+            {
+                Click(panel, 3000);
+                grid.SetCellValue(0, 0, "Power");
+                grid.SetCellValue(0, 1, "15 kW");
+            });
+        if (node->Insert() != wxDB_SUCCESS || !db->CommitTrans())
+            return 0;
+        return node->m_treeRow->ID;
+    }
+
     // Edits the node's parameters in its properties panel as the node dialog shows it, then confirms.
     template <class Edit>
     void EditInPanel(Edit edit)
@@ -166,17 +182,8 @@ TEST_F(PlantNodeModule, InsertEditUpdateAndReloadKeepTheListOrder)
 
 TEST_F(PlantNodeModule, RefusedParameterMakesUpdateFailAndTheRollbackKeepsTheRows)
 {
-    MakeNode(0);
-    EditInPanel(
-        [&](wxWindow& panel, wxGrid& grid)
-        {
-            Click(panel, 3000);
-            grid.SetCellValue(0, 0, "Power");
-            grid.SetCellValue(0, 1, "15 kW");
-        });
-    ASSERT_EQ(node->Insert(), wxDB_SUCCESS);
-    ASSERT_TRUE(db->CommitTrans());
-    const SQLUINTEGER id = node->m_treeRow->ID;
+    const SQLUINTEGER id = StorePowerNode();
+    ASSERT_NE(id, 0u);
     Refuse(Refusal::Insert);
 
     MakeNode(id);
@@ -194,17 +201,8 @@ TEST_F(PlantNodeModule, RefusedParameterMakesUpdateFailAndTheRollbackKeepsTheRow
 }
 TEST_F(PlantNodeModule, PastedCloneStoresTheSourceParametersUnderItsOwnId)
 {
-    MakeNode(0);
-    EditInPanel(
-        [&](wxWindow& panel, wxGrid& grid)
-        {
-            Click(panel, 3000);
-            grid.SetCellValue(0, 0, "Power");
-            grid.SetCellValue(0, 1, "15 kW");
-        });
-    ASSERT_EQ(node->Insert(), wxDB_SUCCESS);
-    ASSERT_TRUE(db->CommitTrans());
-    const SQLUINTEGER id = node->m_treeRow->ID;
+    const SQLUINTEGER id = StorePowerNode();
+    ASSERT_NE(id, 0u);
 
     std::unique_ptr<wxTreeNodeBase> clone(node->Clone());
     ASSERT_TRUE(clone->SetParent(nullptr, kTreeId));

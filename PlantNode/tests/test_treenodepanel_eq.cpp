@@ -37,14 +37,7 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        wxArrayString names;
-        wxArrayString values;
-        for (const auto& [name, value] : rows)
-        {
-            names.Add(name);
-            values.Add(value);
-        }
-        node.SetParameters(names, values);
+        SetParameterList(node, rows);
         frame = new wxFrame(nullptr, wxID_ANY, "Parameters");
         panel = new wxTreeNodePanelEq(frame, &node);
         frame->Show();
