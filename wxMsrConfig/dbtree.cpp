@@ -550,7 +550,10 @@ void wxDbTree::ShowState(const wxTreeItemId& item, int state)
     int index = -1;
     if (m_states->Find(state))
         index = m_stateList->GetIndex(m_states->Current()->iconID);
-    SetItemState(item, index >= 0 ? index : wxTREE_ITEMSTATE_NONE);
+    // Setting a state measures the item again: the roll-up over a large tree changes only a few.
+    const int shown = index >= 0 ? index : wxTREE_ITEMSTATE_NONE;
+    if (GetItemState(item) != shown)
+        SetItemState(item, shown);
 }
 
 void wxDbTree::ReportItem(const wxTreeItemId& item, wxHTMLMaps& maps)

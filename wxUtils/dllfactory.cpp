@@ -5,6 +5,33 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <map>
+#include <mutex>
+
+namespace
+{
+// The loaded modules by path, shared by every loader that holds one: a tree loads its plug-in once per
+// item, and a look-up here is much cheaper than another pass of the dynamic linker.
+std::shared_ptr<wxDynamicLibrary> LoadShared(const wxString& path)
+{
+    static std::mutex lock;
+    static std::map<wxString, std::weak_ptr<wxDynamicLibrary>> modules;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::weak_ptr<wxDynamicLibrary>& entry = modules[path];
+    if (std::shared_ptr<wxDynamicLibrary> loaded = entry.lock())
+        return loaded;
+    auto module = std::make_shared<wxDynamicLibrary>();
+    // Quiet: a missing plug-in is the host's to report.
+    if (!module->Load(path, wxDL_NOW | wxDL_QUIET))
+    {
+        modules.erase(path);
+        return nullptr;
+    }
+    entry = module;
+    return module;
+}
+} // namespace
+
 std::string MakePluginFileName(const std::string& base)
 {
     return base + "u" + wxDynamicLibrary::GetDllExt(wxDL_MODULE).ToStdString();
@@ -19,20 +46,19 @@ DLLManager::DLLManager(const char* file)
         wxLogError(_("Error loading \"%s\"!"), name);
         return;
     }
-    // Quiet: a missing plug-in is the host's to report.
-    m_module.Load(path, wxDL_NOW | wxDL_QUIET);
+    m_module = LoadShared(path);
 }
 
 bool DLLManager::IsOk() const
 {
-    return m_module.IsLoaded();
+    return m_module != nullptr;
 }
 
 void* DLLManager::FindExport(const char* name) const
 {
-    if (!m_module.IsLoaded() || !m_module.HasSymbol(name))
+    if (!m_module || !m_module->HasSymbol(name))
         return nullptr;
-    return m_module.GetSymbol(name);
+    return m_module->GetSymbol(name);
 }
 
 DLLFactoryBase::DLLFactoryBase(const char* file, const char* exportName)

@@ -26,8 +26,8 @@ protected:
     void* FindExport(const char* name) const;
 
 private:
-    // Frees the module when the loader goes, after the factory object of a derived loader.
-    wxDynamicLibrary m_module;
+    // Frees the module when the last loader that holds it goes, after the factory object of a derived loader.
+    std::shared_ptr<wxDynamicLibrary> m_module;
 };
 
 // The module and the address of its factory export.
