@@ -111,6 +111,8 @@ private:
                     const wxTreeItemId& targetItem, bool deep, wxTreeItemId& added);
     void SetCopySource(const wxTreeItemId& item, bool deep);
     static void ClearCopySource();
+    // Clears the copy source when it lies in tree.
+    static void ForgetCopySourceOf(const wxDbTree* tree);
     // The reference node of a position under item for creating and pasting.
     int GetCreationReference(const wxTreeItemId& item) const;
     bool IsInSubtree(wxTreeItemId item, const wxTreeItemId& top) const;
