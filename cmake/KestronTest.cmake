@@ -1,16 +1,35 @@
-# kestron_add_test(NAME <name> LABEL pure|db|gui [db] SOURCES <files...> [LIBS <targets...>])
-#   A GoogleTest program run by ctest under its labels; the first label picks the test main. pure tests
+# kestron_add_test(NAME <name> LABEL pure|db|gui [db] SOURCES <files...> [LIBS <targets...>]
+#                  [PLUGINS <targets...>] [ENVIRONMENT <VAR=value...>])
+#   One GoogleTest program of a module for one label; the first label picks the test main. Each of its cases
+#   becomes a ctest test "<name>/<Suite>.<Case>", so `ctest -R` and `-L` select single cases. pure tests
 #   need neither display nor database; db tests reach the private database server through the environment
 #   that scripts/dbserver writes; gui tests run real windows on the display of the test run (Xvfb in
-#   scripts/test). "gui db" is a user-interface test that reaches the server as well.
-# kestron_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>] [OWN_MAIN])
+#   scripts/test). "gui db" is a user-interface test that reaches the server as well. PLUGINS: modules that
+#   the tests load from the program folder at run time; they are built first and the program folder
+#   reaches the tests as KESTRON_PROGRAM_DIR, the folder of the tests' fixture modules as
+#   KESTRON_TEST_PLUGIN_DIR. ENVIRONMENT: variables set for every case.
+# kestron_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>] [OWN_MAIN] [PLUGINS <targets...>])
 #   A Google Benchmark program; built, never run by ctest. OWN_MAIN: the program brings its own main (for
 #   example one that starts wxWidgets on a display before the benchmarks run) instead of benchmark's.
 
+include(GoogleTest)
+
 set(KESTRON_TEST_DIR "${CMAKE_BINARY_DIR}/tests")
+# Fixture modules of the tests (plug-ins that stand in for real ones) are built into this folder.
+set(KESTRON_TEST_PLUGIN_DIR "${KESTRON_TEST_DIR}/plugins")
+
+# Modules loaded at run time are built before the program that loads them, which finds them in the
+# program folder.
+function(kestron_needs_plugins target)
+    if(ARGN)
+        target_compile_definitions(${target} PRIVATE KESTRON_PROGRAM_DIR="${KESTRON_PROGRAM_DIR}"
+            KESTRON_TEST_PLUGIN_DIR="${KESTRON_TEST_PLUGIN_DIR}")
+        add_dependencies(${target} ${ARGN})
+    endif()
+endfunction()
 
 function(kestron_add_test)
-    cmake_parse_arguments(T "" "NAME" "LABEL;SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "NAME" "LABEL;SOURCES;LIBS;PLUGINS;ENVIRONMENT" ${ARGN})
     if(NOT KESTRON_BUILD_TESTS)
         return()
     endif()
@@ -23,22 +42,41 @@ function(kestron_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KESTRON_TEST_DIR}")
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kestron_test_${main}_main)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    kestron_needs_plugins(${T_NAME} ${T_PLUGINS})
+
     # A hung test fails instead of holding up the run.
-    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 600)
+    set(properties "TIMEOUT 600")
+    set(environment ${T_ENVIRONMENT})
     if("db" IN_LIST T_LABEL)
         target_link_libraries(${T_NAME} PRIVATE kestron_test_db_environment)
         # Database tests share the tables of the one private server: one at a time.
-        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK plant_database)
+        string(APPEND properties " RESOURCE_LOCK plant_database")
     endif()
     if("gui" IN_LIST T_LABEL)
         # GTK, GLib and fontconfig keep process-long caches that LeakSanitizer reports as leaks.
-        set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+        list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
     endif()
+    if(environment)
+        string(APPEND properties " ENVIRONMENT [==[${environment}]==]")
+    endif()
+    # The cases are listed when ctest runs, so a build needs neither display nor server; the mains answer
+    # --gtest_list_tests without them. Properties whose values are lists are set by a script of our own
+    # that ctest reads after the list, since the discovery's own PROPERTIES option splits such values.
+    gtest_discover_tests(${T_NAME}
+        TEST_PREFIX "${T_NAME}/"
+        TEST_LIST ${T_NAME}_cases
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60)
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_properties.cmake")
+    file(WRITE "${script}"
+        "if(${T_NAME}_cases)\n"
+        "    set_tests_properties(\${${T_NAME}_cases} PROPERTIES LABELS [==[${T_LABEL}]==] ${properties})\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 
 function(kestron_add_bench)
-    cmake_parse_arguments(B "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(B "OWN_MAIN" "NAME" "SOURCES;LIBS;PLUGINS" ${ARGN})
     if(NOT KESTRON_BUILD_BENCH)
         return()
     endif()
@@ -49,4 +87,5 @@ function(kestron_add_bench)
     else()
         target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
     endif()
+    kestron_needs_plugins(${B_NAME} ${B_PLUGINS})
 endfunction()

@@ -1,5 +1,5 @@
 // Main of the database tests: refuses to run without the private server's environment, so a db test never
-// passes without having reached the server.
+// passes without having reached the server. Listing the cases needs no server.
 
 #include "testsupport/db_environment.h"
 
@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv)
 {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     const std::string missing = DescribeMissingTestDatabase();
     if (!missing.empty())
     {
@@ -22,6 +25,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wxWidgets could not be initialised.\n");
         return 1;
     }
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // Main of the user-interface tests: starts a wxWidgets application on the display of the test run and runs
-// the tests inside it, so tests create real windows. Without a display it fails with a message.
+// the tests inside it, so tests create real windows. Without a display it fails with a message; listing the
+// cases needs no display.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -33,6 +34,9 @@ wxIMPLEMENT_APP_NO_MAIN(wxTestApp);
 
 int main(int argc, char** argv)
 {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
     {
@@ -41,7 +45,6 @@ int main(int argc, char** argv)
             "No display: run the user-interface tests under Xvfb (xvfb-run -a), as scripts/test does.\n");
         return 1;
     }
-    ::testing::InitGoogleTest(&argc, argv);
     wxApp::SetInstance(new wxTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit())
     {

@@ -78,7 +78,7 @@ void BM_FillTree(benchmark::State& state)
         state.SkipWithError("the tree rows could not be stored");
         return;
     }
-    SetProgramFolder(KESTRON_FIXTURE_NODE_DIR);
+    SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
     size_t nodes = 0;
     {
         wxDbVibroNT nodeTypes(db, false);

@@ -39,7 +39,7 @@ protected:
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_FIXTURE_NODE_DIR);
+        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
         Sql("CREATE TABLE IF NOT EXISTS fixturenodes (ID INT UNSIGNED NOT NULL PRIMARY KEY, "
             "Name VARCHAR(94) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
         for (const char* table :
