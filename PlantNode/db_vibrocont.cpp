@@ -1,6 +1,6 @@
 #include "PlantNode/db_vibrocont.h"
 
-#include "wxDbVibro/db_columns.h"
+#include "wxDbVibro/connection/db_columns.h"
 
 wxDbVibroCont::wxDbVibroCont(wxDb* db, const wxString& tableName) : wxDbTable(db, tableName, 3)
 {

@@ -2,8 +2,8 @@
 
 #include "PlantNode/db_vibrocont.h"
 #include "PlantNode/treenodepanel_eq.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_utils.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/connection/db_utils.h"
 
 #include <wx/intl.h>
 

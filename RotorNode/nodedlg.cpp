@@ -1,8 +1,8 @@
 #include "RotorNode/nodedlg.h"
 
 #include "RotorNode/treenodebase.h"
-#include "wxDbVibro/db_image_dlg.h"
-#include "wxDbVibro/db_images.h"
+#include "wxDbVibro/dialogs/db_image_dlg.h"
+#include "wxDbVibro/ui/db_images.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/bmpbuttn.h>

@@ -2,8 +2,8 @@
 
 #include "RotorNode/nodedlg.h"
 #include "platform/odbc/identifier.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_mnemo.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/plant/db_mnemo.h"
 
 #include <wx/font.h>
 #include <wx/intl.h>

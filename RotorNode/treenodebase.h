@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_treetable.h"
 
 #include <wx/icon.h>
 #include <wx/panel.h>

@@ -1,7 +1,7 @@
 #include "main/app.h"
 
 #include "main/mainframe.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/cshelp.h>

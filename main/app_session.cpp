@@ -3,9 +3,9 @@
 #include "main/copy_dir.h"
 #include "main/settings_resource.h"
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/db_config.h"
-#include "wxDbVibro/db_utils.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/config/db_config.h"
+#include "wxDbVibro/connection/db_utils.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/dialog.h>

@@ -2,7 +2,7 @@
 // name of its data source, with the login dialog before or between them.
 #pragma once
 
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/connection/db_vibro.h"
 
 #include <wx/defs.h>
 #include <wx/snglinst.h>

@@ -1,11 +1,11 @@
 #include "main/mainframe.h"
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_images.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_trees.h"
-#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_trees.h"
+#include "wxDbVibro/tree/db_treetable.h"
 #include "wxMsrConfig/dbtree.h"
 
 #include <wx/notebook.h>

@@ -1,7 +1,7 @@
 #include "main/settings_resource.h"
 
 #include "platform/odbc/parameters.h"
-#include "wxDbVibro/db_resource.h"
+#include "wxDbVibro/routes/db_resource.h"
 #include "wxUtils/accelproperty.h"
 #include "wxUtils/program_folder.h"
 

@@ -4,12 +4,12 @@
 
 #include "RotorNode/treenodebase.h"
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/db_images.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_scalarstates.h"
-#include "wxDbVibro/db_trees.h"
-#include "wxDbVibro/db_treetable.h"
-#include "wxDbVibro/scalar_states_map.h"
+#include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/ui/db_scalarstates.h"
+#include "wxDbVibro/tree/db_trees.h"
+#include "wxDbVibro/tree/db_treetable.h"
+#include "wxDbVibro/ui/scalar_states_map.h"
 #include "wxMsrConfig/nodeitemdata.h"
 #include "wxMsrConfig/tree_lookup.h"
 

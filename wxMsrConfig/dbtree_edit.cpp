@@ -3,8 +3,8 @@
 
 #include "RotorNode/treenodebase.h"
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_treetable.h"
 #include "wxMsrConfig/nodeitemdata.h"
 #include "wxMsrConfig/nodetype_rules.h"
 #include "wxMsrConfig/tree_lookup.h"

@@ -2,7 +2,7 @@
 #include "wxMsrConfig/dbtree.h"
 
 #include "RotorNode/treenodebase.h"
-#include "wxDbVibro/db_nodetypes.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxMsrConfig/nodetype_rules.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/resource_bitmap.h"

@@ -3,8 +3,8 @@
 
 #include "RotorNode/treenodebase.h"
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/db_images.h"
-#include "wxDbVibro/scalar_states_map.h"
+#include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/ui/scalar_states_map.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/html_escape.h"
 #include "wxUtils/htmlmaps.h"

@@ -1,6 +1,6 @@
 #include "wxMsrConfig/nodeitemdata.h"
 
-#include "wxDbVibro/db_nodetypes.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
 
 wxNodeItemData::wxNodeItemData(wxDbVibroNT* nodeTypeRow, wxDbTable* hostTreeTable, int id,
                                wxTreeNodeBase* parentNode)

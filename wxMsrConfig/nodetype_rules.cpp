@@ -1,6 +1,6 @@
 #include "wxMsrConfig/nodetype_rules.h"
 
-#include "wxDbVibro/db_nodetypes.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
 
 #include <wx/arrstr.h>
 #include <wx/choicdlg.h>

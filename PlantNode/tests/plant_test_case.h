@@ -6,8 +6,8 @@
 #include "PlantNode/tests/parameters.h"
 #include "RotorNode/treenodebase.h"
 #include "platform/odbc/statement.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_treetable.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <memory>

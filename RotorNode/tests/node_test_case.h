@@ -3,8 +3,8 @@
 #pragma once
 
 #include "RotorNode/treenodebase.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_treetable.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "RotorNode/nodedlg.h"
 #include "RotorNode/tests/node_test_case.h"
-#include "wxDbVibro/db_image_dlg.h"
+#include "wxDbVibro/dialogs/db_image_dlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

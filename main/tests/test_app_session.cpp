@@ -7,8 +7,8 @@
 #include "platform/odbc/parameters.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
-#include "wxDbVibro/db_config.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/config/db_config.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/program_folder.h"
 
 #include "main/start_options.h"

@@ -5,9 +5,9 @@
 #include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/bench/bench_server.h"
-#include "wxDbVibro/db_archivevector.h"
-#include "wxDbVibro/db_vibro.h"
-#include "wxDbVibro/vector_zip.h"
+#include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/archive/vector_zip.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -4,14 +4,14 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/bench/bench_server.h"
-#include "wxDbVibro/comp_library.h"
-#include "wxDbVibro/db_archivevector.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_scalarstates.h"
-#include "wxDbVibro/db_taggroups.h"
-#include "wxDbVibro/db_tags.h"
-#include "wxDbVibro/db_vibro.h"
-#include "wxDbVibro/wxdbvector.h"
+#include "wxDbVibro/archive/comp_library.h"
+#include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/ui/db_scalarstates.h"
+#include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
+#include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/ui/wxdbvector.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>

@@ -2,7 +2,7 @@
 // writes (source DIR/env first); one connection for the whole benchmark program.
 #pragma once
 
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/connection/db_vibro.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>

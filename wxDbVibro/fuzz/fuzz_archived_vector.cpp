@@ -1,7 +1,7 @@
 // The reader of archived vectors on any bytes: as a whole archive and as the entry it holds.
 
-#include "wxDbVibro/vector_zip.h"
-#include "wxDbVibro/wxvector.h"
+#include "wxDbVibro/archive/vector_zip.h"
+#include "wxDbVibro/archive/wxvector.h"
 
 #include <wx/init.h>
 #include <wx/mstream.h>

@@ -1,6 +1,6 @@
 // The level-set unpacker on any doubles and any stated Size (the first 4 bytes), as a stored row gives them.
 
-#include "wxDbVibro/db_vectlevels.h"
+#include "wxDbVibro/archive/db_vectlevels.h"
 
 #include <cmath>
 #include <cstddef>

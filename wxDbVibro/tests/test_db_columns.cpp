@@ -1,6 +1,6 @@
 // Text and date columns as every table class fills them.
 
-#include "wxDbVibro/db_columns.h"
+#include "wxDbVibro/connection/db_columns.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
-#include "wxDbVibro/db_config.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/config/db_config.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
-#include "wxDbVibro/db_image_dlg.h"
-#include "wxDbVibro/db_images.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/dialogs/db_image_dlg.h"
+#include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/tests/ico_file.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 

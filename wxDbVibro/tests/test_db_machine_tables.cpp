@@ -4,12 +4,12 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/log_capture.h"
-#include "wxDbVibro/db_calctypes.h"
-#include "wxDbVibro/db_decibels.h"
-#include "wxDbVibro/db_invalues.h"
-#include "wxDbVibro/db_invector.h"
-#include "wxDbVibro/db_mnemo.h"
-#include "wxDbVibro/db_taggroups.h"
+#include "wxDbVibro/plant/db_calctypes.h"
+#include "wxDbVibro/plant/db_decibels.h"
+#include "wxDbVibro/archive/db_invalues.h"
+#include "wxDbVibro/archive/db_invector.h"
+#include "wxDbVibro/plant/db_mnemo.h"
+#include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <gtest/gtest.h>

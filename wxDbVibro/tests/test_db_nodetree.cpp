@@ -3,11 +3,11 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_trees.h"
-#include "wxDbVibro/db_treetable.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_trees.h"
+#include "wxDbVibro/tree/db_treetable.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>

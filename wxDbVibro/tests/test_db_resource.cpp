@@ -4,13 +4,13 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
-#include "wxDbVibro/comp_library.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_mechanism.h"
-#include "wxDbVibro/db_resource.h"
-#include "wxDbVibro/db_taggroups.h"
-#include "wxDbVibro/db_vectlevels.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/archive/comp_library.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/plant/db_mechanism.h"
+#include "wxDbVibro/routes/db_resource.h"
+#include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/archive/db_vectlevels.h"
+#include "wxDbVibro/connection/db_vibro.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>

@@ -3,9 +3,9 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
-#include "wxDbVibro/db_taggroups.h"
-#include "wxDbVibro/db_units.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_units.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
-#include "wxDbVibro/db_columns.h"
-#include "wxDbVibro/db_general.h"
-#include "wxDbVibro/db_utils.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/connection/db_general.h"
+#include "wxDbVibro/connection/db_utils.h"
+#include "wxDbVibro/connection/db_vibro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Names from the database that become file names: one path component.
 
-#include "wxDbVibro/safe_path.h"
+#include "wxDbVibro/files/safe_path.h"
 
 #include <gtest/gtest.h>
 

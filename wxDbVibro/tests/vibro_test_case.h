@@ -4,7 +4,7 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
-#include "wxDbVibro/db_vibro.h"
+#include "wxDbVibro/connection/db_vibro.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/bench/bench_server.h"
-#include "wxDbVibro/db_images.h"
-#include "wxDbVibro/db_nodetypes.h"
-#include "wxDbVibro/db_trees.h"
-#include "wxDbVibro/db_treetable.h"
+#include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_trees.h"
+#include "wxDbVibro/tree/db_treetable.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/program_folder.h"
 

@@ -1,0 +1,81 @@
+#include "wxDbVibro/connection/db_columns.h"
+
+#include "platform/odbc/connection.h"
+#include "platform/odbc/timestamp.h"
+#include "wxDbVibro/connection/db_utils.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <cstring>
+
+wxString DbCharToString(const wxDbTextConverter& converter, const char* buffer, size_t size)
+{
+    return converter.FromBuffer(buffer, size);
+}
+
+void StringToDbBuffer(const wxDbTextConverter& converter, const wxString& text, char* buffer, size_t n)
+{
+    if (n < 2)
+    {
+        if (n == 1)
+            buffer[0] = '\0';
+        return;
+    }
+    converter.ToBuffer(text, buffer, n - 1);
+}
+
+void StringToCharBuffer(const wxString& text, char* buffer, size_t n)
+{
+    if (n == 0)
+        return;
+    wxCharBuffer bytes = text.mb_str(wxConvLibc);
+    if (bytes.length() == 0 && !text.empty())
+        bytes = text.utf8_str();
+    const size_t length = WholeUtf8Length(bytes.data(), std::min(bytes.length(), n - 1));
+    std::memcpy(buffer, bytes.data(), length);
+    buffer[length] = '\0';
+}
+
+void SetTimeColumn(SQL_TIMESTAMP_STRUCT& column, const wxDateTime& time)
+{
+    column = DateTimeToColumn(time);
+}
+
+SQLUINTEGER GetLastInsertedId(wxDbTable* table)
+{
+    wxDb* db = table ? table->GetDb() : nullptr;
+    // LAST_INSERT_ID() belongs to the connection: another client's rows never answer for ours.
+    SQLUINTEGER id = 0;
+    SQLLEN length = 0;
+    if (!db || !db->ExecSql("SELECT LAST_INSERT_ID()") || !db->GetNext() ||
+        !db->GetData(1, SQL_C_ULONG, &id, sizeof(id), &length) || length == SQL_NULL_DATA)
+        return 0;
+    return id;
+}
+
+bool OpenTable(wxDbTable& table, const wxString& errorName)
+{
+    if (table.Open())
+        return true;
+    MyHandleError(wxString::Format(_("OPEN TABLE ERROR: Cannot open %s table"), errorName), table.GetDb());
+    return false;
+}
+
+bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, SQLUINTEGER size)
+{
+    if (!db.ExecSql(sql, wxDbParams().AddULong(id)) || !db.GetNext())
+        return false;
+    SQLLEN length = 0;
+    if (!db.GetData(1, SQL_C_BINARY, buffer, size, &length))
+        return false;
+    if (length == SQL_NULL_DATA || length == SQL_NO_TOTAL || length != static_cast<SQLLEN>(size))
+    {
+        const wxString stored =
+            length == SQL_NULL_DATA ? wxString("NULL") : wxString::Format("%ld", long(length));
+        wxLogError(_("The stored data of row %u is damaged: its size is %u bytes, its data holds %s."), id,
+                   size, stored);
+        return false;
+    }
+    return true;
+}

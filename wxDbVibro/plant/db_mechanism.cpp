@@ -1,0 +1,547 @@
+#include "wxDbVibro/plant/db_mechanism.h"
+
+#include "platform/odbc/connection.h"
+#include "platform/odbc/timestamp.h"
+#include "wxDbVibro/archive/db_archivescalar.h"
+#include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/routes/db_resource.h"
+#include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
+#include "wxDbVibro/plant/db_units.h"
+#include "wxDbVibro/archive/db_vectlevels.h"
+#include "wxDbVibro/archive/wxvector.h"
+
+#include <wx/mstream.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace
+{
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// Machine table columns in their order: integers, texts, floats and days.
+void Int(wxDbTable& t, unsigned i, const char* name, SQLINTEGER& v)
+{
+    t.SetColDefs(i, name, DB_DATA_TYPE_INTEGER, &v, SQL_C_SLONG, sizeof(v));
+}
+void UInt(wxDbTable& t, unsigned i, const char* name, SQLUINTEGER& v)
+{
+    t.SetColDefs(i, name, DB_DATA_TYPE_INTEGER, &v, SQL_C_ULONG, sizeof(v));
+}
+void Real(wxDbTable& t, unsigned i, const char* name, double& v)
+{
+    t.SetColDefs(i, name, DB_DATA_TYPE_FLOAT, &v, SQL_C_DOUBLE, sizeof(v));
+}
+void Day(wxDbTable& t, unsigned i, const char* name, SQL_DATE_STRUCT& v)
+{
+    t.SetColDefs(i, name, DB_DATA_TYPE_DATE, &v, SQL_C_TYPE_DATE, sizeof(v));
+}
+template <size_t N>
+void Text(wxDbTable& t, unsigned i, const char* name, char (&v)[N])
+{
+    t.SetColDefs(i, name, DB_DATA_TYPE_VARCHAR, v, SQL_C_CHAR, N);
+}
+
+SQL_TIMESTAMP_STRUCT Stamp(const wxDateTime& time)
+{
+    return DateTimeToColumn(time);
+}
+
+template <class Table, class... Args>
+Table& Opened(std::unique_ptr<Table>& table, Args&&... args)
+{
+    if (!table)
+        table = std::make_unique<Table>(std::forward<Args>(args)...);
+    return *table;
+}
+} // namespace
+
+wxDbMechMeas& wxDbMechanism::MeasureReader()
+{
+    return Opened(m_measureReader, GetDb(), false);
+}
+
+wxDbMechMeas& wxDbMechanism::MeasureWriter()
+{
+    return Opened(m_measureWriter, GetDb(), true);
+}
+
+wxDbVibroAs& wxDbMechanism::ScalarReader()
+{
+    return Opened(m_scalarReader, GetDb(), false);
+}
+
+wxDbVibroAs& wxDbMechanism::ScalarWriter()
+{
+    return Opened(m_scalarWriter, GetDb(), true);
+}
+
+wxDbVibroAv& wxDbMechanism::VectorReader()
+{
+    return Opened(m_vectorReader, GetDb(), false);
+}
+
+wxDbVibroAv& wxDbMechanism::VectorWriter()
+{
+    return Opened(m_vectorWriter, GetDb(), true);
+}
+
+wxDbVibroTg& wxDbMechanism::TagReader()
+{
+    return Opened(m_tagReader, GetDb(), false);
+}
+
+wxDbVibroGrEx& wxDbMechanism::GroupReader()
+{
+    return Opened(m_groupReader, GetDb(), false, TAG_GROUP_ANALOG, 1);
+}
+
+wxDbMechanism::wxDbMechanism(wxDb* db, const wxString& tableName, bool updatable)
+    : wxDbTable(db, tableName, 31, wxString(), !updatable)
+{
+    SetColDefs(0, "ID", DB_DATA_TYPE_INTEGER, &ID, SQL_C_ULONG, sizeof(ID), true, false);
+    UInt(*this, 1, "Class_ID", Class_ID);
+    Text(*this, 2, "id_num", id_num);
+    Text(*this, 3, "id_fac", id_fac);
+    Text(*this, 4, "vendor", vendor);
+    Text(*this, 5, "master", master);
+    UInt(*this, 6, "Size", Size);
+    // The picture is read by a statement of its own and never written through the row.
+    SetColDefs(7, "Image", DB_DATA_TYPE_BLOB, nullptr, SQL_C_BINARY, 0);
+    Int(*this, 8, "AVS", AVS);
+    Real(*this, 9, "Hi", Hi);
+    Real(*this, 10, "HiHi", HiHi);
+    Int(*this, 11, "life_time", life_time);
+    Day(*this, 12, "date_output", date_output);
+    Int(*this, 13, "permanent_working", permanent_working);
+    Int(*this, 14, "good_period_d", good_period_d);
+    Int(*this, 15, "prev_period_d", prev_period_d);
+    Int(*this, 16, "good_period_r", good_period_r);
+    Int(*this, 17, "prev_period_r", prev_period_r);
+    Text(*this, 18, "TextID", TextID);
+    Real(*this, 19, "rot_speed", rot_speed);
+    Day(*this, 20, "date_repair", date_repair);
+    Day(*this, 21, "date_service", date_service);
+    Day(*this, 22, "date_ctrl", date_ctrl);
+    Int(*this, 23, "repair_period", repair_period);
+    Day(*this, 24, "date_last_repair", date_last_repair);
+    Text(*this, 25, "master_vibro", master_vibro);
+    Text(*this, 26, "master_center", master_center);
+    Text(*this, 27, "master_balance", master_balance);
+    Text(*this, 28, "master_termo", master_termo);
+    UInt(*this, 29, "raw_acq_set_id", raw_acq_set_id);
+    UInt(*this, 30, "env_acq_set_id", env_acq_set_id);
+    if (OpenTable(*this, "Mechanism"))
+        m_pointsTable = std::make_unique<wxDbMechPoints>(db, true);
+}
+
+wxDbMechanism::~wxDbMechanism() = default;
+
+wxString wxDbMechanism::GetTextID() const
+{
+    return DbCharToString(*this, TextID);
+}
+
+bool wxDbMechanism::GetNext()
+{
+    m_picture.clear();
+    m_points.clear();
+    m_lastValues.clear();
+    m_lastStates.clear();
+    m_unitText.clear();
+    if (!wxDbTable::GetNext())
+        return false;
+    const bool result = ReadPicture();
+    ReadPoints();
+    LoadLastMeasurement();
+    ReadUnitText();
+    return result;
+}
+
+bool wxDbMechanism::ReadPicture()
+{
+    if (Size == 0)
+        return true;
+    m_picture.resize(Size);
+    if (ReadBlobById(*GetDb(), "SELECT Image FROM " + GetTableName() + " WHERE ID = ?", ID, m_picture.data(),
+                     Size))
+        return true;
+    m_picture.clear();
+    return false;
+}
+
+void wxDbMechanism::ReadPoints()
+{
+    if (!m_pointsTable)
+        return;
+    wxDbMechPoints& table = *m_pointsTable;
+    table.SetWhereClause("mech_id=?", wxDbParams().AddULong(ID));
+    table.SetOrderByClause("ID");
+    if (!table.Query())
+        return;
+    while (table.GetNext())
+    {
+        sMechPoint point;
+        point.textId = table.GetTextID();
+        point.name = table.GetName();
+        if (point.name.empty())
+            point.name = point.textId;
+        point.tagId = table.tag_id;
+        point.spTagId = table.sp_tag_id;
+        point.trTagId = table.tr_tag_id;
+        point.espTagId = table.esp_tag_id;
+        point.etrTagId = table.etr_tag_id;
+        point.bearId = table.bear_id;
+        point.rotFactor = table.rot_factor;
+        point.optFactor = table.opt_factor;
+        point.optName = table.GetOptName();
+        point.rawAcqSetId = table.raw_acq_set_id;
+        point.envAcqSetId = table.env_acq_set_id;
+        m_points.push_back(point);
+        m_lastValues.push_back(kNoValue);
+        m_lastStates.push_back(MECH_STATE_NONE);
+    }
+}
+
+void wxDbMechanism::ReadUnitText()
+{
+    wxDbVibroGrEx& group = GroupReader();
+    group.SetWhereClause("ShortName=?", wxDbParams().AddText(wxString::Format("%u_V", ID)));
+    if (group.Query() && group.GetNext() && group.LoadUnit())
+        m_unitText = group.GetUnits()->GetShortName();
+}
+
+int wxDbMechanism::GetMeasureCount() const
+{
+    int count = 0;
+    for (const sMechPoint& point : m_points)
+        count += (point.espTagId != 0 || point.etrTagId != 0) ? 2 : 1;
+    return count;
+}
+
+int wxDbMechanism::GetPointState(double value) const
+{
+    if (value > HiHi)
+        return MECH_STATE_ALARM;
+    if (value > Hi)
+        return MECH_STATE_WARNING;
+    return MECH_STATE_NORMAL;
+}
+
+bool wxDbMechanism::CheckValues(const std::vector<double>& values) const
+{
+    return values.size() == m_points.size();
+}
+
+bool wxDbMechanism::AddMeasure(const wxDateTime& time, const std::vector<double>& values,
+                               const wxString& comment, const wxString& masterName,
+                               const wxString& deviceName, SQLUINTEGER deviceId)
+{
+    wxDbMechMeas& row = MeasureWriter();
+    row.ClearMemberVars();
+    row.MechID = ID;
+    row.Time = Stamp(time);
+    row.SetComment(comment);
+    StringToDbBuffer(row, masterName, row.master);
+    row.ResourceAt = 0;
+    row.IsFirst = 0;
+    if (row.HasDevice())
+    {
+        StringToDbBuffer(row, deviceName, row.DeviceName);
+        row.DeviceID = deviceId;
+    }
+    return StoreMeasurement(row, values);
+}
+
+bool wxDbMechanism::InsertScalar(const wxDbMechMeas& row, size_t i, double value, int state,
+                                 wxDbVibroAs& scalars)
+{
+    scalars.ID = 0;
+    scalars.SetReason(row.GetComment());
+    scalars.Time = row.Time;
+    scalars.TAGID = m_points[i].tagId;
+    scalars.StateID = static_cast<SQLUINTEGER>(state);
+    scalars.Value = value;
+    return scalars.Insert() == wxDB_SUCCESS;
+}
+
+void wxDbMechanism::TakeLastMeasurement(const wxDbMechMeas& row)
+{
+    m_lastId = row.ID;
+    m_lastTime = DateTimeFromColumn(row.Time);
+    m_lastMax = row.MaxVal;
+    m_measureState = static_cast<SQLINTEGER>(row.StateID);
+    m_lastResourceAt = row.ResourceAt;
+}
+
+bool wxDbMechanism::StoreMeasurement(wxDbMechMeas& row, const std::vector<double>& values)
+{
+    if (!CheckValues(values))
+        return false;
+    wxDbMechMeas& existing = MeasureReader();
+    existing.SetWhereClause("MechID=? AND Time=?", wxDbParams().AddULong(ID).AddTimestamp(row.Time));
+    if (existing.Query() && existing.GetNext())
+    {
+        row.ID = existing.ID;
+        return UpdateMeasurement(row, values, DateTimeFromColumn(row.Time));
+    }
+    wxDbVibroAs& scalars = ScalarWriter();
+    double largest = 0;
+    int measureState = MECH_STATE_NORMAL;
+    bool any = false;
+    for (size_t i = 0; i < m_points.size(); ++i)
+    {
+        const double value = values[i];
+        const int state = GetPointState(value);
+        if (value > largest)
+        {
+            largest = value;
+            measureState = state;
+        }
+        if (value >= 0)
+        {
+            if (!InsertScalar(row, i, value, state, scalars))
+                return false;
+            any = true;
+        }
+        m_lastValues[i] = value;
+        m_lastStates[i] = state;
+    }
+    if (!any)
+        return true;
+    row.ID = 0;
+    row.MechID = ID;
+    row.MaxVal = largest;
+    row.StateID = static_cast<SQLUINTEGER>(measureState);
+    if (row.Insert() != wxDB_SUCCESS)
+        return false;
+    row.ID = GetLastInsertedId(&row);
+    TakeLastMeasurement(row);
+    return true;
+}
+
+bool wxDbMechanism::UpdateMeasurement(wxDbMechMeas& row, const std::vector<double>& values,
+                                      const wxDateTime& time)
+{
+    if (!CheckValues(values))
+        return false;
+    const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
+    const bool newest = row.ID >= m_lastId;
+    wxDbVibroAs& scalars = ScalarWriter();
+    double largest = 0;
+    int measureState = MECH_STATE_NORMAL;
+    bool any = false;
+    for (size_t i = 0; i < m_points.size(); ++i)
+    {
+        const double value = values[i];
+        if (value < 0)
+            continue;
+        const int state = GetPointState(value);
+        if (value > largest)
+        {
+            largest = value;
+            measureState = state;
+        }
+        any = true;
+        scalars.SetWhereClause("TAGID=? AND Time=?",
+                               wxDbParams().AddULong(m_points[i].tagId).AddTimestamp(stamp));
+        if (scalars.Query() && scalars.GetNext())
+        {
+            scalars.Time = stamp;
+            scalars.StateID = static_cast<SQLUINTEGER>(state);
+            scalars.Value = value;
+            scalars.SetReason(row.GetComment());
+            if (!scalars.Update())
+                return false;
+        }
+        else
+        {
+            scalars.Time = stamp;
+            if (!InsertScalar(row, i, value, state, scalars))
+                return false;
+        }
+        if (newest)
+        {
+            m_lastValues[i] = value;
+            m_lastStates[i] = state;
+        }
+    }
+    if (!any)
+        return true;
+    row.MaxVal = largest;
+    row.StateID = static_cast<SQLUINTEGER>(measureState);
+    if (!row.Update())
+        return false;
+    if (newest)
+        TakeLastMeasurement(row);
+    return true;
+}
+
+bool wxDbMechanism::SaveVectorMeasure(const wxDateTime& time, const sCompBlock& block, int index,
+                                      const wxString& reason)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_points.size())
+        return false;
+    wxVectorData vector;
+    if (!vector.SetData(block))
+        return false;
+    const sMechPoint& point = m_points[static_cast<size_t>(index)];
+    const bool envelope = block.subtype == 'E';
+    const bool spectrum = block.kind == 'S';
+    const SQLUINTEGER tagId =
+        spectrum ? (envelope ? point.espTagId : point.spTagId) : (envelope ? point.etrTagId : point.trTagId);
+
+    wxMemoryOutputStream record;
+    if (!vector.Write(record))
+        return false;
+
+    SQLUINTEGER state = MECH_STATE_NORMAL;
+    if (spectrum)
+    {
+        wxDbVibroTg& tag = TagReader();
+        tag.ClearMemberVars();
+        tag.ID = tagId;
+        wxDbVibroGrEx& group = GroupReader();
+        if (tag.QueryOnKeyFields() && tag.GetNext())
+        {
+            group.SetWhereClause("ID=?", wxDbParams().AddULong(tag.GroupID));
+            if (group.Query() && group.GetNext())
+            {
+                const sLevelSet& levels = group.GetLevels();
+                const int bands = static_cast<int>(levels.edges.size()) - 1;
+                if (bands >= 1)
+                {
+                    std::vector<double> values(static_cast<size_t>(bands) + 1);
+                    if (vector.ComputeBandRms(levels.edges.data(), bands, values.data(),
+                                              group.GetLevelsQuantity()))
+                        state = BandLevelState(static_cast<size_t>(bands), values.data(),
+                                               levels.warning.data(), levels.alarm.data());
+                }
+            }
+        }
+    }
+
+    const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
+    wxMemoryInputStream in(record);
+    wxDbVibroAv& archive = VectorWriter();
+    archive.SetWhereClause("TAGID=? AND Time=?", wxDbParams().AddULong(tagId).AddTimestamp(stamp));
+    if (archive.Query() && archive.GetNext())
+    {
+        archive.StateID = state;
+        archive.SetReason(reason);
+        return archive.UpdateZipped(in);
+    }
+    return archive.InsertZipped(tagId, time, state, in, reason) == wxDB_SUCCESS;
+}
+
+bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<double>* values,
+                                         std::vector<SQLINTEGER>* states)
+{
+    wxDbVibroAs& scalars = ScalarReader();
+    wxDbVibroAv& vectors = VectorReader();
+    const size_t n = m_points.size();
+    if (values && values->size() < n)
+        values->resize(n, 0);
+    if (states && states->size() < n)
+        states->resize(n, 0);
+    const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
+    // The scalar rows of all points in one statement: a machine is read in a few round trips.
+    std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
+    if (n > 0)
+    {
+        wxString where = "Time=? AND TAGID IN (";
+        wxDbParams params;
+        params.AddTimestamp(stamp);
+        for (size_t i = 0; i < n; ++i)
+        {
+            where << (i ? ",?" : "?");
+            params.AddULong(m_points[i].tagId);
+        }
+        scalars.SetWhereClause(where + ")", params);
+        if (scalars.Query())
+        {
+            while (scalars.GetNext())
+                rows.emplace(scalars.TAGID, std::make_pair(scalars.Value, scalars.StateID));
+        }
+    }
+    bool counted = false;
+    for (size_t i = 0; i < n; ++i)
+    {
+        double value = kNoValue;
+        SQLINTEGER state = MECH_STATE_NONE;
+        const auto row = rows.find(m_points[i].tagId);
+        if (row != rows.end())
+        {
+            value = row->second.first;
+            state = static_cast<SQLINTEGER>(row->second.second);
+            if (m_points[i].spTagId > 0)
+            {
+                vectors.SetWhereClause("Time=? AND TAGID=?",
+                                       wxDbParams().AddTimestamp(stamp).AddULong(m_points[i].spTagId));
+                if (vectors.Query() && vectors.GetNext() && vectors.StateID < 16 &&
+                    vectors.StateID > row->second.second)
+                {
+                    state = static_cast<SQLINTEGER>(vectors.StateID);
+                    if (state > m_measureState)
+                        m_measureState = state;
+                }
+            }
+            counted = true;
+        }
+        if (values)
+            (*values)[i] = value;
+        if (states)
+            (*states)[i] = state;
+    }
+    return counted;
+}
+
+void wxDbMechanism::ResetLastMeasurement()
+{
+    m_lastId = 0;
+    m_lastMax = 0;
+    m_measureState = MECH_STATE_NONE;
+    m_lastTime = wxDateTime();
+    m_lastResourceAt = 0;
+    m_lastValues.assign(m_points.size(), kNoValue);
+    m_lastStates.assign(m_points.size(), MECH_STATE_NONE);
+}
+
+bool wxDbMechanism::LoadLastMeasurement()
+{
+    ResetLastMeasurement();
+    bool result = false;
+    wxDbMechMeas& last = MeasureReader();
+    last.SetWhereClause("MechID=?", wxDbParams().AddULong(ID));
+    last.SetOrderByClause("Time DESC");
+    if (last.Query() && last.GetNext())
+    {
+        TakeLastMeasurement(last);
+        result = GetMeasurementValues(m_lastTime, &m_lastValues, &m_lastStates);
+    }
+    last.SetOrderByClause(wxString());
+
+    // The machine's own tags beside the route tags (named with the machine ID, "_V_" and a suffix).
+    wxDbVibroTg& tags = TagReader();
+    tags.SetWhereClause("EquipmentID=? AND ShortName NOT LIKE ?",
+                        wxDbParams().AddULong(ID).AddText(wxString::Format("%u\\_V\\_%%", ID)));
+    if (!tags.Query())
+        return result;
+    wxDbVibroAs& scalars = ScalarReader();
+    scalars.SetOrderByClause("Time DESC");
+    while (tags.GetNext())
+    {
+        scalars.SetWhereClause("TAGID=?", wxDbParams().AddULong(tags.ID));
+        if (!scalars.Query() || !scalars.GetNext())
+            continue;
+        const SQLINTEGER state = static_cast<SQLINTEGER>(scalars.StateID);
+        if (state < 16 && (state > m_measureState || m_measureState >= 16))
+            m_measureState = state;
+    }
+    scalars.SetOrderByClause(wxString());
+    return result;
+}

@@ -1,0 +1,34 @@
+#include "wxDbVibro/tree/db_nodetypes.h"
+
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxUtils/dllfactory.h"
+
+wxDbVibroNT::wxDbVibroNT(wxDb* db, bool updatable) : wxDbTable(db, "nodetypes", 8, wxString(), !updatable)
+{
+    SetColDefs(0, "ID", DB_DATA_TYPE_INTEGER, &ID, SQL_C_ULONG, sizeof(ID), true, false);
+    SetColDefs(1, "IconID", DB_DATA_TYPE_INTEGER, &IconID, SQL_C_ULONG, sizeof(IconID), false, false);
+    SetColDefs(2, "TypeID", DB_DATA_TYPE_INTEGER, &TypeID, SQL_C_ULONG, sizeof(TypeID), false, false);
+    SetColDefs(3, "ParentID", DB_DATA_TYPE_INTEGER, &ParentID, SQL_C_ULONG, sizeof(ParentID), false, false);
+    SetColDefs(4, "ShortName", DB_DATA_TYPE_VARCHAR, ShortName, SQL_C_CHAR, sizeof(ShortName), false, false);
+    SetColDefs(5, "LongName", DB_DATA_TYPE_VARCHAR, LongName, SQL_C_CHAR, sizeof(LongName), false, false);
+    SetColDefs(6, "TableName", DB_DATA_TYPE_VARCHAR, TableName, SQL_C_CHAR, sizeof(TableName), false, false);
+    SetColDefs(7, "DllName", DB_DATA_TYPE_VARCHAR, DllName, SQL_C_CHAR, sizeof(DllName), false, false);
+    OpenTable(*this, "NodeTypes");
+}
+
+wxDbVibroNT::~wxDbVibroNT() = default;
+
+wxString wxDbVibroNT::GetDllFileName() const
+{
+    return wxString::FromUTF8(MakePluginFileName(DbCharToString(*this, DllName).utf8_string()));
+}
+
+wxString wxDbVibroNT::GetShortName() const
+{
+    return DbCharToString(*this, ShortName);
+}
+
+wxString wxDbVibroNT::GetTableName() const
+{
+    return DbCharToString(*this, TableName);
+}

@@ -1,0 +1,298 @@
+#include "wxDbVibro/ui/db_images.h"
+
+#include "platform/odbc/connection.h"
+#include "wxDbVibro/connection/db_columns.h"
+
+#include <wx/ffile.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr unsigned imageColumn = 5;
+// A library picture with more images than this is not a picture the library writes: it is not decoded.
+constexpr int maxImagesInFile = 64;
+// Only images whose width is nearer the wanted one than this can be chosen from a multi-image file.
+constexpr int maxWidthDistance = 128;
+
+// Pictures of more pixels than this are not decoded: a few header bytes can promise gigabytes of pixels.
+constexpr unsigned long long maxImagePixels = 8192ull * 8192ull;
+
+unsigned ReadBE(const unsigned char* at, int bytes)
+{
+    unsigned value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+unsigned ReadLE(const unsigned char* at, int bytes)
+{
+    unsigned value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+// The size a PNG, GIF, BMP or JPEG header states; false when the bytes are none of these (ICO images
+// are at most 256 pixels wide by their directory and are checked as they decode).
+bool StatedSize(const std::vector<unsigned char>& b, unsigned long long& width, unsigned long long& height)
+{
+    const size_t n = b.size();
+    if (n >= 24 && std::memcmp(b.data(), "\x89PNG", 4) == 0)
+    {
+        width = ReadBE(&b[16], 4);
+        height = ReadBE(&b[20], 4);
+        return true;
+    }
+    if (n >= 10 && std::memcmp(b.data(), "GIF", 3) == 0)
+    {
+        width = ReadLE(&b[6], 2);
+        height = ReadLE(&b[8], 2);
+        return true;
+    }
+    if (n >= 26 && b[0] == 'B' && b[1] == 'M')
+    {
+        width = static_cast<unsigned long long>(std::llabs(static_cast<std::int32_t>(ReadLE(&b[18], 4))));
+        height = static_cast<unsigned long long>(std::llabs(static_cast<std::int32_t>(ReadLE(&b[22], 4))));
+        return true;
+    }
+    if (n >= 4 && b[0] == 0xff && b[1] == 0xd8)
+    {
+        // The first start-of-frame marker gives the size.
+        for (size_t i = 2; i + 9 < n;)
+        {
+            if (b[i] != 0xff)
+                return false;
+            const unsigned marker = b[i + 1];
+            const size_t length = ReadBE(&b[i + 2], 2);
+            if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
+            {
+                height = ReadBE(&b[i + 5], 2);
+                width = ReadBE(&b[i + 7], 2);
+                return true;
+            }
+            i += 2 + length;
+        }
+    }
+    return false;
+}
+
+bool StatesTooManyPixels(const std::vector<unsigned char>& bytes)
+{
+    unsigned long long width = 0, height = 0;
+    return StatedSize(bytes, width, height) && width * height > maxImagePixels;
+}
+
+bool LoadImage(wxMemoryInputStream& in, int index, wxImage& image)
+{
+    in.SeekI(0);
+    wxLogNull quiet;
+    return image.LoadFile(in, wxBITMAP_TYPE_ANY, index) && image.IsOk();
+}
+
+bool FitsWanted(const wxImage& image, int width, int height)
+{
+    return (width <= 0 || image.GetWidth() == width) && (height <= 0 || image.GetHeight() == height);
+}
+} // namespace
+
+wxImageListEx::wxImageListEx(int width, int height, bool mask, int initialCount)
+    : wxImageList(width, height, mask, initialCount)
+{
+}
+
+int wxImageListEx::AddKeyed(const wxBitmap& bitmap, int key)
+{
+    const auto found = m_keys.find(key);
+    if (found != m_keys.end())
+        return found->second;
+    const int index = Add(bitmap);
+    m_keys[key] = index;
+    return index;
+}
+
+int wxImageListEx::GetIndex(int key) const
+{
+    const auto found = m_keys.find(key);
+    return found == m_keys.end() ? -1 : found->second;
+}
+
+wxDbVibroImg::wxDbVibroImg(wxDb* db, bool updatable) : wxDbTable(db, "images", 6, wxString(), !updatable)
+{
+    SetColDefs(0, "ID", DB_DATA_TYPE_INTEGER, &ID, SQL_C_ULONG, sizeof(ID), true, false);
+    SetColDefs(1, "IsIcon", DB_DATA_TYPE_INTEGER, &IsIcon, SQL_C_ULONG, sizeof(IsIcon), false, false);
+    SetColDefs(2, "ShortName", DB_DATA_TYPE_VARCHAR, ShortName, SQL_C_CHAR, sizeof(ShortName));
+    SetColDefs(3, "LongName", DB_DATA_TYPE_VARCHAR, LongName, SQL_C_CHAR, sizeof(LongName));
+    SetColDefs(4, "Size", DB_DATA_TYPE_INTEGER, &Size, SQL_C_ULONG, sizeof(Size));
+    SetColDefs(imageColumn, "Image", DB_DATA_TYPE_BLOB, nullptr, SQL_C_BINARY, 0);
+    OpenTable(*this, "Images");
+}
+
+wxDbVibroImg::~wxDbVibroImg() = default;
+
+void wxDbVibroImg::ReleaseImage()
+{
+    m_image.clear();
+    m_image.shrink_to_fit();
+    wxDbColDef& def = GetColDefs()[imageColumn];
+    def.ptrDataObj = nullptr;
+    def.szDataObj = 0;
+}
+
+void wxDbVibroImg::BindImage()
+{
+    wxDbColDef& def = GetColDefs()[imageColumn];
+    def.ptrDataObj = m_image.empty() ? nullptr : m_image.data();
+    def.szDataObj = static_cast<SQLLEN>(m_image.size());
+    def.null = m_image.empty();
+}
+
+bool wxDbVibroImg::GetNextWithImage()
+{
+    ReleaseImage();
+    Size = 0;
+    if (!GetNext())
+        return false;
+    if (Size == 0)
+        return true;
+    // A Size no stored picture can have is not allocated.
+    if (Size > maxImageBytes)
+    {
+        Size = 0;
+        return false;
+    }
+    std::vector<unsigned char> image(Size);
+    if (!ReadBlobById(*GetDb(), "SELECT Image FROM images WHERE ID = ?", ID, image.data(), Size))
+        return false;
+    m_image = std::move(image);
+    BindImage();
+    return true;
+}
+
+wxString wxDbVibroImg::GetShortName() const
+{
+    return DbCharToString(*this, ShortName);
+}
+
+void wxDbVibroImg::SetShortName(const wxString& text)
+{
+    StringToDbBuffer(*this, text, ShortName);
+}
+
+bool wxDbVibroImg::LoadFromFile(const wxString& path, bool isIcon)
+{
+    wxFFile file;
+    {
+        wxLogNull quiet;
+        if (!file.Open(path, "rb"))
+            return false;
+    }
+    const wxFileOffset length = file.Length();
+    if (length < 1 || length > static_cast<wxFileOffset>(maxImageBytes))
+        return false;
+    std::vector<unsigned char> bytes(static_cast<size_t>(length));
+    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    ReleaseImage();
+    m_image = std::move(bytes);
+    Size = static_cast<SQLUINTEGER>(m_image.size());
+    IsIcon = isIcon ? 1 : 0;
+    return true;
+}
+
+std::unique_ptr<wxBitmap> wxDbVibroImg::GetBitmap(int width, int height, bool* resized) const
+{
+    if (resized)
+        *resized = false;
+    if (Size == 0 || m_image.size() != Size || StatesTooManyPixels(m_image))
+        return nullptr;
+    wxMemoryInputStream in(m_image.data(), m_image.size());
+    if (!in.IsOk())
+        return nullptr;
+    int count = 0;
+    {
+        wxLogNull quiet;
+        count = wxImage::GetImageCount(in, wxBITMAP_TYPE_ANY);
+    }
+    if (count <= 0 || count > maxImagesInFile)
+        return nullptr;
+
+    wxImage taken;
+    int bestDistance = maxWidthDistance;
+    int bestIndex = -1;
+    for (int k = 0; k < count && !taken.IsOk(); ++k)
+    {
+        wxImage image;
+        if (!LoadImage(in, k, image))
+            continue;
+        if (FitsWanted(image, width, height))
+            taken = image;
+        else if (count < 2)
+        {
+            taken = image.Scale(width > 0 ? width : image.GetWidth(), height > 0 ? height : image.GetHeight(),
+                                wxIMAGE_QUALITY_HIGH);
+            if (resized)
+                *resized = true;
+        }
+        else
+        {
+            const int distance = std::abs(width - image.GetWidth());
+            if (distance < bestDistance)
+            {
+                bestDistance = distance;
+                bestIndex = k;
+            }
+            else if (distance == bestDistance && image.GetWidth() > width)
+                bestIndex = k;
+        }
+    }
+    if (!taken.IsOk())
+    {
+        if (bestIndex < 0 || !LoadImage(in, bestIndex, taken))
+            return nullptr;
+        if (!FitsWanted(taken, width, height))
+        {
+            taken = taken.Scale(width > 0 ? width : taken.GetWidth(), height > 0 ? height : taken.GetHeight(),
+                                wxIMAGE_QUALITY_HIGH);
+            if (resized)
+                *resized = true;
+        }
+    }
+    auto bitmap = std::make_unique<wxBitmap>(taken);
+    if (!bitmap->IsOk())
+        return nullptr;
+    if (IsIcon && !bitmap->GetMask())
+        bitmap->SetMask(new wxMask(*bitmap, *wxWHITE));
+    return bitmap;
+}
+
+std::unique_ptr<wxBitmap> wxDbVibroImg::LoadBitmap(long id, int width, int height)
+{
+    ID = static_cast<SQLUINTEGER>(id);
+    if (!QueryOnKeyFields() || !GetNextWithImage())
+        return nullptr;
+    return GetBitmap(width, height);
+}
+
+std::unique_ptr<wxImageListEx> wxDbVibroImg::CreateIconList(int width, int height)
+{
+    if (width <= 0)
+        width = 16;
+    if (height <= 0)
+        height = 16;
+    SetWhereClause("IsIcon=1");
+    Query();
+    auto list = std::make_unique<wxImageListEx>(width, height, true, 1);
+    while (GetNextWithImage())
+    {
+        if (const std::unique_ptr<wxBitmap> bitmap = GetBitmap(width, height))
+            list->AddKeyed(*bitmap, static_cast<int>(ID));
+    }
+    return list;
+}
