@@ -2,7 +2,7 @@
 // row per pair in the parameter table that its node type names.
 #pragma once
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 
 #include <wx/arrstr.h>
 

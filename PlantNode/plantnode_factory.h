@@ -1,7 +1,7 @@
 // The factory of the equipment node plug-in, which the module's export hands to the host.
 #pragma once
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "wxUtils/factorybase.h"
 
 class wxPlantNodeFactory : public FactoryBase<wxTreeNodeBase>

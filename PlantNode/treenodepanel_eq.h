@@ -2,7 +2,7 @@
 // to add, delete, copy and move rows. Edits stay in the grid until the node dialog's OK validates it.
 #pragma once
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 
 #include <wx/artprov.h>
 

@@ -8,9 +8,10 @@
 #   the tests load from the program folder at run time; they are built first and the program folder
 #   reaches the tests as KESTRON_PROGRAM_DIR, the folder of the tests' fixture modules as
 #   KESTRON_TEST_PLUGIN_DIR. ENVIRONMENT: variables set for every case.
-# kestron_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>] [OWN_MAIN] [PLUGINS <targets...>])
-#   A Google Benchmark program; built, never run by ctest. OWN_MAIN: the program brings its own main (for
-#   example one that starts wxWidgets on a display before the benchmarks run) instead of benchmark's.
+# kestron_add_bench(NAME <name> SOURCES <files...> [LIBS <targets...>] [GUI | OWN_MAIN] [PLUGINS <targets...>])
+#   A Google Benchmark program; built, never run by ctest. GUI: the benchmark draws or builds windows and
+#   runs under the shared main that starts wxWidgets on the display first. OWN_MAIN: the program brings its
+#   own main instead of benchmark's.
 
 include(GoogleTest)
 
@@ -76,13 +77,15 @@ function(kestron_add_test)
 endfunction()
 
 function(kestron_add_bench)
-    cmake_parse_arguments(B "OWN_MAIN" "NAME" "SOURCES;LIBS;PLUGINS" ${ARGN})
+    cmake_parse_arguments(B "GUI;OWN_MAIN" "NAME" "SOURCES;LIBS;PLUGINS" ${ARGN})
     if(NOT KESTRON_BUILD_BENCH)
         return()
     endif()
     add_executable(${B_NAME} ${B_SOURCES})
     set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
-    if(B_OWN_MAIN)
+    if(B_GUI)
+        target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} kestron_bench_gui_main)
+    elseif(B_OWN_MAIN)
         target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
     else()
         target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)

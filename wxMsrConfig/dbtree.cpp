@@ -2,7 +2,7 @@
 // it sends to the main window.
 #include "wxMsrConfig/dbtree.h"
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/tree/db_nodetypes.h"

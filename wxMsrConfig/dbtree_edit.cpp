@@ -1,7 +1,7 @@
 // Creating, configuring, deleting, copying, pasting and moving nodes, each in one transaction.
 #include "wxMsrConfig/dbtree.h"
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_treetable.h"

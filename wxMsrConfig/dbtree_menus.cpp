@@ -1,7 +1,7 @@
 // The tree's context menus: the one outside items and the one of an item with its node's own entries.
 #include "wxMsrConfig/dbtree.h"
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxMsrConfig/nodetype_rules.h"
 #include "wxMsrConfig/tree_lookup.h"

@@ -1,7 +1,7 @@
 // The roll-up of node states with their images, and the report rows of a subtree.
 #include "wxMsrConfig/dbtree.h"
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/ui/scalar_states_map.h"

@@ -1,6 +1,6 @@
 #include "wxMsrConfig/tree_lookup.h"
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "wxMsrConfig/nodeitemdata.h"
 
 #include <wx/treectrl.h>

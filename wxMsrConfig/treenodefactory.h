@@ -2,7 +2,7 @@
 // module's "wxTreeNodeBaseFactory" export.
 #pragma once
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "wxUtils/dllfactory.h"
 
 #include <string>

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "PlantNode/tests/parameters.h"
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/statement.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_treetable.h"
-#include "wxDbVibro/tests/vibro_test_case.h"
+#include "testsupport/vibro_test_case.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // row (and nothing into the database), a properties panel that refuses, the keys that must not close it,
 // and the picture libraries it opens.
 
-#include "RotorNode/nodedlg.h"
+#include "RotorNode/nodebase/nodedlg.h"
 #include "RotorNode/tests/node_test_case.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 

@@ -4,7 +4,7 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
-#include "wxDbVibro/bench/bench_server.h"
+#include "testsupport/bench_server.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/archive/vector_zip.h"

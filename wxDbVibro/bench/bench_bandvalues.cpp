@@ -3,7 +3,7 @@
 // Needs the private server: source DIR/env of scripts/dbserver first.
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/bench/bench_server.h"
+#include "testsupport/bench_server.h"
 #include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/connection/db_columns.h"

@@ -3,7 +3,7 @@
 // scripts/dbserver first. The seed replaces the machine, point, measurement and scalar rows of the plant.
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/bench/bench_server.h"
+#include "testsupport/bench_server.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/connection/db_vibro.h"
 

@@ -6,8 +6,8 @@
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/connection/db_vibro.h"
-#include "wxDbVibro/tests/ico_file.h"
-#include "wxDbVibro/tests/vibro_test_case.h"
+#include "testsupport/picture_bytes.h"
+#include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>

@@ -10,7 +10,7 @@
 #include "wxDbVibro/archive/db_invector.h"
 #include "wxDbVibro/plant/db_mnemo.h"
 #include "wxDbVibro/plant/db_taggroups.h"
-#include "wxDbVibro/tests/vibro_test_case.h"
+#include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 

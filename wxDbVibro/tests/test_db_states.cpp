@@ -11,9 +11,9 @@
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
-#include "wxDbVibro/tests/ico_file.h"
+#include "testsupport/picture_bytes.h"
 #include "testsupport/log_capture.h"
-#include "wxDbVibro/tests/vibro_test_case.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/ui/wxdbvector.h"
 

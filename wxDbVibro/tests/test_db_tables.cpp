@@ -14,7 +14,7 @@
 #include "wxDbVibro/plant/db_units.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "testsupport/log_capture.h"
-#include "wxDbVibro/tests/vibro_test_case.h"
+#include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

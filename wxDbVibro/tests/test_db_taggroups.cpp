@@ -6,7 +6,7 @@
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_units.h"
 #include "wxDbVibro/connection/db_vibro.h"
-#include "wxDbVibro/tests/vibro_test_case.h"
+#include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 

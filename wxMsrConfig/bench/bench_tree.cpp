@@ -3,7 +3,7 @@
 // run under xvfb-run.
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/bench/bench_server.h"
+#include "testsupport/bench_server.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"

@@ -1,12 +1,12 @@
 // The equipment tree over the private server, its nodes made by the fixture node-type plug-in: filling,
 // creating, copying and pasting, deleting, moving, the state roll-up and the report rows.
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "testsupport/log_capture.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
-#include "wxDbVibro/tests/vibro_test_case.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/htmlmaps.h"

@@ -1,6 +1,6 @@
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 
-#include "RotorNode/nodedlg.h"
+#include "RotorNode/nodebase/nodedlg.h"
 #include "platform/odbc/identifier.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_mnemo.h"

@@ -1,6 +1,6 @@
-#include "RotorNode/nodedlg.h"
+#include "RotorNode/nodebase/nodedlg.h"
 
-#include "RotorNode/treenodebase.h"
+#include "RotorNode/nodebase/treenodebase.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxUtils/resource_bitmap.h"

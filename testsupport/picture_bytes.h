@@ -1,6 +1,9 @@
-// Icon files made for tests: one 32-bit image per size, each filled with a colour of its own (red = 7 x
-// size), so a test can tell which stored image it got.
+// Picture files made in memory for tests of the picture library, states and node dialogs: icon files whose
+// images a test can tell apart, and plain filled bitmaps in the bytes of a BMP file.
 #pragma once
+
+#include <wx/image.h>
+#include <wx/mstream.h>
 
 #include <vector>
 
@@ -10,7 +13,8 @@ inline void PutLE(std::vector<unsigned char>& out, unsigned value, int bytes)
         out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-// An ICO file with one 32-bit image per size, each filled with a colour of its own.
+// An ICO file with one 32-bit image per size, each filled with a colour of its own (red = 7 x size), so a
+// test can tell which stored image it got.
 inline std::vector<unsigned char> MakeIco(const std::vector<int>& sizes)
 {
     std::vector<std::vector<unsigned char>> images;
@@ -51,4 +55,19 @@ inline std::vector<unsigned char> MakeIco(const std::vector<int>& sizes)
     for (const auto& image : images)
         ico.insert(ico.end(), image.begin(), image.end());
     return ico;
+}
+
+// A BMP file of width x height pixels filled with one colour.
+inline std::vector<unsigned char> MakeBmp(int width, int height, unsigned char red, unsigned char green,
+                                          unsigned char blue)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), red, green, blue);
+    wxMemoryOutputStream out;
+    std::vector<unsigned char> bytes;
+    if (!image.SaveFile(out, wxBITMAP_TYPE_BMP))
+        return bytes;
+    bytes.resize(out.GetLength());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
 }
