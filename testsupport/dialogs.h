@@ -22,15 +22,16 @@ T* FindModalDialog()
     return nullptr;
 }
 
-// The windows of class T (or derived from it) below root, depth first in creation order.
+// The windows of exactly class T below root, depth first in creation order. Exactly: on GTK a combo box is
+// a choice control too, and a test counting choices must not count it.
 template <class T>
 std::vector<T*> FindControls(wxWindow& root)
 {
     std::vector<T*> found;
     for (wxWindow* child : root.GetChildren())
     {
-        if (auto* control = dynamic_cast<T*>(child))
-            found.push_back(control);
+        if (child->GetClassInfo() == wxCLASSINFO(T))
+            found.push_back(static_cast<T*>(child));
         for (T* below : FindControls<T>(*child))
             found.push_back(below);
     }

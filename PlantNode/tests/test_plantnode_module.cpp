@@ -6,6 +6,7 @@
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
+#include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,6 @@
 
 namespace
 {
-// The parameter grid somewhere below window.
-wxGrid* FindGrid(wxWindow* window)
-{
-    if (auto* grid = dynamic_cast<wxGrid*>(window))
-        return grid;
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (wxGrid* grid = FindGrid(child))
-            return grid;
-    }
-    return nullptr;
-}
-
 class NodeLoader : public DLLFactory<FactoryBase<wxTreeNodeBase>>
 {
 public:
@@ -75,7 +63,7 @@ protected:
         EditInPanel(
             [&](wxWindow& panel, wxGrid& grid)
             {
-                Click(panel, 3000);
+                ClickButton(panel, 3000);
                 grid.SetCellValue(0, 0, "Power");
                 grid.SetCellValue(0, 1, "15 kW");
             });
@@ -92,7 +80,7 @@ protected:
         wxTreeNodePanelBase* panel = node->CreatePropertiesPanel(frame);
         ASSERT_NE(panel, nullptr);
         frame->Show();
-        wxGrid* grid = FindGrid(panel);
+        wxGrid* grid = FindControl<wxGrid>(*panel);
         ASSERT_NE(grid, nullptr);
         edit(*panel, *grid);
         EXPECT_TRUE(panel->Validate());
@@ -108,28 +96,15 @@ protected:
         wxTheApp->CallAfter(
             [&]
             {
-                wxDialog* dialog = nullptr;
-                for (wxWindow* window : wxTopLevelWindows)
-                {
-                    auto* modal = dynamic_cast<wxDialog*>(window);
-                    if (modal && modal->IsModal())
-                        dialog = modal;
-                }
+                wxDialog* dialog = FindModalDialog();
                 ASSERT_NE(dialog, nullptr);
-                wxGrid* grid = FindGrid(dialog);
+                wxGrid* grid = FindControl<wxGrid>(*dialog);
                 EXPECT_NE(grid, nullptr);
                 if (grid)
                     edit(*grid->GetParent(), *grid);
-                Click(*dialog, answer);
+                ClickButton(*dialog, answer);
             });
         return node->ShowConfigDialog(nullptr, wxNullIcon);
-    }
-
-    static void Click(wxWindow& panel, int id)
-    {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(panel.FindWindow(id));
-        panel.FindWindow(id)->GetEventHandler()->ProcessEvent(event);
     }
 
     std::unique_ptr<NodeLoader> loader;
@@ -145,7 +120,7 @@ TEST_F(PlantNodeModule, InsertEditUpdateAndReloadKeepTheListOrder)
         {
             for (const auto& [name, value] : three)
             {
-                Click(panel, 3000);
+                ClickButton(panel, 3000);
                 grid.SetCellValue(grid.GetNumberRows() - 1, 0, name);
                 grid.SetCellValue(grid.GetNumberRows() - 1, 1, value);
             }
@@ -164,8 +139,8 @@ TEST_F(PlantNodeModule, InsertEditUpdateAndReloadKeepTheListOrder)
         {
             grid.SetCellValue(1, 1, "3000 rpm");
             grid.SetGridCursor(0, 0);
-            Click(panel, 3004);
-            Click(panel, 3000);
+            ClickButton(panel, 3004);
+            ClickButton(panel, 3000);
             grid.SetCellValue(3, 0, "Flow");
             grid.SetCellValue(3, 1, "40 m3/h");
         });
@@ -190,7 +165,7 @@ TEST_F(PlantNodeModule, RefusedParameterMakesUpdateFailAndTheRollbackKeepsTheRow
     EditInPanel(
         [&](wxWindow& panel, wxGrid& grid)
         {
-            Click(panel, 3000);
+            ClickButton(panel, 3000);
             grid.SetCellValue(1, 0, "refused");
         });
     LogCapture log;
@@ -217,10 +192,10 @@ TEST_F(PlantNodeModule, NodeDialogTakesTheGridOnOkAndLeavesTheNodeOnCancel)
     MakeNode(0);
     const auto edit = [](wxWindow& panel, wxGrid& grid)
     {
-        Click(panel, 3000);
+        ClickButton(panel, 3000);
         grid.SetCellValue(0, 0, "Power");
         grid.SetCellValue(0, 1, "15 kW");
-        Click(panel, 3000);
+        ClickButton(panel, 3000);
         grid.SetCellValue(1, 1, "a value without a name");
     };
     EXPECT_FALSE(RunNodeDialog(edit, wxID_CANCEL));

@@ -4,15 +4,15 @@
 
 #include "RotorNode/nodebase/nodedlg.h"
 #include "RotorNode/tests/node_test_case.h"
+#include "testsupport/dialogs.h"
+#include "testsupport/picture_bytes.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bmpcbox.h>
 #include <wx/choice.h>
-#include <wx/image.h>
 #include <wx/listctrl.h>
-#include <wx/mstream.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -24,40 +24,6 @@
 
 namespace
 {
-// The modal dialog of type T that is open now; null when there is none.
-template <class T>
-T* OpenDialog()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-    {
-        auto* dialog = dynamic_cast<T*>(window);
-        if (dialog && dialog->IsModal())
-            return dialog;
-    }
-    return nullptr;
-}
-
-// The windows of exactly class T below root, in creation order.
-template <class T>
-std::vector<T*> Controls(wxWindow& root)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : root.GetChildren())
-    {
-        if (child->GetClassInfo() == wxCLASSINFO(T))
-            found.push_back(static_cast<T*>(child));
-        for (T* below : Controls<T>(*child))
-            found.push_back(below);
-    }
-    return found;
-}
-
-void Press(wxWindow& dialog, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog.FindWindow(id));
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
 
 // Types count characters one by one at the end, each change settled as between two key presses.
 void Type(wxTextCtrl& control, int count)
@@ -80,9 +46,9 @@ struct DialogView
 {
     explicit DialogView(wxNodeDlg& d) : dialog(d)
     {
-        const std::vector<wxTextCtrl*> texts = Controls<wxTextCtrl>(dialog);
-        const std::vector<wxChoice*> choices = Controls<wxChoice>(dialog);
-        const std::vector<wxBitmapComboBox*> combos = Controls<wxBitmapComboBox>(dialog);
+        const std::vector<wxTextCtrl*> texts = FindControls<wxTextCtrl>(dialog);
+        const std::vector<wxChoice*> choices = FindControls<wxChoice>(dialog);
+        const std::vector<wxBitmapComboBox*> combos = FindControls<wxBitmapComboBox>(dialog);
         EXPECT_EQ(texts.size(), 2u);
         EXPECT_EQ(combos.size(), 1u);
         EXPECT_GE(choices.size(), 1u);
@@ -134,16 +100,7 @@ protected:
         return LastId();
     }
 
-    static std::vector<unsigned char> Bmp(int size)
-    {
-        wxImage image(size, size);
-        image.SetRGB(wxRect(0, 0, size, size), 200, 30, 10);
-        wxMemoryOutputStream out;
-        EXPECT_TRUE(image.SaveFile(out, wxBITMAP_TYPE_BMP));
-        std::vector<unsigned char> bytes(out.GetLength());
-        out.CopyTo(bytes.data(), bytes.size());
-        return bytes;
-    }
+    static std::vector<unsigned char> Bmp(int size) { return MakeBmp(size, size, 200, 30, 10); }
 
     // Runs the node's configuration dialog with steps inside its modal loop; a dialog the steps leave
     // open is cancelled. The result of ShowConfigDialog.
@@ -153,7 +110,7 @@ protected:
         wxTheApp->CallAfter(
             [&]
             {
-                wxNodeDlg* dialog = OpenDialog<wxNodeDlg>();
+                wxNodeDlg* dialog = FindModalDialog<wxNodeDlg>();
                 ASSERT_NE(dialog, nullptr);
                 ran = true;
                 DialogView view(*dialog);
@@ -199,7 +156,7 @@ TEST_F(NodeDialog, OkWritesNamesAndPicturesIntoTheRowOnly)
                                           view.icons->SetSelection(i);
                                   }
                                   view.pictures->SetStringSelection("scheme");
-                                  Press(view.dialog, wxID_OK);
+                                  ClickButton(view.dialog, wxID_OK);
                               });
     ASSERT_TRUE(ok);
     EXPECT_EQ(node->GetShortName(), "new name");
@@ -221,7 +178,7 @@ TEST_F(NodeDialog, PanelThatRefusesKeepsTheDialogOpen)
     const bool ok = RunDialog(*node,
                               [&](DialogView& view)
                               {
-                                  const std::vector<TestPanel*> panels = Controls<TestPanel>(view.dialog);
+                                  const std::vector<TestPanel*> panels = FindControls<TestPanel>(view.dialog);
                                   ASSERT_EQ(panels.size(), 1u);
                                   auto* box =
                                       dynamic_cast<wxStaticBoxSizer*>(panels[0]->GetContainingSizer());
@@ -229,12 +186,12 @@ TEST_F(NodeDialog, PanelThatRefusesKeepsTheDialogOpen)
                                   EXPECT_EQ(box->GetStaticBox()->GetLabel(), "Parameters for the \"Pump\"");
 
                                   view.name->SetValue("refused");
-                                  Press(view.dialog, wxID_OK);
+                                  ClickButton(view.dialog, wxID_OK);
                                   EXPECT_TRUE(view.dialog.IsModal());
                                   EXPECT_EQ(node->GetShortName(), "pump");
 
                                   node->panelValid = true;
-                                  Press(view.dialog, wxID_OK);
+                                  ClickButton(view.dialog, wxID_OK);
                                   EXPECT_FALSE(view.dialog.IsModal());
                               });
     EXPECT_TRUE(ok);
@@ -283,7 +240,7 @@ TEST_F(NodeDialog, PicturesShownAndStored)
                           {
                               EXPECT_EQ(view.pictures->GetCount(), 3u) << c.what;
                           }
-                          Press(view.dialog, wxID_OK);
+                          ClickButton(view.dialog, wxID_OK);
                       });
         ASSERT_TRUE(ok) << c.what;
         EXPECT_EQ(node->m_treeRow->IconID, c.storedIcon ? c.storedIcon : firstIcon) << c.what;
@@ -302,7 +259,7 @@ TEST_F(NodeDialog, EscapeIsIgnoredAndTheCloseBoxCancels)
         {
             EXPECT_EQ(view.dialog.GetTitle(), "Create \"Pump\"");
             std::vector<wxString> boxes;
-            for (wxStaticBox* box : Controls<wxStaticBox>(view.dialog))
+            for (wxStaticBox* box : FindControls<wxStaticBox>(view.dialog))
                 boxes.push_back(box->GetLabel());
             EXPECT_EQ(boxes, std::vector<wxString>{"General information"});
 
@@ -347,17 +304,17 @@ TEST_F(NodeDialog, LibraryChoiceRefillsAndCancelKeepsTheLists)
                       wxTheApp->CallAfter(
                           [&]
                           {
-                              auto* library = OpenDialog<wxDbImageDlg>();
+                              auto* library = FindModalDialog<wxDbImageDlg>();
                               ASSERT_NE(library, nullptr);
                               wxListCtrl* list = library->GetList();
                               const long item = list->FindItem(-1, "scheme 2");
                               ASSERT_NE(item, -1);
                               list->SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-                              Press(*library, ID_IMAGE_OK);
+                              ClickButton(*library, ID_IMAGE_OK);
                               if (library->IsModal())
                                   library->EndModal(ID_IMAGE_CANCEL);
                           });
-                      Press(view.dialog, ID_NODE_SELECT_IMAGE);
+                      ClickButton(view.dialog, ID_NODE_SELECT_IMAGE);
                       EXPECT_EQ(view.pictures->GetStringSelection(), "scheme 2");
 
                       // The icon library, cancelled.
@@ -365,13 +322,13 @@ TEST_F(NodeDialog, LibraryChoiceRefillsAndCancelKeepsTheLists)
                       wxTheApp->CallAfter(
                           [&]
                           {
-                              auto* library = OpenDialog<wxDbIconDlg>();
+                              auto* library = FindModalDialog<wxDbIconDlg>();
                               ASSERT_NE(library, nullptr);
                               library->EndModal(ID_IMAGE_CANCEL);
                           });
-                      Press(view.dialog, ID_NODE_SELECT_ICON);
+                      ClickButton(view.dialog, ID_NODE_SELECT_ICON);
                       EXPECT_EQ(view.icons->GetSelection(), before);
-                      Press(view.dialog, wxID_OK);
+                      ClickButton(view.dialog, wxID_OK);
                   });
     ASSERT_TRUE(ok);
     EXPECT_EQ(node->m_treeRow->ImageID, scheme2);

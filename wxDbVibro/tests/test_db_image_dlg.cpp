@@ -11,9 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
-#include <wx/image.h>
 #include <wx/listctrl.h>
-#include <wx/mstream.h>
 
 #include <memory>
 
@@ -45,16 +43,7 @@ protected:
                                     .AddBlob(bytes.data(), bytes.size())));
         ASSERT_TRUE(db->CommitTrans());
     }
-    static std::vector<unsigned char> Bmp(int width, int height)
-    {
-        wxImage image(width, height);
-        image.SetRGB(wxRect(0, 0, width, height), 10, 200, 30);
-        wxMemoryOutputStream out;
-        EXPECT_TRUE(image.SaveFile(out, wxBITMAP_TYPE_BMP));
-        std::vector<unsigned char> bytes(out.GetLength());
-        out.CopyTo(bytes.data(), bytes.size());
-        return bytes;
-    }
+    static std::vector<unsigned char> Bmp(int width, int height) { return MakeBmp(width, height, 10, 200, 30); }
     bool Enabled(wxWindow& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
 
     std::unique_ptr<wxDbVibroImg> table;
