@@ -1,6 +1,7 @@
 #include "wxDbVibro/plant/db_decibels.h"
 
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/plant/db_units.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ wxDbVibroDb::~wxDbVibroDb() = default;
 double wxDbVibroDb::GetZeroLevel(wxChar quantity)
 {
     ClearMemberVars();
-    ID = (quantity == 'S' || quantity == 's') ? 3 : (quantity == 'V' || quantity == 'v') ? 2 : 1;
+    ID = QuantityUnitId(quantity);
     if (QueryOnKeyFields() && GetNext() && ZeroLevel > 0)
         return ZeroLevel;
     return 0.000001;

@@ -293,34 +293,38 @@ bool wxDbMechanism::StoreMeasurement(wxDbMechMeas& row, const std::vector<double
     double largest = 0;
     int measureState = MECH_STATE_NORMAL;
     bool any = false;
+    // The last values change only once every row is written: after a failed write the host rolls back,
+    // and the machine must not show values that were never stored.
+    std::vector<SQLINTEGER> states(m_points.size());
     for (size_t i = 0; i < m_points.size(); ++i)
     {
         const double value = values[i];
-        const int state = GetPointState(value);
+        states[i] = GetPointState(value);
         if (value > largest)
         {
             largest = value;
-            measureState = state;
+            measureState = states[i];
         }
         if (value >= 0)
         {
-            if (!InsertScalar(row, i, value, state, scalars))
+            if (!InsertScalar(row, i, value, states[i], scalars))
                 return false;
             any = true;
         }
-        m_lastValues[i] = value;
-        m_lastStates[i] = state;
     }
-    if (!any)
-        return true;
-    row.ID = 0;
-    row.MechID = ID;
-    row.MaxVal = largest;
-    row.StateID = static_cast<SQLUINTEGER>(measureState);
-    if (row.Insert() != wxDB_SUCCESS)
-        return false;
-    row.ID = GetLastInsertedId(&row);
-    TakeLastMeasurement(row);
+    if (any)
+    {
+        row.ID = 0;
+        row.MechID = ID;
+        row.MaxVal = largest;
+        row.StateID = static_cast<SQLUINTEGER>(measureState);
+        if (row.Insert() != wxDB_SUCCESS)
+            return false;
+        row.ID = GetLastInsertedId(&row);
+        TakeLastMeasurement(row);
+    }
+    m_lastValues = values;
+    m_lastStates = states;
     return true;
 }
 
@@ -335,6 +339,9 @@ bool wxDbMechanism::UpdateMeasurement(wxDbMechMeas& row, const std::vector<doubl
     double largest = 0;
     int measureState = MECH_STATE_NORMAL;
     bool any = false;
+    // As in StoreMeasurement: the last values change only after every write succeeded.
+    std::vector<double> lastValues = m_lastValues;
+    std::vector<SQLINTEGER> lastStates = m_lastStates;
     for (size_t i = 0; i < m_points.size(); ++i)
     {
         const double value = values[i];
@@ -366,8 +373,8 @@ bool wxDbMechanism::UpdateMeasurement(wxDbMechMeas& row, const std::vector<doubl
         }
         if (newest)
         {
-            m_lastValues[i] = value;
-            m_lastStates[i] = state;
+            lastValues[i] = value;
+            lastStates[i] = state;
         }
     }
     if (!any)
@@ -377,7 +384,11 @@ bool wxDbMechanism::UpdateMeasurement(wxDbMechMeas& row, const std::vector<doubl
     if (!row.Update())
         return false;
     if (newest)
+    {
         TakeLastMeasurement(row);
+        m_lastValues = std::move(lastValues);
+        m_lastStates = std::move(lastStates);
+    }
     return true;
 }
 

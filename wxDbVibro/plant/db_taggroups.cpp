@@ -40,6 +40,16 @@ wxString SqlNumber(double value)
     return wxString::FromAscii(text.str().c_str());
 }
 
+// A limit as it is stored: 6 significant digits, so the object holds what the row holds.
+double StoredNumber(double value)
+{
+    std::istringstream text(SqlNumber(value).ToStdString());
+    text.imbue(std::locale::classic());
+    double stored = value;
+    text >> stored;
+    return stored;
+}
+
 // The type row of the group in the table's buffers; false when there is none.
 bool FetchTypeRow(wxDbTable* table)
 {
@@ -288,17 +298,21 @@ bool wxDbVibroGrEx::UpdateAnalogLimits(wxChar quantity, bool inDecibels, double 
                    SqlNumber(limits[1]));
         return false;
     }
-    UnitID = quantity == 'V' ? 2 : quantity == 'S' ? 3 : 1;
-    LoadUnit();
-    const wxString sql =
-        wxString::Format("UPDATE taganaloggroups SET UnitID=%u, Hi=%s, HiHi=%s, MaxV=%s "
-                         "WHERE GroupID=%u",
-                         UnitID, SqlNumber(limits[0]), SqlNumber(limits[1]), SqlNumber(maxV), ID);
-    if (!GetDb()->ExecSql(sql))
+    const SQLUINTEGER unit = QuantityUnitId(quantity);
+    const double stored[3] = {StoredNumber(limits[0]), StoredNumber(limits[1]), StoredNumber(maxV)};
+    if (!GetDb()->ExecSql("UPDATE taganaloggroups SET UnitID=?, Hi=?, HiHi=?, MaxV=? WHERE GroupID=?",
+                          wxDbParams()
+                              .AddULong(unit)
+                              .AddDouble(stored[0])
+                              .AddDouble(stored[1])
+                              .AddDouble(stored[2])
+                              .AddULong(ID)))
         return false;
-    Hi = limits[0];
-    HiHi = limits[1];
-    MaxV = maxV;
+    UnitID = unit;
+    LoadUnit();
+    Hi = stored[0];
+    HiHi = stored[1];
+    MaxV = stored[2];
     return true;
 }
 

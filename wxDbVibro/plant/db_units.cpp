@@ -42,3 +42,18 @@ void wxDbVibroUn::SetQuantity(const wxString& text)
 {
     StringToDbBuffer(*this, text, Quantity);
 }
+
+SQLUINTEGER QuantityUnitId(wxChar quantity)
+{
+    switch (quantity)
+    {
+        case 'V':
+        case 'v':
+            return 2;
+        case 'S':
+        case 's':
+            return 3;
+        default:
+            return 1;
+    }
+}

@@ -21,3 +21,7 @@ public:
     char LongName[256] = {};
     char Quantity[64] = {};
 };
+
+// The row of a quantity's unit, which is also the row of its decibel zero level: 1 acceleration ('A'),
+// 2 velocity ('V'), 3 displacement ('S'); the letter in either case, any other letter acceleration.
+SQLUINTEGER QuantityUnitId(wxChar quantity);

@@ -281,6 +281,8 @@ TEST_F(MachineTables, AnalogLimitsTakeTheUnitOfTheQuantity)
         {'A', true, 0, 20, 2, 1, "m/s^2", {1e-6, 1e-5, 2e-5}, true},
         {'V', true, 20, 40, 2, 2, "mm/s", {5e-4, 5e-3, 1e-2}, false},
         {'S', false, 1234567, 2e-7, 1, 3, "um", {1.23457e6, 2e-7, 2e-7}, true},
+        {'v', false, 3.1, 7.1, 2, 2, "mm/s", {3.1, 7.1, 14.2}, false},
+        {'s', false, 1, 2, 2, 3, "um", {1, 2, 4}, false},
     };
     for (const auto& c : cases)
     {
@@ -300,6 +302,10 @@ TEST_F(MachineTables, AnalogLimitsTakeTheUnitOfTheQuantity)
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(stored[i], c.stored[i], std::fabs(c.stored[i]) * 1e-9)
                 << char(c.quantity) << " " << c.hihi << " limit " << i;
+        // The object holds what the row holds, not the unrounded input.
+        EXPECT_EQ(group.Hi, stored[0]) << char(c.quantity) << " " << c.hihi;
+        EXPECT_EQ(group.HiHi, stored[1]) << char(c.quantity) << " " << c.hihi;
+        EXPECT_EQ(group.MaxV, stored[2]) << char(c.quantity) << " " << c.hihi;
     }
 }
 

@@ -200,6 +200,42 @@ TEST_F(Resources, StoringRefusesAWrongCountAndAllUnmeasuredValuesStoreNothing)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM archivevector WHERE TAGID = 303 AND StateID = 0"), 1);
 }
 
+// A refused write fails the store and leaves the last values as they were, so after the host's rollback the
+// machine shows nothing that was never stored: a new measurement, then an update of a stored one.
+TEST_F(Resources, AFailedStoreKeepsTheLastValues)
+{
+    BuildMachine();
+    wxDbMechanism machine(db, "machinery", true);
+    ASSERT_TRUE(machine.Query() && machine.GetNext());
+    const wxDateTime stored(12, wxDateTime::Apr, 2026, 8, 0, 0);
+    ASSERT_TRUE(machine.AddMeasure(stored, {1.0, 1.0, 1.0}, "", "", "", 0));
+    ASSERT_TRUE(db->CommitTrans());
+    const std::vector<double> values = machine.GetLastValues();
+    const std::vector<SQLINTEGER> states = machine.GetLastStates();
+    const int state = machine.GetMeasureState();
+    const struct
+    {
+        const char* name;
+        const char* trigger;
+        wxDateTime when;
+    } cases[] = {
+        {"insert", "BEFORE INSERT ON mechmeasures", wxDateTime(13, wxDateTime::Apr, 2026, 8, 0, 0)},
+        {"update", "BEFORE UPDATE ON mechmeasures", stored},
+    };
+    for (const auto& c : cases)
+    {
+        Sql(wxString::Format("CREATE TRIGGER refuse_measure %s FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'",
+                             c.trigger));
+        EXPECT_FALSE(machine.AddMeasure(c.when, {2.0, 8.0, 9.0}, "", "", "", 0)) << c.name;
+        db->RollbackTrans();
+        Sql("DROP TRIGGER refuse_measure");
+        EXPECT_EQ(machine.GetLastValues(), values) << c.name;
+        EXPECT_EQ(machine.GetLastStates(), states) << c.name;
+        EXPECT_EQ(machine.GetMeasureState(), state) << c.name;
+    }
+}
+
 TEST_F(Resources, AnotherTagOfTheMachineRaisesAMachineWithoutMeasurements)
 {
     BuildMachine();
