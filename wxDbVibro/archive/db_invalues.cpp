@@ -8,7 +8,7 @@ namespace
 {
 unsigned ColumnsOfInValues(wxDb* db)
 {
-    return db && db->IsOpen() ? static_cast<unsigned>(db->GetColumnCount("invalues")) : 0;
+    return TableColumnCount(db, "invalues");
 }
 } // namespace
 

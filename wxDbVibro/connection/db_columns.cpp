@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstring>
 
 wxString DbCharToString(const wxDbTextConverter& converter, const char* buffer, size_t size)
@@ -78,4 +79,56 @@ bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, S
         return false;
     }
     return true;
+}
+
+namespace
+{
+void Bind(wxDbTable& table, unsigned index, const wxString& name, int dataType, void* data, SQLSMALLINT cType,
+          SQLLEN size, ColumnUse use)
+{
+    table.SetColDefs(index, name, dataType, data, cType, size, use == ColumnUse::Key, use == ColumnUse::Updated);
+}
+} // namespace
+
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQLUINTEGER& value, ColumnUse use)
+{
+    Bind(table, index, name, DB_DATA_TYPE_INTEGER, &value, SQL_C_ULONG, sizeof(value), use);
+}
+
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQLINTEGER& value, ColumnUse use)
+{
+    Bind(table, index, name, DB_DATA_TYPE_INTEGER, &value, SQL_C_SLONG, sizeof(value), use);
+}
+
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, unsigned char& value, ColumnUse use)
+{
+    Bind(table, index, name, DB_DATA_TYPE_INTEGER, &value, SQL_C_UTINYINT, sizeof(value), use);
+}
+
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, double& value, ColumnUse use)
+{
+    Bind(table, index, name, DB_DATA_TYPE_FLOAT, &value, SQL_C_DOUBLE, sizeof(value), use);
+}
+
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQL_DATE_STRUCT& value, ColumnUse use)
+{
+    Bind(table, index, name, DB_DATA_TYPE_DATE, &value, SQL_C_TYPE_DATE, sizeof(value), use);
+}
+
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQL_TIMESTAMP_STRUCT& value,
+                ColumnUse use)
+{
+    Bind(table, index, name, DB_DATA_TYPE_DATE, &value, SQL_C_TIMESTAMP, sizeof(value), use);
+}
+
+void BindTextColumn(wxDbTable& table, unsigned index, const wxString& name, char* buffer, SQLLEN size,
+                    ColumnUse use)
+{
+    Bind(table, index, name, DB_DATA_TYPE_VARCHAR, buffer, SQL_C_CHAR, size, use);
+}
+
+unsigned TableColumnCount(wxDb* db, const wxString& tableName, unsigned most)
+{
+    const int columns = db && db->IsOpen() ? db->GetColumnCount(tableName) : 0;
+    return columns > 0 ? std::min(static_cast<unsigned>(columns), most) : 0;
 }

@@ -1,5 +1,6 @@
-// Helpers every plant table class uses: text and date columns, the new row's id, opening a table with
-// its error report, and blobs read by a statement of their own.
+// Helpers every plant table class uses: binding columns to member buffers, the column count of tables of
+// older schemas, text and date columns, the new row's id, opening a table with its error report, and blobs
+// read by a statement of their own.
 #pragma once
 
 #include "platform/odbc/connection.h"
@@ -11,6 +12,43 @@
 
 #include <sql.h>
 #include <sqlext.h>
+
+// How a bound column takes part in writes: a key column identifies the row and Update leaves it; a fixed
+// column is inserted but never updated (the class writes it by a statement of its own, or never changes
+// it); an updated column is written by Insert and Update.
+enum class ColumnUse
+{
+    Key,
+    Fixed,
+    Updated
+};
+
+// Binds column index of table to a member buffer; the column's SQL and C types follow from the buffer's.
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQLUINTEGER& value,
+                ColumnUse use = ColumnUse::Updated);
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQLINTEGER& value,
+                ColumnUse use = ColumnUse::Updated);
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, unsigned char& value,
+                ColumnUse use = ColumnUse::Updated);
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, double& value,
+                ColumnUse use = ColumnUse::Updated);
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQL_DATE_STRUCT& value,
+                ColumnUse use = ColumnUse::Updated);
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, SQL_TIMESTAMP_STRUCT& value,
+                ColumnUse use = ColumnUse::Updated);
+void BindTextColumn(wxDbTable& table, unsigned index, const wxString& name, char* buffer, SQLLEN size,
+                    ColumnUse use = ColumnUse::Updated);
+template <size_t N>
+void BindColumn(wxDbTable& table, unsigned index, const wxString& name, char (&buffer)[N],
+                ColumnUse use = ColumnUse::Updated)
+{
+    BindTextColumn(table, index, name, buffer, N, use);
+}
+
+// The number of columns of the table as the server reports it, at most most; 0 when there is no open
+// connection or no such table. Tables of older schemas lack trailing columns, which a class then leaves
+// unbound (the table object refuses columns past its declared count).
+unsigned TableColumnCount(wxDb* db, const wxString& tableName, unsigned most = 0xffffffffu);
 
 // A text column's bytes as text, converted with the connection's converter.
 wxString DbCharToString(const wxDbTextConverter& converter, const char* buffer, size_t size);

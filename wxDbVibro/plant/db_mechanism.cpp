@@ -23,29 +23,6 @@ namespace
 {
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-// Machine table columns in their order: integers, texts, floats and days.
-void Int(wxDbTable& t, unsigned i, const char* name, SQLINTEGER& v)
-{
-    t.SetColDefs(i, name, DB_DATA_TYPE_INTEGER, &v, SQL_C_SLONG, sizeof(v));
-}
-void UInt(wxDbTable& t, unsigned i, const char* name, SQLUINTEGER& v)
-{
-    t.SetColDefs(i, name, DB_DATA_TYPE_INTEGER, &v, SQL_C_ULONG, sizeof(v));
-}
-void Real(wxDbTable& t, unsigned i, const char* name, double& v)
-{
-    t.SetColDefs(i, name, DB_DATA_TYPE_FLOAT, &v, SQL_C_DOUBLE, sizeof(v));
-}
-void Day(wxDbTable& t, unsigned i, const char* name, SQL_DATE_STRUCT& v)
-{
-    t.SetColDefs(i, name, DB_DATA_TYPE_DATE, &v, SQL_C_TYPE_DATE, sizeof(v));
-}
-template <size_t N>
-void Text(wxDbTable& t, unsigned i, const char* name, char (&v)[N])
-{
-    t.SetColDefs(i, name, DB_DATA_TYPE_VARCHAR, v, SQL_C_CHAR, N);
-}
-
 SQL_TIMESTAMP_STRUCT Stamp(const wxDateTime& time)
 {
     return DateTimeToColumn(time);
@@ -104,37 +81,37 @@ wxDbMechanism::wxDbMechanism(wxDb* db, const wxString& tableName, bool updatable
     : wxDbTable(db, tableName, 31, wxString(), !updatable)
 {
     SetColDefs(0, "ID", DB_DATA_TYPE_INTEGER, &ID, SQL_C_ULONG, sizeof(ID), true, false);
-    UInt(*this, 1, "Class_ID", Class_ID);
-    Text(*this, 2, "id_num", id_num);
-    Text(*this, 3, "id_fac", id_fac);
-    Text(*this, 4, "vendor", vendor);
-    Text(*this, 5, "master", master);
-    UInt(*this, 6, "Size", Size);
+    BindColumn(*this, 1, "Class_ID", Class_ID);
+    BindColumn(*this, 2, "id_num", id_num);
+    BindColumn(*this, 3, "id_fac", id_fac);
+    BindColumn(*this, 4, "vendor", vendor);
+    BindColumn(*this, 5, "master", master);
+    BindColumn(*this, 6, "Size", Size);
     // The picture is read by a statement of its own and never written through the row.
     SetColDefs(7, "Image", DB_DATA_TYPE_BLOB, nullptr, SQL_C_BINARY, 0);
-    Int(*this, 8, "AVS", AVS);
-    Real(*this, 9, "Hi", Hi);
-    Real(*this, 10, "HiHi", HiHi);
-    Int(*this, 11, "life_time", life_time);
-    Day(*this, 12, "date_output", date_output);
-    Int(*this, 13, "permanent_working", permanent_working);
-    Int(*this, 14, "good_period_d", good_period_d);
-    Int(*this, 15, "prev_period_d", prev_period_d);
-    Int(*this, 16, "good_period_r", good_period_r);
-    Int(*this, 17, "prev_period_r", prev_period_r);
-    Text(*this, 18, "TextID", TextID);
-    Real(*this, 19, "rot_speed", rot_speed);
-    Day(*this, 20, "date_repair", date_repair);
-    Day(*this, 21, "date_service", date_service);
-    Day(*this, 22, "date_ctrl", date_ctrl);
-    Int(*this, 23, "repair_period", repair_period);
-    Day(*this, 24, "date_last_repair", date_last_repair);
-    Text(*this, 25, "master_vibro", master_vibro);
-    Text(*this, 26, "master_center", master_center);
-    Text(*this, 27, "master_balance", master_balance);
-    Text(*this, 28, "master_termo", master_termo);
-    UInt(*this, 29, "raw_acq_set_id", raw_acq_set_id);
-    UInt(*this, 30, "env_acq_set_id", env_acq_set_id);
+    BindColumn(*this, 8, "AVS", AVS);
+    BindColumn(*this, 9, "Hi", Hi);
+    BindColumn(*this, 10, "HiHi", HiHi);
+    BindColumn(*this, 11, "life_time", life_time);
+    BindColumn(*this, 12, "date_output", date_output);
+    BindColumn(*this, 13, "permanent_working", permanent_working);
+    BindColumn(*this, 14, "good_period_d", good_period_d);
+    BindColumn(*this, 15, "prev_period_d", prev_period_d);
+    BindColumn(*this, 16, "good_period_r", good_period_r);
+    BindColumn(*this, 17, "prev_period_r", prev_period_r);
+    BindColumn(*this, 18, "TextID", TextID);
+    BindColumn(*this, 19, "rot_speed", rot_speed);
+    BindColumn(*this, 20, "date_repair", date_repair);
+    BindColumn(*this, 21, "date_service", date_service);
+    BindColumn(*this, 22, "date_ctrl", date_ctrl);
+    BindColumn(*this, 23, "repair_period", repair_period);
+    BindColumn(*this, 24, "date_last_repair", date_last_repair);
+    BindColumn(*this, 25, "master_vibro", master_vibro);
+    BindColumn(*this, 26, "master_center", master_center);
+    BindColumn(*this, 27, "master_balance", master_balance);
+    BindColumn(*this, 28, "master_termo", master_termo);
+    BindColumn(*this, 29, "raw_acq_set_id", raw_acq_set_id);
+    BindColumn(*this, 30, "env_acq_set_id", env_acq_set_id);
     if (OpenTable(*this, "Mechanism"))
         m_pointsTable = std::make_unique<wxDbMechPoints>(db, true);
 }

@@ -14,22 +14,6 @@
 
 namespace
 {
-void BindInteger(wxDbTable& table, unsigned index, const char* name, SQLUINTEGER* buffer, bool key = false)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_INTEGER, buffer, SQL_C_ULONG, sizeof(*buffer), key, false);
-}
-
-void BindFloat(wxDbTable& table, unsigned index, const char* name, double* buffer)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_FLOAT, buffer, SQL_C_DOUBLE, sizeof(*buffer), false, false);
-}
-
-void BindByte(wxDbTable& table, unsigned index, const char* name, unsigned char* buffer, bool updatable)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_INTEGER, buffer, SQL_C_UTINYINT, sizeof(*buffer), false,
-                     updatable);
-}
-
 // A number as SQL reads it, whatever the program's locale: "%g" with 6 significant digits.
 wxString SqlNumber(double value)
 {
@@ -59,47 +43,47 @@ bool FetchTypeRow(wxDbTable* table)
 
 wxDbVibroGr::wxDbVibroGr(wxDb* db, bool updatable) : wxDbTable(db, "taggroups", 11, wxString(), !updatable)
 {
-    BindInteger(*this, 0, "ID", &ID, true);
+    BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
     SetColDefs(1, "ShortName", DB_DATA_TYPE_VARCHAR, ShortName, SQL_C_CHAR, sizeof(ShortName));
     SetColDefs(2, "LongName", DB_DATA_TYPE_VARCHAR, LongName, SQL_C_CHAR, sizeof(LongName));
-    BindInteger(*this, 3, "Type", &Type);
-    BindFloat(*this, 4, "Deadband", &Deadband);
-    BindFloat(*this, 5, "Period", &Period);
-    BindInteger(*this, 6, "Access", &Access);
-    BindByte(*this, 7, "IsService", &IsService, false);
-    BindByte(*this, 8, "IsEvent", &IsEvent, false);
+    BindColumn(*this, 3, "Type", Type, ColumnUse::Fixed);
+    BindColumn(*this, 4, "Deadband", Deadband, ColumnUse::Fixed);
+    BindColumn(*this, 5, "Period", Period, ColumnUse::Fixed);
+    BindColumn(*this, 6, "Access", Access, ColumnUse::Fixed);
+    BindColumn(*this, 7, "IsService", IsService, ColumnUse::Fixed);
+    BindColumn(*this, 8, "IsEvent", IsEvent, ColumnUse::Fixed);
     SetColDefs(9, "Format", DB_DATA_TYPE_VARCHAR, Format, SQL_C_CHAR, sizeof(Format));
-    BindInteger(*this, 10, "OnDeadband", &OnDeadband);
+    BindColumn(*this, 10, "OnDeadband", OnDeadband, ColumnUse::Fixed);
     OpenTable(*this, "Groups");
 
     m_discrete = std::make_unique<wxDbTable>(db, "TAGDiscretGroups", 5, wxString(), !updatable);
-    BindInteger(*m_discrete, 0, "GroupID", &GroupID, true);
-    BindInteger(*m_discrete, 1, "OnStateID", &OnStateID);
-    BindInteger(*m_discrete, 2, "OffStateID", &OffStateID);
-    BindInteger(*m_discrete, 3, "ToOnEventID", &ToOnEventID);
-    BindInteger(*m_discrete, 4, "ToOffEventID", &ToOffEventID);
+    BindColumn(*m_discrete, 0, "GroupID", GroupID, ColumnUse::Key);
+    BindColumn(*m_discrete, 1, "OnStateID", OnStateID, ColumnUse::Fixed);
+    BindColumn(*m_discrete, 2, "OffStateID", OffStateID, ColumnUse::Fixed);
+    BindColumn(*m_discrete, 3, "ToOnEventID", ToOnEventID, ColumnUse::Fixed);
+    BindColumn(*m_discrete, 4, "ToOffEventID", ToOffEventID, ColumnUse::Fixed);
     OpenTable(*m_discrete, "Discret");
 
     m_analog = std::make_unique<wxDbTable>(db, "taganaloggroups", 13, wxString(), !updatable);
-    BindInteger(*m_analog, 0, "GroupID", &GroupID, true);
-    BindInteger(*m_analog, 1, "UnitID", &UnitID);
+    BindColumn(*m_analog, 0, "GroupID", GroupID, ColumnUse::Key);
+    BindColumn(*m_analog, 1, "UnitID", UnitID, ColumnUse::Fixed);
     const char* limitNames[] = {"MinV", "MaxV", "A", "B", "LoLo", "Lo", "Hi", "HiHi"};
     double* limits[] = {&MinV, &MaxV, &A, &B, &LoLo, &Lo, &Hi, &HiHi};
     for (unsigned i = 0; i < 8; ++i)
-        BindFloat(*m_analog, 2 + i, limitNames[i], limits[i]);
-    BindInteger(*m_analog, 10, "OnPrevent", &OnPrevent);
-    BindInteger(*m_analog, 11, "OnAlarm", &OnAlarm);
-    BindInteger(*m_analog, 12, "OnNormal", &OnNormal);
+        BindColumn(*m_analog, 2 + i, limitNames[i], *limits[i], ColumnUse::Fixed);
+    BindColumn(*m_analog, 10, "OnPrevent", OnPrevent, ColumnUse::Fixed);
+    BindColumn(*m_analog, 11, "OnAlarm", OnAlarm, ColumnUse::Fixed);
+    BindColumn(*m_analog, 12, "OnNormal", OnNormal, ColumnUse::Fixed);
     OpenTable(*m_analog, "Analog");
 
     m_vector = std::make_unique<wxDbTable>(db, "tagvectorgroups", 7, wxString(), !updatable);
-    BindInteger(*m_vector, 0, "GroupID", &GroupID, true);
-    BindInteger(*m_vector, 1, "SubType", &SubType);
-    BindByte(*m_vector, 2, "IsFile", &IsFile, false);
-    BindInteger(*m_vector, 3, "LevelID", &LevelID);
-    BindInteger(*m_vector, 4, "OnPrevent", &OnPrevent);
-    BindInteger(*m_vector, 5, "OnAlarm", &OnAlarm);
-    BindInteger(*m_vector, 6, "OnNormal", &OnNormal);
+    BindColumn(*m_vector, 0, "GroupID", GroupID, ColumnUse::Key);
+    BindColumn(*m_vector, 1, "SubType", SubType, ColumnUse::Fixed);
+    BindColumn(*m_vector, 2, "IsFile", IsFile, ColumnUse::Fixed);
+    BindColumn(*m_vector, 3, "LevelID", LevelID, ColumnUse::Fixed);
+    BindColumn(*m_vector, 4, "OnPrevent", OnPrevent, ColumnUse::Fixed);
+    BindColumn(*m_vector, 5, "OnAlarm", OnAlarm, ColumnUse::Fixed);
+    BindColumn(*m_vector, 6, "OnNormal", OnNormal, ColumnUse::Fixed);
     OpenTable(*m_vector, "Vector");
 
     m_units = std::make_unique<wxDbVibroUn>(db, updatable);

@@ -8,7 +8,7 @@ namespace
 {
 unsigned ColumnsOfTags(wxDb* db)
 {
-    return db && db->IsOpen() ? static_cast<unsigned>(db->GetColumnCount("tags")) : 0;
+    return TableColumnCount(db, "tags");
 }
 } // namespace
 

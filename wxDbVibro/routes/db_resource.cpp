@@ -4,50 +4,14 @@
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxUtils/dllfactory.h"
 
-#include <algorithm>
-
-namespace
-{
-unsigned ColumnsOf(wxDb* db, const wxString& table, unsigned most)
-{
-    const int columns = db && db->IsOpen() ? db->GetColumnCount(table) : 0;
-    return columns > 0 ? std::min(static_cast<unsigned>(columns), most) : 0;
-}
-
-void SetKeyColumn(wxDbTable& table, SQLUINTEGER& id)
-{
-    table.SetColDefs(0, "ID", DB_DATA_TYPE_INTEGER, &id, SQL_C_ULONG, sizeof(id), true, false);
-}
-
-void SetUInt(wxDbTable& table, unsigned index, const wxString& name, SQLUINTEGER& value, bool fixed = false)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_INTEGER, &value, SQL_C_ULONG, sizeof(value), false, !fixed);
-}
-
-void SetInt(wxDbTable& table, unsigned index, const wxString& name, SQLINTEGER& value, bool fixed = false)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_INTEGER, &value, SQL_C_SLONG, sizeof(value), false, !fixed);
-}
-
-void SetDouble(wxDbTable& table, unsigned index, const wxString& name, double& value)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_FLOAT, &value, SQL_C_DOUBLE, sizeof(value));
-}
-
-template <size_t N>
-void SetText(wxDbTable& table, unsigned index, const wxString& name, char (&buffer)[N], bool fixed = false)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_VARCHAR, buffer, SQL_C_CHAR, N, false, !fixed);
-}
-} // namespace
 
 wxDbDeviceM::wxDbDeviceM(wxDb* db, bool updatable) : wxDbTable(db, "devices", 5, wxString(), !updatable)
 {
-    SetKeyColumn(*this, ID);
-    SetText(*this, 1, "ShortName", ShortName, true);
-    SetText(*this, 2, "LongName", LongName, true);
-    SetText(*this, 3, "Driver", Driver, true);
-    SetInt(*this, 4, "Type", Type, true);
+    BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
+    BindColumn(*this, 1, "ShortName", ShortName, ColumnUse::Fixed);
+    BindColumn(*this, 2, "LongName", LongName, ColumnUse::Fixed);
+    BindColumn(*this, 3, "Driver", Driver, ColumnUse::Fixed);
+    BindColumn(*this, 4, "Type", Type, ColumnUse::Fixed);
     OpenTable(*this, "Devices");
 }
 
@@ -79,7 +43,7 @@ wxString wxDbDeviceM::GetLongName() const
 }
 
 wxDbMechMeas::wxDbMechMeas(wxDb* db, bool updatable)
-    : wxDbTable(db, "mechmeasures", ColumnsOf(db, "mechmeasures", 11), wxString(), !updatable)
+    : wxDbTable(db, "mechmeasures", TableColumnCount(db, "mechmeasures", 11), wxString(), !updatable)
 {
     const unsigned columns = GetNumberOfColumns();
     if (columns < 9)
@@ -87,19 +51,19 @@ wxDbMechMeas::wxDbMechMeas(wxDb* db, bool updatable)
         OpenTable(*this, "MechMeasures");
         return;
     }
-    SetKeyColumn(*this, ID);
-    SetUInt(*this, 1, "MechID", MechID);
-    SetColDefs(2, "Time", DB_DATA_TYPE_DATE, &Time, SQL_C_TIMESTAMP, sizeof(Time));
-    SetText(*this, 3, "master", master);
-    SetInt(*this, 4, "ResourceAt", ResourceAt);
-    SetDouble(*this, 5, "MaxVal", MaxVal);
-    SetUInt(*this, 6, "StateID", StateID);
-    SetInt(*this, 7, "IsFirst", IsFirst);
-    SetText(*this, 8, "Comment", Comment);
+    BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
+    BindColumn(*this, 1, "MechID", MechID);
+    BindColumn(*this, 2, "Time", Time);
+    BindColumn(*this, 3, "master", master);
+    BindColumn(*this, 4, "ResourceAt", ResourceAt);
+    BindColumn(*this, 5, "MaxVal", MaxVal);
+    BindColumn(*this, 6, "StateID", StateID);
+    BindColumn(*this, 7, "IsFirst", IsFirst);
+    BindColumn(*this, 8, "Comment", Comment);
     if (columns >= 10)
     {
-        SetText(*this, 9, "DeviceName", DeviceName, true);
-        SetUInt(*this, 10, "DeviceID", DeviceID, true);
+        BindColumn(*this, 9, "DeviceName", DeviceName, ColumnUse::Fixed);
+        BindColumn(*this, 10, "DeviceID", DeviceID, ColumnUse::Fixed);
     }
     OpenTable(*this, "MechMeasures");
 }
@@ -117,7 +81,7 @@ void wxDbMechMeas::SetComment(const wxString& text)
 }
 
 wxDbMechPoints::wxDbMechPoints(wxDb* db, bool updatable)
-    : wxDbTable(db, "mechpoints", ColumnsOf(db, "mechpoints", 15), wxString(), !updatable)
+    : wxDbTable(db, "mechpoints", TableColumnCount(db, "mechpoints", 15), wxString(), !updatable)
 {
     const unsigned columns = GetNumberOfColumns();
     if (columns < 7)
@@ -125,32 +89,33 @@ wxDbMechPoints::wxDbMechPoints(wxDb* db, bool updatable)
         OpenTable(*this, "MechPoints");
         return;
     }
-    SetKeyColumn(*this, ID);
-    SetUInt(*this, 1, "mech_id", mech_id);
-    SetUInt(*this, 2, "tag_id", tag_id);
-    SetText(*this, 3, "Name", Name);
-    SetText(*this, 4, "TextID", TextID);
-    SetUInt(*this, 5, "tr_tag_id", tr_tag_id);
-    SetUInt(*this, 6, "sp_tag_id", sp_tag_id);
+    BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
+    BindColumn(*this, 1, "mech_id", mech_id);
+    BindColumn(*this, 2, "tag_id", tag_id);
+    BindColumn(*this, 3, "Name", Name);
+    BindColumn(*this, 4, "TextID", TextID);
+    BindColumn(*this, 5, "tr_tag_id", tr_tag_id);
+    BindColumn(*this, 6, "sp_tag_id", sp_tag_id);
     if (columns >= 8)
     {
-        SetUInt(*this, 7, "etr_tag_id", etr_tag_id);
+        BindColumn(*this, 7, "etr_tag_id", etr_tag_id);
+        // Column 8 exists only in a table of 9 or more columns.
         if (columns >= 9)
-            SetUInt(*this, 8, "esp_tag_id", esp_tag_id);
+            BindColumn(*this, 8, "esp_tag_id", esp_tag_id);
     }
     if (columns >= 10)
-        SetUInt(*this, 9, "bear_id", bear_id);
+        BindColumn(*this, 9, "bear_id", bear_id);
     if (columns >= 11)
-        SetDouble(*this, 10, "rot_factor", rot_factor);
+        BindColumn(*this, 10, "rot_factor", rot_factor);
     if (columns >= 13)
     {
-        SetDouble(*this, 11, "opt_factor", opt_factor);
-        SetText(*this, 12, "opt_name", opt_name);
+        BindColumn(*this, 11, "opt_factor", opt_factor);
+        BindColumn(*this, 12, "opt_name", opt_name);
     }
     if (columns >= 15)
     {
-        SetUInt(*this, 13, "raw_acq_set_id", raw_acq_set_id);
-        SetUInt(*this, 14, "env_acq_set_id", env_acq_set_id);
+        BindColumn(*this, 13, "raw_acq_set_id", raw_acq_set_id);
+        BindColumn(*this, 14, "env_acq_set_id", env_acq_set_id);
     }
     OpenTable(*this, "MechPoints");
 }
@@ -175,9 +140,9 @@ wxString wxDbMechPoints::GetOptName() const
 wxDbRouteMechs::wxDbRouteMechs(wxDb* db, bool updatable)
     : wxDbTable(db, "routmechs", 3, wxString(), !updatable)
 {
-    SetKeyColumn(*this, ID);
-    SetUInt(*this, 1, "rout_id", rout_id);
-    SetUInt(*this, 2, "mech_id", mech_id);
+    BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
+    BindColumn(*this, 1, "rout_id", rout_id);
+    BindColumn(*this, 2, "mech_id", mech_id);
     OpenTable(*this, "routmechs");
 }
 
@@ -185,11 +150,11 @@ wxDbRouteMechs::~wxDbRouteMechs() = default;
 
 wxDbRoutes::wxDbRoutes(wxDb* db, bool updatable) : wxDbTable(db, "routs", 5, wxString(), !updatable)
 {
-    SetKeyColumn(*this, ID);
-    SetUInt(*this, 1, "dev_id", dev_id);
-    SetText(*this, 2, "ShortName", ShortName);
-    SetText(*this, 3, "LongName", LongName);
-    SetInt(*this, 4, "Points", Points);
+    BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
+    BindColumn(*this, 1, "dev_id", dev_id);
+    BindColumn(*this, 2, "ShortName", ShortName);
+    BindColumn(*this, 3, "LongName", LongName);
+    BindColumn(*this, 4, "Points", Points);
     if (OpenTable(*this, "routs"))
         m_device = std::make_unique<wxDbDeviceM>(db, updatable);
 }

@@ -4,34 +4,25 @@
 
 #include <cstring>
 
-namespace
-{
-void SetFixedInteger(wxDbTable& table, unsigned index, const wxString& name, void* data, SQLSMALLINT cType,
-                     SQLLEN size, bool key = false)
-{
-    table.SetColDefs(index, name, DB_DATA_TYPE_INTEGER, data, cType, size, key, false);
-}
-} // namespace
-
 wxDbVibroTr::wxDbVibroTr(wxDb* db, const wxString& tableName, bool updatable)
     : wxDbTable(db, tableName, 16, wxString(), !updatable)
 {
-    SetFixedInteger(*this, 0, "ID", &ID, SQL_C_ULONG, sizeof(ID), true);
-    SetFixedInteger(*this, 1, "ParentID", &ParentID, SQL_C_ULONG, sizeof(ParentID), true);
-    SetFixedInteger(*this, 2, "NodeTypeID", &NodeTypeID, SQL_C_ULONG, sizeof(NodeTypeID), true);
-    SetColDefs(3, "ShortName", DB_DATA_TYPE_VARCHAR, ShortName, SQL_C_CHAR, sizeof(ShortName));
-    SetColDefs(4, "LongName", DB_DATA_TYPE_VARCHAR, LongName, SQL_C_CHAR, sizeof(LongName));
-    SetFixedInteger(*this, 5, "State", &State, SQL_C_ULONG, sizeof(State));
-    SetFixedInteger(*this, 6, "TreeID", &TreeID, SQL_C_ULONG, sizeof(TreeID));
-    SetColDefs(7, "ImageID", DB_DATA_TYPE_INTEGER, &ImageID, SQL_C_ULONG, sizeof(ImageID));
-    SetColDefs(8, "IconID", DB_DATA_TYPE_INTEGER, &IconID, SQL_C_ULONG, sizeof(IconID));
-    SetFixedInteger(*this, 9, "PosX", &PosX, SQL_C_SLONG, sizeof(PosX));
-    SetFixedInteger(*this, 10, "PosY", &PosY, SQL_C_SLONG, sizeof(PosY));
-    SetFixedInteger(*this, 11, "PtrX", &PtrX, SQL_C_SLONG, sizeof(PtrX));
-    SetFixedInteger(*this, 12, "PtrY", &PtrY, SQL_C_SLONG, sizeof(PtrY));
-    SetColDefs(13, "Font", DB_DATA_TYPE_VARCHAR, Font, SQL_C_CHAR, sizeof(Font), false, false);
-    SetFixedInteger(*this, 14, "FgColor", &FgColor, SQL_C_ULONG, sizeof(FgColor));
-    SetFixedInteger(*this, 15, "BgColor", &BgColor, SQL_C_ULONG, sizeof(BgColor));
+    BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
+    BindColumn(*this, 1, "ParentID", ParentID, ColumnUse::Key);
+    BindColumn(*this, 2, "NodeTypeID", NodeTypeID, ColumnUse::Key);
+    BindColumn(*this, 3, "ShortName", ShortName);
+    BindColumn(*this, 4, "LongName", LongName);
+    BindColumn(*this, 5, "State", State, ColumnUse::Fixed);
+    BindColumn(*this, 6, "TreeID", TreeID, ColumnUse::Fixed);
+    BindColumn(*this, 7, "ImageID", ImageID);
+    BindColumn(*this, 8, "IconID", IconID);
+    BindColumn(*this, 9, "PosX", PosX, ColumnUse::Fixed);
+    BindColumn(*this, 10, "PosY", PosY, ColumnUse::Fixed);
+    BindColumn(*this, 11, "PtrX", PtrX, ColumnUse::Fixed);
+    BindColumn(*this, 12, "PtrY", PtrY, ColumnUse::Fixed);
+    BindColumn(*this, 13, "Font", Font, ColumnUse::Fixed);
+    BindColumn(*this, 14, "FgColor", FgColor, ColumnUse::Fixed);
+    BindColumn(*this, 15, "BgColor", BgColor, ColumnUse::Fixed);
     OpenTable(*this, "Tree");
 }
 

@@ -11,7 +11,7 @@ namespace
 {
 unsigned StateColumns(wxDb* db)
 {
-    return static_cast<unsigned>(std::max(5, std::min(6, db ? db->GetColumnCount("scalarstates") : 0)));
+    return std::max(5u, TableColumnCount(db, "scalarstates", 6));
 }
 } // namespace
 
