@@ -59,7 +59,7 @@ wxTreeNodeBase::wxTreeNodeBase(const wxTreeNodeBase& source)
       m_parent(source.m_parent)
 {
     const wxDbVibroTr& from = *source.m_treeRow;
-    m_treeRow = new wxDbVibroTr(from.GetDb(), from.GetTableName(), true);
+    m_treeRow = std::make_unique<wxDbVibroTr>(from.GetDb(), from.GetTableName(), true);
     wxDbVibroTr& row = *m_treeRow;
     row.ClearMemberVars();
     row.ID = 0;
@@ -81,17 +81,13 @@ wxTreeNodeBase::wxTreeNodeBase(const wxTreeNodeBase& source)
     RefreshNodeType();
 }
 
-wxTreeNodeBase::~wxTreeNodeBase()
-{
-    delete m_treeRow;
-}
+wxTreeNodeBase::~wxTreeNodeBase() = default;
 
 bool wxTreeNodeBase::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int id, wxTreeNodeBase* parent)
 {
     m_db = nodeType->GetDb();
     m_nodeType = nodeType;
-    delete m_treeRow;
-    m_treeRow = new wxDbVibroTr(m_db, hostTreeTable->GetTableName(), true);
+    m_treeRow = std::make_unique<wxDbVibroTr>(m_db, hostTreeTable->GetTableName(), true);
     m_parent = parent;
     m_isContainer = nodeType->GetTableName() == "container";
 

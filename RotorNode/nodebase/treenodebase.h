@@ -12,6 +12,8 @@
 #include <wx/string.h>
 #include <wx/variant.h>
 
+#include <memory>
+
 class wxDb;
 class wxDbTable;
 class wxMenu;
@@ -90,7 +92,7 @@ public:
 
     wxDb* m_db = nullptr;
     wxDbVibroNT* m_nodeType = nullptr;
-    wxDbVibroTr* m_treeRow = nullptr;
+    std::unique_ptr<wxDbVibroTr> m_treeRow;
     bool m_isContainer = false;
     wxTreeNodeBase* m_parent = nullptr;
 };

@@ -240,7 +240,7 @@ TEST_F(NodeBase, CloneCopiesTheRowWithoutItsIdAndMovesWithSetParent)
 
     std::unique_ptr<wxTreeNodeBase> clone(source->Clone());
     const wxDbVibroTr& row = *clone->m_treeRow;
-    EXPECT_NE(&row, source->m_treeRow);
+    EXPECT_NE(&row, source->m_treeRow.get());
     EXPECT_EQ(row.ID, 0u);
     EXPECT_EQ(row.ParentID, 1u);
     EXPECT_EQ(clone->m_parent, one.get());
