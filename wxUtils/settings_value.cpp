@@ -8,8 +8,7 @@ wxVariant wxSettingsUI::GetValue(const wxString& name, wxConfigBase* config)
     wxConfigBase* source = config ? config : wxConfigBase::Get();
     if (!source)
         return wxVariant();
-    source->SetPath("SettingsUI");
+    const wxConfigPathChanger inGroup(source, "SettingsUI/");
     const wxString text = source->Read(name, wxString());
-    source->SetPath("..");
     return text.empty() ? wxVariant() : wxVariant(text);
 }

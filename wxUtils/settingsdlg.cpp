@@ -53,21 +53,19 @@ wxSettingsDlg::~wxSettingsDlg()
 void wxSettingsDlg::RestoreLayout()
 {
     wxConfigBase* config = wxConfigBase::Get();
-    config->SetPath("SettingsDlg");
+    const wxConfigPathChanger inGroup(config, "SettingsDlg/");
     SetSize(config->ReadLong("W", kDefaultWidth), config->ReadLong("H", kDefaultHeight));
     m_grid->RestoreEditableState(config->Read("Layout", wxString()), wxPropertyGrid::AllStates);
-    config->SetPath("..");
 }
 
 void wxSettingsDlg::SaveLayout()
 {
     wxConfigBase* config = wxConfigBase::Get();
     const wxSize size = GetSize();
-    config->SetPath("SettingsDlg");
+    const wxConfigPathChanger inGroup(config, "SettingsDlg/");
     config->Write("W", size.GetWidth());
     config->Write("H", size.GetHeight());
     config->Write("Layout", m_grid->SaveEditableState(wxPropertyGrid::AllStates));
-    config->SetPath("..");
 }
 
 void wxSettingsDlg::OnPropertyChanged(wxPropertyGridEvent& event)

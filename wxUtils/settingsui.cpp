@@ -64,23 +64,24 @@ wxPropertyGrid* wxSettingsUI::GetGrid() const
 void wxSettingsUI::Load(wxConfigBase* config)
 {
     wxConfigBase* target = ConfigOrProcess(config);
-    target->SetPath("SettingsUI");
-    for (wxPropertyGridIterator it = GetGrid()->GetIterator(); !it.AtEnd(); ++it)
     {
-        wxPGProperty* property = *it;
-        if (IsEnumeration(property))
-            LoadEnumeration(target, property);
-        else
-            LoadText(target, property);
+        const wxConfigPathChanger inGroup(target, "SettingsUI/");
+        for (wxPropertyGridIterator it = GetGrid()->GetIterator(); !it.AtEnd(); ++it)
+        {
+            wxPGProperty* property = *it;
+            if (IsEnumeration(property))
+                LoadEnumeration(target, property);
+            else
+                LoadText(target, property);
+        }
     }
-    target->SetPath("..");
     GetGrid()->Refresh();
 }
 
 void wxSettingsUI::Save(wxConfigBase* config)
 {
     wxConfigBase* target = ConfigOrProcess(config);
-    target->SetPath("SettingsUI");
+    const wxConfigPathChanger inGroup(target, "SettingsUI/");
     for (wxPropertyGridIterator it = GetGrid()->GetIterator(); !it.AtEnd(); ++it)
     {
         wxPGProperty* property = *it;
@@ -89,7 +90,6 @@ void wxSettingsUI::Save(wxConfigBase* config)
         else
             target->Write(property->GetName(), property->GetValueAsString());
     }
-    target->SetPath("..");
 }
 
 int wxSettingsUI::ShowDialog(wxWindow* parent, wxConfigBase* config, const wxString& category)

@@ -63,13 +63,11 @@ wxArrayString GetConfigDSNList()
     // Entering a group creates it: a missing one is not entered.
     if (!config->HasGroup(kDsnGroup))
         return list;
-    const wxString path = config->GetPath();
-    config->SetPath(kDsnGroup);
+    const wxConfigPathChanger inGroup(config, wxString(kDsnGroup) + "/");
     wxString name;
     long index = 0;
     for (bool more = config->GetFirstEntry(name, index); more; more = config->GetNextEntry(name, index))
         list.Add(name);
-    config->SetPath(path);
     return list;
 }
 
@@ -88,11 +86,8 @@ bool AddConfigDSN(const wxString& dsn)
     if (!IsEntryName(dsn))
         return false;
     wxConfigBase* config = wxConfigBase::Get();
-    const wxString path = config->GetPath();
-    config->SetPath(kDsnGroup);
-    const bool written = config->Write(dsn, wxString());
-    config->SetPath(path);
-    return written;
+    const wxConfigPathChanger inGroup(config, wxString(kDsnGroup) + "/");
+    return config->Write(dsn, wxString());
 }
 
 bool DeleteConfigDSN(const wxString& dsn)
@@ -101,9 +96,6 @@ bool DeleteConfigDSN(const wxString& dsn)
     if (!IsEntryName(dsn) || !config->HasGroup(kDsnGroup))
         return false;
     // Deleting the last entry leaves the emptied group by itself: the path is restored, not stepped up.
-    const wxString path = config->GetPath();
-    config->SetPath(kDsnGroup);
-    const bool deleted = config->DeleteEntry(dsn, true);
-    config->SetPath(path);
-    return deleted;
+    const wxConfigPathChanger inGroup(config, wxString(kDsnGroup) + "/");
+    return config->DeleteEntry(dsn, true);
 }
