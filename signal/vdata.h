@@ -25,6 +25,9 @@ public:
     virtual double GetMax() const;
     virtual int GetOrder() const;
     virtual int GetArgKind() const;
+    // The row of the argument value nearest to x: mode < 0 the row at or below x, mode > 0 the row at or
+    // above x, mode 0 the nearest row (half-way goes up); clamped to the first and last row, 0 when empty.
+    // An unordered explicit argument ignores mode and takes the nearest value.
     virtual int FindIndex(double x, int mode) const = 0;
     virtual bool HasPointsIn(double a, double b) const = 0;
     virtual double GetValue(unsigned row, unsigned column = 0) const;

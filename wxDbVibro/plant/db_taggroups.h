@@ -82,13 +82,14 @@ public:
     bool LoadUnit();
     // ShortName of the loaded units row; empty when none is loaded.
     wxString GetUnitName() const;
-    // Stores unit and limits of an analog group: the unit of the quantity letter ('V' velocity, 'S'
-    // displacement, any other acceleration), Hi, HiHi and MaxV = factor * HiHi, the limits given in
+    // Stores unit and limits of an analog group: the unit of the quantity letter (QuantityUnitId), Hi, HiHi
+    // and MaxV = factor * HiHi, each rounded to the 6 significant digits it is stored with, the limits given in
     // decibels when inDecibels. False, writing nothing, for a group that is not analog or limits that are
     // not finite. Nothing is committed.
     bool UpdateAnalogLimits(wxChar quantity, bool inDecibels, double hi, double hihi, int factor);
-    // State of an analog value against the limits: 142 not judged, 16 out of range, 8 above HiHi,
-    // 4 below LoLo, 2 above Hi, 1 below Lo, 0 normal.
+    // State of an analog value against the limits, the first that holds: 142 not judged (not an analog
+    // group, or NaN), 16 outside the measuring range (above MaxV or below MinV), 8 above HiHi, 4 below LoLo,
+    // 2 above Hi, 1 below Lo, 0 normal.
     int GetState(double value) const;
 
     // The level set of a vector group; empty when it has none or its stored form is not sound.

@@ -107,6 +107,19 @@ TEST_F(StatesTest, IconOfSeveralSizesGivesTheStoredSizeUnscaled)
     EXPECT_EQ(list->GetImageCount(), 1);
 }
 
+// Only images nearer than 128 pixels in width can be chosen, whether narrower or wider than wanted.
+TEST_F(StatesTest, AnImage128PixelsWiderThanWantedIsNotChosen)
+{
+    const SQLUINTEGER id = StoreIcon(MakeIco({144, 200}));
+    wxDbVibroImg images(db, false);
+    images.ID = id;
+    ASSERT_TRUE(images.QueryOnKeyFields() && images.GetNextWithImage());
+    EXPECT_FALSE(images.GetBitmap(16, 16));
+    std::unique_ptr<wxBitmap> bitmap = images.GetBitmap(17, 17);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->ConvertToImage().GetRed(5, 5), (144 * 7) & 0xff);
+}
+
 TEST_F(StatesTest, PictureFilesAboveTheLimitOrEmptyAreRefused)
 {
     wxDbVibroImg images(db, true);

@@ -248,7 +248,7 @@ std::unique_ptr<wxBitmap> wxDbVibroImg::GetBitmap(int width, int height, bool* r
                 bestDistance = distance;
                 bestIndex = k;
             }
-            else if (distance == bestDistance && image.GetWidth() > width)
+            else if (bestIndex >= 0 && distance == bestDistance && image.GetWidth() > width)
                 bestIndex = k;
         }
     }
