@@ -18,7 +18,7 @@ wxNodeItemData::wxNodeItemData(wxDbVibroNT* nodeTypeRow, wxDbTable* hostTreeTabl
 // bare module names of the program folder, which a path asked from the dynamic linker is not.
 wxNodeItemData::wxNodeItemData(const wxNodeItemData& source)
     : wxTreeItemData(),
-      m_loader(source.m_loader ? std::make_unique<wxTreeNodeBaseFactory>(source.m_loader->GetFileName())
+      m_loader(source.m_loader ? std::make_unique<wxTreeNodeBaseFactory>(source.m_loader->GetModuleFileName())
                                : nullptr)
 {
     if (source.m_node)

@@ -1,6 +1,6 @@
 #include "wxMsrConfig/treenodefactory.h"
 
 wxTreeNodeBaseFactory::wxTreeNodeBaseFactory(const std::string& file)
-    : DLLFactory(file.c_str(), "wxTreeNodeBaseFactory"), m_file(file)
+    : DLLFactory(file.c_str(), "wxTreeNodeBaseFactory")
 {
 }

@@ -14,10 +14,5 @@ public:
     explicit wxTreeNodeBaseFactory(const std::string& file);
 
     // A new node owned by the caller, who deletes it before this loader; null when the module made none.
-    wxTreeNodeBase* CreateObject() const { return CreateFromFactory(); }
-    // The module file this loader was made on, so that a copy can load the same module once more.
-    const std::string& GetFileName() const { return m_file; }
-
-private:
-    std::string m_file;
+    virtual wxTreeNodeBase* CreateObject() const { return CreateFromFactory(); }
 };

@@ -12,17 +12,18 @@ namespace
 {
 // The loaded modules by path, shared by every loader that holds one: a tree loads its plug-in once per
 // item, and a look-up here is much cheaper than another pass of the dynamic linker.
-std::shared_ptr<wxDynamicLibrary> LoadShared(const wxString& path)
+std::shared_ptr<DLLManager::Module> LoadShared(const wxString& path, const wxString& name)
 {
     static std::mutex lock;
-    static std::map<wxString, std::weak_ptr<wxDynamicLibrary>> modules;
+    static std::map<wxString, std::weak_ptr<DLLManager::Module>> modules;
     const std::lock_guard<std::mutex> guard(lock);
-    std::weak_ptr<wxDynamicLibrary>& entry = modules[path];
-    if (std::shared_ptr<wxDynamicLibrary> loaded = entry.lock())
+    std::weak_ptr<DLLManager::Module>& entry = modules[path];
+    if (std::shared_ptr<DLLManager::Module> loaded = entry.lock())
         return loaded;
-    auto module = std::make_shared<wxDynamicLibrary>();
+    auto module = std::make_shared<DLLManager::Module>();
+    module->name = name.ToStdString();
     // Quiet: a missing plug-in is the host's to report.
-    if (!module->Load(path, wxDL_NOW | wxDL_QUIET))
+    if (!module->library.Load(path, wxDL_NOW | wxDL_QUIET))
     {
         modules.erase(path);
         return nullptr;
@@ -46,7 +47,7 @@ DLLManager::DLLManager(const char* file)
         wxLogError(_("Error loading \"%s\"!"), name);
         return;
     }
-    m_module = LoadShared(path);
+    m_module = LoadShared(path, name);
 }
 
 bool DLLManager::IsOk() const
@@ -54,11 +55,16 @@ bool DLLManager::IsOk() const
     return m_module != nullptr;
 }
 
+std::string DLLManager::GetModuleFileName() const
+{
+    return m_module ? m_module->name : std::string();
+}
+
 void* DLLManager::FindExport(const char* name) const
 {
-    if (!m_module || !m_module->HasSymbol(name))
+    if (!m_module || !m_module->library.HasSymbol(name))
         return nullptr;
-    return m_module->GetSymbol(name);
+    return m_module->library.GetSymbol(name);
 }
 
 DLLFactoryBase::DLLFactoryBase(const char* file, const char* exportName)

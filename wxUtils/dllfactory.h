@@ -21,13 +21,24 @@ public:
     virtual ~DLLManager() = default;
     virtual bool IsOk() const;
 
+    // The file name of the module held, in the program folder, as it was loaded (so another loader can load
+    // the same module); empty without a module.
+    std::string GetModuleFileName() const;
+
+    // A module of the program folder and the file name it was loaded by.
+    struct Module
+    {
+        wxDynamicLibrary library;
+        std::string name;
+    };
+
 protected:
     // The address of name in the module, null without a module or export.
     void* FindExport(const char* name) const;
 
 private:
     // Frees the module when the last loader that holds it goes, after the factory object of a derived loader.
-    std::shared_ptr<wxDynamicLibrary> m_module;
+    std::shared_ptr<Module> m_module;
 };
 
 // The module and the address of its factory export.

@@ -77,8 +77,10 @@ TEST_F(DLLFactoryTest, DefaultExportNameIsFactory)
 TEST_F(DLLFactoryTest, SecondLoaderOfTheSameFileOutlivesTheFirst)
 {
     auto first = Load();
-    auto second = Load();
     ASSERT_TRUE(first->IsOk());
+    // A copy loads the same module by the name the first loader holds it by.
+    EXPECT_EQ(first->GetModuleFileName(), kFile);
+    auto second = std::make_unique<TestLoader>(first->GetModuleFileName().c_str(), "wxTestPluginBaseFactory");
     ASSERT_TRUE(second->IsOk());
     std::unique_ptr<wxTestPluginBase> object(second->CreateObject());
     ASSERT_NE(object, nullptr);
@@ -119,6 +121,7 @@ TEST_F(DLLFactoryTest, MissingFileGivesNoObjectSilently)
     TestLoader loader(file.c_str(), "wxTestPluginBaseFactory");
     EXPECT_FALSE(loader.IsOk());
     EXPECT_EQ(loader.CreateObject(), nullptr);
+    EXPECT_EQ(loader.GetModuleFileName(), "");
     EXPECT_TRUE(log.Errors().empty());
 }
 
