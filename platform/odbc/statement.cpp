@@ -2,7 +2,12 @@
 
 #include "platform/odbc/connection.h"
 
+#include <wx/log.h>
+
 #include <sqlucode.h>
+
+const char* const kTraceSql = "sql";
+
 
 wxDbStatement::wxDbStatement(wxDb& db) : m_db(db)
 {
@@ -62,7 +67,12 @@ bool wxDbStatement::Prepare(const wxString& sql)
     const wxScopedCharBuffer utf8 = sql.utf8_str();
     if (!Check(SQLPrepareA(m_handle, reinterpret_cast<SQLCHAR*>(const_cast<char*>(utf8.data())),
                            static_cast<SQLINTEGER>(utf8.length()))))
+    {
+        // The server checks a statement when it is prepared: a refused one never reaches Execute.
+        if (wxLog::IsAllowedTraceMask(kTraceSql))
+            TraceResult(sql, 0, false);
         return false;
+    }
     m_preparedSql = sql;
     return true;
 }
@@ -76,12 +86,26 @@ bool wxDbStatement::Execute(const wxDbParams& params)
         return false;
     const SQLRETURN rc = SQLExecute(m_handle);
     // A searched UPDATE or DELETE that touches no row is not an error.
-    if (rc == SQL_NO_DATA || Check(rc))
-    {
+    const bool ok = rc == SQL_NO_DATA || Check(rc);
+    if (ok)
         m_db.Errors().ClearState();
-        return true;
-    }
-    return false;
+    if (wxLog::IsAllowedTraceMask(kTraceSql))
+        TraceResult(m_preparedSql, params.size(), ok);
+    return ok;
+}
+
+void wxDbStatement::TraceResult(const wxString& sql, size_t values, bool ok) const
+{
+    wxString result;
+    SQLLEN rows = -1;
+    if (!ok)
+        result = wxString::Format("failed, %s (%ld): %s", m_db.Errors().GetSqlState(), m_db.Errors().GetNativeError(),
+                                  m_db.Errors().GetText(wxDB_MAX_ERROR_HISTORY - 1));
+    else if (SQL_SUCCEEDED(SQLRowCount(m_handle, &rows)) && rows >= 0)
+        result = wxString::Format("ok, %ld rows", static_cast<long>(rows));
+    else
+        result = "ok";
+    wxLogTrace(kTraceSql, "%s [%u values]: %s", sql, static_cast<unsigned>(values), result);
 }
 
 bool wxDbStatement::ExecSql(const wxString& sql, const wxDbParams& params)

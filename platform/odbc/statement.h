@@ -15,6 +15,11 @@
 
 class wxDb;
 
+// The trace mask of every statement a connection runs and of its result ("WXTRACE=sql", or
+// wxLog::AddTraceMask): the SQL text and the number of bound values, never the values themselves, which
+// may hold a password; then the rows the statement touched or the driver's error.
+extern const char* const kTraceSql;
+
 class wxDbStatement
 {
 public:
@@ -45,6 +50,7 @@ public:
 private:
     bool Check(SQLRETURN rc);
     bool Allocate();
+    void TraceResult(const wxString& sql, size_t values, bool ok) const;
 
     wxDb& m_db;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;

@@ -9,6 +9,7 @@
 #include "testsupport/db_environment.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -294,4 +295,57 @@ TEST_F(OdbcTable, ADroppedConnectionGivesAnErrorNotACrash)
     EXPECT_FALSE(db->GetErrorText(wxDB_MAX_ERROR_HISTORY - 1).empty());
     // Clean up through the connection that still works.
     db = std::move(killer);
+}
+
+namespace
+{
+// The trace messages of one mask while it lives.
+class TraceCapture : public wxLog
+{
+public:
+    explicit TraceCapture(const wxString& mask) : m_mask(mask), m_previous(wxLog::SetActiveTarget(this))
+    {
+        wxLog::AddTraceMask(mask);
+    }
+    ~TraceCapture() override
+    {
+        wxLog::RemoveTraceMask(m_mask);
+        wxLog::SetActiveTarget(m_previous);
+    }
+
+    std::vector<wxString> lines;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Trace)
+            lines.push_back(text);
+    }
+
+private:
+    wxString m_mask;
+    wxLog* m_previous;
+};
+} // namespace
+
+TEST_F(OdbcTable, StatementsAreTracedWithTheirResultsButNotTheirValues)
+{
+    std::vector<wxString> lines;
+    {
+        TraceCapture trace(kTraceSql);
+        ASSERT_TRUE(db->ExecSql("INSERT INTO " + ScratchName() + " (Name, Count) VALUES (?, ?)",
+                                wxDbParams().AddText("secret").AddULong(3)));
+        EXPECT_FALSE(db->ExecSql("SELECT NoSuchColumn FROM " + ScratchName()));
+        lines = trace.lines;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].Contains("INSERT INTO " + ScratchName() + " (Name, Count) VALUES (?, ?)")) << lines[0];
+    EXPECT_TRUE(lines[0].EndsWith("[2 values]: ok, 1 rows")) << lines[0];
+    EXPECT_FALSE(lines[0].Contains("secret")) << lines[0];
+    EXPECT_TRUE(lines[1].Contains("failed, 42S22")) << lines[1];
+
+    // Off unless asked for.
+    TraceCapture other("something else");
+    EXPECT_TRUE(db->ExecSql("DELETE FROM " + ScratchName()));
+    EXPECT_TRUE(other.lines.empty());
 }
