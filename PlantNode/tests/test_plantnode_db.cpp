@@ -2,10 +2,12 @@
 // stored rows to the host's rollback, parameters that cannot be read keep the node out, texts at the column
 // widths, an empty list, grouping types and a node type whose table cannot be used.
 
+#include "PlantNode/db_vibrocont.h"
 #include "PlantNode/plantnode.h"
 #include "PlantNode/tests/plant_test_case.h"
 
 #include "testsupport/log_capture.h"
+#include "testsupport/schema_widths.h"
 
 #include <gtest/gtest.h>
 
@@ -167,3 +169,14 @@ TEST_F(PlantNodeDb, ParametersThatCannotBeReadKeepTheNodeOutOfTheTree)
     EXPECT_TRUE(log.HasErrorContaining("Cannot read the parameters of \"Pump\""));
 }
 } // namespace
+
+TEST_F(PlantNodeDb, ParameterTablesFitTheSchema)
+{
+    for (const char* name : {"container", "plantparams"})
+    {
+        wxDbVibroCont table(db, name);
+        ASSERT_TRUE(table.IsOpen()) << name;
+        for (const wxString& difference : CompareWithSchema(table))
+            ADD_FAILURE() << difference;
+    }
+}
