@@ -38,9 +38,9 @@ wxBEGIN_EVENT_TABLE(wxTreeNodePanelEq, wxTreeNodePanelBase)
     EVT_BUTTON(ID_DOWN, wxTreeNodePanelEq::OnDown)
     EVT_UPDATE_UI_RANGE(ID_DELETE, ID_DOWN, wxTreeNodePanelEq::OnUpdateUI)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    wxTreeNodePanelEq::wxTreeNodePanelEq(wxWindow* parent, wxTreeNodeBase* node)
+wxTreeNodePanelEq::wxTreeNodePanelEq(wxWindow* parent, wxTreeNodeBase* node)
     : wxTreeNodePanelBase(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_node(static_cast<wxPlantNode*>(node))
 {

@@ -1,8 +1,8 @@
 #include "main/login.h"
 
 #include "main/start_options.h"
-#include "wxDbVibro/dialogs/db_login_dlg.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/dialogs/db_login_dlg.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>

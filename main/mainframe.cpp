@@ -2,10 +2,10 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
+#include "wxDbVibro/ui/db_images.h"
 #include "wxMsrConfig/dbtree.h"
 
 #include <wx/notebook.h>
@@ -26,9 +26,9 @@ void RefreshCurrentTree(wxNotebook& book)
 wxBEGIN_EVENT_TABLE(wxMainFrame, wxFrame)
     EVT_NOTEBOOK_PAGE_CHANGED(wxID_ANY, wxMainFrame::OnPageChanged)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    wxMainFrame::wxMainFrame(const wxString& title, wxDb* db, int iconSize)
+wxMainFrame::wxMainFrame(const wxString& title, wxDb* db, int iconSize)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1024, 700))
 {
     auto* book = new wxNotebook(this, wxID_ANY);

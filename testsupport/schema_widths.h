@@ -66,9 +66,9 @@ inline std::vector<wxString> CompareWithSchema(wxDbTable& table)
                 if (column.type != "varchar" && column.type != "char")
                     expected = "a text column";
                 else if (def.szDataObj != column.length + 2)
-                    differences.push_back(wxString::Format("%s: a buffer of %ld bytes for %s(%ld), which needs %ld",
-                                                           where, static_cast<long>(def.szDataObj), column.type,
-                                                           column.length, column.length + 2));
+                    differences.push_back(wxString::Format(
+                        "%s: a buffer of %ld bytes for %s(%ld), which needs %ld", where,
+                        static_cast<long>(def.szDataObj), column.type, column.length, column.length + 2));
                 break;
             case SQL_C_ULONG:
             case SQL_C_SLONG:
@@ -100,7 +100,8 @@ inline std::vector<wxString> CompareWithSchema(wxDbTable& table)
                 differences.push_back(wxString::Format("%s: C type %d is not checked", where, def.sqlCtype));
         }
         if (!expected.empty())
-            differences.push_back(where + ": the server's " + column.type + " where the class needs " + expected);
+            differences.push_back(where + ": the server's " + column.type + " where the class needs " +
+                                  expected);
     }
     return differences;
 }

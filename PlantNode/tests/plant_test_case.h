@@ -6,9 +6,9 @@
 #include "PlantNode/tests/parameters.h"
 #include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/statement.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_treetable.h"
-#include "testsupport/vibro_test_case.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_treetable.h"
-#include "testsupport/vibro_test_case.h"
 
 #include <memory>
 

@@ -8,7 +8,6 @@
 
 const char* const kTraceSql = "sql";
 
-
 wxDbStatement::wxDbStatement(wxDb& db) : m_db(db)
 {
 }
@@ -99,7 +98,8 @@ void wxDbStatement::TraceResult(const wxString& sql, size_t values, bool ok) con
     wxString result;
     SQLLEN rows = -1;
     if (!ok)
-        result = wxString::Format("failed, %s (%ld): %s", m_db.Errors().GetSqlState(), m_db.Errors().GetNativeError(),
+        result = wxString::Format("failed, %s (%ld): %s", m_db.Errors().GetSqlState(),
+                                  m_db.Errors().GetNativeError(),
                                   m_db.Errors().GetText(wxDB_MAX_ERROR_HISTORY - 1));
     else if (SQL_SUCCEEDED(SQLRowCount(m_handle, &rows)) && rows >= 0)
         result = wxString::Format("ok, %ld rows", static_cast<long>(rows));

@@ -1,8 +1,8 @@
 #include "wxDbVibro/archive/db_archivevector.h"
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/archive/vector_zip.h"
+#include "wxDbVibro/connection/db_columns.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>

@@ -1,8 +1,8 @@
 #include "wxDbVibro/archive/db_invalues.h"
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/archive/db_invector.h"
+#include "wxDbVibro/connection/db_columns.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include "platform/odbc/timestamp.h"
 #include "testsupport/bench_server.h"
 #include "wxDbVibro/archive/db_archivevector.h"
-#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/archive/vector_zip.h"
+#include "wxDbVibro/connection/db_vibro.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -7,10 +7,10 @@
 #include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/ui/db_scalarstates.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
-#include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/ui/db_scalarstates.h"
 #include "wxDbVibro/ui/wxdbvector.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/bench_server.h"
-#include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/plant/db_mechanism.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/datetime.h>

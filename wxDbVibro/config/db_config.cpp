@@ -1,8 +1,8 @@
 #include "wxDbVibro/config/db_config.h"
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/config/db_conftable.h"
+#include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/files/safe_path.h"

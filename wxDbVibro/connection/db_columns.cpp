@@ -86,7 +86,8 @@ namespace
 void Bind(wxDbTable& table, unsigned index, const wxString& name, int dataType, void* data, SQLSMALLINT cType,
           SQLLEN size, ColumnUse use)
 {
-    table.SetColDefs(index, name, dataType, data, cType, size, use == ColumnUse::Key, use == ColumnUse::Updated);
+    table.SetColDefs(index, name, dataType, data, cType, size, use == ColumnUse::Key,
+                     use == ColumnUse::Updated);
 }
 } // namespace
 

@@ -16,34 +16,39 @@
 
 #include <memory>
 
-wxBEGIN_EVENT_TABLE(wxDbPictureDlg, wxDialog) EVT_BUTTON(ID_IMAGE_ADD, wxDbPictureDlg::OnAdd)
-    EVT_BUTTON(ID_IMAGE_DELETE, wxDbPictureDlg::OnDel) EVT_BUTTON(ID_IMAGE_CHANGE, wxDbPictureDlg::OnChange)
-        EVT_BUTTON(ID_IMAGE_SAVE, wxDbPictureDlg::OnSave) EVT_BUTTON(ID_IMAGE_OK, wxDbPictureDlg::OnOK)
-            EVT_LIST_END_LABEL_EDIT(ID_IMAGE_LIST, wxDbPictureDlg::OnEdit)
-                EVT_LIST_ITEM_ACTIVATED(ID_IMAGE_LIST, wxDbPictureDlg::OnActivate) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(wxDbPictureDlg, wxDialog)
+    EVT_BUTTON(ID_IMAGE_ADD, wxDbPictureDlg::OnAdd)
+    EVT_BUTTON(ID_IMAGE_DELETE, wxDbPictureDlg::OnDel)
+    EVT_BUTTON(ID_IMAGE_CHANGE, wxDbPictureDlg::OnChange)
+    EVT_BUTTON(ID_IMAGE_SAVE, wxDbPictureDlg::OnSave)
+    EVT_BUTTON(ID_IMAGE_OK, wxDbPictureDlg::OnOK)
+    EVT_LIST_END_LABEL_EDIT(ID_IMAGE_LIST, wxDbPictureDlg::OnEdit)
+    EVT_LIST_ITEM_ACTIVATED(ID_IMAGE_LIST, wxDbPictureDlg::OnActivate)
+wxEND_EVENT_TABLE()
 
-                    wxBEGIN_EVENT_TABLE(wxDbIconDlg, wxDbPictureDlg)
-                        EVT_CHOICE(ID_ICON_SIZE, wxDbIconDlg::OnIconSize) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(wxDbIconDlg, wxDbPictureDlg)
+    EVT_CHOICE(ID_ICON_SIZE, wxDbIconDlg::OnIconSize)
+wxEND_EVENT_TABLE()
 
-                            namespace
+namespace
 {
-    // The first image of the file at path that decodes; an invalid image otherwise.
-    bool FileDecodes(const wxString& path)
-    {
-        wxLogNull quiet;
-        wxFileInputStream in(path);
-        if (!in.IsOk())
-            return false;
-        const int count = wxImage::GetImageCount(in, wxBITMAP_TYPE_ANY);
-        for (int k = 0; k < count; ++k)
-        {
-            in.SeekI(0);
-            wxImage image;
-            if (image.LoadFile(in, wxBITMAP_TYPE_ANY, k) && image.IsOk())
-                return true;
-        }
+// The first image of the file at path that decodes; an invalid image otherwise.
+bool FileDecodes(const wxString& path)
+{
+    wxLogNull quiet;
+    wxFileInputStream in(path);
+    if (!in.IsOk())
         return false;
+    const int count = wxImage::GetImageCount(in, wxBITMAP_TYPE_ANY);
+    for (int k = 0; k < count; ++k)
+    {
+        in.SeekI(0);
+        wxImage image;
+        if (image.LoadFile(in, wxBITMAP_TYPE_ANY, k) && image.IsOk())
+            return true;
     }
+    return false;
+}
 } // namespace
 
 wxString SelectImageFile(wxWindow* parent)

@@ -21,21 +21,21 @@ wxBEGIN_EVENT_TABLE(wxDbLoginDlg, wxDialog)
     EVT_BUTTON(ID_LOGIN_DELETE_DSN, wxDbLoginDlg::OnDeleteDSN)
     EVT_CLOSE(wxDbLoginDlg::OnClose)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace
 {
-    // The remembered data sources first, then those of the ODBC ini files not among them.
-    wxArrayString DataSourceChoices()
+// The remembered data sources first, then those of the ODBC ini files not among them.
+wxArrayString DataSourceChoices()
+{
+    wxArrayString choices = GetConfigDSNList();
+    for (const wxString& name : wxDbGetDataSources())
     {
-        wxArrayString choices = GetConfigDSNList();
-        for (const wxString& name : wxDbGetDataSources())
-        {
-            if (choices.Index(name, false) == wxNOT_FOUND)
-                choices.Add(name);
-        }
-        return choices;
+        if (choices.Index(name, false) == wxNOT_FOUND)
+            choices.Add(name);
     }
+    return choices;
+}
 } // namespace
 
 wxDbLoginDlg::wxDbLoginDlg(wxWindow* parent, const wxString& title, const wxString& dsn)

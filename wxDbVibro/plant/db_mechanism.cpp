@@ -4,13 +4,13 @@
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivescalar.h"
 #include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/archive/db_vectlevels.h"
+#include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_units.h"
-#include "wxDbVibro/archive/db_vectlevels.h"
-#include "wxDbVibro/archive/wxvector.h"
+#include "wxDbVibro/routes/db_resource.h"
 
 #include <wx/mstream.h>
 

@@ -83,8 +83,8 @@ public:
     // ShortName of the loaded units row; empty when none is loaded.
     wxString GetUnitName() const;
     // Stores unit and limits of an analog group: the unit of the quantity letter (QuantityUnitId), Hi, HiHi
-    // and MaxV = factor * HiHi, each rounded to the 6 significant digits it is stored with, the limits given in
-    // decibels when inDecibels. False, writing nothing, for a group that is not analog or limits that are
+    // and MaxV = factor * HiHi, each rounded to the 6 significant digits it is stored with, the limits given
+    // in decibels when inDecibels. False, writing nothing, for a group that is not analog or limits that are
     // not finite. Nothing is committed.
     bool UpdateAnalogLimits(wxChar quantity, bool inDecibels, double hi, double hihi, int factor);
     // State of an analog value against the limits, the first that holds: 142 not judged (not an analog

@@ -4,7 +4,6 @@
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxUtils/dllfactory.h"
 
-
 wxDbDeviceM::wxDbDeviceM(wxDb* db, bool updatable) : wxDbTable(db, "devices", 5, wxString(), !updatable)
 {
     BindColumn(*this, 0, "ID", ID, ColumnUse::Key);

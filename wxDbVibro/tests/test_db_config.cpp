@@ -3,9 +3,9 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
+#include "testsupport/log_capture.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/connection/db_vibro.h"
-#include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

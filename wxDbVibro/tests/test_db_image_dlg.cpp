@@ -3,11 +3,11 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
-#include "wxDbVibro/dialogs/db_image_dlg.h"
-#include "wxDbVibro/ui/db_images.h"
-#include "wxDbVibro/connection/db_vibro.h"
 #include "testsupport/picture_bytes.h"
 #include "testsupport/vibro_test_case.h"
+#include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/dialogs/db_image_dlg.h"
+#include "wxDbVibro/ui/db_images.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -43,7 +43,10 @@ protected:
                                     .AddBlob(bytes.data(), bytes.size())));
         ASSERT_TRUE(db->CommitTrans());
     }
-    static std::vector<unsigned char> Bmp(int width, int height) { return MakeBmp(width, height, 10, 200, 30); }
+    static std::vector<unsigned char> Bmp(int width, int height)
+    {
+        return MakeBmp(width, height, 10, 200, 30);
+    }
     bool Enabled(wxWindow& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
 
     std::unique_ptr<wxDbVibroImg> table;

@@ -1,8 +1,8 @@
 // The log-in dialog on the test display: data sources from the ODBC ini files and the configuration, the
 // remembered data source and login, a log-in accepted through queued events, and deleting a data source.
 
-#include "wxDbVibro/dialogs/db_login_dlg.h"
 #include "wxDbVibro/connection/db_utils.h"
+#include "wxDbVibro/dialogs/db_login_dlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>

@@ -4,13 +4,13 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/log_capture.h"
-#include "wxDbVibro/plant/db_calctypes.h"
-#include "wxDbVibro/plant/db_decibels.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/db_invalues.h"
 #include "wxDbVibro/archive/db_invector.h"
+#include "wxDbVibro/plant/db_calctypes.h"
+#include "wxDbVibro/plant/db_decibels.h"
 #include "wxDbVibro/plant/db_mnemo.h"
 #include "wxDbVibro/plant/db_taggroups.h"
-#include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 

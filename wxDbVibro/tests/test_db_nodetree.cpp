@@ -3,12 +3,12 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
+#include "testsupport/log_capture.h"
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
-#include "wxDbVibro/connection/db_vibro.h"
-#include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
 #include "wxDbVibro/archive/comp_library.h"
-#include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/plant/db_mechanism.h"
-#include "wxDbVibro/routes/db_resource.h"
-#include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
+#include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/plant/db_mechanism.h"
+#include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/routes/db_resource.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>

@@ -102,8 +102,10 @@ TEST_F(SchemaWidths, EveryTableClassFitsTheSchema)
 TEST_F(SchemaWidths, ATextColumnNarrowerThanItsBufferOrAMissingColumnIsReported)
 {
     Sql("DROP TABLE IF EXISTS mnemo_drift");
-    Sql("CREATE TABLE mnemo_drift (ID INT UNSIGNED, TagID DOUBLE, ShortName VARCHAR(100), PosX INT, PosY INT, "
-        "PtrX INT, PtrY INT, Format VARCHAR(28), Font VARCHAR(58), FgColor INT UNSIGNED, BgColor INT UNSIGNED, "
+    Sql("CREATE TABLE mnemo_drift (ID INT UNSIGNED, TagID DOUBLE, ShortName VARCHAR(100), PosX INT, PosY "
+        "INT, "
+        "PtrX INT, PtrY INT, Format VARCHAR(28), Font VARCHAR(58), FgColor INT UNSIGNED, BgColor INT "
+        "UNSIGNED, "
         "Kind INT, Extra INT)");
     wxDbVibroMnemo labels(db, "mnemo_drift", false);
     const std::vector<wxString> differences = CompareWithSchema(labels);

@@ -3,18 +3,18 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
+#include "testsupport/log_capture.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/db_archivescalar.h"
 #include "wxDbVibro/archive/db_archivevector.h"
-#include "wxDbVibro/plant/db_colors.h"
 #include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/plant/db_decibels.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/files/db_docs.h"
+#include "wxDbVibro/plant/db_colors.h"
+#include "wxDbVibro/plant/db_decibels.h"
 #include "wxDbVibro/plant/db_equipments.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_units.h"
-#include "wxDbVibro/connection/db_vibro.h"
-#include "testsupport/log_capture.h"
-#include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

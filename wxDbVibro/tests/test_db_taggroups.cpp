@@ -3,10 +3,10 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
+#include "testsupport/vibro_test_case.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_units.h"
-#include "wxDbVibro/connection/db_vibro.h"
-#include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +97,7 @@ TEST_F(TagGroups, DamagedLevelSetsReadAsEmpty)
         Sql("DELETE FROM taggroups");
         Sql("DELETE FROM tagvectorgroups");
         Sql("INSERT INTO taggroups (ID, ShortName, Type) VALUES (7, 'g', 2)");
-        Sql("INSERT INTO tagvectorgroups (GroupID, LevelID) VALUES (7, ?)",
-            wxDbParams().AddULong(LastId()));
+        Sql("INSERT INTO tagvectorgroups (GroupID, LevelID) VALUES (7, ?)", wxDbParams().AddULong(LastId()));
         wxDbVibroGrEx group(db, false, TAG_GROUP_VECTOR, 0);
         ASSERT_TRUE(group.Query());
         ASSERT_TRUE(group.GetNext()) << c.what;

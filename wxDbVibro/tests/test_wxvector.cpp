@@ -1,8 +1,8 @@
 // The vector record: unit conversion, instances, the archived header, and the computation library's
 // entries on signals whose values are known.
 
-#include "wxDbVibro/archive/comp_library.h"
 #include "testsupport/log_capture.h"
+#include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/wxvector.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "wxDbVibro/ui/db_scalarstates.h"
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/plant/db_colors.h"
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/plant/db_colors.h"
 #include "wxDbVibro/ui/db_images.h"
 
 #include <algorithm>

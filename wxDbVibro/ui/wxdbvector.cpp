@@ -3,13 +3,13 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivevector.h"
-#include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/plant/db_decibels.h"
-#include "wxDbVibro/ui/db_scalarstates.h"
-#include "wxDbVibro/plant/db_taggroups.h"
-#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/vector_zip.h"
+#include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/plant/db_decibels.h"
+#include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
+#include "wxDbVibro/ui/db_scalarstates.h"
 
 #include <cmath>
 #include <limits>

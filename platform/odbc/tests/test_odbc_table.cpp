@@ -9,8 +9,8 @@
 #include "testsupport/db_environment.h"
 
 #include <gtest/gtest.h>
-#include <wx/log.h>
 #include <unistd.h>
+#include <wx/log.h>
 
 #include <cstring>
 #include <memory>
@@ -339,7 +339,8 @@ TEST_F(OdbcTable, StatementsAreTracedWithTheirResultsButNotTheirValues)
         lines = trace.lines;
     }
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].Contains("INSERT INTO " + ScratchName() + " (Name, Count) VALUES (?, ?)")) << lines[0];
+    EXPECT_TRUE(lines[0].Contains("INSERT INTO " + ScratchName() + " (Name, Count) VALUES (?, ?)"))
+        << lines[0];
     EXPECT_TRUE(lines[0].EndsWith("[2 values]: ok, 1 rows")) << lines[0];
     EXPECT_FALSE(lines[0].Contains("secret")) << lines[0];
     EXPECT_TRUE(lines[1].Contains("failed, 42S22")) << lines[1];
