@@ -45,9 +45,11 @@ bool wxDbVibroAv::GetNext()
     GetColDefs()[valueColumn].szDataObj = 0;
     if (!wxDbTable::GetNext() || Size == 0)
         return false;
-    Reserve(Size);
-    if (ReadBlobById(*GetDb(), "SELECT Value FROM archivevector WHERE ID = ?", ID, m_value.data(), Size))
+    if (ReadBlobById(*GetDb(), "SELECT Value FROM archivevector WHERE ID = ?", ID, Size, m_value))
+    {
+        Reserve(Size);
         return true;
+    }
     GetColDefs()[valueColumn].szDataObj = 0;
     return false;
 }

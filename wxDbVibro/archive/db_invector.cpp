@@ -19,7 +19,5 @@ bool wxDbVibroVectIn::GetNext()
         return false;
     if (Size == 0)
         return true;
-    if (m_value.size() < Size)
-        m_value.resize(Size);
-    return ReadBlobById(*GetDb(), "SELECT Value FROM invector WHERE TAGID = ?", TAGID, m_value.data(), Size);
+    return ReadBlobById(*GetDb(), "SELECT Value FROM invector WHERE TAGID = ?", TAGID, Size, m_value);
 }

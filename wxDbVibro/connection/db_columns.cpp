@@ -63,12 +63,18 @@ bool OpenTable(wxDbTable& table, const wxString& errorName)
     return false;
 }
 
-bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, SQLUINTEGER size)
+namespace
+{
+// Runs sql for row id and learns the stored length of its blob without reading it; false without a report
+// when no row comes, false with one when the stored length is not size.
+bool StartBlobRead(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER size)
 {
     if (!db.ExecSql(sql, wxDbParams().AddULong(id)) || !db.GetNext())
         return false;
+    // A read into no buffer gives the whole length and leaves the data to the next read.
+    unsigned char probe = 0;
     SQLLEN length = 0;
-    if (!db.GetData(1, SQL_C_BINARY, buffer, size, &length))
+    if (!db.GetData(1, SQL_C_BINARY, &probe, 0, &length))
         return false;
     if (length == SQL_NULL_DATA || length == SQL_NO_TOTAL || length != static_cast<SQLLEN>(size))
     {
@@ -79,6 +85,30 @@ bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, S
         return false;
     }
     return true;
+}
+
+bool ReadStartedBlob(wxDb& db, void* buffer, SQLUINTEGER size)
+{
+    SQLLEN length = 0;
+    return size == 0 || (db.GetData(1, SQL_C_BINARY, buffer, size, &length) && length == static_cast<SQLLEN>(size));
+}
+} // namespace
+
+bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, SQLUINTEGER size)
+{
+    return StartBlobRead(db, sql, id, size) && ReadStartedBlob(db, buffer, size);
+}
+
+bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER size, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    if (!StartBlobRead(db, sql, id, size))
+        return false;
+    bytes.resize(size);
+    if (ReadStartedBlob(db, bytes.data(), size))
+        return true;
+    bytes.clear();
+    return false;
 }
 
 namespace

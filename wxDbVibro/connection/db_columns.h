@@ -13,6 +13,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <vector>
+
 // How a bound column takes part in writes: a key column identifies the row and Update leaves it; a fixed
 // column is inserted but never updated (the class writes it by a statement of its own, or never changes
 // it); an updated column is written by Insert and Update.
@@ -84,5 +86,9 @@ bool OpenTable(wxDbTable& table, const wxString& errorName);
 
 // Reads the blob of the row id by sql (one marker, the id) into buffer, exactly size bytes. False without a
 // report when no row comes; false with an error report when the stored blob is NULL or its length is not
-// size, so that a row whose Size disagrees with its data is never taken for whole.
+// size, so that a row whose Size disagrees with its data is never taken for whole. The stored length is
+// asked before anything is read.
 bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, SQLUINTEGER size);
+// The same into bytes, which grow to size only once the stored length is known to be size: a row claiming
+// more than its blob holds costs no memory. bytes are empty after a failure.
+bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER size, std::vector<unsigned char>& bytes);

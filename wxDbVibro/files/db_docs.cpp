@@ -47,10 +47,8 @@ bool wxDbNodeDocs::GetNext()
         return false;
     if (Size == 0)
         return true;
-    m_data.resize(Size);
-    if (!ReadBlobById(*GetDb(), "SELECT Data FROM docs WHERE ID = ?", ID, m_data.data(), Size))
+    if (!ReadBlobById(*GetDb(), "SELECT Data FROM docs WHERE ID = ?", ID, Size, m_data))
     {
-        m_data.clear();
         PointBlobAtData();
         return false;
     }

@@ -143,12 +143,7 @@ bool wxDbMechanism::ReadPicture()
 {
     if (Size == 0)
         return true;
-    m_picture.resize(Size);
-    if (ReadBlobById(*GetDb(), "SELECT Image FROM " + GetTableName() + " WHERE ID = ?", ID, m_picture.data(),
-                     Size))
-        return true;
-    m_picture.clear();
-    return false;
+    return ReadBlobById(*GetDb(), "SELECT Image FROM " + GetTableName() + " WHERE ID = ?", ID, Size, m_picture);
 }
 
 void wxDbMechanism::ReadPoints()

@@ -167,8 +167,8 @@ bool wxDbVibroImg::GetNextWithImage()
         Size = 0;
         return false;
     }
-    std::vector<unsigned char> image(Size);
-    if (!ReadBlobById(*GetDb(), "SELECT Image FROM images WHERE ID = ?", ID, image.data(), Size))
+    std::vector<unsigned char> image;
+    if (!ReadBlobById(*GetDb(), "SELECT Image FROM images WHERE ID = ?", ID, Size, image))
         return false;
     m_image = std::move(image);
     BindImage();
