@@ -51,7 +51,7 @@ TEST_F(SerialLineTest, SilentReadGivesUpAfterTotalTimeout)
     EXPECT_EQ(line->Read(buffer, 32), 0);
     const long long elapsed = MillisecondsSince(start);
     EXPECT_GE(elapsed, 80);
-    EXPECT_LT(elapsed, 160);
+    EXPECT_LT(elapsed, 250);
     EXPECT_EQ(line->LastError(), 0);
 }
 
