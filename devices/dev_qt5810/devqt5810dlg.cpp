@@ -57,8 +57,10 @@ bool WholeNumber(const wxString& text, long max, long& value)
 // The leading integer of a label such as "5000 Hz" or "18 dB)"; 0 without digits.
 int LeadingInteger(const wxString& text)
 {
+    wxString trimmed = text;
+    trimmed.Trim(false);
     int value = 0;
-    for (wxUniChar c : wxString(text).Trim(false))
+    for (wxUniChar c : trimmed)
     {
         if (c < '0' || c > '9' || value > 1000000)
             break;
