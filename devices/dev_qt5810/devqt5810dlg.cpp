@@ -3,6 +3,7 @@
 #include "devices/dev_qt5810/devqt5810.h"
 #include "devices/dev_qt5810/devqt5810_codes.h"
 #include "devices/serial/comportdlg.h"
+#include "devices/serial/leading_number.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/bmpbuttn.h>
@@ -52,21 +53,6 @@ bool WholeNumber(const wxString& text, long max, long& value)
         value = value * 10 + (c - '0');
     }
     return value <= max;
-}
-
-// The leading integer of a label such as "5000 Hz" or "18 dB)"; 0 without digits.
-int LeadingInteger(const wxString& text)
-{
-    wxString trimmed = text;
-    trimmed.Trim(false);
-    int value = 0;
-    for (wxUniChar c : trimmed)
-    {
-        if (c < '0' || c > '9' || value > 1000000)
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 // Whether the sampling frequency can be confirmed in the mode: the instrument samples raw signals at any
@@ -292,13 +278,13 @@ void DevQT5810Dlg::OnOK(wxCommandEvent&)
     }
     double gain = -1.0;
     if (m_gain->GetSelection() > 0)
-        gain = LeadingInteger(m_gain->GetStringSelection().AfterFirst('('));
+        gain = LeadingNumber(m_gain->GetStringSelection().AfterFirst('('));
     const int gainCode = GainCode(gain);
 
     m_params->Mode = envelope ? kModeEnvelope : kModeRaw;
     m_params->Freq1 = static_cast<double>(frequency);
-    m_params->Freq2 = LeadingInteger(m_band->GetStringSelection());
-    m_params->Length = LeadingInteger(m_length->GetStringSelection());
+    m_params->Freq2 = LeadingNumber(m_band->GetStringSelection());
+    m_params->Length = LeadingNumber(m_length->GetStringSelection());
     m_params->Sync = m_sync->GetValue();
     m_params->Chans.clear();
     int mask = 0;

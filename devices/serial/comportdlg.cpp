@@ -1,6 +1,7 @@
 #include "devices/serial/comportdlg.h"
 
 #include "devices/serial/comport.h"
+#include "devices/serial/leading_number.h"
 #include "platform/serial/serial_ports.h"
 
 #include <wx/checkbox.h>
@@ -21,19 +22,6 @@ const int kRates[] = {110,   300,   600,   1200,  2400,   4800,   7200,   9600, 
                       19200, 38400, 56000, 57600, 115200, 128000, 230400, 256000};
 // The parity choice's order, by code.
 const int kParityOrder[] = {0, 2, 1, 3, 4};
-
-// The leading decimal digits of text as a number; 0 without digits.
-int LeadingNumber(const wxString& text)
-{
-    long value = 0;
-    for (wxUniChar c : text)
-    {
-        if (c < '0' || c > '9' || value > 100000000)
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return static_cast<int>(value);
-}
 
 wxFlexGridSizer* TwoColumnGrid()
 {

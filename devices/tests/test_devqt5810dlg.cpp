@@ -3,9 +3,12 @@
 
 #include "devices/dev_qt5810/devqt5810.h"
 #include "devices/dev_qt5810/devqt5810dlg.h"
+#include "devices/serial/comportdlg.h"
 #include "devices/tests/modal_driver.h"
+#include "devices/tests/simulator_process.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -209,5 +212,73 @@ TEST_F(SetupDialog, NoInputAndAutomaticGain)
     EXPECT_EQ(params.Chans[0].ChNum, 1);
     EXPECT_EQ(params.Chans[0].Ampl, -1.0);
     EXPECT_EQ(device.GetChannelMask(), 2);
+}
+} // namespace
+
+namespace
+{
+// The dialog over a device that the simulated instrument answers.
+class SetupDialogOnInstrument : public SetupDialog
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(simulator.Running());
+        ComPortSettings settings;
+        settings.Port = pty.SlavePath();
+        device.SetPortSettings(settings);
+        ASSERT_TRUE(device.Open()) << device.GetLastMessage();
+    }
+    void TearDown() override { device.Close(); }
+
+    PseudoTerminal pty;
+    SimulatorProcess simulator{pty};
+};
+
+TEST_F(SetupDialogOnInstrument, PortPropertiesReopenTheDeviceWhateverTheDialogsEnd)
+{
+    DevQT5810Dlg dialog(nullptr, &device, &params);
+    EXPECT_TRUE(dialog.FindWindow(5102)->IsEnabled());
+    EXPECT_TRUE(dialog.FindWindow(5001)->IsEnabled());
+    wxString listed;
+    bool reopened = false;
+    const int result = RunModal(dialog,
+                                [&]
+                                {
+                                    // Runs inside the port dialog's own modal loop.
+                                    wxTheApp->CallAfter(
+                                        [&]
+                                        {
+                                            for (wxWindow* window : wxTopLevelWindows)
+                                            {
+                                                auto* port = dynamic_cast<wxComPortDlg*>(window);
+                                                if (!port || !port->IsModal())
+                                                    continue;
+                                                listed = port->GetPortChoice()->GetStringSelection();
+                                                port->GetRateChoice()->SetStringSelection("57600");
+                                                Click(port->FindWindow(wxID_OK), wxEVT_BUTTON);
+                                            }
+                                        });
+                                    Click(dialog.FindWindow(5110), wxEVT_BUTTON);
+                                    reopened = device.IsOpened();
+                                    dialog.EndModal(wxID_CANCEL);
+                                });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(listed, wxString(pty.SlavePath()) + "  *");
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(device.GetPortSettings().Rate, 57600);
+    EXPECT_EQ(dialog.GetPortText()->GetValue(), wxString(pty.SlavePath()) + ",57600,None,8,0");
+    // The record is the dialog's to change, and it was cancelled.
+    EXPECT_EQ(params.Chans[0].Ampl, 19.9);
+}
+
+TEST_F(SetupDialogOnInstrument, ClosePortDisablesInfoAndClose)
+{
+    DevQT5810Dlg dialog(nullptr, &device, &params);
+    Click(dialog.FindWindow(5001), wxEVT_BUTTON);
+    EXPECT_FALSE(device.IsOpened());
+    EXPECT_EQ(device.GetPort(), nullptr);
+    EXPECT_FALSE(dialog.FindWindow(5102)->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(5001)->IsEnabled());
 }
 } // namespace
