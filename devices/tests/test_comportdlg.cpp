@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/filefn.h>
 #include <wx/filepicker.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -103,5 +104,19 @@ TEST(PortDialog, ChoicesStoreTheirCodes)
     EXPECT_EQ(settings.Parity, 0);
     EXPECT_FALSE(settings.ParityCheck);
     EXPECT_EQ(settings.Dtr, 0);
+}
+} // namespace
+
+namespace
+{
+TEST(PortDialog, ChosenTraceFileMadeRelativeToWorkingFolder)
+{
+    wxComPortDlg dialog(nullptr, ComPortSettings(), wxString(), wxString());
+    wxFilePickerCtrl* picker = dialog.GetLogPicker();
+    const wxString chosen = wxGetCwd() + "/logs/port.log";
+    picker->SetPath(chosen);
+    wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, picker, picker->GetId(), chosen);
+    picker->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(picker->GetPath(), "logs/port.log");
 }
 } // namespace
