@@ -1,0 +1,66 @@
+// The online acquisition device interface of the real-time program. Drivers are loaded at run time, so the
+// order of the virtual operations is part of the contract: new operations go after the last one.
+#pragma once
+
+#include "devices/online/acq_records.h"
+
+#include <wx/string.h>
+
+class wxConfigBase;
+class wxWindow;
+
+class cDeviceBase
+{
+public:
+    virtual ~cDeviceBase() = default;
+    // May be called on an open device; true when the instrument answered, else the reason is in
+    // GetLastMessage.
+    virtual bool Open() = 0;
+    // Frees the block buffers, takes leave of the instrument and closes the port; fine on a closed device.
+    virtual void Close() = 0;
+    // The system reports the instrument removed; it may be gone already.
+    virtual void Disconnect() { Close(); }
+    virtual bool IsOpened() = 0;
+    // The last failure, translated and with the model name filled in.
+    virtual wxString GetLastMessage() { return wxString(); }
+    // Whether the device-interface path of an arrival or removal notice names this device's hardware.
+    virtual bool IsMyDevice(const wxString&) { return false; }
+    virtual wxString GetName() = 0;
+    // One line about the connected instrument, the model name while it is not open.
+    virtual wxString GetInfo() = 0;
+    // The modal setup dialog over params; 5100 when accepted, and only then params holds new values.
+    virtual int ShowSetup(wxWindow* parent, sMeasParams* params) = 0;
+    virtual int GetInputCount() = 0;
+    // "Input %d" translated, with index + 1.
+    virtual wxString GetInputName(int index);
+    virtual bool GetInputText(int index, wxString& text);
+    // Sensor sensitivity of an input (mV/g).
+    virtual bool GetInputValue(int index, double* value);
+    virtual bool SetInputValue(int index, double* value);
+    // Places 15 to 20: kept so that the operations after them keep theirs.
+    virtual int Reserved15() { return 0; }
+    virtual bool Reserved16() { return false; }
+    virtual bool Reserved17() { return false; }
+    virtual bool Reserved18(void*) { return false; }
+    virtual bool Reserved19(void*) { return false; }
+    virtual bool Reserved20(void*) { return false; }
+    // Generator outputs, for calibration; none by default.
+    virtual int GetOutputCount() { return 0; }
+    virtual bool SetOutput(int channel, sOutputParams* params);
+    virtual bool GetOutput(int channel, sOutputParams* params);
+    virtual bool StartOutput(double* out);
+    virtual bool Reserved25() { return false; }
+    virtual bool StopOutput() { return false; }
+    // The configuration's current path is the device's group (GetName) when the host calls these.
+    virtual void SaveSettings(wxConfigBase* config) = 0;
+    virtual bool Reserved28(void*) = 0;
+    virtual bool LoadSettings(wxConfigBase* config) = 0;
+    // One block for set: 0 on success (set updated, one waveform and one spectrum buffer per channel of set),
+    // nonzero on failure with the text in GetLastMessage.
+    virtual int Acquire(sAcqSet* set) = 0;
+    // Indexed like the set's channels: Length samples, Length / 2 amplitudes; valid until FreeData, Close or
+    // the next Acquire.
+    virtual double** GetWaveforms() = 0;
+    virtual double** GetSpectra() = 0;
+    virtual void FreeData() = 0;
+};
