@@ -90,7 +90,8 @@ bool StartBlobRead(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER si
 bool ReadStartedBlob(wxDb& db, void* buffer, SQLUINTEGER size)
 {
     SQLLEN length = 0;
-    return size == 0 || (db.GetData(1, SQL_C_BINARY, buffer, size, &length) && length == static_cast<SQLLEN>(size));
+    return size == 0 ||
+           (db.GetData(1, SQL_C_BINARY, buffer, size, &length) && length == static_cast<SQLLEN>(size));
 }
 } // namespace
 
@@ -99,7 +100,8 @@ bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, S
     return StartBlobRead(db, sql, id, size) && ReadStartedBlob(db, buffer, size);
 }
 
-bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER size, std::vector<unsigned char>& bytes)
+bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER size,
+                  std::vector<unsigned char>& bytes)
 {
     bytes.clear();
     if (!StartBlobRead(db, sql, id, size))

@@ -91,4 +91,5 @@ bool OpenTable(wxDbTable& table, const wxString& errorName);
 bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, void* buffer, SQLUINTEGER size);
 // The same into bytes, which grow to size only once the stored length is known to be size: a row claiming
 // more than its blob holds costs no memory. bytes are empty after a failure.
-bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER size, std::vector<unsigned char>& bytes);
+bool ReadBlobById(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER size,
+                  std::vector<unsigned char>& bytes);

@@ -143,7 +143,8 @@ bool wxDbMechanism::ReadPicture()
 {
     if (Size == 0)
         return true;
-    return ReadBlobById(*GetDb(), "SELECT Image FROM " + GetTableName() + " WHERE ID = ?", ID, Size, m_picture);
+    return ReadBlobById(*GetDb(), "SELECT Image FROM " + GetTableName() + " WHERE ID = ?", ID, Size,
+                        m_picture);
 }
 
 void wxDbMechanism::ReadPoints()

@@ -33,7 +33,8 @@ TEST_F(BlobReaders, ASizeAboveTheStoredBytesAllocatesNothing)
         // Reads the first row; the size of the buffer the reader holds afterwards.
         std::function<bool(wxDb*, size_t&)> read;
     } cases[] = {
-        {"archivevector", "INSERT INTO archivevector (ID, TAGID, Time, Size, Value) VALUES (1, 1, NOW(), ?, 'abc')",
+        {"archivevector",
+         "INSERT INTO archivevector (ID, TAGID, Time, Size, Value) VALUES (1, 1, NOW(), ?, 'abc')",
          [](wxDb* db, size_t& held)
          {
              wxDbVibroAv table(db, false);
