@@ -47,23 +47,25 @@ wxDbVibroVL::wxDbVibroVL(wxDb* db, bool updatable) : wxDbTable(db, "vectlevels",
 
 wxDbVibroVL::~wxDbVibroVL() = default;
 
+bool ReadLevelSet(wxDb& db, SQLUINTEGER id, SQLUINTEGER size, double (&values)[maxLevelValues],
+                  sLevelSet& set)
+{
+    set = sLevelSet{};
+    if (size == 0 || size > static_cast<SQLUINTEGER>(maxLevelValues) || (size + 2) % 3 != 0)
+        return true;
+    if (!ReadBlobById(db, "SELECT Value FROM vectlevels WHERE ID = ?", id, values, size * sizeof(double)))
+        return false;
+    UnpackLevelSet(values, size, set);
+    return true;
+}
+
 bool wxDbVibroVL::GetNext()
 {
     GetColDefs()[valueColumn].szDataObj = 0;
     GetColDefs()[valueColumn].ptrDataObj = nullptr;
     if (!wxDbTable::GetNext())
         return false;
-    m_set = sLevelSet{};
-    if (Size == 0)
-        return true;
-    // A Size that no set can have is not read at all; the row comes with an empty set.
-    if (Size > static_cast<SQLUINTEGER>(maxLevelValues) || (Size + 2) % 3 != 0)
-        return true;
-    if (!ReadBlobById(*GetDb(), "SELECT Value FROM vectlevels WHERE ID = ?", ID, m_value,
-                      Size * sizeof(double)))
-        return false;
-    UnpackLevelSet(m_value, Size, m_set);
-    return true;
+    return ReadLevelSet(*GetDb(), ID, Size, m_value, m_set);
 }
 
 bool wxDbVibroVL::SetLevels(int n, const double* edges, const double* warning, const double* alarm)

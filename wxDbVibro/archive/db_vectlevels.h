@@ -22,6 +22,12 @@ struct sLevelSet
 // that are not NaN make a set; anything else leaves set empty and gives false.
 bool UnpackLevelSet(const double* values, long size, sLevelSet& set);
 
+// The stored set of the vectlevels row id whose Size column holds size, read into values and unpacked into
+// set: the one rule of every reader of level sets. A Size that no set can have is not read (true, set
+// empty); a stored value that is not exactly size doubles is refused (false, reported, set empty).
+bool ReadLevelSet(wxDb& db, SQLUINTEGER id, SQLUINTEGER size, double (&values)[maxLevelValues],
+                  sLevelSet& set);
+
 // The state of bands band values against their levels, scanned in order: 8 at the first value above its
 // alarm level, else 2 when one is above its warning level, else 0.
 unsigned BandLevelState(size_t bands, const double* values, const double* warning, const double* alarm);

@@ -182,33 +182,26 @@ bool wxDbVibroGrEx::GetNext()
 void wxDbVibroGrEx::ReadLevels()
 {
     wxDb* db = GetDb();
-    if (!db->ExecSql("SELECT size, value, AVS, isByMax, InDb FROM vectlevels WHERE ID = ?",
+    if (!db->ExecSql("SELECT size, AVS, isByMax, InDb FROM vectlevels WHERE ID = ?",
                      wxDbParams().AddULong(LevelID)) ||
         !db->GetNext())
         return;
     SQLUINTEGER count = 0;
     SQLLEN length = 0;
-    double values[maxLevelValues] = {};
-    SQLLEN valueLength = 0;
     char letter[2] = {};
     SQLLEN letterLength = 0;
     unsigned char byMax = 0, inDb = 0;
     if (!db->GetData(1, SQL_C_ULONG, &count, sizeof(count), &length) ||
-        !db->GetData(2, SQL_C_BINARY, values, sizeof(values), &valueLength) ||
-        !db->GetData(3, SQL_C_CHAR, letter, sizeof(letter), &letterLength) ||
-        !db->GetData(4, SQL_C_UTINYINT, &byMax, sizeof(byMax), &length) ||
-        !db->GetData(5, SQL_C_UTINYINT, &inDb, sizeof(inDb), &length))
+        !db->GetData(2, SQL_C_CHAR, letter, sizeof(letter), &letterLength) ||
+        !db->GetData(3, SQL_C_UTINYINT, &byMax, sizeof(byMax), &length) ||
+        !db->GetData(4, SQL_C_UTINYINT, &inDb, sizeof(inDb), &length))
         return;
-    // Never more doubles than the buffer holds, and none that the stored value does not have.
-    const bool whole = valueLength != SQL_NULL_DATA && valueLength != SQL_NO_TOTAL &&
-                       count <= static_cast<SQLUINTEGER>(maxLevelValues) &&
-                       valueLength >= static_cast<SQLLEN>(count * sizeof(double));
-    if (whole)
-        UnpackLevelSet(values, static_cast<long>(count), m_levels);
     if (letterLength != SQL_NULL_DATA && letter[0])
         m_quantity[0] = letter[0];
     isByMax = byMax;
     InDb = inDb;
+    double values[maxLevelValues] = {};
+    ReadLevelSet(*db, LevelID, count, values, m_levels);
 }
 
 int wxDbVibroGrEx::Insert()

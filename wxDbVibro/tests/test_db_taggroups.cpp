@@ -82,6 +82,7 @@ TEST_F(TagGroups, DamagedLevelSetsReadAsEmpty)
         {"Size not 3n - 2", {10, 1, 2, 20, 3, 4, 30}, 6},
         {"Size above the buffer", std::vector<double>(200, 1.0), 199},
         {"Size above the stored doubles", {10, 1, 2, 20}, 10},
+        {"stored doubles beyond Size", {10, 1, 2, 20, 3, 4, 30}, 4},
         {"edges not ascending", {10, 1, 2, 30, 3, 4, 20}, 7},
         {"NaN level", {10, nan, 2, 20}, 4},
         {"NaN edge", {10, 1, 2, nan}, 4},
