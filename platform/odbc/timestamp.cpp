@@ -37,7 +37,12 @@ SQL_TIMESTAMP_STRUCT DateTimeToColumn(const wxDateTime& time)
 
 wxDateTime DateTimeFromColumn(const SQL_TIMESTAMP_STRUCT& column)
 {
-    if (column.year == 0 || column.month < 1 || column.month > 12 || column.day < 1)
+    // A server that allowed invalid dates may hold 31 February or a 25th hour: such a value is no time, as
+    // the zero date is none, and never reaches the calendar's own checks.
+    if (column.year < 1 || column.month < 1 || column.month > 12 || column.day < 1 ||
+        column.day >
+            wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(column.month - 1), column.year) ||
+        column.hour > 23 || column.minute > 59 || column.second > 59)
         return wxDateTime();
     return wxDateTime(column.day, static_cast<wxDateTime::Month>(column.month - 1), column.year, column.hour,
                       column.minute, column.second,

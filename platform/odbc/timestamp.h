@@ -14,5 +14,6 @@ SQL_TIMESTAMP_STRUCT FromDriverTimestamp(const SQL_TIMESTAMP_STRUCT& driver);
 
 // A local time as a date column holds it (fraction = milliseconds); an invalid time gives all zeros.
 SQL_TIMESTAMP_STRUCT DateTimeToColumn(const wxDateTime& time);
-// A date column's value as local time; all zeros (a NULL date) give an invalid time.
+// A date column's value as local time; all zeros (a NULL date) and dates the calendar does not have
+// (31 February, hour 24) give an invalid time.
 wxDateTime DateTimeFromColumn(const SQL_TIMESTAMP_STRUCT& column);

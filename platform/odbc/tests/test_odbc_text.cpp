@@ -60,6 +60,46 @@ TEST(ColumnTimestamp, MillisecondsInTheFractionNanosecondsAtTheDriver)
     EXPECT_FALSE(DateTimeFromColumn(SQL_TIMESTAMP_STRUCT{}).IsValid());
 }
 
+namespace
+{
+int g_assertions = 0;
+void CountAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    ++g_assertions;
+}
+} // namespace
+
+// Values a server that allows invalid dates holds: read as no time, like the zero date, with no assertion.
+TEST(ColumnTimestamp, DatesTheCalendarDoesNotHaveAreNoTime)
+{
+    const struct
+    {
+        const char* name;
+        SQL_TIMESTAMP_STRUCT column;
+        bool valid;
+    } cases[] = {
+        {"31 February", {2026, 2, 31, 8, 0, 0, 0}, false},
+        {"29 February of a common year", {2025, 2, 29, 8, 0, 0, 0}, false},
+        {"29 February of a leap year", {2024, 2, 29, 8, 0, 0, 0}, true},
+        {"31 April", {2026, 4, 31, 0, 0, 0, 0}, false},
+        {"month 13", {2026, 13, 1, 0, 0, 0, 0}, false},
+        {"day 0", {2026, 1, 0, 0, 0, 0, 0}, false},
+        {"hour 24", {2026, 1, 1, 24, 0, 0, 0}, false},
+        {"minute 60", {2026, 1, 1, 0, 60, 0, 0}, false},
+        {"second 60", {2026, 1, 1, 0, 0, 60, 0}, false},
+        {"year 0 with a day", {0, 3, 1, 0, 0, 0, 0}, false},
+        {"last second of a year", {2026, 12, 31, 23, 59, 59, 999}, true},
+    };
+    const wxAssertHandler_t previous = wxSetAssertHandler(CountAssertion);
+    for (const auto& c : cases)
+    {
+        g_assertions = 0;
+        EXPECT_EQ(DateTimeFromColumn(c.column).IsValid(), c.valid) << c.name;
+        EXPECT_EQ(g_assertions, 0) << c.name;
+    }
+    wxSetAssertHandler(previous);
+}
+
 TEST(SqlIdentifier, OnlyPlainNamesOfUpTo64Characters)
 {
     EXPECT_TRUE(IsValidSqlIdentifier("treetable_2"));
