@@ -18,7 +18,11 @@ namespace
 // amplitude spectrum of the first instance of a waveform (its window code, 1 / (Len DX) Hz per line).
 struct Spectrum
 {
-    std::vector<double> lines;
+    // The lines: the block's own values when they need neither averaging nor conversion (a band set asks
+    // the same spectrum once per band), else those of storage.
+    const double* lines = nullptr;
+    size_t count = 0;
+    std::vector<double> storage;
     double df = 0;
     unsigned window = 0;
 };
@@ -44,19 +48,27 @@ bool GetSpectrum(const sCompBlock& b, Spectrum& s)
     {
         if (b.Len < 2)
             return false;
-        s.lines.resize(b.Len / 2);
-        if (AmplitudeSpectrum(b.data, b.Len, static_cast<int>(s.window), s.lines.data(), b.DX, &s.df) != 0)
+        s.storage.resize(b.Len / 2);
+        if (AmplitudeSpectrum(b.data, b.Len, static_cast<int>(s.window), s.storage.data(), b.DX, &s.df) != 0)
             return false;
     }
     else
     {
         s.df = b.DX;
-        s.lines.assign(b.Len, 0.0);
+        if (b.Navg == 1 && UnitOrder(b.unit) == UnitOrder(WantedUnit(b)))
+        {
+            s.lines = b.data;
+            s.count = static_cast<size_t>(b.Len);
+            return true;
+        }
+        s.storage.assign(b.Len, 0.0);
         for (int i = 0; i < b.Navg; ++i)
             for (int j = 0; j < b.Len; ++j)
-                s.lines[j] += b.data[static_cast<long>(i) * b.Len + j] / b.Navg;
+                s.storage[j] += b.data[static_cast<long>(i) * b.Len + j] / b.Navg;
     }
-    ConvertSpectrum(s.lines.data(), static_cast<int>(s.lines.size()), 1, s.df, b.unit, WantedUnit(b));
+    ConvertSpectrum(s.storage.data(), static_cast<int>(s.storage.size()), 1, s.df, b.unit, WantedUnit(b));
+    s.lines = s.storage.data();
+    s.count = s.storage.size();
     return true;
 }
 
@@ -81,7 +93,7 @@ bool BandLines(const Spectrum& s, double f1, double f2, int& first, int& last)
 {
     if (!(f1 <= f2) || !std::isfinite(f1) || !std::isfinite(f2))
         return false;
-    const double top = static_cast<double>(s.lines.size()) - 1;
+    const double top = static_cast<double>(s.count) - 1;
     first = static_cast<int>(std::max(0.0, std::ceil(f1 / s.df - 1e-9)));
     last = static_cast<int>(std::min(top, std::floor(f2 / s.df + 1e-9)));
     return first <= last;
@@ -98,15 +110,14 @@ double BandRms(const Spectrum& s, int first, int last)
 
 int LargestLine(const Spectrum& s, int first, int last)
 {
-    return static_cast<int>(std::max_element(s.lines.begin() + first, s.lines.begin() + last + 1) -
-                            s.lines.begin());
+    return static_cast<int>(std::max_element(s.lines + first, s.lines + last + 1) - s.lines);
 }
 
 // Frequency of line k refined by the parabola through it and its neighbours.
 double PeakFrequency(const Spectrum& s, int k)
 {
     double shift = 0;
-    if (k > 0 && k + 1 < static_cast<int>(s.lines.size()))
+    if (k > 0 && k + 1 < static_cast<int>(s.count))
     {
         const double l = s.lines[k - 1], c = s.lines[k], r = s.lines[k + 1];
         const double d = l - 2 * c + r;
@@ -126,7 +137,7 @@ int ComponentHalfWidth(unsigned window)
 double ComponentRms(const Spectrum& s, int k)
 {
     const int half = ComponentHalfWidth(s.window);
-    const int top = static_cast<int>(s.lines.size()) - 1;
+    const int top = static_cast<int>(s.count) - 1;
     return BandRms(s, std::max(0, k - half), std::min(top, k + half));
 }
 
@@ -141,7 +152,7 @@ double StandardMeasure(double rms, char unit)
 bool BandOf(const sCompBlock& b, const Spectrum& s, int& first, int& last)
 {
     if (b.paramCount < 2)
-        return BandLines(s, 0, (static_cast<double>(s.lines.size()) - 1) * s.df, first, last);
+        return BandLines(s, 0, (static_cast<double>(s.count) - 1) * s.df, first, last);
     return BandLines(s, b.params[0], b.params[1], first, last);
 }
 
@@ -277,8 +288,7 @@ extern "C"
         b.outUnit = 'V';
         Spectrum s;
         int first = 0, last = 0;
-        if (!GetSpectrum(b, s) ||
-            !BandLines(s, 1.0, (static_cast<double>(s.lines.size()) - 1) * s.df, first, last))
+        if (!GetSpectrum(b, s) || !BandLines(s, 1.0, (static_cast<double>(s.count) - 1) * s.df, first, last))
             return false;
         return Finish(PeakFrequency(s, LargestLine(s, first, last)), result);
     }

@@ -204,13 +204,32 @@ bool wxVectorData::ComputeBandRms(const double* edges, int n, double* out, char 
     m_block.outUnit = unit;
     m_block.sourceKind = m_block.kind;
     m_block.paramCount = 2;
+    // Every band asks for the same spectrum: it is averaged and converted to the wanted unit once here, as
+    // the library would do in each call, and the library then reads the lines as they are.
+    sCompBlock block = m_block;
+    std::vector<double> lines;
+    const char wanted = unit ? unit : block.unit;
+    if (block.kind == 'S' && block.data && block.Len > 0 && block.Navg > 0 &&
+        (block.Navg > 1 || UnitOrder(block.unit) != UnitOrder(wanted)))
+    {
+        lines.assign(static_cast<size_t>(block.Len), 0.0);
+        for (int i = 0; i < block.Navg; ++i)
+            for (int j = 0; j < block.Len; ++j)
+                lines[j] += block.data[static_cast<long>(i) * block.Len + j] / block.Navg;
+        ConvertSpectrum(lines.data(), block.Len, 1, block.DX, block.unit, wanted);
+        block.data = lines.data();
+        block.Navg = 1;
+        block.unit = wanted;
+    }
     bool ok = true;
     for (int k = 0; k < n; ++k)
     {
-        m_block.params[0] = edges[k];
-        m_block.params[1] = edges[k + 1];
-        ok = Compute("comp_1", "CompRMS_F1_F2", &m_block, out + k) && ok;
+        block.params[0] = edges[k];
+        block.params[1] = edges[k + 1];
+        ok = Compute("comp_1", "CompRMS_F1_F2", &block, out + k) && ok;
     }
+    m_block.params[0] = block.params[0];
+    m_block.params[1] = block.params[1];
     out[n] = out[n - 1];
     return ok;
 }

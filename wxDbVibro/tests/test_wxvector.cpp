@@ -183,6 +183,38 @@ TEST_F(VectorTest, BandRmsOfASineLine)
     EXPECT_EQ(out[3], out[2]);
 }
 
+// The band values of a record equal, bit for bit, one library call per band on the record's own block,
+// whatever instances and units it has.
+TEST_F(VectorTest, BandValuesEqualOneLibraryCallPerBand)
+{
+    const struct
+    {
+        const char* name;
+        int navg;
+        char unit, wanted;
+    } cases[] = {
+        {"same unit", 1, 'A', 'A'},
+        {"acceleration to velocity", 1, 'A', 'V'},
+        {"three instances to displacement", 3, 'A', 'S'},
+        {"velocity to acceleration", 2, 'V', 'A'},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<double> v(512 * c.navg);
+        for (size_t j = 0; j < v.size(); ++j)
+            v[j] = 0.01 + 0.5 * std::fabs(std::sin(0.37 * j)) / (1 + j % 64);
+        const sCompBlock b = Block(v, 512, c.navg, 2.5, c.unit, 'S');
+        wxVectorData rec;
+        ASSERT_TRUE(rec.SetData(b)) << c.name;
+        const double edges[] = {2, 20, 150, 600, 1000, 1270};
+        double out[6] = {};
+        ASSERT_TRUE(rec.ComputeBandRms(edges, 5, out, c.wanted)) << c.name;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(out[k], Call("CompRMS_F1_F2", b, c.wanted, {edges[k], edges[k + 1]}))
+                << c.name << " band " << k;
+    }
+}
+
 TEST_F(VectorTest, WaveformEntries)
 {
     // 8 whole periods of a sine of amplitude 2 over 1024 samples: RMS 2/sqrt 2, excess -1.5.
