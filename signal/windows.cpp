@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <vector>
 
 namespace
 {
@@ -25,23 +27,18 @@ const WindowKind kWindows[kWindowCount] = {
     {2.004353, 4, {0.35875, -0.48829, 0.14128, -0.01168, 0}},             // Four term Blackman-Harris
     {2.004353, 4, {0.35875, -0.48829, 0.14128, -0.01168, 0}},             // Seven term Blackman-Harris
 };
-} // namespace
 
-bool ApplyWindow(double* v, int n, int window)
+// The factors of the first half of a window of n samples (the window is symmetric: w(i) = w(n - 1 - i)).
+// cos(i * step) comes from rotating by one step, restarted from exact values every kExactEvery samples so
+// that rounding cannot build up; cos(j * i * step) of the higher terms from the Chebyshev recurrence.
+std::vector<double> WindowFactors(int n, const WindowKind& w)
 {
-    if (window < 1 || window > 8)
-        return false;
-    if (n < 2)
-        return true;
-    const WindowKind& w = kWindows[window];
     const double step = 2.0 * M_PI / (n - 1);
     const double cosStep = std::cos(step);
     const double sinStep = std::sin(step);
-    // The window is symmetric (w(i) = w(n - 1 - i)), so half of it is computed. cos(i * step) comes from
-    // rotating by one step, restarted from exact values every kExactEvery samples so that rounding cannot
-    // build up; cos(j * i * step) of the higher terms from the Chebyshev recurrence.
     constexpr int kExactEvery = 256;
     const int half = (n + 1) / 2;
+    std::vector<double> factors(static_cast<size_t>(half));
     for (int start = 0; start < half; start += kExactEvery)
     {
         double c = std::cos(step * start);
@@ -59,14 +56,50 @@ bool ApplyWindow(double* v, int n, int window)
                 prev = cur;
                 cur = next;
             }
-            const double factor = sum / w.c[0];
-            v[i] *= factor;
-            if (n - 1 - i != i)
-                v[n - 1 - i] *= factor;
+            factors[static_cast<size_t>(i)] = sum / w.c[0];
             const double rotated = c * cosStep - s * sinStep;
             s = s * cosStep + c * sinStep;
             c = rotated;
         }
+    }
+    return factors;
+}
+
+// Spectra come again and again with the same length and window: the factors of the last few are kept, per
+// thread so that acquisition threads never wait for each other.
+const std::vector<double>& CachedWindowFactors(int n, int window)
+{
+    struct Entry
+    {
+        int n;
+        int window;
+        std::vector<double> factors;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::deque<Entry> cache;
+    for (const Entry& entry : cache)
+        if (entry.n == n && entry.window == window)
+            return entry.factors;
+    if (cache.size() == kKept)
+        cache.pop_back();
+    cache.push_front(Entry{n, window, WindowFactors(n, kWindows[window])});
+    return cache.front().factors;
+}
+} // namespace
+
+bool ApplyWindow(double* v, int n, int window)
+{
+    if (window < 1 || window > 8)
+        return false;
+    if (n < 2)
+        return true;
+    const std::vector<double>& factors = CachedWindowFactors(n, window);
+    const int half = static_cast<int>(factors.size());
+    for (int i = 0; i < half; ++i)
+    {
+        v[i] *= factors[static_cast<size_t>(i)];
+        if (n - 1 - i != i)
+            v[n - 1 - i] *= factors[static_cast<size_t>(i)];
     }
     return true;
 }

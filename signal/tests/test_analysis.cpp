@@ -277,3 +277,23 @@ TEST(ApplyWindow, LongRecordsMatchTheCosineSumEverywhere)
         EXPECT_NEAR(v[i], w / c[0], 1e-12) << "sample " << i;
     }
 }
+
+// Windows are kept for the lengths used last: one applied again, or again after a dozen other lengths and
+// windows pushed it out, gives the same samples bit for bit.
+TEST(ApplyWindow, AgainAndAfterOthersTheSameSamples)
+{
+    const auto windowed = [](int n, int window)
+    {
+        std::vector<double> v(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            v[static_cast<size_t>(i)] = std::sin(0.1 * i) + 2;
+        ApplyWindow(v.data(), n, window);
+        return v;
+    };
+    const std::vector<double> first = windowed(4096, 1);
+    EXPECT_EQ(windowed(4096, 1), first);
+    for (int k = 0; k < 12; ++k)
+        windowed(1000 + k, 1 + k % 8);
+    EXPECT_EQ(windowed(4096, 1), first);
+    EXPECT_NE(windowed(4096, 6), first);
+}
