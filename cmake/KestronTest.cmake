@@ -91,4 +91,7 @@ function(kestron_add_bench)
         target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
     endif()
     kestron_needs_plugins(${B_NAME} ${B_PLUGINS})
+    # References in the same run are scripts beside the benchmark's sources.
+    target_compile_definitions(${B_NAME} PRIVATE KESTRON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_include_directories(${B_NAME} PRIVATE "${PROJECT_SOURCE_DIR}")
 endfunction()

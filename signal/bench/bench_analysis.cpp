@@ -1,9 +1,12 @@
 // Speed of the spectra and of the direct correlation at the record lengths the instruments deliver.
 
 #include "signal/spectra.h"
+#include "testsupport/bench_reference.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -49,6 +52,29 @@ BENCHMARK_TEMPLATE(BM_Spectrum, AmplitudeSpectrum)
     ->Args({65536, 1})
     ->Args({65535, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The amplitude spectrum of 4,096 samples with the Hanning window against NumPy's abs(rfft(x * w)) of the
+// same record (Debian's python3 with python3-numpy), both as the median of single calls.
+void BM_AmplitudeSpectrumAgainstNumPy(benchmark::State& state)
+{
+    const int n = 4096;
+    const std::vector<double> x = Record(n);
+    std::vector<double> out(n / 2);
+    std::vector<double> seconds;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        AmplitudeSpectrum(x.data(), n, 1, out.data(), 1e-4, nullptr);
+        benchmark::DoNotOptimize(out.data());
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    ReportAgainstReference(
+        state, seconds[seconds.size() / 2],
+        RunReference("/usr/bin/python3",
+                     {KESTRON_SOURCE_DIR "/signal/bench/reference_spectrum.py", std::to_string(n), "2000"}));
+}
+BENCHMARK(BM_AmplitudeSpectrumAgainstNumPy)->Unit(benchmark::kMicrosecond);
 
 void BM_CrossSpectrum(benchmark::State& state)
 {

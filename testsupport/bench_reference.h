@@ -1,0 +1,63 @@
+// Benchmarks that measure themselves against a reference program in the same run: the reference (a Python
+// script of the benchmark's folder, started by argument vector) prints the seconds one call took, and the
+// benchmark reports that time and its own ratio to it as counters.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// Runs program with args and reads the number its standard output ends with; a negative value when it
+// could not run or printed none.
+inline double RunReference(const std::string& program, const std::vector<std::string>& args)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execvp(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof(buffer))) > 0;)
+        output.append(buffer, static_cast<size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    const size_t last = output.find_last_of(" \n", output.size() > 1 ? output.size() - 2 : 0);
+    const std::string number = output.substr(last == std::string::npos ? 0 : last + 1);
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    return end != number.c_str() ? value : -1;
+}
+
+// Reports the reference's seconds per call and the ratio of the benchmark's own seconds per call to it.
+inline void ReportAgainstReference(benchmark::State& state, double ownSeconds, double referenceSeconds)
+{
+    if (referenceSeconds <= 0)
+    {
+        state.SkipWithError("the reference did not run (python3 with NumPy is needed)");
+        return;
+    }
+    state.counters["reference_us"] = referenceSeconds * 1e6;
+    state.counters["ratio"] = ownSeconds / referenceSeconds;
+}
