@@ -221,12 +221,14 @@ bool wxVectorData::ComputeBandRms(const double* edges, int n, double* out, char 
         block.Navg = 1;
         block.unit = wanted;
     }
-    bool ok = true;
-    for (int k = 0; k < n; ++k)
+    // The entry is looked up once for the whole set, not once a band.
+    const CompFunction rms = GetCompFunction("comp_1", "CompRMS_F1_F2");
+    bool ok = rms != nullptr;
+    for (int k = 0; k < n && rms; ++k)
     {
         block.params[0] = edges[k];
         block.params[1] = edges[k + 1];
-        ok = Compute("comp_1", "CompRMS_F1_F2", &block, out + k) && ok;
+        ok = rms(&block, out + k) && ok;
     }
     m_block.params[0] = block.params[0];
     m_block.params[1] = block.params[1];

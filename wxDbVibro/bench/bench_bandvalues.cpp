@@ -3,6 +3,7 @@
 // Needs the private server: source DIR/env of scripts/dbserver first.
 
 #include "platform/odbc/connection.h"
+#include "testsupport/bench_reference.h"
 #include "testsupport/bench_server.h"
 #include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/db_archivevector.h"
@@ -17,6 +18,8 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -146,7 +149,8 @@ void BM_LoadWithBandValues(benchmark::State& state)
     state.counters["bands"] = static_cast<double>(spectrumCount) * bandCount;
 }
 
-// The 50 band computations of one loaded spectrum, 1,000 times: the computation library's share.
+// The 50 band computations of one loaded spectrum, 1,000 times: the computation library's share, against
+// NumPy computing the same values of 1,000 spectra in the same run (Debian's python3 with python3-numpy).
 void BM_BandValuesOnly(benchmark::State& state)
 {
     wxDb* db = Connection(state);
@@ -164,14 +168,22 @@ void BM_BandValuesOnly(benchmark::State& state)
         return;
     }
     std::vector<double> out(bandCount + 1);
+    std::vector<double> seconds;
     for (auto _ : state)
     {
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < spectrumCount; ++i)
         {
             record.ComputeBandRms(record.GetEdges().data(), bandCount, out.data(), 'V');
             benchmark::DoNotOptimize(out.data());
         }
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    ReportAgainstReference(
+        state, seconds[seconds.size() / 2],
+        RunReference("/usr/bin/python3",
+                     {KESTRON_SOURCE_DIR "/wxDbVibro/bench/reference_bandvalues.py", "20"}));
 }
 } // namespace
 
