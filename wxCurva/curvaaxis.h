@@ -36,6 +36,7 @@ public:
     void SetUnit(const wxString& unit);
     wxCurvaText& Title() { return m_title; }
     wxCurvaTickLabels& TickLabels() { return m_labels; }
+    const wxCurvaTickLabels& TickLabels() const { return m_labels; }
     wxPen& Pen() { return m_pen; }
     wxPen& GridPen() { return m_gridPen; }
     double GetMin() const { return m_scale.GetMin(); }
