@@ -278,3 +278,37 @@ TEST_F(RangeEditor, CustomLabelsWithoutParserOpenNothing)
     chart->AxisX().TickLabels().SetFormat([](double, void*) { return wxString("x"); }, nullptr, nullptr);
     EXPECT_EQ(nullptr, OpenMinimumX());
 }
+
+namespace
+{
+class CursorReadout : public WindowTest
+{
+protected:
+    void MoveCursorTo(double x)
+    {
+        chart->CursorGoToXY(chart->D2P_X(x), 10);
+        wxCommandEvent moved(wxEVT_MENU, wxID_CURVA_CURSOR_MOVED);
+        window->GetEventHandler()->ProcessEvent(moved);
+    }
+    wxString Val(int row) { return window->Grid().GetCellValue(row, 5); }
+};
+} // namespace
+
+// Rows at x = 0, 1, 2, 3: a line plot shows the nearest row, a Steps plot the last row at or before the
+// cursor, a plot without rows nothing; the read-out waits 40 ms between updates.
+TEST_F(CursorReadout, ValuesAtTheCursorByPlotStyle)
+{
+    chart->Plot(1).SetStyle(wxCURVA_STYLE_STEPS);
+    chart->Plot(2).Data() = vData();
+    wxMilliSleep(50);
+    MoveCursorTo(1.6);
+    EXPECT_EQ("2000.0", Val(0));
+    EXPECT_EQ("7.0", Val(1));
+    EXPECT_EQ("", Val(2));
+    MoveCursorTo(2.9);
+    EXPECT_EQ("2000.0", Val(0));
+    wxMilliSleep(50);
+    MoveCursorTo(2.9);
+    EXPECT_EQ("1500.0", Val(0));
+    EXPECT_EQ("6.0", Val(1));
+}
