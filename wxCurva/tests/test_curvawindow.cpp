@@ -312,3 +312,15 @@ TEST_F(CursorReadout, ValuesAtTheCursorByPlotStyle)
     EXPECT_EQ("1500.0", Val(0));
     EXPECT_EQ("6.0", Val(1));
 }
+
+// The preview opens over the window's frame with the page the printout lays out.
+TEST_F(ChartWindow, PreviewOpensItsFrame)
+{
+    window->DoPreview();
+    wxWindow* preview = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top->GetLabel() == "Chart print preview")
+            preview = top;
+    ASSERT_NE(nullptr, preview);
+    preview->Destroy();
+}
