@@ -31,15 +31,22 @@ bool EraseAt(std::vector<T>& items, unsigned i)
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(wxCurvaBase, wxWindow) EVT_MOUSEWHEEL(wxCurvaBase::OnMouseWheel)
-    EVT_CONTEXT_MENU(wxCurvaBase::OnContextMenu) EVT_ENTER_WINDOW(wxCurvaBase::OnEnterWindow)
-        EVT_MOUSE_EVENTS(wxCurvaBase::OnMouse) EVT_KEY_DOWN(wxCurvaBase::OnKeyDown)
-            EVT_KEY_UP(wxCurvaBase::OnKeyUp) EVT_PAINT(wxCurvaBase::OnPaint) EVT_SIZE(wxCurvaBase::OnSize)
-                EVT_SET_FOCUS(wxCurvaBase::OnSetFocus) EVT_KILL_FOCUS(wxCurvaBase::OnKillFocus)
-                    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxCurvaBase, wxWindow)
+    EVT_MOUSEWHEEL(wxCurvaBase::OnMouseWheel)
+    EVT_CONTEXT_MENU(wxCurvaBase::OnContextMenu)
+    EVT_ENTER_WINDOW(wxCurvaBase::OnEnterWindow)
+    EVT_MOUSE_EVENTS(wxCurvaBase::OnMouse)
+    EVT_KEY_DOWN(wxCurvaBase::OnKeyDown)
+    EVT_KEY_UP(wxCurvaBase::OnKeyUp)
+    EVT_PAINT(wxCurvaBase::OnPaint)
+    EVT_SIZE(wxCurvaBase::OnSize)
+    EVT_SET_FOCUS(wxCurvaBase::OnSetFocus)
+    EVT_KILL_FOCUS(wxCurvaBase::OnKillFocus)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                        wxCurvaBase::wxCurvaBase(wxWindow* parent, int id, const wxPoint& pos,
-                                                 const wxSize& size, long style)
+wxCurvaBase::wxCurvaBase(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       m_title(wxString(), wxPoint(0, 0), GuiFont(), *wxWHITE, *wxBLACK, wxTRANSPARENT, wxCURVA_ALIGN_HCENTRE,
               0),
@@ -54,8 +61,8 @@ wxCurvaBase::wxCurvaBase(wxCurvaBase& other)
       m_margins(other.m_margins), m_title(other.m_title), m_axisX(other.m_axisX), m_legend(other.m_legend)
 {
     Init();
-    for (const wxCurvaAxis* axis : other.m_axesY)
-        m_axesY.push_back(new wxCurvaAxis(*axis));
+    for (const auto& axis : other.m_axesY)
+        m_axesY.push_back(std::make_unique<wxCurvaAxis>(*axis));
     for (unsigned i = 0; i < other.PlotNums(); ++i)
     {
         AddPlot(other.m_plots[i]->Clone());
@@ -98,18 +105,15 @@ void wxCurvaBase::CopyAttributes(wxCurvaBase& other)
 wxCurvaBase::~wxCurvaBase()
 {
     ReleaseBand();
-    DeleteAll();
 }
 
-void wxCurvaBase::DeleteAll()
+std::vector<wxCurvaPlotAttr*> wxCurvaBase::PlotList() const
 {
-    for (wxCurvaPlotAttr* plot : m_plots)
-        delete plot;
-    m_plots.clear();
-    m_plotAxes.clear();
-    for (wxCurvaAxis* axis : m_axesY)
-        delete axis;
-    m_axesY.clear();
+    std::vector<wxCurvaPlotAttr*> list;
+    list.reserve(m_plots.size());
+    for (const auto& plot : m_plots)
+        list.push_back(plot.get());
+    return list;
 }
 
 wxCurvaBase& wxCurvaBase::operator=(wxCurvaBase& other)
@@ -142,9 +146,9 @@ wxCurvaBase& wxCurvaBase::Set(wxCurvaBase& other)
     while (DelAxisY(0))
     {
     }
-    for (const wxCurvaAxis* axis : other.m_axesY)
+    for (const auto& axis : other.m_axesY)
         AddAxisY(*axis);
-    for (const wxCurvaPlotAttr* plot : other.m_plots)
+    for (const auto& plot : other.m_plots)
         AddPlot(*plot);
     return *this = other;
 }
@@ -159,13 +163,13 @@ wxCurvaBase* wxCurvaBase::Clone(wxWindow* parent)
 
 unsigned wxCurvaBase::AddAxisY(const wxCurvaAxis& axis)
 {
-    m_axesY.push_back(new wxCurvaAxis(axis));
+    m_axesY.push_back(std::make_unique<wxCurvaAxis>(axis));
     return AxisYNums();
 }
 
 unsigned wxCurvaBase::AddAxisY(const wxString& name, const wxPen& axisPen, const wxPen& gridPen)
 {
-    m_axesY.push_back(new wxCurvaAxis(name, axisPen, gridPen));
+    m_axesY.push_back(std::make_unique<wxCurvaAxis>(name, axisPen, gridPen));
     return AxisYNums();
 }
 
@@ -174,7 +178,7 @@ unsigned wxCurvaBase::AddPlot(wxCurvaPlotAttr* plot)
     std::unique_ptr<wxCurvaPlotAttr> owned(plot);
     if (!owned || m_axesY.empty())
         return PlotNums();
-    m_plots.push_back(owned.release());
+    m_plots.push_back(std::move(owned));
     m_plotAxes.push_back(0);
     if (m_legend.GetVisible())
         Refresh();
@@ -218,7 +222,6 @@ bool wxCurvaBase::DelAxisY(unsigned i)
     m_lines.erase(std::remove_if(m_lines.begin(), m_lines.end(),
                                  [axis](const wxCurvaLine& line) { return line.GetAxis() == axis; }),
                   m_lines.end());
-    delete m_axesY[i];
     m_axesY.erase(m_axesY.begin() + i);
     for (wxCurvaLine& line : m_lines)
         if (line.GetAxis() > axis)
@@ -233,7 +236,6 @@ bool wxCurvaBase::DelPlot(unsigned i)
 {
     if (i >= PlotNums())
         return false;
-    delete m_plots[i];
     m_plots.erase(m_plots.begin() + i);
     m_plotAxes.erase(m_plotAxes.begin() + i);
     // Plot() must keep addressing a plot that exists.

@@ -17,6 +17,7 @@
 #include <wx/overlay.h>
 #include <wx/window.h>
 
+#include <memory>
 #include <vector>
 
 // What the last left press hit (zero and above: a Y axis index).
@@ -43,11 +44,16 @@ public:
     virtual wxMenu* MenuPlot(unsigned plot);
     virtual wxMenu* MenuText(unsigned text);
     virtual void GetRealRangeX(double& min, double& max, bool extra);
+    // which >= 0: that Y axis (out of range: nothing); -1: every Y axis; -2: the X axis; -3: all of them.
+    // Each axis takes its data range widened by its extra margins; an empty data range leaves it alone.
     virtual void DoFit(int which);
+    // Keeps the X width and moves the range to the start (0) or the end (1) of the data; other values do
+    // nothing.
     virtual void DoMove(int where);
     virtual void FitAll();
     virtual void FitX();
     virtual void FitY(unsigned axis);
+    // Pixels relative to the plot area's top-left corner; a Y axis index out of range gives 0.
     virtual double P2D_X(int pixel);
     virtual int D2P_X(double value);
     virtual double P2D_Y(int pixel, int axis);
@@ -186,8 +192,8 @@ protected:
     unsigned GetPlotNumsOnAxis(unsigned axis) const;
     int D2P(double value, const wxCurvaAxis& axis, bool vertical) const;
     double P2D(int pixel, const wxCurvaAxis& axis, bool vertical) const;
-    bool IsInsideAxis(wxDC* dc, wxCurvaAxis& axis, bool vertical, int offset, int x, int y);
-    bool IsInsideObj(wxDC* dc, wxCurvaDrawObject& object, int x, int y);
+    bool IsInsideAxis(wxDC* dc, const wxCurvaAxis& axis, bool vertical, int offset, int x, int y);
+    bool IsInsideObj(wxDC* dc, const wxCurvaDrawObject& object, int x, int y);
     // The plot-area bounds recomputed for the current client size.
     void UpdateLayout();
     wxOverlay& Overlay() { return m_overlay; }
@@ -196,7 +202,8 @@ private:
     void Init();
     // The attributes the copy constructor and operator= share.
     void CopyAttributes(wxCurvaBase& other);
-    void DeleteAll();
+    // The plots as the legend takes them: a list that owns nothing.
+    std::vector<wxCurvaPlotAttr*> PlotList() const;
     // A chart that goes away in the middle of a drag gives the process's rubber band free.
     void ReleaseBand();
     // The first object of a list whose box holds the point, -1 when none.
@@ -213,9 +220,9 @@ private:
     wxCurvaText m_title;
     wxCurvaPlotArea m_plotArea;
     wxCurvaAxis m_axisX;
-    std::vector<wxCurvaAxis*> m_axesY;
+    std::vector<std::unique_ptr<wxCurvaAxis>> m_axesY;
     wxCurvaLegend m_legend;
-    std::vector<wxCurvaPlotAttr*> m_plots;
+    std::vector<std::unique_ptr<wxCurvaPlotAttr>> m_plots;
     std::vector<int> m_plotAxes;
     wxOverlay m_overlay;
     bool m_buffered = true;

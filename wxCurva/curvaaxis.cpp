@@ -42,26 +42,6 @@ wxCurvaAxis::wxCurvaAxis(const wxString& name, const wxPen& axisPen, const wxPen
 {
 }
 
-wxCurvaAxis& wxCurvaAxis::operator=(const wxCurvaAxis& other)
-{
-    m_pen = other.m_pen;
-    m_gridPen = other.m_gridPen;
-    m_gridVisible = other.m_gridVisible;
-    m_labelsVisible = other.m_labelsVisible;
-    m_axisVisible = other.m_axisVisible;
-    m_position = other.m_position;
-    m_scale = other.m_scale;
-    m_labels = other.m_labels;
-    m_name = other.m_name;
-    m_unit = other.m_unit;
-    m_title = other.m_title;
-    m_step = other.m_step;
-    m_first = other.m_first;
-    m_width = other.m_width;
-    m_fitted = other.m_fitted;
-    return *this;
-}
-
 wxCurvaAxis::~wxCurvaAxis() = default;
 
 void wxCurvaAxis::SetName(const wxString& name)
@@ -301,7 +281,7 @@ void wxCurvaAxis::DrawTickLabels(wxDC* dc, const wxRect& area, int offset, bool 
     m_title.Draw(dc);
 }
 
-wxRect wxCurvaAxis::GetExtent(wxDC* dc, bool vertical)
+wxRect wxCurvaAxis::GetExtent(wxDC* dc, bool vertical) const
 {
     int labelWidth = 0, labelHeight = 0, titleWidth = 0, titleHeight = 0;
     if (m_labelsVisible)
@@ -356,13 +336,13 @@ bool wxCurvaAxis::Save()
     if (!config)
         return false;
     {
-        wxCurvaConfigGroup group(config, "Title");
+        const wxConfigPathChanger group(config, "Title/");
         m_title.Save();
     }
     config->Write("Name", m_name);
     config->Write("Unit", m_unit);
     {
-        wxCurvaConfigGroup group(config, "Labels");
+        const wxConfigPathChanger group(config, "Labels/");
         m_labels.Save();
     }
     config->Write("Pen", PenToString(m_pen));
@@ -383,7 +363,7 @@ bool wxCurvaAxis::Load(bool vertical)
         return false;
     if (config->HasGroup("Title"))
     {
-        wxCurvaConfigGroup group(config, "Title");
+        const wxConfigPathChanger group(config, "Title/");
         m_title.Load();
     }
     else
@@ -400,7 +380,7 @@ bool wxCurvaAxis::Load(bool vertical)
     RebuildTitle();
     if (config->HasGroup("Labels"))
     {
-        wxCurvaConfigGroup group(config, "Labels");
+        const wxConfigPathChanger group(config, "Labels/");
         m_labels.Load();
     }
     else

@@ -17,7 +17,7 @@ public:
     wxCurvaAxis(const wxString& name, const wxPen& axisPen, const wxPen& gridPen);
     wxCurvaAxis(const wxCurvaAxis& other) = default;
 
-    virtual wxCurvaAxis& operator=(const wxCurvaAxis& other);
+    virtual wxCurvaAxis& operator=(const wxCurvaAxis& other) = default;
     virtual ~wxCurvaAxis();
     virtual bool Save();
     virtual bool Load(bool vertical);
@@ -28,7 +28,7 @@ public:
     virtual void DrawGrid(wxDC* dc, const wxRect& area, bool vertical);
     virtual void Draw(wxDC* dc, const wxRect& area, int offset, bool vertical);
     // width: the thickness across the axis; x and y: how far the labels reach beyond its min and max ends.
-    virtual wxRect GetExtent(wxDC* dc, bool vertical);
+    virtual wxRect GetExtent(wxDC* dc, bool vertical) const;
 
     const wxString& GetName() const { return m_name; }
     void SetName(const wxString& name);
@@ -36,6 +36,7 @@ public:
     void SetUnit(const wxString& unit);
     wxCurvaText& Title() { return m_title; }
     wxCurvaTickLabels& TickLabels() { return m_labels; }
+    const wxCurvaTickLabels& TickLabels() const { return m_labels; }
     wxPen& Pen() { return m_pen; }
     wxPen& GridPen() { return m_gridPen; }
     double GetMin() const { return m_scale.GetMin(); }

@@ -1,6 +1,7 @@
 #include "wxCurva/curvachart.h"
 
 #include "wxCurva/curvaconfig.h"
+#include "wxCurva/curvascale.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcprint.h>
@@ -20,33 +21,22 @@ bool CarriesCursors(wxDC* dc)
     (void)dc;
     return true;
 }
-
-// Half up, as a cursor keeps its place in a resized plot area.
-int RoundHalfUp(double value)
-{
-    return static_cast<int>(std::floor(value + 0.5));
-}
 } // namespace
 
-wxBEGIN_EVENT_TABLE(wxCurvaChart, wxCurvaBase) EVT_SIZE(wxCurvaChart::OnSize)
-    EVT_KEY_DOWN(wxCurvaChart::OnKeyDown) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(wxCurvaChart, wxCurvaBase)
+    EVT_SIZE(wxCurvaChart::OnSize)
+    EVT_KEY_DOWN(wxCurvaChart::OnKeyDown)
+wxEND_EVENT_TABLE()
 
-        wxCurvaChart::wxCurvaChart(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
-                                   long style)
+wxCurvaChart::wxCurvaChart(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxCurvaBase(parent, id, pos, size, style)
 {
 }
 
 wxCurvaChart::wxCurvaChart(wxCurvaChart& other) : wxCurvaBase(other), m_activeCursor(other.m_activeCursor)
 {
-    for (const wxCurvaCursor* cursor : other.m_cursors)
-        m_cursors.push_back(cursor->Clone());
-}
-
-wxCurvaChart::~wxCurvaChart()
-{
-    for (wxCurvaCursor* cursor : m_cursors)
-        delete cursor;
+    for (const auto& cursor : other.m_cursors)
+        m_cursors.emplace_back(cursor->Clone());
 }
 
 wxCurvaChart* wxCurvaChart::Clone(wxWindow* parent)
@@ -115,13 +105,13 @@ bool wxCurvaChart::DelPlot(unsigned i)
 
 unsigned wxCurvaChart::AddCursor()
 {
-    m_cursors.push_back(new wxCurvaCursor());
+    m_cursors.push_back(std::make_unique<wxCurvaCursor>());
     return CursorNums();
 }
 
 unsigned wxCurvaChart::AddCursor(const wxCurvaCursor& cursor)
 {
-    m_cursors.push_back(cursor.Clone());
+    m_cursors.emplace_back(cursor.Clone());
     return CursorNums();
 }
 
@@ -135,7 +125,6 @@ bool wxCurvaChart::DelCursor(unsigned i)
 {
     if (i >= CursorNums())
         return false;
-    delete m_cursors[i];
     m_cursors.erase(m_cursors.begin() + i);
     if (m_activeCursor >= i && m_activeCursor > 0)
         --m_activeCursor;
@@ -204,7 +193,7 @@ void wxCurvaChart::DoDrawing(wxDC* dc)
 {
     const bool cursors = CarriesCursors(dc);
     if (cursors)
-        for (wxCurvaCursor* cursor : m_cursors)
+        for (const auto& cursor : m_cursors)
             cursor->ResetOverlay();
     wxCurvaBase::DoDrawing(dc);
     if (cursors)
@@ -248,13 +237,13 @@ void wxCurvaChart::OnSize(wxSizeEvent& event)
     const wxRect after = PlotArea().GetBounds();
     if (after.width <= 0 || after.height <= 0)
         return;
-    for (wxCurvaCursor* cursor : m_cursors)
+    for (const auto& cursor : m_cursors)
     {
         wxPoint& p = cursor->GetPoint();
         if (before.width > 0)
-            p.x = RoundHalfUp(static_cast<double>(p.x) * after.width / before.width);
+            p.x = CurvaRoundPixel(static_cast<double>(p.x) * after.width / before.width);
         if (before.height > 0)
-            p.y = RoundHalfUp(static_cast<double>(p.y) * after.height / before.height);
+            p.y = CurvaRoundPixel(static_cast<double>(p.y) * after.height / before.height);
     }
 }
 
@@ -305,10 +294,10 @@ bool wxCurvaChart::Save()
     if (!wxCurvaBase::Save())
         return false;
     wxConfigBase* config = wxCurvaConfig();
-    wxCurvaConfigGroup group(config, "Cursors");
+    const wxConfigPathChanger group(config, "Cursors/");
     for (unsigned i = 0; i < CursorNums(); ++i)
     {
-        wxCurvaConfigGroup cursor(config, wxString::Format("%d", static_cast<int>(i)));
+        const wxConfigPathChanger cursor(config, wxString::Format("%d/", static_cast<int>(i)));
         m_cursors[i]->Save();
     }
     return true;
@@ -319,10 +308,10 @@ bool wxCurvaChart::Load()
     if (!wxCurvaBase::Load())
         return false;
     wxConfigBase* config = wxCurvaConfig();
-    wxCurvaConfigGroup group(config, "Cursors");
+    const wxConfigPathChanger group(config, "Cursors/");
     for (unsigned i = 0; i < CursorNums(); ++i)
     {
-        wxCurvaConfigGroup cursor(config, wxString::Format("%d", static_cast<int>(i)));
+        const wxConfigPathChanger cursor(config, wxString::Format("%d/", static_cast<int>(i)));
         m_cursors[i]->Load();
     }
     return true;

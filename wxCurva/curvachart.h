@@ -5,6 +5,7 @@
 #include "wxCurva/chartbase.h"
 #include "wxCurva/curvacursor.h"
 
+#include <memory>
 #include <vector>
 
 class wxCurvaChart : public wxCurvaBase
@@ -13,7 +14,6 @@ public:
     wxCurvaChart(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = 0);
     wxCurvaChart(wxCurvaChart& other);
-    ~wxCurvaChart() override;
 
     void GetRealRangeX(double& min, double& max, bool extra) override;
     void DoDrawing(wxDC* dc) override;
@@ -66,7 +66,7 @@ private:
     // plot. step moves that many arguments on, within the series.
     bool SnapColumn(int x, int step, int& snapped);
 
-    std::vector<wxCurvaCursor*> m_cursors;
+    std::vector<std::unique_ptr<wxCurvaCursor>> m_cursors;
     unsigned m_activeCursor = 0;
 
     wxDECLARE_EVENT_TABLE();

@@ -8,16 +8,6 @@ wxConfigBase* wxCurvaConfig()
     return wxConfigBase::Get();
 }
 
-wxCurvaConfigGroup::wxCurvaConfigGroup(wxConfigBase* config, const wxString& name) : m_config(config)
-{
-    m_config->SetPath(name);
-}
-
-wxCurvaConfigGroup::~wxCurvaConfigGroup()
-{
-    m_config->SetPath("..");
-}
-
 wxString DoubleToText(double value)
 {
     // A stream in the classic locale with 16 digits in the default notation prints as "%.16g" does there.

@@ -1,5 +1,6 @@
-// How chart objects reach the process configuration: the object itself, entering and leaving a group,
-// and range ends kept as exact texts.
+// How chart objects reach the process configuration: the object itself and range ends kept as exact
+// texts. Groups are entered with wxConfigPathChanger, which puts the former path back whatever the name
+// holds.
 #pragma once
 
 #include <wx/confbase.h>
@@ -7,19 +8,6 @@
 
 // The process-wide configuration object, created on first use; null only when the program forbids that.
 wxConfigBase* wxCurvaConfig();
-
-// Enters a subgroup by a relative path and leaves it with ".." when it goes out of scope.
-class wxCurvaConfigGroup
-{
-public:
-    wxCurvaConfigGroup(wxConfigBase* config, const wxString& name);
-    ~wxCurvaConfigGroup();
-    wxCurvaConfigGroup(const wxCurvaConfigGroup&) = delete;
-    wxCurvaConfigGroup& operator=(const wxCurvaConfigGroup&) = delete;
-
-private:
-    wxConfigBase* m_config;
-};
 
 // "%.16g" of the value whatever the user's locale, so that a range written on one machine reads on another.
 wxString DoubleToText(double value);

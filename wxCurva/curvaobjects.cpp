@@ -11,7 +11,7 @@ wxCurvaDrawObject::wxCurvaDrawObject(const wxPoint& anchor, int alignment)
 
 wxCurvaDrawObject::~wxCurvaDrawObject() = default;
 
-int wxCurvaDrawObject::GetExtent(wxDC*, int*, int*, int*, int*)
+int wxCurvaDrawObject::GetExtent(wxDC*, int*, int*, int*, int*) const
 {
     return 0;
 }
@@ -56,7 +56,7 @@ wxCurvaText& wxCurvaText::operator=(const wxCurvaText& other)
     return *this;
 }
 
-int wxCurvaText::GetExtent(wxDC* dc, int* width, int* height, int* width0, int* height0)
+int wxCurvaText::GetExtent(wxDC* dc, int* width, int* height, int* width0, int* height0) const
 {
     return wxCurvaTextAttr::GetExtent(dc, m_text, width, height, width0, height0);
 }
@@ -110,7 +110,7 @@ wxCurvaCurve::wxCurvaCurve(const std::vector<wxPoint>& points, const wxPoint& an
 {
 }
 
-int wxCurvaCurve::GetExtent(wxDC*, int* width, int* height, int* width0, int* height0)
+int wxCurvaCurve::GetExtent(wxDC*, int* width, int* height, int* width0, int* height0) const
 {
     int w = 0, h = 0;
     if (!m_points.empty())
@@ -147,7 +147,7 @@ wxCurvaImage::wxCurvaImage(const wxBitmap& bitmap, const wxPoint& anchor, int al
 {
 }
 
-int wxCurvaImage::GetExtent(wxDC*, int* width, int* height, int* width0, int* height0)
+int wxCurvaImage::GetExtent(wxDC*, int* width, int* height, int* width0, int* height0) const
 {
     const int w = m_bitmap.IsOk() ? m_bitmap.GetWidth() : 0;
     const int h = m_bitmap.IsOk() ? m_bitmap.GetHeight() : 0;

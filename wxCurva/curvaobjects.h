@@ -25,7 +25,8 @@ public:
 
     virtual ~wxCurvaDrawObject();
     // The base measures nothing: it returns 0 and leaves the outputs alone.
-    virtual int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr, int* height0 = nullptr);
+    virtual int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr,
+                          int* height0 = nullptr) const;
     virtual void Draw(wxDC* dc);
 
     const wxPoint& GetPosition() const { return m_anchor; }
@@ -56,7 +57,8 @@ public:
     wxCurvaText& operator=(const wxCurvaText& other);
 
     // Drawable side: the block of its own text at its own anchor and alignment.
-    int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr, int* height0 = nullptr) override;
+    int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr,
+                  int* height0 = nullptr) const override;
     void Draw(wxDC* dc) override;
     using wxCurvaTextAttr::Draw;
     using wxCurvaTextAttr::GetExtent;
@@ -85,7 +87,8 @@ public:
     wxCurvaCurve(const std::vector<wxPoint>& points, const wxPoint& anchor, const wxPen& pen, int alignment);
 
     // The bounding box of the points; returns their number.
-    int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr, int* height0 = nullptr) override;
+    int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr,
+                  int* height0 = nullptr) const override;
     void Draw(wxDC* dc) override;
 
     void AddPoint(const wxPoint& point) { m_points.push_back(point); }
@@ -102,7 +105,8 @@ class wxCurvaImage : public wxCurvaDrawObject
 public:
     wxCurvaImage(const wxBitmap& bitmap, const wxPoint& anchor, int alignment);
 
-    int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr, int* height0 = nullptr) override;
+    int GetExtent(wxDC* dc, int* width, int* height, int* width0 = nullptr,
+                  int* height0 = nullptr) const override;
     void Draw(wxDC* dc) override;
 
     wxBitmap& Bitmap() { return m_bitmap; }

@@ -11,11 +11,16 @@ constexpr int kCurvaMaxPixel = 1 << 22;
 // A walk over tick values stops after this many ticks; the step is refitted to stay below it.
 constexpr int kCurvaMaxTicks = 2000;
 
+// The two ways a value becomes a pixel. Axis positions (D2P, ticks, grid) and cursors carried into a
+// resized plot area round half up, so that a position and its value survive a round trip through P2D; plot
+// rows and objects placed by a layout truncate towards zero, as the plots have always been drawn, so that
+// a stored chart looks the same. Both clamp, so a deep zoom cannot overflow an int.
+
 // e rounded half up (ceil(e), or floor(e) when ceil(e) - e > 0.5), clamped to +-kCurvaMaxPixel; NaN gives
 // -kCurvaMaxPixel.
 int CurvaRoundPixel(double e);
 
-// The same clamped, truncated towards zero as the plots place their rows.
+// The same clamped, truncated towards zero.
 int CurvaTruncPixel(double e);
 
 // Decimal tick steps for the span lo..hi over length pixels with labels extent pixels long; false (step and

@@ -99,7 +99,7 @@ int wxCurvaTextAttr::SetupDlg(wxWindow*, wxWindow*)
 }
 
 int wxCurvaTextAttr::GetExtent(wxDC* dc, const wxString& text, int* width, int* height, int* width0,
-                               int* height0)
+                               int* height0) const
 {
     const std::vector<wxString> lines = SplitLines(text);
     int w = 0, h = 0;

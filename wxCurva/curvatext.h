@@ -37,7 +37,7 @@ public:
     // Measures text in these attributes; returns the number of lines. width0 and height0 (may be null) get
     // the unrotated size, width and height the bounding box of the rotated block.
     virtual int GetExtent(wxDC* dc, const wxString& text, int* width, int* height, int* width0 = nullptr,
-                          int* height0 = nullptr);
+                          int* height0 = nullptr) const;
     virtual void Draw(wxDC* dc, const wxString& text, const wxPoint& anchor, int alignment);
 
     wxFont& Font() { return m_font; }

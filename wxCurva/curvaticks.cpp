@@ -84,7 +84,8 @@ int wxCurvaTickLabels::SetupDlg(wxWindow*, wxWindow*)
     return wxID_CANCEL;
 }
 
-int wxCurvaTickLabels::GetExtent(wxDC* dc, double value, int* width, int* height, int* width0, int* height0)
+int wxCurvaTickLabels::GetExtent(wxDC* dc, double value, int* width, int* height, int* width0,
+                                 int* height0) const
 {
     return wxCurvaTextAttr::GetExtent(dc, Format(value), width, height, width0, height0);
 }

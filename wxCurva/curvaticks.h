@@ -34,7 +34,7 @@ public:
     using wxCurvaTextAttr::Draw;
     using wxCurvaTextAttr::GetExtent;
     int GetExtent(wxDC* dc, double value, int* width, int* height, int* width0 = nullptr,
-                  int* height0 = nullptr);
+                  int* height0 = nullptr) const;
     void Draw(wxDC* dc, double value, int x, int y);
 
     // Stores and classifies the text. A number format that is anything but one conversion of its kind with

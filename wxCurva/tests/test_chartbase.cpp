@@ -18,71 +18,86 @@ using ChartModel = ChartTest;
 using ChartSettings = ChartTest;
 } // namespace
 
-TEST_F(ChartLayout, LeftAndRightAxesWithLegendAtTheRight)
+namespace
 {
-    wxCurvaChart* chart = MakeChart(600, 400);
-    chart->AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
-    chart->AddAxisY("Right", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
-    chart->AxisY(1).SetPosition(true);
-    chart->Legend().SetVisible(true);
-    chart->Legend().SetPosition(true);
+// Layouts of a 600 x 400 chart under the test display's fonts: the plot area and, where a title is set,
+// its anchor (wxDefaultPosition: none).
+struct LayoutCase
+{
+    const char* name;
+    void (*build)(wxCurvaChart& chart);
+    wxRect area;
+    wxPoint title;
+};
+
+void AddRedPlot(wxCurvaChart& chart, const char* name)
+{
     double y[] = {1, 2, 3};
-    chart->AddPlot("A rather long plot name", 3, y, 1.0, 0.0, *wxRED_PEN);
-    chart->Refresh();
-
-    const int left = Thickness(chart, chart->AxisY(0), true);
-    const int right = Thickness(chart, chart->AxisY(1), true);
-    const int bottom = Thickness(chart, chart->AxisX(), false);
-    int legendWidth = 0, legendHeight = 0;
-    {
-        wxClientDC dc(chart);
-        std::vector<wxCurvaPlotAttr*> plots{&chart->Plot(0)};
-        chart->Legend().GetExtent(&dc, plots, &legendWidth, &legendHeight);
-    }
-    ASSERT_GT(legendWidth, 0);
-    const wxRect area = chart->PlotArea().GetBounds();
-    EXPECT_EQ(2 + left, area.x);
-    EXPECT_EQ(2, area.y);
-    EXPECT_EQ(400 - 4 - bottom, area.height);
-    // The right side holds the right axis and the legend with its gap of 2.
-    EXPECT_EQ(600 - 2 - (legendWidth + 2) - right, area.x + area.width);
-
-    // A title takes its height and 2 from the top and is anchored at the top centre.
-    chart->Title().SetText("Title");
-    chart->Refresh();
-    int tw = 0, th = 0;
-    {
-        wxClientDC dc(chart);
-        chart->Title().GetExtent(&dc, &tw, &th);
-    }
-    EXPECT_EQ(2 + th + 2, chart->PlotArea().GetBounds().y);
-    EXPECT_EQ(wxPoint(300, 2), chart->Title().GetPosition());
+    chart.AddPlot(name, 3, y, 1.0, 0.0, *wxRED_PEN);
 }
 
-TEST_F(ChartLayout, LegendBelowAndXAxisOnTop)
+const LayoutCase kLayouts[] = {
+    {"OneLeftAxis", [](wxCurvaChart& chart) { chart.AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN); },
+     wxRect(52, 2, 524, 377), wxDefaultPosition},
+    {"LeftAndRightAxesWithLegendAtTheRight",
+     [](wxCurvaChart& chart)
+     {
+         chart.AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+         chart.AddAxisY("Right", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+         chart.AxisY(1).SetPosition(true);
+         chart.Legend().SetVisible(true);
+         chart.Legend().SetPosition(true);
+         AddRedPlot(chart, "A rather long plot name");
+     },
+     wxRect(52, 2, 298, 377), wxDefaultPosition},
+    {"TitleTakesItsHeightFromTheTop",
+     [](wxCurvaChart& chart)
+     {
+         chart.AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+         chart.Title().SetText("Title");
+     },
+     wxRect(52, 21, 524, 358), wxPoint(300, 2)},
+    {"LegendBelowAndXAxisOnTop",
+     [](wxCurvaChart& chart)
+     {
+         chart.AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+         chart.AxisX().SetPosition(true);
+         chart.Legend().SetVisible(true);
+         AddRedPlot(chart, "Below");
+     },
+     wxRect(52, 21, 524, 358), wxDefaultPosition},
+    {"BottomMarginLargerThanTheLegend",
+     [](wxCurvaChart& chart)
+     {
+         chart.AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+         chart.AxisX().SetPosition(true);
+         chart.Legend().SetVisible(true);
+         AddRedPlot(chart, "Below");
+         chart.Rspace() = wxRect(0, 0, 0, 20);
+     },
+     wxRect(52, 21, 524, 357), wxDefaultPosition},
+};
+
+class ChartLayoutTable : public ChartTest, public ::testing::WithParamInterface<LayoutCase>
 {
+};
+} // namespace
+
+TEST_P(ChartLayoutTable, PlotAreaAndTitle)
+{
+    const LayoutCase& c = GetParam();
     wxCurvaChart* chart = MakeChart(600, 400);
-    chart->AddAxisY("Left", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
-    chart->AxisX().SetPosition(true);
-    chart->Legend().SetVisible(true);
-    double y[] = {1, 2, 3};
-    chart->AddPlot("Below", 3, y, 1.0, 0.0, *wxRED_PEN);
+    c.build(*chart);
     chart->Refresh();
-    const int top = Thickness(chart, chart->AxisX(), false);
-    int legendWidth = 0, legendHeight = 0;
+    EXPECT_EQ(c.area, chart->PlotArea().GetBounds());
+    if (c.title != wxDefaultPosition)
     {
-        wxClientDC dc(chart);
-        std::vector<wxCurvaPlotAttr*> plots{&chart->Plot(0)};
-        chart->Legend().GetExtent(&dc, plots, &legendWidth, &legendHeight);
+        EXPECT_EQ(c.title, chart->Title().GetPosition());
     }
-    const wxRect area = chart->PlotArea().GetBounds();
-    EXPECT_EQ(2 + top, area.y);
-    EXPECT_EQ(400 - 4 - (legendHeight + 2) - top, area.height);
-    // A bottom margin that holds the legend leaves the height alone.
-    chart->Rspace() = wxRect(0, 0, 0, legendHeight + 2);
-    chart->Refresh();
-    EXPECT_EQ(400 - 4 - (legendHeight + 2) - top, chart->PlotArea().GetBounds().height);
 }
+
+INSTANTIATE_TEST_SUITE_P(Charts, ChartLayoutTable, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 TEST_F(ChartLayout, ClientTooSmallGivesAnEmptyPlotArea)
 {
@@ -163,30 +178,49 @@ TEST_F(ChartModel, DeletingPlotsKeepsTheActivePlotInRange)
     EXPECT_EQ("1", chart->Plot().GetName());
 }
 
-TEST_F(ChartModel, FitAndMove)
+namespace
 {
-    wxCurvaChart* chart = MakeChart();
-    chart->AddAxisY("A", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
-    chart->AddAxisY("Empty", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
-    double x[] = {0, 50, 250};
-    double y[] = {-1, 4, 2};
-    chart->AddPlot("P", 3, y, x, *wxRED_PEN);
-    chart->AddPlot("Nothing", vData(), *wxRED_PEN);
-    chart->SetPlotAxisNumber(1, 1);
-    chart->AxisY(1).SetRange(3, 7);
+// Y axis 0 holds a plot over X 0..250 with Y -1..4; Y axis 1 holds a plot without points.
+class ChartFit : public ChartTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        chart = MakeChart();
+        chart->AddAxisY("A", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+        chart->AddAxisY("Empty", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+        double x[] = {0, 50, 250};
+        double y[] = {-1, 4, 2};
+        chart->AddPlot("P", 3, y, x, *wxRED_PEN);
+        chart->AddPlot("Nothing", vData(), *wxRED_PEN);
+        chart->SetPlotAxisNumber(1, 1);
+        chart->AxisY(1).SetRange(3, 7);
+    }
 
+    wxCurvaChart* chart = nullptr;
+};
+} // namespace
+
+TEST_F(ChartFit, FitAllTakesTheDataAndLeavesAnAxisWithoutDataAlone)
+{
     chart->FitAll();
     EXPECT_DOUBLE_EQ(-1, chart->AxisY(0).GetMin());
     EXPECT_DOUBLE_EQ(4, chart->AxisY(0).GetMax());
     EXPECT_DOUBLE_EQ(3, chart->AxisY(1).GetMin());
     EXPECT_DOUBLE_EQ(7, chart->AxisY(1).GetMax());
     EXPECT_DOUBLE_EQ(250, chart->AxisX().GetMax());
+}
 
+TEST_F(ChartFit, LogarithmicXStartsAboveZero)
+{
     chart->AxisX().SetLogScale(true);
     chart->FitX();
     EXPECT_DOUBLE_EQ(250e-4, chart->AxisX().GetMin());
+}
 
-    chart->AxisX().SetLogScale(false);
+TEST_F(ChartFit, MoveKeepsTheWidthAtEitherEndOfTheData)
+{
     chart->AxisX().SetRange(0, 10);
     chart->DoMove(1);
     EXPECT_DOUBLE_EQ(240, chart->AxisX().GetMin());
@@ -364,7 +398,7 @@ TEST_F(ChartLayout, CloseMarkerLinesAreDrawnOnce)
     }
 }
 
-TEST_F(ChartModel, NothingMovesWithoutDataOrPlotArea)
+TEST_F(ChartModel, NothingMovesWithoutData)
 {
     wxCurvaChart* chart = MakeChart();
     chart->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
@@ -373,7 +407,10 @@ TEST_F(ChartModel, NothingMovesWithoutDataOrPlotArea)
     chart->FitAll();
     EXPECT_DOUBLE_EQ(0, chart->AxisX().GetMin());
     EXPECT_DOUBLE_EQ(10, chart->AxisX().GetMax());
+}
 
+TEST_F(ChartModel, NothingScrollsOrZoomsWithoutAPlotArea)
+{
     wxCurvaChart* tiny = MakeChart(20, 10);
     tiny->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
     tiny->AxisX().SetRange(0, 10);

@@ -87,26 +87,49 @@ TEST(AxisTicks, WalksEndOnHugeRangesAndDeepZooms)
     axis.GetExtent(canvas.DC(), true);
 }
 
-TEST(AxisExtent, ThicknessAndOverhangsByAlignment)
+namespace
+{
+// The extent of the axis "Velocity" over 0..10 fitted to 500 x 300, under the test display's fonts: the
+// thickness across the axis (width) and the overhangs beyond its min and max ends (x, y).
+struct ExtentCase
+{
+    const char* name;
+    int alignment;
+    bool vertical;
+    wxRect extent;
+};
+
+const ExtentCase kExtents[] = {
+    {"VerticalCentred", wxCURVA_ALIGN_VCENTRE, true, wxRect(10, 10, 86, 0)},
+    {"VerticalBottom", wxCURVA_ALIGN_BOTTOM, true, wxRect(2, 19, 86, 0)},
+    {"VerticalTop", 0, true, wxRect(19, 2, 86, 0)},
+    {"HorizontalLeft", 0, false, wxRect(2, 30, 38, 0)},
+    {"HorizontalCentred", wxCURVA_ALIGN_HCENTRE, false, wxRect(16, 16, 38, 0)},
+    {"HorizontalRight", wxCURVA_ALIGN_RIGHT, false, wxRect(30, 2, 38, 0)},
+};
+
+class AxisExtentTable : public ::testing::TestWithParam<ExtentCase>
+{
+};
+} // namespace
+
+TEST_P(AxisExtentTable, ThicknessAndOverhangs)
+{
+    const ExtentCase& c = GetParam();
+    TestCanvas canvas(600, 400);
+    wxCurvaAxis axis = MakeAxis(0, 10);
+    axis.FitLabels(canvas.DC(), wxRect(0, 0, 500, 300), c.vertical);
+    axis.TickLabels().SetAlignment(c.alignment);
+    EXPECT_EQ(c.extent, axis.GetExtent(canvas.DC(), c.vertical));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, AxisExtentTable, ::testing::ValuesIn(kExtents),
+                         [](const ::testing::TestParamInfo<ExtentCase>& info) { return info.param.name; });
+
+TEST(AxisExtent, FixedWidthAndHiddenLabels)
 {
     TestCanvas canvas(600, 400);
     wxCurvaAxis axis = MakeAxis(0, 10);
-    axis.FitLabels(canvas.DC(), wxRect(0, 0, 500, 300), true);
-    int labelW = 0, labelH = 0, titleW = 0, titleH = 0;
-    axis.TickLabels().GetExtent(canvas.DC(), 10.0, &labelW, &labelH);
-    axis.Title().GetExtent(canvas.DC(), &titleW, &titleH);
-
-    axis.TickLabels().SetAlignment(wxCURVA_ALIGN_VCENTRE);
-    const wxRect vertical = axis.GetExtent(canvas.DC(), true);
-    EXPECT_GE(vertical.width, titleW + labelW + 6);
-    EXPECT_EQ(vertical.x, vertical.y);
-
-    axis.TickLabels().SetAlignment(0);
-    const wxRect horizontal = axis.GetExtent(canvas.DC(), false);
-    EXPECT_EQ(horizontal.width, labelH + titleH + 4);
-    EXPECT_EQ(horizontal.x, 2);
-    EXPECT_GE(horizontal.y, labelW + 2);
-
     axis.SetWidth(33);
     EXPECT_EQ(axis.GetExtent(canvas.DC(), false).width, 33);
     axis.SetLabelsVisible(false);
@@ -124,12 +147,13 @@ TEST(AxisDraw, LineTicksAndGridWhereTheScaleSays)
     // The axis line left of the area and a grid line at every tick above min.
     EXPECT_TRUE(canvas.Inked(area.x, area.y + 150));
     ASSERT_EQ(axis.GetStep(), 5); // 300 pixels for a span of 10: labels at least 80 apart
-    EXPECT_TRUE(canvas.InkedNear(area.x + 250, area.y + axis.D2P(5, area, true)));
-    EXPECT_FALSE(canvas.InkedNear(area.x + 250, area.y + axis.D2P(3, area, true)));
+    // 5 lies half-way up the 300 pixels, 3 at 210 from the top.
+    EXPECT_TRUE(canvas.InkedNear(area.x + 250, area.y + 150));
+    EXPECT_FALSE(canvas.InkedNear(area.x + 250, area.y + 210));
     // Tick labels lie left of the axis, right-aligned on it.
     EXPECT_NE(axis.TickLabels().GetAlignment() & wxCURVA_ALIGN_RIGHT, 0);
     bool labelInk = false;
-    const int labelTop = area.y + axis.D2P(5, area, true);
+    const int labelTop = area.y + 150;
     for (int y = labelTop; y < labelTop + 10; ++y)
         for (int x = 0; x < area.x - 4; ++x)
             labelInk |= canvas.Inked(x, y);

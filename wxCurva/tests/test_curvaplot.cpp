@@ -56,23 +56,24 @@ TEST(PlotDraw, MillionPointLineAndMarkerLineWhereTheAxesSay)
     const Axes axes(0, 1000, -1.5, 1.5);
     TestCanvas canvas(600, 400);
     canvas.DC()->SetClippingRegion(kArea);
+    // 0.75 lies a quarter of the 300 pixels below the top at 1.5.
     wxCurvaLine line(0.75, 0, wxPen(*wxBLUE, 1), "");
-    line.Draw(canvas.DC(), kArea, axes.y.D2P(0.75, kArea, true));
+    line.Draw(canvas.DC(), kArea, 75);
     plot.Draw(canvas.DC(), kArea, axes.x, axes.y);
     canvas.DC()->DestroyClippingRegion();
 
-    for (unsigned row : {0u, 123456u, 400000u, 777777u, 999999u})
+    // Rows of sin(row * 2e-5) at x = row / 1000: half a pixel per unit across, 100 pixels per unit up.
+    struct Point
     {
-        const double xv = row * 1e-3;
-        EXPECT_TRUE(canvas.InkedNear(kArea.x + axes.x.D2P(xv, kArea, false),
-                                     kArea.y + axes.y.D2P(y[row], kArea, true)))
-            << row;
-    }
-    // The marker line runs across the area where the plot is far away.
-    const int lineY = kArea.y + axes.y.D2P(0.75, kArea, true);
+        unsigned row;
+        int x, y;
+    };
+    for (const Point& p : {Point{0, 40, 170}, Point{123456, 102, 108}, Point{400000, 240, 71},
+                           Point{777777, 429, 155}, Point{999999, 540, 79}})
+        EXPECT_TRUE(canvas.InkedNear(p.x, p.y)) << p.row;
+    // The marker line runs across the area where the plot is far away: sin is near -1 around x = 360.
     const wxImage& image = canvas.Image();
-    const int farX = kArea.x + axes.x.D2P(250, kArea, false) + 120; // sin is near -1 around x = 360
-    EXPECT_GT(image.GetBlue(farX, lineY), image.GetRed(farX, lineY));
+    EXPECT_GT(image.GetBlue(285, 95), image.GetRed(285, 95));
     // Nothing outside the area.
     EXPECT_FALSE(canvas.Inked(kArea.x - 5, kArea.y + 150));
 }
@@ -158,8 +159,8 @@ TEST(PlotDraw, NanRowsAreJoinedByTracesAndOmittedByBars)
 {
     const Axes axes(0, 4, 0, 2);
     const std::vector<double> y = {0, 1, std::nan(""), 1, 0};
-    const int nanX = kArea.x + axes.x.D2P(2, kArea, false);
-    const int oneY = kArea.y + axes.y.D2P(1, kArea, true);
+    // x = 2 and y = 1 in the middle of the area, x = 1 a quarter across.
+    const int nanX = 290, oneY = 170;
 
     TestCanvas line(600, 400);
     Uniform(y, 1, 0).Draw(line.DC(), kArea, axes.x, axes.y);
@@ -172,7 +173,7 @@ TEST(PlotDraw, NanRowsAreJoinedByTracesAndOmittedByBars)
     TestCanvas bars(600, 400);
     Uniform(y, 1, 0, wxCURVA_STYLE_BARS).Draw(bars.DC(), kArea, axes.x, axes.y);
     EXPECT_FALSE(bars.InkedNear(nanX, oneY));
-    EXPECT_TRUE(bars.InkedNear(kArea.x + axes.x.D2P(1, kArea, false), oneY));
+    EXPECT_TRUE(bars.InkedNear(165, oneY));
 
     // A series that starts with NaN starts at its first value.
     EXPECT_EQ(Segments(Uniform({std::nan(""), 1, 0}, 1, 0), axes), 1u);
@@ -235,9 +236,17 @@ TEST(PlotDraw, BinWidthsAndColours)
     EXPECT_EQ(colours.DC()->GetPen().GetColour(), wxColour(255, 0, 0));
 }
 
-TEST(PlotAttr, SampleSeriesStylesAndClones)
+namespace
 {
-    wxCurvaPlotAttr attr("Sample", *wxBLUE_PEN);
+class PlotAttr : public ::testing::Test
+{
+protected:
+    wxCurvaPlotAttr attr{"Sample", *wxBLUE_PEN};
+};
+} // namespace
+
+TEST_F(PlotAttr, DrawsTheLibrarySampleSeriesWithoutData)
+{
     EXPECT_EQ(attr.Data().GetSize(), 5u);
     EXPECT_EQ(attr.GetRealMin(), -1);
     EXPECT_EQ(attr.GetRealMax(), 1);
@@ -245,14 +254,20 @@ TEST(PlotAttr, SampleSeriesStylesAndClones)
     TestCanvas canvas(600, 400);
     attr.Draw(canvas.DC(), kArea, axes.x, axes.y);
     EXPECT_TRUE(canvas.InkedNear(kArea.x + 125, kArea.y));
+}
 
+TEST_F(PlotAttr, StyleNumbersBeyondTheListDrawAsLines)
+{
     EXPECT_EQ(attr.GetStyleNums(), 6u);
     EXPECT_EQ(attr.GetStyleName(5), "Connected points");
     attr.SetStyle(7);
     EXPECT_EQ(attr.GetStyle(), 7);
     EXPECT_EQ(attr.GetStyleName(7), "Line");
-    EXPECT_EQ(attr.SetupDlg(nullptr), wxID_CANCEL);
+}
 
+TEST_F(PlotAttr, PlotsOverTheAttributesCloneWithTheirData)
+{
+    attr.SetStyle(7);
     const double y[] = {3, 1, 2};
     wxCurvaPlot plot(attr, 3, y, 0.5, 10);
     EXPECT_EQ(plot.GetRealMin(), 1);

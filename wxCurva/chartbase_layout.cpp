@@ -19,14 +19,14 @@ wxRect wxCurvaBase::CalcPlotAreaBounds(wxDC* dc, const wxSize& client)
     int rightSpace = right;
     const wxRect reference = m_plotArea.GetBounds().width == 0 ? r : m_plotArea.GetBounds();
 
-    for (wxCurvaAxis* axis : m_axesY)
+    for (const auto& axis : m_axesY)
         if (axis->GetPosition())
             rightSpace += axis->GetExtent(dc, true).width;
 
     if (m_legend.GetVisible() && !m_plots.empty())
     {
         int wl = 0, hl = 0;
-        m_legend.GetExtent(dc, m_plots, &wl, &hl);
+        m_legend.GetExtent(dc, PlotList(), &wl, &hl);
         if (m_legend.GetPosition())
         {
             if (right < wl + 2)
@@ -55,7 +55,7 @@ wxRect wxCurvaBase::CalcPlotAreaBounds(wxDC* dc, const wxSize& client)
     r.y = runningTop + (m_axisX.GetPosition() ? e.width : 0);
 
     const wxRect r0 = r;
-    for (wxCurvaAxis* axis : m_axesY)
+    for (const auto& axis : m_axesY)
     {
         if (!axis->IsFitted() && reference.height > 0)
             axis->FitLabels(dc, reference, true);
@@ -102,7 +102,7 @@ wxCurvaRange wxCurvaBase::GetRange() const
     range.xmin = m_axisX.GetMin();
     range.xmax = m_axisX.GetMax();
     range.xlog = m_axisX.GetLogScale();
-    for (const wxCurvaAxis* axis : m_axesY)
+    for (const auto& axis : m_axesY)
         range.y.push_back({axis->GetMin(), axis->GetMax(), axis->GetLogScale()});
     return range;
 }
@@ -159,7 +159,6 @@ int wxCurvaBase::D2P_X(double value)
     return D2P(value, m_axisX, false);
 }
 
-// An axis index out of range reads as the X axis would not: the value of Y axis 0, or 0 without Y axes.
 double wxCurvaBase::P2D_Y(int pixel, int axis)
 {
     if (axis < 0 || axis >= static_cast<int>(AxisYNums()))

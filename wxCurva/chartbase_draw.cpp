@@ -2,6 +2,7 @@
 // on the paint DC, a client DC or a bitmap, optionally through a graphics renderer.
 
 #include "wxCurva/chartbase.h"
+#include "wxCurva/curvascale.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -45,11 +46,6 @@ bool IsDrawable(const wxCurvaDrawObject&)
 {
     return true;
 }
-
-int Truncated(double value)
-{
-    return static_cast<int>(std::trunc(value));
-}
 } // namespace
 
 void wxCurvaBase::OnPaint(wxPaintEvent&)
@@ -91,7 +87,7 @@ void wxCurvaBase::DoDrawing(wxDC* dc)
     m_plotArea.Draw(target);
     m_title.Draw(target);
     int leftOffset = 0, rightOffset = 0;
-    for (wxCurvaAxis* axis : m_axesY)
+    for (const auto& axis : m_axesY)
     {
         int& offset = axis->GetPosition() ? rightOffset : leftOffset;
         axis->Draw(target, area, offset, true);
@@ -148,20 +144,20 @@ wxPoint wxCurvaBase::RescaleObj(wxCurvaObjectLayout& layout, const wxRect& area)
     if (bind & wxCURVA_BIND_X_VALUE)
         x = D2P_X(layout.GetX());
     else if (bind & wxCURVA_ALIGN_RIGHT)
-        x = Truncated(layout.GetX() + area.width);
+        x = CurvaTruncPixel(layout.GetX() + area.width);
     else if (bind & wxCURVA_ALIGN_HCENTRE)
-        x = Truncated(layout.GetX() + area.width / 2);
+        x = CurvaTruncPixel(layout.GetX() + area.width / 2);
     else
-        x = Truncated(layout.GetX());
+        x = CurvaTruncPixel(layout.GetX());
     int y;
     if (bind & wxCURVA_BIND_Y_VALUE)
         y = D2P_Y(layout.GetY(), layout.GetAxis());
     else if (bind & wxCURVA_ALIGN_BOTTOM)
-        y = Truncated(layout.GetY() + area.height);
+        y = CurvaTruncPixel(layout.GetY() + area.height);
     else if (bind & wxCURVA_ALIGN_VCENTRE)
-        y = Truncated(layout.GetY() + area.height / 2);
+        y = CurvaTruncPixel(layout.GetY() + area.height / 2);
     else
-        y = Truncated(layout.GetY());
+        y = CurvaTruncPixel(layout.GetY());
     return wxPoint(x + area.x, y + area.y);
 }
 
@@ -197,11 +193,11 @@ void wxCurvaBase::DrawLegend(wxDC* dc, const wxRect& area)
     if (!m_legend.GetVisible() || m_plots.empty())
         return;
     int wl = 0, hl = 0;
-    m_legend.GetExtent(dc, m_plots, &wl, &hl);
+    m_legend.GetExtent(dc, PlotList(), &wl, &hl);
     if (m_legend.GetPosition())
-        m_legend.Draw(dc, m_plots, area.x + area.width + 2, area.y + area.height - hl);
+        m_legend.Draw(dc, PlotList(), area.x + area.width + 2, area.y + area.height - hl);
     else
-        m_legend.Draw(dc, m_plots, area.x, GetClientSize().y - hl);
+        m_legend.Draw(dc, PlotList(), area.x, GetClientSize().y - hl);
 }
 
 void wxCurvaBase::DrawFocus(wxDC* dc, bool focused)

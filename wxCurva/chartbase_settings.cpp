@@ -37,26 +37,26 @@ bool wxCurvaBase::Save()
     if (!config)
         return false;
     {
-        wxCurvaConfigGroup group(config, "Title");
+        const wxConfigPathChanger group(config, "Title/");
         m_title.Save();
     }
     {
-        wxCurvaConfigGroup group(config, "AxisX");
+        const wxConfigPathChanger group(config, "AxisX/");
         m_axisX.Save();
     }
     {
-        wxCurvaConfigGroup group(config, "AxesY");
+        const wxConfigPathChanger group(config, "AxesY/");
         for (unsigned i = 0; i < AxisYNums(); ++i)
         {
-            wxCurvaConfigGroup axis(config, IndexName(i));
+            const wxConfigPathChanger axis(config, IndexName(i) + "/");
             m_axesY[i]->Save();
         }
     }
     {
-        wxCurvaConfigGroup group(config, "Plots");
+        const wxConfigPathChanger group(config, "Plots/");
         for (unsigned i = 0; i < PlotNums(); ++i)
         {
-            wxCurvaConfigGroup plot(config, IndexName(i));
+            const wxConfigPathChanger plot(config, IndexName(i) + "/");
             m_plots[i]->Save();
             config->Write("AxisY", m_plotAxes[i]);
         }
@@ -72,7 +72,7 @@ bool wxCurvaBase::Save()
     config->Write("PlotAreaColor", ColourToString(m_plotArea.Brush().GetColour()));
     config->Write("PlotAreaPen", PenToString(m_plotArea.Pen()));
     {
-        wxCurvaConfigGroup group(config, "Legend");
+        const wxConfigPathChanger group(config, "Legend/");
         m_legend.Save();
     }
     return true;
@@ -85,7 +85,7 @@ bool wxCurvaBase::Load()
         return false;
     if (config->HasGroup("Title"))
     {
-        wxCurvaConfigGroup group(config, "Title");
+        const wxConfigPathChanger group(config, "Title/");
         m_title.Load();
     }
     else
@@ -94,22 +94,22 @@ bool wxCurvaBase::Load()
         m_title.SetAlignment(wxCURVA_ALIGN_HCENTRE);
     }
     {
-        wxCurvaConfigGroup group(config, "AxisX");
+        const wxConfigPathChanger group(config, "AxisX/");
         m_axisX.Load(false);
     }
     {
-        wxCurvaConfigGroup group(config, "AxesY");
+        const wxConfigPathChanger group(config, "AxesY/");
         for (unsigned i = 0; i < AxisYNums(); ++i)
         {
-            wxCurvaConfigGroup axis(config, IndexName(i));
+            const wxConfigPathChanger axis(config, IndexName(i) + "/");
             m_axesY[i]->Load(true);
         }
     }
     {
-        wxCurvaConfigGroup group(config, "Plots");
+        const wxConfigPathChanger group(config, "Plots/");
         for (unsigned i = 0; i < PlotNums(); ++i)
         {
-            wxCurvaConfigGroup plot(config, IndexName(i));
+            const wxConfigPathChanger plot(config, IndexName(i) + "/");
             m_plots[i]->Load();
             if (config->HasEntry("AxisY"))
             {
@@ -136,7 +136,7 @@ bool wxCurvaBase::Load()
     m_plotArea.Brush().SetColour(StringToColour(config->Read("PlotAreaColor", "255,255,255")));
     m_plotArea.Pen() = StringToPen(config->Read("PlotAreaPen", "192,192,192,1,100,130"));
     {
-        wxCurvaConfigGroup group(config, "Legend");
+        const wxConfigPathChanger group(config, "Legend/");
         m_legend.Load();
     }
     return true;

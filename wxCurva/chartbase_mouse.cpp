@@ -28,7 +28,7 @@ RubberBand& TheBand()
 }
 
 // The box of an object drawn at its last position with its alignment.
-wxRect ObjectBox(wxDC* dc, wxCurvaDrawObject& object)
+wxRect ObjectBox(wxDC* dc, const wxCurvaDrawObject& object)
 {
     int w = 0, h = 0;
     object.GetExtent(dc, &w, &h);
@@ -57,7 +57,7 @@ bool wxCurvaBase::IsInsidePlotArea(int x, int y)
     return m_plotArea.GetBounds().Contains(x, y);
 }
 
-bool wxCurvaBase::IsInsideAxis(wxDC* dc, wxCurvaAxis& axis, bool vertical, int offset, int x, int y)
+bool wxCurvaBase::IsInsideAxis(wxDC* dc, const wxCurvaAxis& axis, bool vertical, int offset, int x, int y)
 {
     const wxRect& area = m_plotArea.GetBounds();
     const int thickness = axis.GetExtent(dc, vertical).width;
@@ -92,7 +92,7 @@ int wxCurvaBase::IsInsideAxisY(int x, int y)
     return -1;
 }
 
-bool wxCurvaBase::IsInsideObj(wxDC* dc, wxCurvaDrawObject& object, int x, int y)
+bool wxCurvaBase::IsInsideObj(wxDC* dc, const wxCurvaDrawObject& object, int x, int y)
 {
     return ObjectBox(dc, object).Contains(x, y);
 }

@@ -1,0 +1,108 @@
+#include "wxCurva/curvachartex.h"
+
+#include "wxCurva/chartbasewind.h"
+#include "wxCurva/curvarangectrl.h"
+
+wxCurvaChartEx::wxCurvaChartEx(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
+    : wxCurvaChart(parent, id, pos, size, style)
+{
+    AddCursor();
+    Cursor().SetStyle(wxCURSOR_STYLE_VERTICAL);
+    Cursor().Pen().SetColour(wxColour(96, 96, 96));
+}
+
+wxCurvaChartEx::wxCurvaChartEx(wxCurvaChartEx& other) : wxCurvaChart(other)
+{
+}
+
+wxCurvaChartEx* wxCurvaChartEx::Clone(wxWindow* parent)
+{
+    auto* copy = new wxCurvaChartEx(*this);
+    if (parent)
+        copy->Reparent(parent);
+    return copy;
+}
+
+wxEvtHandler* wxCurvaChartEx::Window() const
+{
+    wxWindow* parent = GetParent();
+    wxWindow* window = parent ? parent->GetParent() : nullptr;
+    return window ? window->GetEventHandler() : nullptr;
+}
+
+void wxCurvaChartEx::Notify(int changed)
+{
+    wxEvtHandler* window = Window();
+    if (!window)
+        return;
+    wxCommandEvent event(wxEVT_MENU, wxID_CURVA_SCALE);
+    event.SetEventObject(this);
+    event.SetInt(changed);
+    window->ProcessEvent(event);
+}
+
+void wxCurvaChartEx::Post(int id)
+{
+    wxEvtHandler* window = Window();
+    if (!window)
+        return;
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(this);
+    wxPostEvent(window, event);
+}
+
+void wxCurvaChartEx::OnCursorMoving(int x, int y)
+{
+    wxCurvaChart::OnCursorMoving(x, y);
+    Post(wxID_CURVA_CURSOR_MOVED);
+}
+
+void wxCurvaChartEx::OnDoubleClick(int x, int y)
+{
+    bool refused = false;
+    wxCurvaTextRangeCtrl::Open(this, x, y, &refused);
+    if (!refused)
+        Post(wxID_CURVA_DOUBLE_CLICK);
+}
+
+void wxCurvaChartEx::OnScrollingX(int dx)
+{
+    wxCurvaChart::OnScrollingX(dx);
+    Notify(1);
+}
+
+void wxCurvaChartEx::OnScrollingY(int dy, int axis)
+{
+    wxCurvaChart::OnScrollingY(dy, axis);
+    Notify(2);
+}
+
+void wxCurvaChartEx::OnScrolling(wxPoint delta)
+{
+    wxCurvaChart::OnScrolling(delta);
+    Notify(3);
+}
+
+void wxCurvaChartEx::OnZoomingX(int x, int dx)
+{
+    wxCurvaChart::OnZoomingX(x, dx);
+    Notify(1);
+}
+
+void wxCurvaChartEx::OnZoomingY(int y, int dy, int axis)
+{
+    wxCurvaChart::OnZoomingY(y, dy, axis);
+    Notify(2);
+}
+
+void wxCurvaChartEx::OnZooming(wxPoint p1, wxPoint p2)
+{
+    wxCurvaChart::OnZooming(p1, p2);
+    Notify(3);
+}
+
+void wxCurvaChartEx::OnZooming(wxPoint p, int delta)
+{
+    wxCurvaChart::OnZooming(p, delta);
+    Notify(3);
+}

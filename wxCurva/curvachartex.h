@@ -1,0 +1,32 @@
+// The chart of a chart window: a chart with one cursor that opens the range editor on a double click near
+// an axis end and tells its window about cursor moves, double clicks, scrolls and zooms by commands.
+#pragma once
+
+#include "wxCurva/curvachart.h"
+
+class wxCurvaChartEx : public wxCurvaChart
+{
+public:
+    wxCurvaChartEx(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = 0);
+    wxCurvaChartEx(wxCurvaChartEx& other);
+
+    // The cursor move is queued as command 8999, the double click as 9000; scrolls and zooms are
+    // processed at once as 9001 with 1 (X range), 2 (Y ranges) or 3 (both). All go to the parent's parent,
+    // the chart window when the chart sits in its splitter.
+    void OnCursorMoving(int x, int y) override;
+    void OnDoubleClick(int x, int y) override;
+    void OnScrollingX(int dx) override;
+    void OnScrollingY(int dy, int axis) override;
+    void OnScrolling(wxPoint delta) override;
+    void OnZoomingX(int x, int dx) override;
+    void OnZoomingY(int y, int dy, int axis) override;
+    void OnZooming(wxPoint p1, wxPoint p2) override;
+    void OnZooming(wxPoint p, int delta) override;
+    wxCurvaChartEx* Clone(wxWindow* parent) override;
+
+private:
+    wxEvtHandler* Window() const;
+    void Notify(int changed);
+    void Post(int id);
+};
