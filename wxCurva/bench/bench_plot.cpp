@@ -161,35 +161,4 @@ void BM_MouseMoveHitTest(benchmark::State& state)
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_MouseMoveHitTest)->Arg(0)->Arg(1)->ArgNames({"explicit"})->Unit(benchmark::kMicrosecond);
-
-class wxBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(wxBenchApp);
-
-int main(int argc, char** argv)
-{
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-    {
-        std::fprintf(stderr, "No display: run the benchmark under Xvfb (xvfb-run -a bench_plot).\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxBenchApp);
-    int wxArgc = 1;
-    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
-    {
-        std::fprintf(stderr, "wxWidgets could not open the display \"%s\".\n", display);
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

@@ -1,6 +1,7 @@
 // A chart of a fixed client size in a frame, with the process configuration kept in memory on demand.
 #pragma once
 
+#include "testsupport/memory_config.h"
 #include "wxCurva/curvachart.h"
 
 #include <wx/dcclient.h>
@@ -12,29 +13,11 @@
 
 #include <vector>
 
-// A configuration in memory installed as the process configuration while it lives.
-class MemoryConfig
+// The chart tests' configuration stands on the group the charts are saved in.
+class ChartConfig : public MemoryConfig
 {
 public:
-    explicit MemoryConfig(const wxString& text = wxString())
-    {
-        wxStringInputStream input(text);
-        m_previous = wxConfigBase::Set(new wxFileConfig(input));
-        wxConfigBase::Get()->SetPath("/Chart");
-    }
-    ~MemoryConfig() { delete wxConfigBase::Set(m_previous); }
-    MemoryConfig(const MemoryConfig&) = delete;
-    MemoryConfig& operator=(const MemoryConfig&) = delete;
-
-    wxString Text() const
-    {
-        wxStringOutputStream output;
-        static_cast<wxFileConfig*>(wxConfigBase::Get())->Save(output);
-        return output.GetString();
-    }
-
-private:
-    wxConfigBase* m_previous;
+    explicit ChartConfig(const wxString& text = wxString()) : MemoryConfig(text, "/Chart") {}
 };
 
 class ChartTest : public ::testing::Test

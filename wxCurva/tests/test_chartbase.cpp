@@ -275,7 +275,7 @@ TEST_F(ChartSettings, RoundTripRestoresEverything)
 
     wxString first;
     {
-        MemoryConfig config;
+        ChartConfig config;
         ASSERT_TRUE(chart->Save());
         first = config.Text();
     }
@@ -286,7 +286,7 @@ TEST_F(ChartSettings, RoundTripRestoresEverything)
     fresh->AddPlot("y", 2, y, 1.0, 0.0, *wxBLACK_PEN);
     fresh->AddCursor();
     {
-        MemoryConfig config(first);
+        ChartConfig config(first);
         ASSERT_TRUE(fresh->Load());
         EXPECT_EQ("/Chart", wxConfigBase::Get()->GetPath());
     }
@@ -298,7 +298,7 @@ TEST_F(ChartSettings, RoundTripRestoresEverything)
     EXPECT_EQ(wxColour(10, 20, 30), fresh->GetBackgroundColour());
     wxString second;
     {
-        MemoryConfig config;
+        ChartConfig config;
         ASSERT_TRUE(fresh->Save());
         second = config.Text();
     }
@@ -314,7 +314,7 @@ TEST_F(ChartSettings, MissingKeysTakeDefaults)
     chart->SetBackgroundColour(*wxBLACK);
     chart->SetAlignment(3);
     {
-        MemoryConfig config;
+        ChartConfig config;
         ASSERT_TRUE(chart->Load());
     }
     // "GraphicsDC" = "No" keeps the renderer the chart has.
@@ -347,7 +347,7 @@ TEST_F(ChartSettings, GarbageLoadsAsDefaults)
                              "[Chart/Cursors/0]\n"
                              "Style=77\n";
     {
-        MemoryConfig config(garbage);
+        ChartConfig config(garbage);
         ASSERT_TRUE(chart->Load());
     }
     EXPECT_EQ(0u, chart->GetActivePlot());

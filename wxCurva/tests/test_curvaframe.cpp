@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ChartFrame, SavesPositionAndWindowInTheTitlesGroup)
 {
-    MemoryConfig config;
+    ChartConfig config;
     ASSERT_TRUE(frame->Save(wxString()));
     EXPECT_EQ("/Chart", wxConfigBase::Get()->GetPath());
     EXPECT_EQ("30,40,640,480", wxConfigBase::Get()->Read("Spectrum/Position", wxString()));
@@ -43,7 +43,7 @@ TEST_F(ChartFrame, SavesPositionAndWindowInTheTitlesGroup)
 
 TEST_F(ChartFrame, SavingWhileIconisedKeepsTheStoredPosition)
 {
-    MemoryConfig config("[Chart/Stored]\nPosition=1,2,300,200\n");
+    ChartConfig config("[Chart/Stored]\nPosition=1,2,300,200\n");
     frame->iconised = true;
     ASSERT_TRUE(frame->Save("Stored"));
     EXPECT_EQ("1,2,300,200", wxConfigBase::Get()->Read("Stored/Position", wxString()));
@@ -53,12 +53,12 @@ TEST_F(ChartFrame, SavingWhileIconisedKeepsTheStoredPosition)
 TEST_F(ChartFrame, LoadsTheStoredRectangleOrTheDefault)
 {
     {
-        MemoryConfig config("[Chart/Stored]\nPosition=10,20,700,500\n");
+        ChartConfig config("[Chart/Stored]\nPosition=10,20,700,500\n");
         ASSERT_TRUE(frame->Load("Stored"));
         EXPECT_EQ(wxRect(10, 20, 700, 500), frame->GetRect());
     }
     {
-        MemoryConfig config;
+        ChartConfig config;
         ASSERT_TRUE(frame->Load("Missing"));
         EXPECT_EQ(wxRect(0, 0, 500, 300), frame->GetRect());
         EXPECT_EQ("/Chart", wxConfigBase::Get()->GetPath());
@@ -69,7 +69,7 @@ TEST_F(ChartFrame, LoadsTheStoredRectangleOrTheDefault)
 // lands where it belongs.
 TEST_F(ChartFrame, ATitleWithASeparatorLeavesThePathAsItWas)
 {
-    MemoryConfig config;
+    ChartConfig config;
     frame->SetTitle("Pump 1/Motor");
     ASSERT_TRUE(frame->Save(wxString()));
     EXPECT_EQ("/Chart", wxConfigBase::Get()->GetPath());

@@ -6,6 +6,7 @@
 #include "wxCurva/curvaline.h"
 #include "wxCurva/curvaplot.h"
 #include "wxCurva/curvatextforms.h"
+#include "wxCurva/tests/chartfixture.h"
 
 #include <wx/fileconf.h>
 #include <wx/settings.h>
@@ -17,29 +18,6 @@
 
 namespace
 {
-// A configuration in memory installed as the process configuration for the test.
-class MemoryConfig
-{
-public:
-    explicit MemoryConfig(const wxString& text = wxString())
-    {
-        wxStringInputStream input(text);
-        m_previous = wxConfigBase::Set(new wxFileConfig(input));
-        wxConfigBase::Get()->SetPath("/Chart");
-    }
-
-    ~MemoryConfig() { delete wxConfigBase::Set(m_previous); }
-
-    wxString Text() const
-    {
-        wxStringOutputStream output;
-        static_cast<wxFileConfig*>(wxConfigBase::Get())->Save(output);
-        return output.GetString();
-    }
-
-private:
-    wxConfigBase* m_previous;
-};
 
 // Saves the object, loads the text into a fresh one and saves that: both texts must be the same.
 template <class T>
@@ -48,17 +26,17 @@ void ExpectRoundTrip(T& original, T& fresh, const std::function<void(T&)>& save,
 {
     wxString first;
     {
-        MemoryConfig config;
+        ChartConfig config;
         save(original);
         first = config.Text();
     }
     wxString second;
     {
-        MemoryConfig config(first);
+        ChartConfig config(first);
         load(fresh);
     }
     {
-        MemoryConfig config;
+        ChartConfig config;
         save(fresh);
         second = config.Text();
     }
@@ -95,7 +73,7 @@ TEST(AxisSettings, RoundTripKeepsRangeToSixteenDigits)
 
 TEST(AxisSettings, DefaultsOfAnEmptyGroupDependOnOrientation)
 {
-    MemoryConfig config;
+    ChartConfig config;
     wxCurvaAxis vertical("Y", *wxBLACK_PEN, *wxBLACK_PEN);
     ASSERT_TRUE(vertical.Load(true));
     EXPECT_EQ(vertical.Title().GetAngle(), 90);
@@ -118,7 +96,7 @@ TEST(AxisSettings, DefaultsOfAnEmptyGroupDependOnOrientation)
 TEST(AxisSettings, StoredRangeGoesThroughSetRange)
 {
     // A log axis with a stored min of 0 keeps its range; unreadable ends take the defaults.
-    MemoryConfig config("[Chart]\nLog=1\nMin=0\nMax=100\n");
+    ChartConfig config("[Chart]\nLog=1\nMin=0\nMax=100\n");
     wxCurvaAxis axis("Y", *wxBLACK_PEN, *wxBLACK_PEN);
     ASSERT_TRUE(axis.SetRange(2, 20));
     axis.Load(true);
@@ -126,12 +104,12 @@ TEST(AxisSettings, StoredRangeGoesThroughSetRange)
     EXPECT_EQ(axis.GetMax(), 20);
 
     {
-        MemoryConfig garbage("[Chart]\nMin=abc\nMax=5x\n");
+        ChartConfig garbage("[Chart]\nMin=abc\nMax=5x\n");
         axis.Load(true);
         EXPECT_EQ(axis.GetMin(), 0);
         EXPECT_EQ(axis.GetMax(), 1);
     }
-    MemoryConfig infinite("[Chart]\nMin=-inf\nMax=nan\n");
+    ChartConfig infinite("[Chart]\nMin=-inf\nMax=nan\n");
     axis.Load(true);
     EXPECT_EQ(axis.GetMin(), 0);
     EXPECT_EQ(axis.GetMax(), 1);
@@ -153,7 +131,7 @@ TEST(PlotSettings, RoundTripAndDefaults)
     EXPECT_EQ(fresh.GetID(), -42);
     EXPECT_EQ(fresh.GetArgName(), ""); // the argument's name and unit are not kept
 
-    MemoryConfig config;
+    ChartConfig config;
     wxCurvaPlotAttr defaults("x", *wxBLUE_PEN);
     defaults.SetVisible(false);
     ASSERT_TRUE(defaults.Load());
@@ -172,7 +150,7 @@ TEST(LineAndLegendSettings, RoundTripAndDefaults)
     EXPECT_EQ(freshLine.GetText(), "");
     EXPECT_EQ(freshLine.GetID(), 0u);
     {
-        MemoryConfig config;
+        ChartConfig config;
         ASSERT_TRUE(freshLine.Load());
         EXPECT_FALSE(freshLine.GetVisible());
         EXPECT_EQ(PenToString(freshLine.Pen()), "255,255,255,0,100,132");
@@ -219,7 +197,7 @@ TEST(TickLabelSettings, CustomFormatsComeBackUnrecognisedAndEmpty)
     EXPECT_EQ(fresh.GetFormatString(), "");
 
     // A hostile format from the settings is shown as it is, never handed to printf.
-    MemoryConfig config("[Chart]\nFormat=%s%n%.1f\n");
+    ChartConfig config("[Chart]\nFormat=%s%n%.1f\n");
     fresh.Load();
     EXPECT_EQ(fresh.GetFormatType(), wxTICK_FORMAT_NONE);
     EXPECT_EQ(fresh.Format(1), "%s%n%.1f");
