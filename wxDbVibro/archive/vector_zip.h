@@ -5,7 +5,8 @@
 
 #include <vector>
 
-// Packs all bytes of in into archive (entry "Data", dated now, UTF-8 names, default compression).
+// Packs all bytes of in into archive (entry "Data", dated now, UTF-8 names, deflated at the default level,
+// or as stored blocks of the deflate stream when a sample of the record does not shrink).
 bool ZipVectorStream(wxInputStream& in, std::vector<unsigned char>& archive);
 
 class wxVectorData;

@@ -3,13 +3,16 @@
 
 #include "testsupport/log_capture.h"
 #include "wxDbVibro/archive/comp_library.h"
+#include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/archive/wxvector.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
+#include <wx/zipstrm.h>
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -277,4 +280,51 @@ TEST_F(VectorTest, Names)
     EXPECT_EQ(wxVectorData::GetQuantityName('V', 'E'), "Envelope, Velocity");
     EXPECT_EQ(wxVectorData::GetUnitName('S', 'C'), "Rel");
     EXPECT_EQ(wxVectorData::GetUnitName('S', 'P'), "mkm");
+}
+
+// A record that does not shrink is archived as stored blocks of a deflate entry, one that does is deflated;
+// both read back the same lines through the reader of every archived vector.
+TEST_F(VectorTest, ArchivesStoreWhatDoesNotShrinkAndReadBackEither)
+{
+    const struct
+    {
+        const char* name;
+        double (*line)(int);
+        bool shrinks;
+    } cases[] = {
+        {"spectrum lines", [](int j) { return 0.01 + 0.5 * std::fabs(std::sin(0.37 * j)) / (1 + j % 64); },
+         false},
+        {"a flat spectrum", [](int) { return 0.25; }, true},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<double> lines(4096);
+        for (int j = 0; j < 4096; ++j)
+            lines[static_cast<size_t>(j)] = c.line(j);
+        wxVectorData rec;
+        ASSERT_TRUE(rec.SetData(Block(lines, 4096, 1, 0.25, 'A', 'S'))) << c.name;
+        wxMemoryOutputStream record;
+        ASSERT_TRUE(rec.Write(record)) << c.name;
+        wxMemoryInputStream in(record);
+        std::vector<unsigned char> archive;
+        ASSERT_TRUE(ZipVectorStream(in, archive)) << c.name;
+
+        wxMemoryInputStream memory(archive.data(), archive.size());
+        wxZipInputStream zip(memory);
+        const std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
+        ASSERT_TRUE(entry) << c.name;
+        EXPECT_EQ(entry->GetName(), "Data") << c.name;
+        EXPECT_EQ(entry->GetMethod(), wxZIP_METHOD_DEFLATE) << c.name;
+        EXPECT_EQ(entry->GetSize(), static_cast<wxFileOffset>(record.GetLength())) << c.name;
+        if (c.shrinks)
+            EXPECT_LT(entry->GetCompressedSize(), entry->GetSize() / 10) << c.name;
+        else
+            EXPECT_GE(entry->GetCompressedSize(), entry->GetSize()) << c.name;
+
+        wxVectorData back;
+        ASSERT_TRUE(UnzipVector(archive.data(), archive.size(), back)) << c.name;
+        std::vector<double> read;
+        ASSERT_EQ(back.GetInstance('A', read, 0), 4096) << c.name;
+        EXPECT_EQ(read, lines) << c.name;
+    }
 }
