@@ -93,6 +93,18 @@ sNamePlace FindCreateName(const std::string& line)
     return place;
 }
 
+// No zero byte (it would end the name early), control character or back-quote inside the name.
+bool IsNameText(const std::string& line, const sNamePlace& place)
+{
+    for (size_t i = place.begin; i < place.end; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == '`' || c == 0x7f)
+            return false;
+    }
+    return true;
+}
+
 sNamePlace FindDatabaseLineName(const std::string& line)
 {
     const sNamePlace use = FindUseName(line);
@@ -152,7 +164,7 @@ int ReadDumpDatabaseName(std::istream& in, char* buffer, int capacity)
         if (!place.Found())
             continue;
         const size_t length = place.end - place.begin;
-        if (capacity <= 0 || length >= static_cast<size_t>(capacity))
+        if (capacity <= 0 || length >= static_cast<size_t>(capacity) || !IsNameText(line, place))
             return -1;
         line.copy(buffer, length, place.begin);
         buffer[length] = '\0';

@@ -7,7 +7,8 @@
 
 // The name of the first line beginning with "use " (any case), without its back-quotes, written into buffer
 // with a terminating zero; its length. 0 with an empty buffer when no such line exists; -1 when the name
-// does not fit into capacity bytes with its zero. A use line without ';' ends its name at the line's end.
+// does not fit into capacity bytes with its zero, or holds a control character, a zero byte or a
+// back-quote. A use line without ';' ends its name at the line's end.
 int ReadDumpDatabaseName(std::istream& in, char* buffer, int capacity);
 
 // Copies in to out with the database oldName (in the exact case the dump writes it) replaced by newName in

@@ -67,6 +67,8 @@ TEST(ReadDumpDatabaseName, FindsTheNameOfTheFirstUseLine)
         {"empty file", "", 256, 0, ""},
         {"name just fits", "USE `1234567`;\n", 8, 7, "1234567"},
         {"name too long", "USE `12345678`;\n", 8, -1, ""},
+        {"zero byte in the name", std::string("USE `plant`\0x`;\n", 16), 256, -1, ""},
+        {"back-quote in the name", "USE `pl`ant`;\n", 256, -1, ""},
         // A line longer than 255 bytes whose tail reads "use": not a use line.
         {"use inside a long line",
          "INSERT INTO t VALUES ('" + std::string(250, 'x') + "');use `fake`;\nUSE `real`;\n", 256, 4, "real"},
