@@ -50,7 +50,10 @@ wxString ReadDataSourceValue(const wxString& dsn, const wxString& key)
 
 wxString ReadDataSourceDriverDescription(const wxString& dsn)
 {
-    return ReadValue(kDataSourceList, dsn);
+    // unixODBC finds a data source by its section alone, so many files list none: the section's driver
+    // names it as well.
+    const wxString listed = ReadValue(kDataSourceList, dsn);
+    return listed.empty() ? ReadValue(dsn, "Driver") : listed;
 }
 
 bool WriteUserDataSourceLike(const wxString& sourceDsn, const wxString& newDsn, const wxString& description,

@@ -7,7 +7,8 @@
 // A value of a data source's section, from the user's file or else the system's; empty when absent.
 wxString ReadDataSourceValue(const wxString& dsn, const wxString& key);
 
-// Whether the data-source list of either file holds dsn (its driver's description), and that value.
+// The driver's description that the data-source list of either file gives dsn, else the Driver of its
+// section; empty when the data source is unknown.
 wxString ReadDataSourceDriverDescription(const wxString& dsn);
 
 // Writes the data source newDsn into the user's file like sourceDsn: listed with description, section

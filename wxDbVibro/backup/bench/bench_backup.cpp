@@ -2,7 +2,7 @@
 // through wxDbExport and wxDbImport, against mariadb-dump and mariadb run by hand on the same data (a dump
 // loaded into a database made for it). Needs the private server: source DIR/env of scripts/dbserver
 // first; the administrator is this system user through the socket. The benchmark works in databases of
-// its own and a private copy of the odbc.ini, and drops them at the end; the ratio of the two is printed.
+// its own and a private copy of the odbc.ini, and drops them at the end; the ratio of the two is a counter.
 
 #include "wxDbVibro/backup/client_process.h"
 #include "wxDbVibro/backup/data_source_ini.h"
@@ -36,9 +36,7 @@ struct sBench
     std::string admin;
     std::unique_ptr<wxDbVibro> connection;
     double programSeconds = 0;
-    int programRuns = 0;
     double toolSeconds = 0;
-    int toolRuns = 0;
 };
 
 sBench& Bench()
@@ -112,49 +110,58 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_ProgramExportImport(benchmark::State& state)
+bool ProgramExportImport(const fs::path& file)
 {
-    const fs::path file = Bench().folder / "program.sql";
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        if (!wxDbExport(Bench().connection.get(), "bench", Answering(file, kCopy)) ||
-            !wxDbImport(Bench().connection.get(), "bench", Answering(file, kCopy)))
-        {
-            state.SkipWithError("export or import failed");
-            return;
-        }
-        Bench().programSeconds += Seconds(start);
-        ++Bench().programRuns;
-    }
+    return wxDbExport(Bench().connection.get(), "bench", Answering(file, kCopy)) &&
+           wxDbImport(Bench().connection.get(), "bench", Answering(file, kCopy));
 }
 
-void BM_ToolsByHand(benchmark::State& state)
+bool ToolsByHand(const fs::path& file)
 {
-    const fs::path file = Bench().folder / "by_hand.sql";
     std::vector<std::string> dump = AdminTool("mariadb-dump");
     dump.insert(dump.end(), {"-e", "--result-file=" + file.string(), kSource});
     std::vector<std::string> load = AdminTool("mariadb");
     load.push_back(kByHand);
     sToolOptions options;
     options.inputPath = file.string();
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        if (!RunTool(dump).Succeeded() ||
-            !AdminSql(std::string("CREATE DATABASE IF NOT EXISTS ") + kByHand + ";") ||
-            !RunTool(load, options).Succeeded())
-        {
-            state.SkipWithError("mariadb-dump or mariadb failed");
-            return;
-        }
-        Bench().toolSeconds += Seconds(start);
-        ++Bench().toolRuns;
-    }
+    return RunTool(dump).Succeeded() &&
+           AdminSql(std::string("CREATE DATABASE IF NOT EXISTS ") + kByHand + ";") &&
+           RunTool(load, options).Succeeded();
 }
 
-BENCHMARK(BM_ProgramExportImport)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ToolsByHand)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each round runs both, in turns of order, so a change of the machine's load falls on both alike; the
+// benchmark's time is the program's, the counters give both and their ratio over all rounds.
+void BM_ExportImportAgainstTools(benchmark::State& state)
+{
+    const fs::path programFile = Bench().folder / "program.sql";
+    const fs::path toolsFile = Bench().folder / "by_hand.sql";
+    bool programFirst = true;
+    for (auto _ : state)
+    {
+        double program = 0, tools = 0;
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            const bool runProgram = (turn == 0) == programFirst;
+            const auto start = std::chrono::steady_clock::now();
+            if (!(runProgram ? ProgramExportImport(programFile) : ToolsByHand(toolsFile)))
+            {
+                state.SkipWithError(runProgram ? "export or import failed"
+                                               : "mariadb-dump or mariadb failed");
+                return;
+            }
+            (runProgram ? program : tools) = Seconds(start);
+        }
+        programFirst = !programFirst;
+        state.SetIterationTime(program);
+        Bench().programSeconds += program;
+        Bench().toolSeconds += tools;
+    }
+    state.counters["program_ms"] = 1000 * Bench().programSeconds / state.iterations();
+    state.counters["tools_ms"] = 1000 * Bench().toolSeconds / state.iterations();
+    state.counters["ratio"] = Bench().programSeconds / Bench().toolSeconds;
+}
+
+BENCHMARK(BM_ExportImportAgainstTools)->Iterations(6)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 std::string Environment(const char* name)
 {
@@ -196,11 +203,6 @@ int main(int argc, char** argv)
         }
         bench.connection.reset();
     }
-    if (bench.programRuns > 0 && bench.toolRuns > 0)
-        std::printf("wxDbExport + wxDbImport: %.0f ms, mariadb-dump + mariadb by hand: %.0f ms, ratio %.3f\n",
-                    1000 * bench.programSeconds / bench.programRuns,
-                    1000 * bench.toolSeconds / bench.toolRuns,
-                    (bench.programSeconds / bench.programRuns) / (bench.toolSeconds / bench.toolRuns));
     AdminSql(std::string("DROP DATABASE IF EXISTS ") + kSource + "; DROP DATABASE IF EXISTS " + kCopy +
              "; DROP DATABASE IF EXISTS " + kByHand + ";");
     std::error_code ignored;
