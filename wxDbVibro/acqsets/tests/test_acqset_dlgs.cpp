@@ -229,3 +229,47 @@ TEST_F(AcqsetDialogs, AddedSetTakesTheIdTheServerGives)
     EXPECT_FALSE(dialog.FindWindow(ID_ACQSETLIST_CHANGE)->IsEnabled());
     EXPECT_EQ(Read(1000).type, -1);
 }
+
+TEST_F(AcqsetDialogs, TablesWithoutOrWithAnotherWindowColumn)
+{
+    // Older plant databases: no window column, or one named "windows". The table is put back afterwards.
+    struct sRestore
+    {
+        wxDb* db;
+        const char* sql;
+        ~sRestore() { db->ExecSql(sql) && db->CommitTrans(); }
+    };
+    {
+        Sql("ALTER TABLE acquisitionsets DROP COLUMN `window`");
+        const sRestore restore{db, "ALTER TABLE acquisitionsets ADD COLUMN `window` INT NOT NULL DEFAULT 3"};
+        Sql("INSERT INTO acquisitionsets (ID, ShortName, Type, Freq1, Length, AvgNum) VALUES (1, 'Old', 3, "
+            "2560, "
+            "1024, 2)");
+        wxDbVibroAcqset table(db, true);
+        EXPECT_FALSE(table.HasWindow());
+        Position(table, 1);
+        EXPECT_EQ(table.window, 3);
+        wxAcqsetDlg dialog(nullptr, &table);
+        EXPECT_EQ(dialog.GetWindowControl(), nullptr);
+        EXPECT_EQ(RunModal(dialog,
+                           [&dialog] {
+                               dialog.GetEventHandler()->QueueEvent(
+                                   new wxCommandEvent(wxEVT_BUTTON, ID_ACQSET_OK));
+                           }),
+                  ID_ACQSET_OK);
+        EXPECT_TRUE(table.Update());
+        EXPECT_TRUE(table.InsertNew());
+        EXPECT_TRUE(db->CommitTrans());
+        EXPECT_GT(table.ID, 1u);
+    }
+    {
+        Sql("ALTER TABLE acquisitionsets CHANGE `window` `windows` INT NOT NULL DEFAULT 3");
+        const sRestore restore{
+            db, "ALTER TABLE acquisitionsets CHANGE `windows` `window` INT NOT NULL DEFAULT 3"};
+        Sql("UPDATE acquisitionsets SET `windows` = 6 WHERE ID = 1");
+        wxDbVibroAcqset table(db, true);
+        EXPECT_TRUE(table.HasWindow());
+        Position(table, 1);
+        EXPECT_EQ(table.window, 6);
+    }
+}

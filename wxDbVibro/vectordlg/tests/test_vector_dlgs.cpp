@@ -3,10 +3,15 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/log_capture.h"
+#include "wxDbVibro/db_archivevector.h"
 #include "wxDbVibro/db_calctypes.h"
+#include "wxDbVibro/db_scalarstates.h"
+#include "wxDbVibro/db_taggroups.h"
+#include "wxDbVibro/db_tags.h"
 #include "wxDbVibro/tests/vibro_test_case.h"
 #include "wxDbVibro/vectordlg/vector_comp_dlg.h"
 #include "wxDbVibro/vectordlg/vector_option_dlg.h"
+#include "wxDbVibro/wxdbvector.h"
 #include "wxDbVibro/wxvector.h"
 #include "wxUtils/program_folder.h"
 
@@ -152,4 +157,33 @@ TEST_F(VectorDialogs, PropertiesAndTheRotationFrequency)
     EXPECT_EQ(result, ID_VECTOROPTION_OK);
     EXPECT_TRUE(log.HasErrorContaining("Invalid value of the Rotation speed!"));
     EXPECT_DOUBLE_EQ(vector.GetBlock().F0, 12.25);
+}
+
+TEST_F(VectorDialogs, ArchivedRecordTakesDescriptionAndType)
+{
+    wxDbVibroTg tags(db, false);
+    wxDbVibroGrEx groups(db, false, 0, 0);
+    wxDbVibroSt states(db, false);
+    wxDbVibroAv archive(db, true);
+    archive.Type = 2;
+    wxDbVectorData vector(&tags, &groups, &states);
+    ASSERT_TRUE(vector.SetData(Spectrum()));
+    vector.SetTitle("Route 3");
+    wxVectorOptionDlg dialog(nullptr, &vector, &archive);
+    EXPECT_TRUE(dialog.GetDescriptionControl()->IsEnabled());
+    EXPECT_EQ(dialog.GetDescriptionControl()->GetValue(), "Route 3");
+    EXPECT_EQ(dialog.GetTypeControl()->GetStringSelection(), "Slow");
+
+    const int result = RunModal(dialog,
+                                [&dialog]
+                                {
+                                    dialog.GetDescriptionControl()->SetValue("Bearing check");
+                                    dialog.GetTypeControl()->SetSelection(3);
+                                    dialog.GetEventHandler()->QueueEvent(
+                                        new wxCommandEvent(wxEVT_BUTTON, ID_VECTOROPTION_OK));
+                                });
+    EXPECT_EQ(result, ID_VECTOROPTION_OK);
+    EXPECT_EQ(vector.m_title, "Bearing check");
+    EXPECT_EQ(archive.Type, 3u);
+    EXPECT_DOUBLE_EQ(vector.GetBlock().F0, 24.5);
 }
