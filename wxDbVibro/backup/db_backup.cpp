@@ -262,7 +262,14 @@ bool wxDbImport(wxDbVibro* connection, const wxString& caption, const sBackupPro
         }
     }
 
+    // The new data source is described like the current one; without a description nothing is loaded.
     const sServerAccess access = ReadServerAccess(connection);
+    const wxString description = ReadDataSourceDriverDescription(access.dsn);
+    if (description.empty())
+    {
+        wxLogError(_("Error! Bad ODBC registry!"));
+        return false;
+    }
     std::vector<std::string> arguments = ConnectionOptions(access, false);
     // Sandbox mode refuses the client commands a script could carry to run programs or read files.
     arguments.push_back("--sandbox");
@@ -273,12 +280,6 @@ bool wxDbImport(wxDbVibro* connection, const wxString& caption, const sBackupPro
         return false;
     copy.reset();
 
-    const wxString description = ReadDataSourceDriverDescription(access.dsn);
-    if (description.empty())
-    {
-        wxLogError(_("Error! Bad ODBC registry!"));
-        return false;
-    }
     if (!WriteUserDataSourceLike(access.dsn, newName, description, newName, access.user))
     {
         wxLogError(_("The data source \"%s\" could not be written."), newName);
