@@ -291,3 +291,29 @@ TEST_F(BackupRestore, ClientCommandsOfAScriptAreRefusedAndNoDataSourceIsMade)
     EXPECT_TRUE(IniSection(s_folder / "odbc.ini", "copy_sandbox").empty());
     EXPECT_TRUE(TemporaryFolderIsEmpty());
 }
+
+TEST_F(BackupRestore, ToolThatFailsQuietlyOrIsMissingFailsTheCommand)
+{
+    // A mariadb-dump that ends with status 3 and writes nothing, and no mariadb at all.
+    const fs::path tools = s_folder / "tools";
+    fs::create_directories(tools);
+    std::ofstream(tools / "mariadb-dump") << "#!/bin/sh\nexit 3\n";
+    fs::permissions(tools / "mariadb-dump", fs::perms::owner_all);
+    const fs::path dump = s_folder / "quiet.sql";
+    std::ofstream(dump) << "CREATE DATABASE `copy_1`;\nUSE `copy_1`;\n";
+    const std::string path = std::getenv("PATH");
+    const std::string dataSources = ReadFile(s_folder / "odbc.ini");
+    ::setenv("PATH", tools.c_str(), 1);
+    LogCapture log;
+    const bool exported = wxDbExport(m_admin.get(), "Omnira", Answering(s_folder / "never.sql", {}));
+    const bool imported = wxDbImport(m_admin.get(), "Omnira", Answering(dump, {"copy_1"}));
+    ::setenv("PATH", path.c_str(), 1);
+
+    EXPECT_FALSE(exported);
+    EXPECT_TRUE(log.HasErrorContaining("mariadb-dump ended with status 3."));
+    EXPECT_FALSE(imported);
+    EXPECT_TRUE(log.HasErrorContaining("mariadb could not be started"));
+    EXPECT_TRUE(m_informed.empty());
+    EXPECT_EQ(ReadFile(s_folder / "odbc.ini"), dataSources);
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
