@@ -393,3 +393,19 @@ CREATE TABLE invector (
     Size INT UNSIGNED NOT NULL DEFAULT 0,
     Value LONGBLOB NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Acquisition parameter sets of the portable collectors: raw signal (Type 3) or envelope (Type 1), the
+-- sampling frequency (Freq1, 2.56 x the range), the envelope's band-pass filter (Freq2), samples per
+-- average, averages, window code and synchronous start. The server numbers new sets.
+CREATE TABLE acquisitionsets (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    ShortName VARCHAR(126) NOT NULL DEFAULT '',
+    LongName VARCHAR(254) NOT NULL DEFAULT '',
+    Type INT NOT NULL DEFAULT 3,
+    Sync INT NOT NULL DEFAULT 0,
+    Freq1 INT NOT NULL DEFAULT 2560,
+    Freq2 INT NOT NULL DEFAULT 0,
+    Length INT NOT NULL DEFAULT 4096,
+    AvgNum INT NOT NULL DEFAULT 1,
+    `window` INT NOT NULL DEFAULT 3
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

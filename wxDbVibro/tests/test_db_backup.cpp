@@ -1,0 +1,323 @@
+// Backup and restore against the private server: the plant database exported with mariadb-dump and loaded
+// as copies under new names with mariadb, each copy reachable through a new data source of the user's
+// odbc.ini. The server's administrator (this system user, through the socket) runs both commands.
+
+#include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
+#include "testsupport/db_environment.h"
+#include "testsupport/log_capture.h"
+#include "wxDbVibro/backup/db_backup.h"
+#include "wxDbVibro/connection/db_utils.h"
+#include "wxDbVibro/connection/db_vibro.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+wxString SystemUser()
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? wxString::FromUTF8(user->pw_name) : wxString();
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The section [name] of an ini file as key -> value, keys in lower case.
+std::map<std::string, std::string> IniSection(const fs::path& path, const std::string& name)
+{
+    std::map<std::string, std::string> values;
+    std::istringstream in(ReadFile(path));
+    bool inside = false;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line[0] == '[')
+        {
+            inside = line == "[" + name + "]";
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (!inside || equals == std::string::npos)
+            continue;
+        std::string key = line.substr(0, equals);
+        for (char& c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        values[key.substr(0, key.find_last_not_of(' ') + 1)] =
+            line.substr(line.find_first_not_of(" ", equals + 1));
+    }
+    return values;
+}
+
+// Row counts of every table of a database, by table name. The reading transaction ends first, so the
+// tables the client tool made since are seen.
+std::map<wxString, long> CountRows(wxDb* db, const wxString& database)
+{
+    db->CommitTrans();
+    std::map<wxString, long> counts;
+    wxArrayString tables;
+    if (db->ExecSql("SELECT table_name FROM information_schema.tables WHERE LOWER(table_schema) = LOWER(?)",
+                    wxDbParams().AddText(database)))
+    {
+        wxString name;
+        while (db->GetNext() && db->GetStatement().GetText(1, name))
+            tables.Add(name);
+    }
+    for (const wxString& table : tables)
+    {
+        wxString count;
+        if (db->ExecSql("SELECT COUNT(*) FROM `" + database + "`.`" + table + "`") && db->GetNext() &&
+            db->GetStatement().GetText(1, count))
+            counts[table.Lower()] = std::stol(count.ToStdString());
+    }
+    return counts;
+}
+
+wxString GeneralValue(wxDb* db, const wxString& database, const wxString& shortName)
+{
+    wxString value;
+    db->CommitTrans();
+    if (db->ExecSql("SELECT Value FROM `" + database + "`.general WHERE ShortName = ?",
+                    wxDbParams().AddText(shortName)) &&
+        db->GetNext())
+        db->GetStatement().GetText(1, value);
+    return value;
+}
+
+class BackupRestore : public ::testing::Test
+{
+protected:
+    // The commands write into the user's odbc.ini, the local settings and the temporary folder: all three
+    // are private copies of this test program, set before the driver manager reads anything.
+    static void SetUpTestSuite()
+    {
+        s_folder = fs::temp_directory_path() / ("kestron-backup-" + std::to_string(::getpid()));
+        fs::create_directories(s_folder / "tmp");
+        fs::create_directories(s_folder / "home");
+        fs::copy_file(std::getenv("ODBCINI"), s_folder / "odbc.ini", fs::copy_options::overwrite_existing);
+        ::setenv("ODBCINI", (s_folder / "odbc.ini").c_str(), 1);
+        ::setenv("TMPDIR", (s_folder / "tmp").c_str(), 1);
+        ::setenv("HOME", (s_folder / "home").c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        std::error_code ignored;
+        fs::remove_all(s_folder, ignored);
+    }
+
+    void SetUp() override
+    {
+        m_admin =
+            std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource), SystemUser(), "");
+        ASSERT_NE(m_admin->GetDb(), nullptr) << "the administrator logs in through the socket";
+        m_database = DbGetDatabaseName(m_admin->GetDb());
+        // Row data that holds the database's name as a word.
+        ASSERT_TRUE(
+            m_admin->GetDb()->ExecSql("INSERT INTO general (ShortName, Value) VALUES ('backup_probe', ?)",
+                                      wxDbParams().AddText("Main " + m_database + " building")));
+        m_admin->GetDb()->CommitTrans();
+    }
+
+    void TearDown() override
+    {
+        m_admin.reset();
+        m_admin =
+            std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource), SystemUser(), "");
+        wxDb* db = m_admin->GetDb();
+        ASSERT_NE(db, nullptr);
+        for (const char* copy : {"copy_1", "Copy_Mixed", "copy_sandbox"})
+            db->ExecSql(wxString("DROP DATABASE IF EXISTS `") + copy + "`");
+        db->ExecSql("DELETE FROM general WHERE ShortName = 'backup_probe'");
+        db->CommitTrans();
+    }
+
+    // Prompts that answer like a user choosing file and names, without a display.
+    sBackupPrompts Answering(const fs::path& file, std::vector<wxString> names)
+    {
+        sBackupPrompts prompts;
+        prompts.chooseExportFile = [this, file](const wxString& folder, const wxString& name)
+        {
+            m_proposed = folder + name;
+            return wxString(file.string());
+        };
+        prompts.chooseImportFile = [file]() { return wxString(file.string()); };
+        prompts.askDatabaseName = [this, names](const wxString&, wxString& value) mutable
+        {
+            m_namesAsked.push_back(value);
+            if (names.empty())
+                return false;
+            value = names.front();
+            names.erase(names.begin());
+            return true;
+        };
+        prompts.confirm = [](const wxString&) { return true; };
+        prompts.inform = [this](const wxString& text) { m_informed.push_back(text); };
+        prompts.showBusy = [this](const wxString& notice)
+        {
+            m_busy.push_back(notice);
+            return std::shared_ptr<void>();
+        };
+        return prompts;
+    }
+
+    bool TemporaryFolderIsEmpty() const { return fs::is_empty(s_folder / "tmp"); }
+
+    static fs::path s_folder;
+    std::unique_ptr<wxDbVibro> m_admin;
+    wxString m_database;
+    wxString m_proposed;
+    std::vector<wxString> m_namesAsked;
+    std::vector<wxString> m_informed;
+    std::vector<wxString> m_busy;
+};
+
+fs::path BackupRestore::s_folder;
+} // namespace
+
+TEST_F(BackupRestore, ExportedDatabaseLoadsAsCopiesUnderNewNames)
+{
+    LogCapture log;
+    wxDb* db = m_admin->GetDb();
+    const std::map<wxString, long> source = CountRows(db, m_database);
+    ASSERT_FALSE(source.empty());
+    const fs::path dump = s_folder / "plant.sql";
+
+    ASSERT_TRUE(wxDbExport(m_admin.get(), "Omnira", Answering(dump, {})))
+        << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_TRUE(m_proposed.StartsWith("../Data/" + m_database + "_")) << m_proposed;
+    EXPECT_TRUE(m_proposed.EndsWith(".sql")) << m_proposed;
+    EXPECT_EQ(m_informed, std::vector<wxString>{"DataBase was successfully exported!\n"});
+    EXPECT_EQ(m_busy, std::vector<wxString>{"Omnira: Please wait, saving..."});
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+
+    for (const wxString& copy : {wxString("copy_1"), wxString("Copy_Mixed")})
+    {
+        m_informed.clear();
+        m_namesAsked.clear();
+        ASSERT_TRUE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {copy})))
+            << copy << ": " << (log.Errors().empty() ? "" : log.Errors()[0]);
+        EXPECT_EQ(m_namesAsked, std::vector<wxString>{m_database}) << "the dump's name is proposed";
+        EXPECT_EQ(m_informed, std::vector<wxString>{"DataBase \"" + copy +
+                                                    "\" was successfully created from\n" + dump.string()});
+        EXPECT_EQ(CountRows(db, copy), source) << copy;
+        EXPECT_EQ(GeneralValue(db, copy, "backup_probe"), "Main " + m_database + " building") << copy;
+
+        const std::map<std::string, std::string> dsn = IniSection(s_folder / "odbc.ini", copy.ToStdString());
+        EXPECT_EQ(dsn.count("database") ? dsn.at("database") : "", copy.ToStdString());
+        EXPECT_EQ(dsn.count("uid") ? dsn.at("uid") : "", SystemUser().ToStdString());
+        EXPECT_EQ(dsn.count("password") + dsn.count("pwd"), 0u) << copy;
+        EXPECT_EQ(IniSection(s_folder / "odbc.ini", "ODBC Data Sources").count(copy.Lower().ToStdString()),
+                  1u);
+        EXPECT_TRUE(TemporaryFolderIsEmpty()) << "neither the option file nor the script copy is left";
+    }
+    EXPECT_EQ(CountRows(db, m_database), source);
+    EXPECT_EQ(GeneralValue(db, m_database, "backup_probe"), "Main " + m_database + " building");
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+    // The process configuration is the file named after the test program in the test's home.
+    EXPECT_NE(ReadFile(s_folder / "home" / (std::string(".") + program_invocation_short_name)).find("copy_1"),
+              std::string::npos)
+        << "the login dialog's list remembers the new data source";
+
+    // The new data sources reach the copies. A program holds one connection: opening another ends the
+    // administrator's.
+    m_admin.reset();
+    for (const wxString& copy : {wxString("copy_1"), wxString("Copy_Mixed")})
+    {
+        wxDbVibro viaCopy(copy, SystemUser(), "");
+        ASSERT_NE(viaCopy.GetDb(), nullptr) << copy;
+        EXPECT_TRUE(DbGetDatabaseName(viaCopy.GetDb()).IsSameAs(copy, false));
+    }
+}
+
+TEST_F(BackupRestore, CurrentDatabaseNameIsRefusedAndAskedAgain)
+{
+    const fs::path dump = s_folder / "named.sql";
+    std::ofstream(dump) << "USE `" << m_database << "`;\n";
+    LogCapture log;
+    EXPECT_FALSE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {m_database.Upper()})));
+    EXPECT_EQ(m_namesAsked.size(), 2u);
+    EXPECT_TRUE(log.HasErrorContaining("DataBase name \"" + m_database.Upper() + "\"\nis invalid!"));
+}
+
+TEST_F(BackupRestore, ScriptsThatAreNoDumpOrReachFurtherAreRefused)
+{
+    struct sCase
+    {
+        const char* name;
+        std::string script;
+        wxString error;
+    };
+    const std::vector<sCase> cases = {
+        {"empty file", "", "is invalid DataBase file!"},
+        {"no use line", "CREATE TABLE t (a INT);\n", "is invalid DataBase file!"},
+        {"a second database", "USE `plant`;\nCREATE TABLE t (a INT);\nUSE `mysql`;\n",
+         "also names the DataBase"},
+    };
+    for (const sCase& c : cases)
+    {
+        const fs::path dump = s_folder / "refused.sql";
+        std::ofstream(dump) << c.script;
+        LogCapture log;
+        EXPECT_FALSE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {"copy_1"}))) << c.name;
+        EXPECT_TRUE(log.HasErrorContaining(c.error)) << c.name;
+        EXPECT_FALSE(DatabaseExists(m_admin->GetDb(), "copy_1")) << c.name;
+    }
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
+
+TEST_F(BackupRestore, ClientCommandsOfAScriptAreRefusedAndNoDataSourceIsMade)
+{
+    const fs::path dump = s_folder / "commands.sql";
+    const fs::path marker = s_folder / "ran";
+    std::ofstream(dump) << "CREATE DATABASE `copy_sandbox`;\nUSE `copy_sandbox`;\n\\! touch "
+                        << marker.string() << "\nCREATE TABLE t (a INT);\n";
+    LogCapture log;
+    EXPECT_FALSE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {"copy_sandbox"})));
+    EXPECT_FALSE(fs::exists(marker));
+    EXPECT_FALSE(log.Errors().empty());
+    EXPECT_TRUE(IniSection(s_folder / "odbc.ini", "copy_sandbox").empty());
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
+
+TEST_F(BackupRestore, ToolThatFailsQuietlyOrIsMissingFailsTheCommand)
+{
+    // A mariadb-dump that ends with status 3 and writes nothing, and no mariadb at all.
+    const fs::path tools = s_folder / "tools";
+    fs::create_directories(tools);
+    std::ofstream(tools / "mariadb-dump") << "#!/bin/sh\nexit 3\n";
+    fs::permissions(tools / "mariadb-dump", fs::perms::owner_all);
+    const fs::path dump = s_folder / "quiet.sql";
+    std::ofstream(dump) << "CREATE DATABASE `copy_1`;\nUSE `copy_1`;\n";
+    const std::string path = std::getenv("PATH");
+    const std::string dataSources = ReadFile(s_folder / "odbc.ini");
+    ::setenv("PATH", tools.c_str(), 1);
+    LogCapture log;
+    const bool exported = wxDbExport(m_admin.get(), "Omnira", Answering(s_folder / "never.sql", {}));
+    const bool imported = wxDbImport(m_admin.get(), "Omnira", Answering(dump, {"copy_1"}));
+    ::setenv("PATH", path.c_str(), 1);
+
+    EXPECT_FALSE(exported);
+    EXPECT_TRUE(log.HasErrorContaining("mariadb-dump ended with status 3."));
+    EXPECT_FALSE(imported);
+    EXPECT_TRUE(log.HasErrorContaining("mariadb could not be started"));
+    EXPECT_TRUE(m_informed.empty());
+    EXPECT_EQ(ReadFile(s_folder / "odbc.ini"), dataSources);
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
