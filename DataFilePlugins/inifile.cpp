@@ -95,7 +95,13 @@ std::unique_ptr<IniFile> IniFile::Parse(const char* text, std::size_t size, bool
             TrimBlanks(name);
             if (name.empty())
                 return nullptr;
-            current = const_cast<Section*>(ini->FindSection(name.c_str()));
+            // A section that occurs again continues the first one.
+            current = nullptr;
+            for (Section& section : ini->m_sections)
+            {
+                if (ini->Same(section.name, name.c_str()))
+                    current = &section;
+            }
             if (!current)
             {
                 ini->m_sections.push_back(Section{name, {}});

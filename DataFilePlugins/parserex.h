@@ -53,6 +53,7 @@ public:
     // Compiles text: returns the size of its code in bytes, 0 after a compile error (kept as the error code).
     // The code is copied to code when size holds it (error code 0, or 1 for a constant formula); otherwise
     // the error code is CE_BUFFER. result, when given, receives the formula's value (0 after an error).
+    // "c ? a" without its ":" part compiles as "c ? a : 0".
     int Compile(const char* text, void* code, int size, double* result);
     // Runs code made by Compile; 0.0 with the error code CE_EVAL when it fails.
     double Evaluate(const void* code);

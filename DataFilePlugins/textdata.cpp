@@ -4,10 +4,8 @@
 
 #include <wx/filename.h>
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <string>
 #include <unistd.h>
 #include <vector>
 

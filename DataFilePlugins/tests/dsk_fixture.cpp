@@ -36,8 +36,13 @@ wxString DskFolder::Write(const std::string& name, const std::string& bytes) con
     return path;
 }
 
-std::unique_ptr<DL_PluginLoader> LoadDskPlugin()
+std::unique_ptr<DL_PluginLoader> LoadDataFilePlugin(const std::string& base)
 {
     SetProgramFolder(KESTRON_PROGRAM_DIR);
-    return std::make_unique<DL_PluginLoader>(MakePluginFileName("DL_Dsk").c_str(), "DL_PluginFactory");
+    return std::make_unique<DL_PluginLoader>(MakePluginFileName(base).c_str(), "DL_PluginFactory");
+}
+
+std::unique_ptr<DL_PluginLoader> LoadDskPlugin()
+{
+    return LoadDataFilePlugin("DL_Dsk");
 }

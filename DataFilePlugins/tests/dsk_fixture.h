@@ -44,3 +44,6 @@ public:
 
 // The DL_Dsku module of the program folder through its export DL_PluginFactory.
 std::unique_ptr<DL_PluginLoader> LoadDskPlugin();
+
+// A reader module of the program folder by its base name, through DL_PluginFactory.
+std::unique_ptr<DL_PluginLoader> LoadDataFilePlugin(const std::string& base);
