@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/fs_mem.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 
 #include <atomic>
@@ -68,6 +69,8 @@ bool DLMS_Pack::Create(const wxString& format)
 
 bool DLMS_Pack::OpenLocation(const wxString& location)
 {
+    // Failures are results: a damaged archive reports nothing through the host's log.
+    wxLogNull quiet;
     wxFileSystem fs;
     fs.ChangePathTo(location, true);
     auto opened = std::make_unique<DLMS_RootZip>();
