@@ -290,3 +290,52 @@ TEST_F(DLMSPackTest, PathsOfStreamsAndOpens)
     EXPECT_TRUE(one->GetPath().StartsWith("$$$"));
     EXPECT_EQ(two->root->streams.size(), 1u);
 }
+
+TEST_F(DLMSPackTest, ChildMetaNamedWithItsOwnFormat)
+{
+    auto set = NewSet();
+    ASSERT_TRUE(set->Create("json"));
+    DLMS_StreamBase& stream = *set->root->streams[set->root->AddStream("Trend", 4, 0)];
+    // A stream whose meta is XML in a JSON set; its items are bound to it after the change.
+    stream.configuration = CreateConfBase("wxConfXml");
+    ASSERT_NE(stream.configuration, nullptr);
+    ASSERT_TRUE(stream.configuration->Get()->New());
+    stream.SetArgument(1.0, 0.0);
+    stream.AddTag("t", -1);
+    wxMemoryOutputStream records;
+    const double value = 2.5;
+    records.Write(&value, sizeof value);
+    ASSERT_TRUE(stream.SetData(records, 1));
+    ASSERT_TRUE(set->SaveAs(Path("mixed.dskz")));
+    const auto entries = Entries(Path("mixed.dskz"));
+    EXPECT_EQ(entries.count("Trend/meta.xml"), 1u);
+    EXPECT_EQ(entries.count("Trend/meta.json"), 0u);
+    auto reopened = NewSet();
+    ASSERT_TRUE(reopened->Open(Path("mixed.dskz")));
+    ASSERT_EQ(reopened->root->streams.size(), 1u);
+    EXPECT_EQ(reopened->root->streams[0]->GetFormat(), "xml");
+    ASSERT_TRUE(reopened->root->streams[0]->ReadNext());
+    EXPECT_EQ(reopened->root->streams[0]->GetValue(0), 2.5);
+}
+
+TEST_F(DLMSPackTest, ChildStreamsNestOnlySoDeep)
+{
+    const std::string stream =
+        "{\"Type\": \"DOUBLE\", \"BinPath\": \"data.bin\", \"Tags\": {\"1\": {\"Name\": \"a\"}},"
+        " \"Argument\": {\"Step\": \"1\"}, \"Streams\": {\"1\": {\"Path\": \"a\"}}}";
+    std::map<wxString, std::string> entries = {{"meta.json", "{\"Streams\": {\"1\": {\"Path\": \"a\"}}}"}};
+    wxString folder;
+    for (int depth = 0; depth < 40; ++depth)
+    {
+        folder += "a/";
+        entries[folder + "meta.json"] = stream;
+        entries[folder + "data.bin"] = std::string(8, '\0');
+    }
+    WriteZip(Path("deep.dskz"), entries);
+    auto set = NewSet();
+    ASSERT_TRUE(set->Open(Path("deep.dskz")));
+    int depth = 0;
+    for (auto* streams = &set->root->streams; !streams->empty(); streams = &(*streams)[0]->streams)
+        ++depth;
+    EXPECT_EQ(depth, 16);
+}
