@@ -1,0 +1,94 @@
+// The .dsk reader: a descriptor naming a data file of fixed-size binary records (or text numbers, converted
+// on opening), the experiment's texts, the argument and the channels, measured and computed, with their
+// formulas.
+#pragma once
+
+#include "DataFilePlugins/dl_plugin.h"
+#include "DataFilePlugins/inifile.h"
+#include "DataFilePlugins/scaleex.h"
+#include "DataFilePlugins/textdata.h"
+
+#include <memory>
+#include <vector>
+
+class Bin : public DL_Plugin
+{
+public:
+    Bin();
+    ~Bin() override;
+
+    wxString GetExt() override;
+    // Besides the descriptor's own failures, refuses with "File DSK has invalid format" a record of 0 bytes,
+    // a negative StartOffset, ExtraBytes, Length or Cycle, a StartOffset beyond the data and a Cycle not
+    // below the record count. The record count is Length, or the whole records present when they are fewer.
+    bool Open(const wxString& path) override;
+    bool Close() override;
+    double GetArgStart() override;
+    double GetArgStep() override;
+    int GetCount() override;
+    int UpdateCount() override;
+    wxString GetArgName(int ch) override;
+    wxString GetArgUnit(int ch) override;
+    wxString GetArgFormat(int ch) override;
+    int GetChanCount() override;
+    wxString GetChanKey(int ch) override;
+    wxString GetChanName(int ch) override;
+    wxString GetChanFormat(int ch) override;
+    wxString GetChanUnit(int ch) override;
+    wxString GetChanDescription(int ch) override;
+    bool IsChanHidden(int ch) override;
+    wxColour GetChanColour(int ch) override;
+    // -1 for a negative result, a whence other than 0 and 1, or while closed.
+    int Seek(int record, int whence) override;
+    int ReadNext() override;
+    double GetValue(int ch) override;
+    double GetArgValue(int ch) override;
+    wxString ChooseFile(wxWindow* parent, const wxString& wildcard, const wxString& defaultDir) override;
+
+private:
+    struct sChannel
+    {
+        wxString key;
+        wxString name;
+        wxString unit;
+        wxString description;
+        wxString format;
+        wxColour colour;
+        int type;
+        bool hidden;
+    };
+
+    bool Fail(const wxString& message);
+    void Release();
+    // The channel's texts from its section; name falls back to defaultName.
+    sChannel ReadChannel(const char* key, const wxString& defaultName, int type) const;
+    void AddChannels();
+    // Copies the record at byte offset into the record buffer, reading ahead in blocks.
+    bool ReadRecord(long long offset);
+    long long DataSize() const;
+    const sChannel* Channel(int ch) const;
+
+    std::unique_ptr<IniFile> m_ini;
+    int m_defaultType;
+    int m_count;
+    long long m_startOffset;
+    int m_cycle;
+    long long m_recordLength;
+    FilePtr m_data;
+    wxString m_argName;
+    wxString m_argUnit;
+    wxString m_argFormat;
+    double m_argStart;
+    double m_argStep;
+    int m_argChan;
+    int m_cursor;
+    std::vector<unsigned char> m_record;
+    long long m_extraBytes;
+    std::vector<sChannel> m_channels;
+    std::unique_ptr<ScaleEx> m_scale;
+
+    long long m_position; // byte offset of the record the next ReadNext reads
+    std::vector<unsigned char> m_block;
+    long long m_blockOffset;
+    long long m_blockSize;
+};

@@ -1,0 +1,82 @@
+#include "DataFilePlugins/datatypes.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+template <class T>
+double Read(const void* address)
+{
+    T value;
+    std::memcpy(&value, address, sizeof value);
+    return static_cast<double>(value);
+}
+} // namespace
+
+int DataTypeFromName(const char* name)
+{
+    if (!name)
+        return -1;
+    static const struct
+    {
+        const char* name;
+        int code;
+    } kTypes[] = {{"CHAR", DT_CHAR},     {"SHORT", DT_SHORT}, {"LONG", DT_LONG},     {"FLOAT", DT_FLOAT},
+                  {"DOUBLE", DT_DOUBLE}, {"UCHAR", DT_UCHAR}, {"USHORT", DT_USHORT}, {"ULONG", DT_ULONG}};
+    for (const auto& type : kTypes)
+    {
+        if (std::strcmp(name, type.name) == 0)
+            return type.code;
+    }
+    return -1;
+}
+
+std::size_t DataTypeSize(int type)
+{
+    switch (type)
+    {
+        case DT_CHAR:
+        case DT_UCHAR:
+            return 1;
+        case DT_SHORT:
+        case DT_USHORT:
+            return 2;
+        case DT_LONG:
+        case DT_ULONG:
+        case DT_FLOAT:
+            return 4;
+        case DT_DOUBLE:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+bool IsDataType(int type)
+{
+    return DataTypeSize(type) != 0;
+}
+
+double ReadDataValue(const void* address, int type)
+{
+    switch (type)
+    {
+        case DT_CHAR:
+            return Read<std::int8_t>(address);
+        case DT_UCHAR:
+            return Read<std::uint8_t>(address);
+        case DT_SHORT:
+            return Read<std::int16_t>(address);
+        case DT_USHORT:
+            return Read<std::uint16_t>(address);
+        case DT_LONG:
+            return Read<std::int32_t>(address);
+        case DT_ULONG:
+            return Read<std::uint32_t>(address);
+        case DT_FLOAT:
+            return Read<float>(address);
+        default:
+            return Read<double>(address);
+    }
+}

@@ -1,0 +1,51 @@
+// The descriptor reader: an INI-style text read whole into sections of key/value entries in file order.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IniFile
+{
+public:
+    struct Entry
+    {
+        std::string key;
+        std::string value;
+        const Entry* next; // the next entry of the same section, null after the last
+    };
+
+    // The parsed file, or null when it cannot be read or is invalid: an empty or unclosed section name, a
+    // line outside a comment without "=", an entry before the first section.
+    static std::unique_ptr<IniFile> Load(const wxString& path, bool caseSensitive);
+    static std::unique_ptr<IniFile> Parse(const char* text, std::size_t size, bool caseSensitive);
+
+    // The value of the first entry of the first matching section; null when either is missing.
+    const char* GetString(const char* section, const char* key) const;
+    // The value as a C integer literal (decimal, 0x hexadecimal, 0 octal) from its start, else as bare
+    // hexadecimal digits: 0 with the number stored, -1 with value untouched when missing or no number.
+    int GetLong(const char* section, const char* key, long* value) const;
+    // The value as a C floating-point number with "." as the decimal point: 0 or -1 as GetLong.
+    int GetDouble(const char* section, const char* key, double* value) const;
+    // The first entry of a section, null when it has none.
+    const Entry* GetSection(const char* section) const;
+    static const Entry* NextEntry(const Entry* entry) { return entry ? entry->next : nullptr; }
+
+private:
+    struct Section
+    {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+
+    explicit IniFile(bool caseSensitive) : m_caseSensitive(caseSensitive) {}
+    bool Same(const std::string& a, const char* b) const;
+    const Section* FindSection(const char* name) const;
+    const Entry* Find(const char* section, const char* key) const;
+
+    bool m_caseSensitive;
+    std::vector<Section> m_sections;
+};
