@@ -139,6 +139,11 @@ bool DecodePointFile(const std::uint8_t* bytes, std::size_t size, const wxString
     if (length < 1 || length > kMaxPointSamples || averages < 1 || averages > kMaxPointAverages ||
         rate <= 0 || static_cast<std::int64_t>(length) * averages > kMaxPointTotalSamples)
         return false;
+    const std::int16_t status = static_cast<std::int16_t>(GetU16(bytes + kStatusAt));
+    float scale = 0;
+    std::memcpy(&scale, bytes + kScaleAt, sizeof scale);
+    if (status == routePointMeasured && !std::isfinite(scale))
+        return false;
 
     const std::uint16_t flags = GetU16(bytes + kFlagsAt);
     point.MachineText = FromDiskText(reinterpret_cast<const char*>(bytes + kMachineAt), kMachineWidth);
@@ -155,7 +160,7 @@ bool DecodePointFile(const std::uint8_t* bytes, std::size_t size, const wxString
         point.Flags = kDefaultWindow;
     point.Length = length;
     point.Dt = 1.0 / rate;
-    point.Status = static_cast<std::int16_t>(GetU16(bytes + kStatusAt));
+    point.Status = status;
     point.Averages = averages;
     point.Overall = 0;
     point.RotFreq = 0;
@@ -168,8 +173,6 @@ bool DecodePointFile(const std::uint8_t* bytes, std::size_t size, const wxString
     point.Time = ReadDate(bytes + kDateAt);
     if (!point.Time.IsValid())
         point.Status = routePointReadFailed;
-    float scale = 0;
-    std::memcpy(&scale, bytes + kScaleAt, sizeof scale);
     const std::size_t total = static_cast<std::size_t>(length) * averages;
     point.Waveform = std::make_unique<double[]>(total);
     const std::uint8_t* data = bytes + kPointHeaderSize;

@@ -30,7 +30,8 @@ bool EncodePointHeader(const sRoutePointData& point, const wxString& firmware, P
 
 // The point record of a point file of size bytes; false when the file is shorter than a header or the
 // header is not one the instrument writes (sample count outside 1 to kMaxPointSamples, averages outside 0
-// to kMaxPointAverages or too many samples in all, sampling rate not above 0). A measured point (status 0)
+// to kMaxPointAverages or too many samples in all, sampling rate not above 0, a measured point's scale
+// not a number). A measured point (status 0)
 // gets its time, waveform, signal level and rotation frequency; samples missing at the end give status 1.
 bool DecodePointFile(const std::uint8_t* bytes, std::size_t size, const wxString& firmware,
                      sRoutePointData& point);

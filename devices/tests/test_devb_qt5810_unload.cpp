@@ -167,6 +167,9 @@ TEST_F(RouteUnload, HostileAndShortPointFiles)
     MeasuredPoint cut = good;
     cut.averages = 2;
     Write("12/0/009.pnt", cut);
+    MeasuredPoint noNumber = good;
+    noNumber.scale = std::nanf("");
+    Write("12/0/011.pnt", noNumber);
     MeasuredPoint badDate = good;
     badDate.date = "2413321299";
     Write("12/0/010.pnt", badDate);
