@@ -95,6 +95,11 @@ bool wxDeviceMQT5810::DeleteRoutes(int routeId)
             removed = DeleteRoutes(route.ID) && removed;
         return removed;
     }
+    return RemoveRouteFolder(routeId);
+}
+
+bool wxDeviceMQT5810::RemoveRouteFolder(int routeId)
+{
     if (m_drivePath.empty() || !IsConfinedSetting(m_disk[kRouteFolder]))
         return false;
     return RemoveInsideFolder(m_drivePath, RouteBase(), RouteFolder(routeId));

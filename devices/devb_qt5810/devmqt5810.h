@@ -59,6 +59,8 @@ private:
     // drive path + route folder setting, and the folder of one route in it.
     wxString RouteBase() const;
     wxString RouteFolder(int routeId) const;
+    // The folder of one route with everything in it, kept inside the route folder.
+    bool RemoveRouteFolder(int routeId);
     // The numbered route folders with their description, sorted by number.
     void ListRoutes(std::vector<int>& numbers, wxArrayString& names);
     void ReadRoute(int number);

@@ -25,7 +25,7 @@ bool wxDeviceMQT5810::BeforePut(int route)
     const sRouteData& record = Routes[route];
     const wxString folder = RouteFolder(record.ID);
     // A route loaded again replaces the earlier copy with whatever the instrument measured into it.
-    if (wxFileName::DirExists(folder) && !DeleteRoutes(record.ID))
+    if (wxFileName::DirExists(folder) && !RemoveRouteFolder(record.ID))
         return false;
     if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
