@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <tuple>
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -72,6 +75,25 @@ PointFileKey KeyOf(const wxString& routeFolder, const wxString& path)
 }
 } // namespace
 
+namespace
+{
+// Every "*.pnt" file below folder, hidden ones too, the extension in any case as a FAT disk may show it.
+// Links to folders are not followed, so a disk cannot lead the search in circles or off itself.
+std::vector<wxString> PointFiles(const wxString& folder)
+{
+    std::vector<wxString> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(fs::path(folder.utf8_string()), error), end; !error && it != end;
+         it.increment(error))
+    {
+        const wxString name = wxString::FromUTF8(it->path().filename().string());
+        if (it->is_regular_file(error) && name.Lower().EndsWith(".pnt"))
+            files.push_back(wxString::FromUTF8(it->path().string()));
+    }
+    return files;
+}
+} // namespace
+
 void wxDeviceMQT5810::ListRoutes(std::vector<int>& numbers, wxArrayString& names)
 {
     std::vector<std::pair<int, wxString>> found;
@@ -105,11 +127,9 @@ void wxDeviceMQT5810::ListRoutes(std::vector<int>& numbers, wxArrayString& names
 void wxDeviceMQT5810::ReadRoute(int number)
 {
     const wxString folder = RouteFolder(number);
-    wxArrayString files;
-    wxDir::GetAllFiles(folder, &files, "*.pnt", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     // The host groups consecutive records by machine, so the records keep the machines' order.
     std::vector<PointFileKey> keys;
-    for (const wxString& file : files)
+    for (const wxString& file : PointFiles(folder))
         keys.push_back(KeyOf(folder, file));
     std::sort(keys.begin(), keys.end());
 

@@ -72,7 +72,9 @@ TEST_F(RouteUnload, MeasuredPointsWithTheirDataInMachineOrder)
     notMeasured.machine = "M-2";
     notMeasured.point = "P4";
     notMeasured.status = 2;
-    Write("12/1/004.pnt", notMeasured);
+    Write("12/1/004.PNT", notMeasured);
+    // A link back to the route folder is not followed.
+    fs::create_symlink("..", disk.Reports() / "12/1/loop");
 
     ASSERT_TRUE(disk.collector);
     wxDeviceMBase& collector = *disk.collector.get();
