@@ -1,0 +1,62 @@
+// The route load of the QT-5810 collector: the route folder with its description, then one point file
+// per point record.
+
+#include "devices/devb_qt5810/descript.h"
+#include "devices/devb_qt5810/devmqt5810.h"
+#include "devices/devb_qt5810/pnt_file.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+namespace
+{
+bool WriteFile(const wxString& path, const void* bytes, size_t size)
+{
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(bytes, size) == size && file.Close();
+}
+} // namespace
+
+bool wxDeviceMQT5810::BeforePut(int route)
+{
+    if (route < 0 || route >= static_cast<int>(Routes.size()))
+        return false;
+    const sRouteData& record = Routes[route];
+    const wxString folder = RouteFolder(record.ID);
+    // A route loaded again replaces the earlier copy with whatever the instrument measured into it.
+    if (wxFileName::DirExists(folder) && !RemoveRouteFolder(record.ID))
+        return false;
+    if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    const std::string description = EncodeDescription(record, m_firmware);
+    if (!WriteFile(folder + "/descript.ini", description.data(), description.size()))
+        return false;
+    if (m_firmware == "0001" && static_cast<int>(record.Points.size()) > GetMaxPoints())
+        wxLogWarning(_("Too many points for the route!!!\nUpdate device firmware"));
+    return true;
+}
+
+bool wxDeviceMQT5810::Put(int route, int point)
+{
+    if (route < 0 || route >= static_cast<int>(Routes.size()) || point < 0 ||
+        point >= static_cast<int>(Routes[route].Points.size()))
+        return false;
+    const sRouteData& record = Routes[route];
+    PointHeaderBytes header;
+    if (!EncodePointHeader(record.Points[point], m_firmware, header))
+        return false;
+    wxString folder = RouteFolder(record.ID);
+    if (FirmwareAtLeast(m_firmware, "0002"))
+    {
+        if (m_machinesOf != route)
+        {
+            m_machines = MachineNumbers(record);
+            m_machinesOf = route;
+        }
+        folder += wxString::Format("/%d", m_machines[point]);
+        if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+            return false;
+    }
+    return WriteFile(folder + wxString::Format("/%03d.pnt", point + 1), header.data(), header.size());
+}
