@@ -17,6 +17,7 @@
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -420,6 +421,49 @@ TEST_F(TreeTestCase, ReportRowsAreDepthFirstAndEscaped)
     }
     EXPECT_EQ(maps.GetListValue("1", "DESC", 1), "First pump");
     EXPECT_EQ(maps.GetListValue("1", "COLOR_STATE", 3), "#00FF00");
+}
+
+// Chains of containers far deeper than any plant, as the table can hold them: one of 20,000 groups under
+// group 21 with a pump in alarm at its end, and one of 5,000 groups under a plant of its own that is
+// reported (each report row names its depth in dashes, so its size grows with the square of the depth).
+TEST_F(TreeTestCase, VeryDeepChainsAreFilledRolledUpAndReported)
+{
+    constexpr int kDeep = 20000;
+    constexpr int kReported = 5000;
+    const auto chain = [this](unsigned first, unsigned parent, int length)
+    {
+        for (int done = 0; done < length;)
+        {
+            wxString sql = "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES ";
+            for (int end = std::min(length, done + 1000); done < end; ++done)
+            {
+                const unsigned id = first + static_cast<unsigned>(done);
+                sql += wxString::Format("%s(%u, %u, 4, 'G', 1)", sql.EndsWith(" ") ? "" : ",", id,
+                                        done == 0 ? parent : id - 1);
+            }
+            Sql(sql);
+        }
+    };
+    chain(100000, 21, kDeep);
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, State, TreeID) VALUES "
+        "(99999, 119999, 2, 'Deep pump', 8, 1), (40, 0, 1, 'Reported plant', 0, 1)");
+    Sql("INSERT INTO fixturenodes (ID, Name) VALUES (99999, 'Deep pump')");
+    chain(200000, 40, kReported);
+
+    wxDbTree* tree = MakeTree(1);
+    const wxTreeItemId pump = FindItemById(*tree, 99999, wxTreeItemId());
+    ASSERT_TRUE(pump.IsOk());
+    EXPECT_EQ(tree->GetItemDepth(pump), 20003);
+
+    EXPECT_EQ(tree->UpdateStates(tree->GetTopItem()), 8);
+    EXPECT_EQ(GetItemNode(*tree, FindItemById(*tree, 100000, wxTreeItemId()))->GetState(), 8);
+
+    wxHTMLMaps maps;
+    tree->ReportItem(FindItemById(*tree, 40, wxTreeItemId()), maps);
+    ASSERT_EQ(maps.GetRowCount("1"), 5001);
+    EXPECT_EQ(maps.GetListValue("1", "NAME", 0), "Reported plant");
+    EXPECT_EQ(maps.GetListValue("1", "NAME", 2), "--G");
+    EXPECT_EQ(maps.GetListValue("1", "NAME", 5000).length(), 5001u);
 }
 
 TEST_F(TreeTestCase, NodeReportCommandCarriesTheItemItself)
