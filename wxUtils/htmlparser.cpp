@@ -36,19 +36,24 @@ void AppendUtf8(const wxString& value, std::string& out)
     const wxScopedCharBuffer utf8 = value.utf8_str();
     out.append(utf8.data(), utf8.length());
 #else
+    // Room for the longest form first: a byte at a time through the string's own growth costs more than
+    // the values themselves.
     const size_t mark = out.size();
+    const size_t length = value.length();
+    out.resize(mark + 4 * length);
+    char* at = &out[mark];
     const wxStringCharType* characters = value.wx_str();
-    for (size_t i = 0, n = value.length(); i < n; ++i)
+    for (size_t i = 0; i < length; ++i)
     {
         const auto code = static_cast<wxUint32>(characters[i]);
         if (code < 0x80)
         {
-            out += static_cast<char>(code);
+            *at++ = static_cast<char>(code);
         }
         else if (code < 0x800)
         {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *at++ = static_cast<char>(0xC0 | (code >> 6));
+            *at++ = static_cast<char>(0x80 | (code & 0x3F));
         }
         else if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
         {
@@ -59,18 +64,19 @@ void AppendUtf8(const wxString& value, std::string& out)
         }
         else if (code < 0x10000)
         {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *at++ = static_cast<char>(0xE0 | (code >> 12));
+            *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (code & 0x3F));
         }
         else
         {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *at++ = static_cast<char>(0xF0 | (code >> 18));
+            *at++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
+    out.resize(static_cast<size_t>(at - out.data()));
 #endif
 }
 } // namespace
@@ -433,7 +439,7 @@ const wxString& wxHTMLParser::LookUp(const sHTMLToken& token, const wxString& na
         }
         const wxHTMLMaps::Column* column = token.column;
         if (column != nullptr && row >= 0 && static_cast<size_t>(row) < column->size() &&
-            (!plainValues || (*column)[row] != name))
+            (!plainValues || (*column)[row].length() != name.length() || (*column)[row] != name))
             return (*column)[row];
     }
     if (!plainValues)
