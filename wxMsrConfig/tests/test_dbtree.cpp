@@ -113,6 +113,8 @@ protected:
         return Value(wxString("SELECT ") + column + " FROM treetable WHERE ID=?", wxDbParams().AddULong(id));
     }
 
+    void AddChain(unsigned first, unsigned parent, int length);
+
     static SQLUINTEGER IdOf(const wxDbTree& tree, const wxTreeItemId& item)
     {
         const wxTreeNodeBase* node = GetItemNode(tree, item);
@@ -423,45 +425,53 @@ TEST_F(TreeTestCase, ReportRowsAreDepthFirstAndEscaped)
     EXPECT_EQ(maps.GetListValue("1", "COLOR_STATE", 3), "#00FF00");
 }
 
-// Chains of containers far deeper than any plant, as the table can hold them: one of 20,000 groups under
-// group 21 with a pump in alarm at its end, and one of 5,000 groups under a plant of its own that is
-// reported (each report row names its depth in dashes, so its size grows with the square of the depth).
-TEST_F(TreeTestCase, VeryDeepChainsAreFilledRolledUpAndReported)
+// Chains of containers far deeper than any plant, as the table can hold them, each group under the one
+// before it.
+void TreeTestCase::AddChain(unsigned first, unsigned parent, int length)
 {
-    constexpr int kDeep = 20000;
-    constexpr int kReported = 5000;
-    const auto chain = [this](unsigned first, unsigned parent, int length)
+    for (int done = 0; done < length;)
     {
-        for (int done = 0; done < length;)
+        wxString sql = "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES ";
+        for (int end = std::min(length, done + 1000); done < end; ++done)
         {
-            wxString sql = "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES ";
-            for (int end = std::min(length, done + 1000); done < end; ++done)
-            {
-                const unsigned id = first + static_cast<unsigned>(done);
-                sql += wxString::Format("%s(%u, %u, 4, 'G', 1)", sql.EndsWith(" ") ? "" : ",", id,
-                                        done == 0 ? parent : id - 1);
-            }
-            Sql(sql);
+            const unsigned id = first + static_cast<unsigned>(done);
+            sql += wxString::Format("%s(%u, %u, 4, 'G', 1)", sql.EndsWith(" ") ? "" : ",", id,
+                                    done == 0 ? parent : id - 1);
         }
-    };
-    chain(100000, 21, kDeep);
-    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, State, TreeID) VALUES "
-        "(99999, 119999, 2, 'Deep pump', 8, 1), (40, 0, 1, 'Reported plant', 0, 1)");
-    Sql("INSERT INTO fixturenodes (ID, Name) VALUES (99999, 'Deep pump')");
-    chain(200000, 40, kReported);
+        Sql(sql);
+    }
+}
 
+// 20,000 groups under group 21, with a pump in alarm at the end.
+TEST_F(TreeTestCase, AVeryDeepChainIsFilledAndRolledUp)
+{
+    AddChain(100000, 21, 20000);
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, State, TreeID) VALUES "
+        "(99999, 119999, 2, 'Deep pump', 8, 1)");
+    Sql("INSERT INTO fixturenodes (ID, Name) VALUES (99999, 'Deep pump')");
     wxDbTree* tree = MakeTree(1);
     const wxTreeItemId pump = FindItemById(*tree, 99999, wxTreeItemId());
     ASSERT_TRUE(pump.IsOk());
     EXPECT_EQ(tree->GetItemDepth(pump), 20003);
-
     EXPECT_EQ(tree->UpdateStates(tree->GetTopItem()), 8);
     EXPECT_EQ(GetItemNode(*tree, FindItemById(*tree, 100000, wxTreeItemId()))->GetState(), 8);
+}
+
+// 5,000 groups under a plant of their own: each report row names its depth in dashes, so the report's
+// size grows with the square of the depth.
+TEST_F(TreeTestCase, ADeepChainIsReported)
+{
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
+        "(40, 0, 1, 'Deep plant', 1)");
+    AddChain(200000, 40, 5000);
+    wxDbTree* tree = MakeTree(1);
+    const wxTreeItemId plant = FindItemById(*tree, 40, wxTreeItemId());
+    ASSERT_TRUE(plant.IsOk());
 
     wxHTMLMaps maps;
-    tree->ReportItem(FindItemById(*tree, 40, wxTreeItemId()), maps);
+    tree->ReportItem(plant, maps);
     ASSERT_EQ(maps.GetRowCount("1"), 5001);
-    EXPECT_EQ(maps.GetListValue("1", "NAME", 0), "Reported plant");
+    EXPECT_EQ(maps.GetListValue("1", "NAME", 0), "Deep plant");
     EXPECT_EQ(maps.GetListValue("1", "NAME", 2), "--G");
     EXPECT_EQ(maps.GetListValue("1", "NAME", 5000).length(), 5001u);
 }
