@@ -29,7 +29,7 @@ struct TemplateError
 };
 
 // Values go out in UTF-8 straight into the report's buffer; what is no character is left to the
-// toolkit's conversion, so such a value is written as before.
+// toolkit's conversion, which writes such a value its own way.
 void AppendUtf8(const wxString& value, std::string& out)
 {
 #if wxUSE_UNICODE_UTF8

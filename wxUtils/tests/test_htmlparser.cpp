@@ -437,8 +437,8 @@ TEST_F(HTMLParserFiles, ReportFromTemplateFile)
     EXPECT_EQ(Read("report.html"), "<ul><li>c0</li><li>a1</li><li>c2</li></ul>");
 }
 
-// Inclusions that used to run for minutes or forever: files that include each other over and over, one
-// file under many names, and files that are no templates at all.
+// Inclusions that would run for minutes or for ever without limits: files that include each other over and
+// over, one file under many names, and files that are no templates at all.
 TEST_F(HTMLParserFiles, IncludesThatWouldNeverEnd)
 {
     std::string all;
