@@ -114,6 +114,8 @@ struct wxHTMLParser::Report
     std::map<wxString, Name> names;
     std::map<sHTMLFileId, std::shared_ptr<sHTMLTemplate>> files;
     unsigned includes = 0;
+    // Repeated blocks open, bounded like the conditional blocks.
+    int blocks = 0;
 };
 
 namespace
@@ -164,7 +166,6 @@ bool wxHTMLParser::Parse(wxOutputStream& output, const wxHTMLMaps& maps, const s
 {
     m_output = nullptr;
     m_depth = 0;
-    m_blocks = 0;
     if (!output.IsOk())
         return false;
     m_output = &output;
@@ -311,7 +312,8 @@ wxHTMLParser::Step wxHTMLParser::HandleMacro(const sHTMLToken& token, bool& outp
     {
         case Keyword::Begin:
         {
-            if (m_blocks >= kMaxDepth)
+            // Counted over included files too: each level repeats all below it once per row.
+            if (m_report->blocks >= kMaxDepth)
                 throw TemplateError{wxString::Format(
                     _("The report template nests repeated blocks deeper than %d levels."), kMaxDepth)};
             // Inside a block a row can name the group of a nested table.
@@ -319,9 +321,9 @@ wxHTMLParser::Step wxHTMLParser::HandleMacro(const sHTMLToken& token, bool& outp
             if (block.name != nullptr && token.byReference)
                 name = &LookUp(token, token.reference, block, row, false);
             const Block inner{name, m_maps->FindGroup(*name)};
-            ++m_blocks;
+            ++m_report->blocks;
             Run(output, inner, 0);
-            --m_blocks;
+            --m_report->blocks;
             return Step::Next;
         }
         case Keyword::End:

@@ -71,8 +71,6 @@ private:
     int m_depth;
     bool m_enabled[kMaxDepth];
     bool m_taken[kMaxDepth];
-    // Repeated blocks open, bounded like the conditional blocks.
-    int m_blocks = 0;
     std::shared_ptr<sHTMLTemplate> m_template;
     size_t m_position = 0;
     std::unique_ptr<Report> m_ownReport;

@@ -50,9 +50,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::ofstream("a") << "<$(A)$(a)$(INCLUDE b)>";
     std::ofstream("b") << "$(IF a=a1)[$(INCLUDE a)]$(ELSE)$(BEGIN $sub)$(a)$(END)$(ENDIF)";
     g_maps.SetValue("A", "1");
-    for (const char* a : {"a0", "a1", "a2"})
+    // Two rows at most: blocks nested over a group repeat their body rows to the power of the depth.
+    for (const char* a : {"a0", "a1"})
         g_maps.AddListValue("g", "a", a);
-    for (const char* sub : {"g", "h", "g"})
+    for (const char* sub : {"g", "h"})
         g_maps.AddListValue("g", "sub", sub);
     g_maps.AddListValue("h", "a", "h0");
     g_maps.AddListValue("h", "sub", "h");

@@ -397,6 +397,7 @@ TEST_F(HTMLParserFiles, IncludedFiles)
     Write("row.html", "<$(a)>");
     Write("deep.html", NestedIfs(16, "d"));
     Write("deeper.html", NestedIfs(17, "d"));
+    Write("blocks.html", Repeat("$(BEGIN self)", 16) + "b" + Repeat("$(END)", 16));
     Write("self.html", "[$(INCLUDE self.html)]");
     Write("ping.html", "(ping$(INCLUDE pong.html))");
     Write("pong.html", "(pong$(INCLUDE ping.html))");
@@ -410,6 +411,12 @@ TEST_F(HTMLParserFiles, IncludedFiles)
         {"switched-off branch", "$(IF A)$(INCLUDE part.html)$(ENDIF).", {}, "."},
         {"in a branch in a block", "$(BEGIN g)$(IF a)$(INCLUDE row.html)$(ENDIF)$(END)", {}, "<a0><a1><a2>"},
         {"each file has its own levels", NestedIfs(16, "$(INCLUDE deep.html)"), {{"A", "1"}}, "d"},
+        {"repeated blocks count over included files",
+         "$(BEGIN self)$(INCLUDE blocks.html)$(END)",
+         {},
+         "",
+         false,
+         kBlocksTooDeep},
         {"too deep inside an included file stops the report",
          "x$(INCLUDE deeper.html)y",
          {{"A", "1"}},
