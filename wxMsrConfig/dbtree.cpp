@@ -4,11 +4,11 @@
 
 #include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
-#include "wxDbVibro/ui/db_scalarstates.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
+#include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/ui/db_scalarstates.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
 #include "wxMsrConfig/nodeitemdata.h"
 #include "wxMsrConfig/tree_lookup.h"
@@ -18,8 +18,8 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-#include <algorithm>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 struct wxDbTree::TreeRows
@@ -55,12 +55,12 @@ wxBEGIN_EVENT_TABLE(wxDbTree, wxTreeCtrl)
     EVT_MENU_RANGE(ID_NODE_COMMAND_FIRST, ID_NODE_COMMAND_LAST, wxDbTree::OnNodeCommand)
     EVT_TIMER(ID_TREE_STATE_TIMER, wxDbTree::OnStateTimer)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    // The tree's own root stays hidden, so that a tree can hold several top items.
-    wxDbTree::wxDbTree(wxDbVibroTrees* treesRow, wxDbVibroNT* nodetypes, wxDbVibroImg* images,
-                       std::unique_ptr<wxDbVibroTr> treeTable, wxWindow* parent, wxWindowID id, int iconSize,
-                       const wxPoint& pos, const wxSize& size, long style)
+// The tree's own root stays hidden, so that a tree can hold several top items.
+wxDbTree::wxDbTree(wxDbVibroTrees* treesRow, wxDbVibroNT* nodetypes, wxDbVibroImg* images,
+                   std::unique_ptr<wxDbVibroTr> treeTable, wxWindow* parent, wxWindowID id, int iconSize,
+                   const wxPoint& pos, const wxSize& size, long style)
     : wxTreeCtrl(parent, id, pos, size, style | wxTR_HIDE_ROOT), m_treeTable(std::move(treeTable)),
       m_nodetypes(nodetypes), m_images(images), m_hasStates(treesRow->HasState != 0), m_type(treesRow->Type),
       m_timer(this, ID_TREE_STATE_TIMER), m_confirm(AskYesNo)
@@ -92,9 +92,8 @@ wxEND_EVENT_TABLE()
     AddRoot(wxString());
     m_busy = true;
     TreeRows rows;
-    std::vector<unsigned> path;
     if (ReadTreeRows(rows))
-        FillItem(GetRootItem(), 0, rows, path);
+        FillItems(rows);
     m_busy = false;
 }
 
@@ -121,17 +120,40 @@ bool wxDbTree::ReadTreeRows(TreeRows& rows)
     return true;
 }
 
-void wxDbTree::FillItem(const wxTreeItemId& parentItem, unsigned parentId, const TreeRows& rows,
-                        std::vector<unsigned>& path)
+void wxDbTree::FillItems(const TreeRows& rows)
 {
-    const auto children = rows.byParent.find(parentId);
-    if (children == rows.byParent.end())
-        return;
-    wxTreeNodeBase* parentNode = GetItemNode(*this, parentItem);
-    for (const wxDbVibroTr::Row& row : children->second)
+    // One level per item whose children are being added; the IDs above keep a row that is its own
+    // ancestor (the key lets one ID stand under two parents) from repeating for ever.
+    struct Level
     {
-        // The key lets one ID stand under two parents: a row that is its own ancestor would never end.
-        if (std::find(path.begin(), path.end(), row.ID) != path.end())
+        wxTreeItemId item;
+        wxTreeNodeBase* node;
+        const std::vector<wxDbVibroTr::Row>* children;
+        size_t next;
+    };
+    const auto childrenOf = [&rows](unsigned id)
+    {
+        const auto children = rows.byParent.find(id);
+        return children == rows.byParent.end() ? nullptr : &children->second;
+    };
+    std::vector<Level> levels{{GetRootItem(), GetItemNode(*this, GetRootItem()), childrenOf(0), 0}};
+    std::vector<unsigned> path;
+    std::unordered_set<unsigned> onPath;
+    while (!levels.empty())
+    {
+        Level& level = levels.back();
+        if (level.children == nullptr || level.next >= level.children->size())
+        {
+            levels.pop_back();
+            if (!path.empty())
+            {
+                onPath.erase(path.back());
+                path.pop_back();
+            }
+            continue;
+        }
+        const wxDbVibroTr::Row& row = (*level.children)[level.next++];
+        if (onPath.count(row.ID) != 0)
             continue;
         // The node is made while the tree table stands on its row, as after a query of that row.
         m_treeTable->SetRow(row);
@@ -139,15 +161,16 @@ void wxDbTree::FillItem(const wxTreeItemId& parentItem, unsigned parentId, const
         if (!PositionNodeType(row.NodeTypeID))
             continue;
         auto data = std::make_unique<wxNodeItemData>(m_nodetypes, m_treeTable.get(), static_cast<int>(row.ID),
-                                                     parentNode);
-        if (!data->GetNode())
+                                                     level.node);
+        wxTreeNodeBase* node = data->GetNode();
+        if (!node)
             continue;
-        const wxTreeItemId item = AppendItem(parentItem, name, GetIconIndex(row.IconID), -1, data.release());
+        const wxTreeItemId item = AppendItem(level.item, name, GetIconIndex(row.IconID), -1, data.release());
         if (m_stateList)
             SetItemState(item, 0);
         path.push_back(row.ID);
-        FillItem(item, row.ID, rows, path);
-        path.pop_back();
+        onPath.insert(row.ID);
+        levels.push_back({item, node, childrenOf(row.ID), 0});
     }
 }
 

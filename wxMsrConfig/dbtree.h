@@ -101,9 +101,9 @@ private:
     // The rows of the tree by parent, read with one query.
     struct TreeRows;
     bool ReadTreeRows(TreeRows& rows);
-    // Adds the children of parentId under parentItem and their subtrees; path holds the IDs above.
-    void FillItem(const wxTreeItemId& parentItem, unsigned parentId, const TreeRows& rows,
-                  std::vector<unsigned>& path);
+    // Adds the items of the rows under the root, depth first without recursion: a chain of nodes as
+    // long as the table can hold does not exhaust the stack.
+    void FillItems(const TreeRows& rows);
     bool PositionNodeType(unsigned typeId);
     bool DeleteNodes(const wxTreeItemId& item);
     // 1 added (the new item in added), -1 left out, any other value a failure.

@@ -9,6 +9,9 @@
 #include "wxUtils/html_escape.h"
 #include "wxUtils/htmlmaps.h"
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 // The report group that the tree report's template repeats per node.
@@ -34,28 +37,61 @@ int wxDbTree::UpdateStates(const wxTreeItemId& item)
 {
     if (!m_hasStates)
         return TREE_STATE_NONE;
-    wxTreeNodeBase* node = GetItemNode(*this, item);
-    if (!node)
-        return NODE_STATE_NO_DATA;
-    int state = NODE_STATE_NO_DATA;
-    if (node->HasState())
+    // Depth first without recursion, so a chain of nodes as long as the table can hold does not exhaust
+    // the stack: a node refreshes its own state before its children, and takes the worst valid one of
+    // theirs when all of them are done.
+    struct Level
     {
-        node->RefreshState();
-        state = node->GetState();
-    }
-    bool firstChild = true;
-    for (const wxTreeItemId& child : GetChildren(item))
+        wxTreeItemId item;
+        wxTreeNodeBase* node;
+        int state;
+        bool firstChild;
+        std::vector<wxTreeItemId> children;
+        size_t next;
+    };
+    std::vector<Level> levels;
+    const auto enter = [this, &levels](const wxTreeItemId& at)
     {
-        const int childState = UpdateStates(child);
+        wxTreeNodeBase* node = GetItemNode(*this, at);
+        if (!node)
+            return false;
+        int state = NODE_STATE_NO_DATA;
+        if (node->HasState())
+        {
+            node->RefreshState();
+            state = node->GetState();
+        }
+        levels.push_back({at, node, state, true, GetChildren(at), 0});
+        return true;
+    };
+    const auto addChildState = [this](Level& level, int childState)
+    {
         if (!m_states->Find(childState) || !m_states->Current()->valid)
+            return;
+        if (level.firstChild || childState > level.state)
+            level.state = childState;
+        level.firstChild = false;
+    };
+    if (!enter(item))
+        return NODE_STATE_NO_DATA;
+    for (;;)
+    {
+        Level& level = levels.back();
+        if (level.next < level.children.size())
+        {
+            const wxTreeItemId child = level.children[level.next++];
+            if (!enter(child))
+                addChildState(level, NODE_STATE_NO_DATA);
             continue;
-        if (firstChild || childState > state)
-            state = childState;
-        firstChild = false;
+        }
+        ShowState(level.item, level.state);
+        level.node->SetState(level.state);
+        const int state = level.state;
+        levels.pop_back();
+        if (levels.empty())
+            return state;
+        addChildState(levels.back(), state);
     }
-    ShowState(item, state);
-    node->SetState(state);
-    return state;
 }
 
 void wxDbTree::ShowState(const wxTreeItemId& item, int state)
@@ -73,22 +109,33 @@ void wxDbTree::ShowState(const wxTreeItemId& item, int state)
 
 void wxDbTree::ReportItem(const wxTreeItemId& item, wxHTMLMaps& maps)
 {
-    wxTreeNodeBase* node = GetItemNode(*this, item);
-    if (!m_hasStates || !node)
+    if (!m_hasStates)
         return;
     const auto add = [&maps](const wxString& name, const wxString& value)
     { maps.AddListValue(reportGroup, name, HtmlEscape(value)); };
-    add("NAME", wxString('-', static_cast<size_t>(GetItemDepth(item))) + node->GetShortName());
-    add("DESC", node->GetLongName());
-    add("UNIT", node->GetUnitText());
-    add("VAL", node->GetValueText());
-    if (m_states->Find(node->GetState()))
+    // Depth first, parents before their children, without recursion; an item without node is left out
+    // with its subtree.
+    std::vector<std::pair<wxTreeItemId, int>> pending{{item, GetItemDepth(item)}};
+    while (!pending.empty())
     {
-        add("STATE", m_states->Current()->longName);
-        add("COLOR_STATE", m_states->Current()->colour.GetAsString(wxC2S_HTML_SYNTAX));
+        const auto [at, depth] = pending.back();
+        pending.pop_back();
+        wxTreeNodeBase* node = GetItemNode(*this, at);
+        if (!node)
+            continue;
+        add("NAME", wxString('-', static_cast<size_t>(depth)) + node->GetShortName());
+        add("DESC", node->GetLongName());
+        add("UNIT", node->GetUnitText());
+        add("VAL", node->GetValueText());
+        if (m_states->Find(node->GetState()))
+        {
+            add("STATE", m_states->Current()->longName);
+            add("COLOR_STATE", m_states->Current()->colour.GetAsString(wxC2S_HTML_SYNTAX));
+        }
+        for (const char* key : {"DATE_CTRL", "COLOR_DATE_CTRL", "DATE_REPAIR_PROG", "DATE_REPAIR_PLAN"})
+            add(key, NodeValue(*node, key));
+        const std::vector<wxTreeItemId> children = GetChildren(at);
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.emplace_back(*child, depth + 1);
     }
-    for (const char* key : {"DATE_CTRL", "COLOR_DATE_CTRL", "DATE_REPAIR_PROG", "DATE_REPAIR_PLAN"})
-        add(key, NodeValue(*node, key));
-    for (const wxTreeItemId& child : GetChildren(item))
-        ReportItem(child, maps);
 }

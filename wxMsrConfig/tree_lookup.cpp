@@ -5,6 +5,8 @@
 
 #include <wx/treectrl.h>
 
+#include <vector>
+
 wxTreeNodeBase* GetItemNode(const wxTreeCtrl& tree, const wxTreeItemId& item)
 {
     if (!item.IsOk())
@@ -31,16 +33,23 @@ wxTreeItemId FindItemById(const wxTreeCtrl& tree, int id, const wxTreeItemId& st
     const wxTreeItemId start = startItem.IsOk() ? startItem : tree.GetRootItem();
     if (!start.IsOk())
         return wxTreeItemId();
-    const wxTreeNodeBase* node = GetItemNode(tree, start);
-    if (node && static_cast<int>(node->m_treeRow->ID) == id)
-        return start;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree.GetFirstChild(start, cookie); child.IsOk();
-         child = tree.GetNextChild(start, cookie))
+    // Depth first without recursion: a chain of items as long as a tree can hold does not exhaust the
+    // stack.
+    std::vector<wxTreeItemId> pending{start};
+    std::vector<wxTreeItemId> children;
+    while (!pending.empty())
     {
-        const wxTreeItemId found = FindItemById(tree, id, child);
-        if (found.IsOk())
-            return found;
+        const wxTreeItemId item = pending.back();
+        pending.pop_back();
+        const wxTreeNodeBase* node = GetItemNode(tree, item);
+        if (node && static_cast<int>(node->m_treeRow->ID) == id)
+            return item;
+        children.clear();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+             child = tree.GetNextChild(item, cookie))
+            children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     return wxTreeItemId();
 }

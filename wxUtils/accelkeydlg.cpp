@@ -23,9 +23,9 @@ wxBEGIN_EVENT_TABLE(wxAccelKeyDlg, wxDialog)
     EVT_CHAR_HOOK(wxAccelKeyDlg::OnCharHook)
     EVT_BUTTON(kClearId, wxAccelKeyDlg::OnClear)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    wxAccelKeyDlg::wxAccelKeyDlg(wxWindow* parent, const wxString& keyText, const wxString& action)
+wxAccelKeyDlg::wxAccelKeyDlg(wxWindow* parent, const wxString& keyText, const wxString& action)
     : wxDialog(parent, wxID_ANY, _("Press a key on the keyboard"))
 {
     auto* grid = new wxFlexGridSizer(2, 2, 20, 50);

@@ -10,6 +10,9 @@
 class wxHTMLMaps
 {
 public:
+    using Column = std::vector<wxString>;
+    using Group = std::map<wxString, Column>;
+
     virtual ~wxHTMLMaps() = default;
 
     void SetValue(const wxString& name, const wxString& value);
@@ -22,10 +25,13 @@ public:
     // The length of the column whose name sorts first; other columns may be shorter or longer.
     int GetRowCount(const wxString& group) const;
 
-private:
-    using Column = std::vector<wxString>;
-    using Group = std::map<wxString, Column>;
+    // For a reader that looks each name up once per group instead of once per cell: null when missing.
+    const Group* FindGroup(const wxString& group) const;
+    static const Column* FindColumn(const Group& group, const wxString& name);
+    const wxString* FindValue(const wxString& name) const;
+    static int GetRowCount(const Group& group);
 
+private:
     std::map<wxString, wxString> m_values;
     std::map<wxString, Group> m_groups;
 };

@@ -19,9 +19,9 @@ constexpr int kDefaultHeight = 360;
 wxBEGIN_EVENT_TABLE(wxSettingsDlg, wxDialog)
     EVT_PG_CHANGED(wxID_ANY, wxSettingsDlg::OnPropertyChanged)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    wxSettingsDlg::wxSettingsDlg(wxWindow* parent, const wxString& title, long style)
+wxSettingsDlg::wxSettingsDlg(wxWindow* parent, const wxString& title, long style)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style)
 {
     // The program's art provider serves its icon resources; without one the dialog keeps the default icon.

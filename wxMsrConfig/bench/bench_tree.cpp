@@ -4,10 +4,10 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/bench_server.h"
-#include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
+#include "wxDbVibro/ui/db_images.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/program_folder.h"
 
@@ -106,25 +106,4 @@ void BM_FillTree(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(nodes);
 }
 BENCHMARK(BM_FillTree)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-class wxBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(wxBenchApp);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    int wxArgc = 1;
-    wxApp::SetInstance(new wxBenchApp);
-    if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

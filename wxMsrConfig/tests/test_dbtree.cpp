@@ -2,11 +2,11 @@
 // creating, copying and pasting, deleting, moving, the state roll-up and the report rows.
 #include "RotorNode/nodebase/treenodebase.h"
 #include "testsupport/log_capture.h"
-#include "wxDbVibro/ui/db_images.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
-#include "testsupport/vibro_test_case.h"
+#include "wxDbVibro/ui/db_images.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/htmlmaps.h"
@@ -17,6 +17,7 @@
 #include <wx/frame.h>
 #include <wx/modalhook.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -111,6 +112,8 @@ protected:
     {
         return Value(wxString("SELECT ") + column + " FROM treetable WHERE ID=?", wxDbParams().AddULong(id));
     }
+
+    void AddChain(unsigned first, unsigned parent, int length);
 
     static SQLUINTEGER IdOf(const wxDbTree& tree, const wxTreeItemId& item)
     {
@@ -420,6 +423,57 @@ TEST_F(TreeTestCase, ReportRowsAreDepthFirstAndEscaped)
     }
     EXPECT_EQ(maps.GetListValue("1", "DESC", 1), "First pump");
     EXPECT_EQ(maps.GetListValue("1", "COLOR_STATE", 3), "#00FF00");
+}
+
+// Chains of containers far deeper than any plant, as the table can hold them, each group under the one
+// before it.
+void TreeTestCase::AddChain(unsigned first, unsigned parent, int length)
+{
+    for (int done = 0; done < length;)
+    {
+        wxString sql = "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES ";
+        for (int end = std::min(length, done + 1000); done < end; ++done)
+        {
+            const unsigned id = first + static_cast<unsigned>(done);
+            sql += wxString::Format("%s(%u, %u, 4, 'G', 1)", sql.EndsWith(" ") ? "" : ",", id,
+                                    done == 0 ? parent : id - 1);
+        }
+        Sql(sql);
+    }
+}
+
+// 20,000 groups under group 21, with a pump in alarm at the end.
+TEST_F(TreeTestCase, AVeryDeepChainIsFilledAndRolledUp)
+{
+    AddChain(100000, 21, 20000);
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, State, TreeID) VALUES "
+        "(99999, 119999, 2, 'Deep pump', 8, 1)");
+    Sql("INSERT INTO fixturenodes (ID, Name) VALUES (99999, 'Deep pump')");
+    wxDbTree* tree = MakeTree(1);
+    const wxTreeItemId pump = FindItemById(*tree, 99999, wxTreeItemId());
+    ASSERT_TRUE(pump.IsOk());
+    EXPECT_EQ(tree->GetItemDepth(pump), 20003);
+    EXPECT_EQ(tree->UpdateStates(tree->GetTopItem()), 8);
+    EXPECT_EQ(GetItemNode(*tree, FindItemById(*tree, 100000, wxTreeItemId()))->GetState(), 8);
+}
+
+// 5,000 groups under a plant of their own: each report row names its depth in dashes, so the report's
+// size grows with the square of the depth.
+TEST_F(TreeTestCase, ADeepChainIsReported)
+{
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
+        "(40, 0, 1, 'Deep plant', 1)");
+    AddChain(200000, 40, 5000);
+    wxDbTree* tree = MakeTree(1);
+    const wxTreeItemId plant = FindItemById(*tree, 40, wxTreeItemId());
+    ASSERT_TRUE(plant.IsOk());
+
+    wxHTMLMaps maps;
+    tree->ReportItem(plant, maps);
+    ASSERT_EQ(maps.GetRowCount("1"), 5001);
+    EXPECT_EQ(maps.GetListValue("1", "NAME", 0), "Deep plant");
+    EXPECT_EQ(maps.GetListValue("1", "NAME", 2), "--G");
+    EXPECT_EQ(maps.GetListValue("1", "NAME", 5000).length(), 5001u);
 }
 
 TEST_F(TreeTestCase, NodeReportCommandCarriesTheItemItself)

@@ -12,6 +12,7 @@
 #include <wx/wfstream.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,7 +42,7 @@ wxString Utf8(const std::string& text)
 }
 
 // Plain values of the case, and tables every case may use: g has three rows by its first column a (b and
-// c are shorter and longer), plants names a nested table per row.
+// c are shorter and longer), plants names a nested table per row, and the one row of self names self.
 wxHTMLMaps MakeMaps(const Values& values)
 {
     wxHTMLMaps maps;
@@ -62,6 +63,7 @@ wxHTMLMaps MakeMaps(const Values& values)
     maps.AddListValue("pumps", "n", "p2");
     maps.AddListValue("fans", "n", "f1");
     maps.AddListValue("fans", "n", Utf8("вентилятор"));
+    maps.AddListValue("self", "sub", "self");
     return maps;
 }
 
@@ -105,6 +107,7 @@ void RunCases(const std::vector<Case>& cases)
 }
 
 const char* const kTooDeep = "deeper than 16 levels";
+const char* const kBlocksTooDeep = "nests repeated blocks deeper than 16 levels";
 
 std::string Repeat(const std::string& text, int times)
 {
@@ -189,6 +192,14 @@ TEST(HTMLParser, ValueMacros)
         // The ")" inside a three-byte sequence does not end the macro; the broken sequence adds nothing.
         {"bracket inside a sequence", "$(A\xe2)x)", {{"A", "1"}}, "1"},
         {"lone bytes above ASCII add nothing", "$(A\x80\xff)", {{"A", "1"}}, "1"},
+        // Sequences that are no character add nothing either, whatever they would decode to.
+        {"overlong form", "$(A\xc1\x81)", {{"A", "1"}, {"AA", "2"}}, "1"},
+        {"overlong three bytes", "$(A\xe0\x81\x81)", {{"A", "1"}, {"AA", "2"}}, "1"},
+        {"surrogate", "$(A\xed\xa0\x80)", {{"A", "1"}}, "1"},
+        {"above U+10FFFF", "$(A\xf4\x90\x80\x80)", {{"A", "1"}}, "1"},
+        {"lead byte beyond four bytes", "$(A\xf5\x80\x80\x80)", {{"A", "1"}}, "1"},
+        {"continuation missing", "$(A\xc3x)", {{"A", "1"}}, "1"},
+        {"largest code point", "$(A\xf4\x8f\xbf\xbf)", {{"A\xf4\x8f\xbf\xbf", "2"}}, "2"},
         {"values are not escaped", "$(A)", {{"A", "<b>&</b>"}}, "<b>&</b>"},
     });
 }
@@ -238,6 +249,36 @@ TEST(HTMLParser, NestingAndDirectivesWithoutBlock)
         {"ELSE writes nothing after it", "a$(ELSE)b$(ENDIF)c", {}, "a", false},
         {"ELIF writes nothing of its branch", "a$(ELIF A)b$(ENDIF)c", {{"A", "1"}}, "a", false},
         {"ELSE after a closed block", "$(IF A)x$(ENDIF)$(ELSE)y", {{"A", "1"}}, "x"},
+    });
+}
+
+// Blocks and branch chains as deep as a template of a few hundred kilobytes makes them: each level is
+// bounded, and a long chain of branches is no deeper than one branch.
+TEST(HTMLParser, DeepTemplatesEndWithoutExhaustingTheStack)
+{
+    const auto blocks = [](const std::string& begin, int depth)
+    { return Repeat(begin, depth) + "x" + Repeat("$(END)", depth) + "."; };
+    const auto chain = [](int length)
+    { return "$(IF Z)0" + Repeat("$(ELIF Z)z", length) + "$(ELIF A)y$(ELSE)e$(ENDIF)."; };
+    RunCases({
+        {"16 blocks", blocks("$(BEGIN self)", 16), {}, "x."},
+        {"17 blocks stop the report", blocks("$(BEGIN self)", 17), {}, "", false, kBlocksTooDeep},
+        {"17 blocks in a switched-off branch",
+         "$(IF Z)" + blocks("$(BEGIN self)", 17) + "$(ENDIF)",
+         {},
+         "",
+         false,
+         kBlocksTooDeep},
+        {"group that names itself, 17 deep",
+         "$(BEGIN self)" + blocks("$(BEGIN $sub)", 16),
+         {},
+         "",
+         false,
+         kBlocksTooDeep},
+        {"20000 blocks", blocks("$(BEGIN self)", 20000), {}, "", false, kBlocksTooDeep},
+        {"20000 branches", chain(20000), {{"A", "1"}}, "y."},
+        {"20000 branches, none taken", chain(20000), {}, "e."},
+        {"20000 branches in a block", "$(BEGIN g)" + chain(20000) + "$(END)", {{"A", "1"}}, "y.y.y."},
     });
 }
 
@@ -299,12 +340,13 @@ TEST(HTMLParser, StreamsThatCannotServe)
     EXPECT_FALSE(parser.Parse(badOutput, wxHTMLMaps()));
 }
 
-TEST(HTMLParser, BlockOnAStreamThatCannotSeekBackFails)
+// The template is read once, so the rows of a block need no seeking back in it.
+TEST(HTMLParser, BlocksOnAStreamThatCannotSeekBack)
 {
-    LogCapture log;
     ForwardOnlyStream input("$(BEGIN g)$(a)$(END)");
-    EXPECT_FALSE(Render(input, MakeMaps({})).result);
-    EXPECT_FALSE(log.Errors().empty());
+    const Rendered block = Render(input, MakeMaps({}));
+    EXPECT_TRUE(block.result);
+    EXPECT_EQ(block.text, "a0a1a2");
 
     ForwardOnlyStream plain("$(A)$(IF A)x$(ENDIF)");
     const Rendered rendered = Render(plain, MakeMaps({{"A", "1"}}));
@@ -355,6 +397,7 @@ TEST_F(HTMLParserFiles, IncludedFiles)
     Write("row.html", "<$(a)>");
     Write("deep.html", NestedIfs(16, "d"));
     Write("deeper.html", NestedIfs(17, "d"));
+    Write("blocks.html", Repeat("$(BEGIN self)", 16) + "b" + Repeat("$(END)", 16));
     Write("self.html", "[$(INCLUDE self.html)]");
     Write("ping.html", "(ping$(INCLUDE pong.html))");
     Write("pong.html", "(pong$(INCLUDE ping.html))");
@@ -368,6 +411,12 @@ TEST_F(HTMLParserFiles, IncludedFiles)
         {"switched-off branch", "$(IF A)$(INCLUDE part.html)$(ENDIF).", {}, "."},
         {"in a branch in a block", "$(BEGIN g)$(IF a)$(INCLUDE row.html)$(ENDIF)$(END)", {}, "<a0><a1><a2>"},
         {"each file has its own levels", NestedIfs(16, "$(INCLUDE deep.html)"), {{"A", "1"}}, "d"},
+        {"repeated blocks count over included files",
+         "$(BEGIN self)$(INCLUDE blocks.html)$(END)",
+         {},
+         "",
+         false,
+         kBlocksTooDeep},
         {"too deep inside an included file stops the report",
          "x$(INCLUDE deeper.html)y",
          {{"A", "1"}},
@@ -393,4 +442,39 @@ TEST_F(HTMLParserFiles, ReportFromTemplateFile)
         EXPECT_TRUE(parser.Parse(output, MakeMaps({})));
     }
     EXPECT_EQ(Read("report.html"), "<ul><li>c0</li><li>a1</li><li>c2</li></ul>");
+}
+
+// Inclusions that would run for minutes or for ever without limits: files that include each other over and
+// over, one file under many names, and files that are no templates at all.
+TEST_F(HTMLParserFiles, IncludesThatWouldNeverEnd)
+{
+    std::string all;
+    for (int i = 1; i <= 8; ++i)
+        all += "$(INCLUDE link" + std::to_string(i) + ".html)";
+    Write("one.html", "a$(INCLUDE ./one.html)$(INCLUDE .//one.html)" + all);
+    for (int i = 1; i <= 8; ++i)
+        std::filesystem::create_symlink("one.html", "link" + std::to_string(i) + ".html");
+    ASSERT_EQ(mkfifo("pipe.html", 0600), 0);
+    std::filesystem::create_directory("folder.html");
+    Write("large.html", std::string(16 * 1024 * 1024 + 1, 'x'));
+    const char* const notRegular = "is no regular file";
+    RunCases({
+        {"one file under many names", "$(INCLUDE one.html)", {}, "a"},
+        {"one file under many names in a block", "$(BEGIN g)$(INCLUDE link3.html)$(END)", {}, "aaa"},
+        {"a device", "x$(INCLUDE /dev/zero)y", {}, "xy", true, notRegular},
+        {"a pipe", "x$(INCLUDE pipe.html)y", {}, "xy", true, notRegular},
+        {"a folder", "x$(INCLUDE folder.html)y", {}, "xy", true, notRegular},
+        {"a file beyond the size limit", "x$(INCLUDE large.html)y", {}, "xy", true, "larger than 16 MiB"},
+    });
+
+    // Nine files that each include all nine: over 100,000 inclusions, stopped at that many.
+    std::string each;
+    for (int i = 0; i < 9; ++i)
+        each += "$(INCLUDE f" + std::to_string(i) + ".html)";
+    for (int i = 0; i < 9; ++i)
+        Write("f" + std::to_string(i) + ".html", "f" + each);
+    const LogCapture log;
+    const Rendered rendered = Render("$(INCLUDE f0.html)", MakeMaps({}));
+    EXPECT_FALSE(rendered.result);
+    EXPECT_TRUE(log.HasErrorContaining("includes files more than 100000 times"));
 }
