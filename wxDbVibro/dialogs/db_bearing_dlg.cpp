@@ -15,6 +15,8 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 wxBEGIN_EVENT_TABLE(wxDbBearnMsDlg, wxDialog)
     EVT_CLOSE(wxDbBearnMsDlg::OnClose)
@@ -56,6 +58,55 @@ wxString LikeLiteral(const wxString& text)
     return escaped;
 }
 
+constexpr int columnCount = 7;
+} // namespace
+
+// The list of marks: a virtual list over rows of texts, so that thousands of marks are listed again at
+// every keystroke without building a control row for each.
+class wxDbBearnMsList : public wxListCtrl
+{
+public:
+    struct sRow
+    {
+        long id;
+        int picture;
+        wxString texts[columnCount];
+    };
+
+    wxDbBearnMsList(wxWindow* parent, const wxSize& size)
+        : wxListCtrl(parent, ID_BEARING_LIST, wxDefaultPosition, size,
+                     wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL)
+    {
+    }
+
+    // The rows changed: the control shows their number again, nothing selected.
+    void Reload()
+    {
+        for (long item = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item >= 0;
+             item = GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+            SetItemState(item, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        SetItemCount(static_cast<long>(rows.size()));
+        Refresh();
+    }
+
+    std::vector<sRow> rows;
+
+protected:
+    wxString OnGetItemText(long item, long column) const override
+    {
+        return item >= 0 && static_cast<size_t>(item) < rows.size() && column >= 0 && column < columnCount
+                   ? rows[static_cast<size_t>(item)].texts[column]
+                   : wxString();
+    }
+    int OnGetItemImage(long item) const override
+    {
+        return item >= 0 && static_cast<size_t>(item) < rows.size() ? rows[static_cast<size_t>(item)].picture
+                                                                    : -1;
+    }
+};
+
+namespace
+{
 // The highest ID of the marks; 0 for an empty table.
 SQLUINTEGER HighestId(wxDb& db)
 {
@@ -107,8 +158,7 @@ wxDbBearnMsDlg::wxDbBearnMsDlg(wxWindow* parent, wxDbVibroBearnM* table)
     if (menu <= 0)
         menu = 20;
     const int u = static_cast<int>(std::ceil(menu / 2.5));
-    m_list = new wxListCtrl(this, ID_BEARING_LIST, wxDefaultPosition, wxSize(68 * u, 25 * u),
-                            wxLC_REPORT | wxLC_SINGLE_SEL);
+    m_list = new wxDbBearnMsList(this, wxSize(68 * u, 25 * u));
     const struct
     {
         wxString title;
@@ -142,7 +192,7 @@ wxDbBearnMsDlg::wxDbBearnMsDlg(wxWindow* parent, wxDbVibroBearnM* table)
 
     if (m_list->GetItemCount() > 0)
     {
-        const long item = current == 0 ? 0 : m_list->FindItem(-1, static_cast<wxUIntPtr>(current));
+        const long item = current == 0 ? 0 : ItemOf(static_cast<long>(current));
         SelectItem(item < 0 ? 0 : item);
     }
     EnableEditing();
@@ -153,7 +203,7 @@ int wxDbBearnMsDlg::FillList(int sortKind)
 {
     wxBusyCursor busy;
     m_list->Freeze();
-    m_list->DeleteAllItems();
+    m_list->rows.clear();
     const int standard = m_standard ? m_standard->GetSelection() : BEARING_GOST;
     wxString where;
     wxDbParams params;
@@ -180,9 +230,10 @@ int wxDbBearnMsDlg::FillList(int sortKind)
     if (m_table->Query())
     {
         while (m_table->GetNext())
-            SetRow(m_list->GetItemCount());
+            SetRow(static_cast<long>(m_list->rows.size()));
     }
     m_table->SetOrderByClause(wxString());
+    m_list->Reload();
     m_list->Thaw();
     m_sortKind = sortKind;
     const int count = m_list->GetItemCount();
@@ -191,21 +242,38 @@ int wxDbBearnMsDlg::FillList(int sortKind)
     return count;
 }
 
+wxListCtrl* wxDbBearnMsDlg::GetList() const
+{
+    return m_list;
+}
+
 void wxDbBearnMsDlg::SetRow(long item)
 {
     const wxDbVibroBearnM& mark = *m_table;
-    const int picture = BearingPictureIndex(mark.GetGostType(m_gostTypes));
-    if (item >= m_list->GetItemCount())
-        item = m_list->InsertItem(item, wxString(), picture);
+    wxDbBearnMsList::sRow row{static_cast<long>(mark.ID),
+                              BearingPictureIndex(mark.GetGostType(m_gostTypes)),
+                              {wxString(), mark.GetName(), wxString::Format("%.1f", mark.Din),
+                               wxString::Format("%.1f", mark.Dout), wxString::Format("%.6f", mark.Drol),
+                               wxString::Format("%d", mark.Nrol), wxString::Format("%.6f", mark.Angl)}};
+    std::vector<wxDbBearnMsList::sRow>& rows = m_list->rows;
+    if (item >= 0 && static_cast<size_t>(item) < rows.size())
+    {
+        rows[static_cast<size_t>(item)] = std::move(row);
+        m_list->RefreshItem(item);
+    }
     else
-        m_list->SetItemImage(item, picture);
-    m_list->SetItem(item, COLUMN_LABEL, mark.GetName());
-    m_list->SetItem(item, COLUMN_DIN, wxString::Format("%.1f", mark.Din));
-    m_list->SetItem(item, COLUMN_DOUT, wxString::Format("%.1f", mark.Dout));
-    m_list->SetItem(item, COLUMN_DROL, wxString::Format("%.6f", mark.Drol));
-    m_list->SetItem(item, COLUMN_NROL, wxString::Format("%d", mark.Nrol));
-    m_list->SetItem(item, COLUMN_ANGLE, wxString::Format("%.6f", mark.Angl));
-    m_list->SetItemData(item, static_cast<long>(mark.ID));
+        rows.push_back(std::move(row));
+}
+
+long wxDbBearnMsDlg::ItemOf(long id) const
+{
+    const std::vector<wxDbBearnMsList::sRow>& rows = m_list->rows;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].id == id)
+            return static_cast<long>(i);
+    }
+    return -1;
 }
 
 void wxDbBearnMsDlg::SelectItem(long item)
@@ -230,15 +298,18 @@ void wxDbBearnMsDlg::EnableEditing()
 long wxDbBearnMsDlg::GetSelectedId() const
 {
     const long item = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    return item < 0 ? -1 : static_cast<long>(m_list->GetItemData(item));
+    return item < 0 || static_cast<size_t>(item) >= m_list->rows.size()
+               ? -1
+               : m_list->rows[static_cast<size_t>(item)].id;
 }
 
 long wxDbBearnMsDlg::FindMark(const wxString& text, bool exact) const
 {
     const size_t n = text.length();
-    for (long item = 0; item < m_list->GetItemCount(); ++item)
+    const std::vector<wxDbBearnMsList::sRow>& rows = m_list->rows;
+    for (long item = 0; item < static_cast<long>(rows.size()); ++item)
     {
-        const wxString label = m_list->GetItemText(item, COLUMN_LABEL);
+        const wxString& label = rows[static_cast<size_t>(item)].texts[COLUMN_LABEL];
         if (exact)
         {
             if (label == text)
@@ -293,7 +364,7 @@ void wxDbBearnMsDlg::OnColClick(wxListEvent& event)
         return;
     const long id = GetSelectedId();
     FillList(column);
-    SelectItem(m_list->FindItem(-1, static_cast<wxUIntPtr>(id)));
+    SelectItem(ItemOf(id));
 }
 
 void wxDbBearnMsDlg::OnItemActivated(wxListEvent&)
@@ -329,8 +400,9 @@ void wxDbBearnMsDlg::OnAdd(wxCommandEvent&)
     m_table->ID = HighestId(db) + 1;
     if (InsertRow(*m_table) != wxDB_SUCCESS)
         return;
-    const long item = m_list->GetItemCount();
+    const long item = static_cast<long>(m_list->rows.size());
     SetRow(item);
+    m_list->SetItemCount(item + 1);
     SelectItem(item);
     EnableEditing();
     db.CommitTrans();
@@ -355,7 +427,8 @@ void wxDbBearnMsDlg::OnDelete(wxCommandEvent&)
     const long id = GetSelectedId();
     if (id == -1 || !m_table->DeleteWhere("ID=?", wxDbParams().AddLong(id)))
         return;
-    m_list->DeleteItem(item);
+    m_list->rows.erase(m_list->rows.begin() + item);
+    m_list->Reload();
     EnableEditing();
     m_table->GetDb()->CommitTrans();
 }

@@ -15,6 +15,7 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
 class wxDbVibroBearnM;
+class wxDbBearnMsList;
 
 enum
 {
@@ -46,7 +47,7 @@ public:
     // The item data of the selected row, -1 without a selection.
     long GetSelectedId() const;
 
-    wxListCtrl* GetList() const { return m_list; }
+    wxListCtrl* GetList() const;
     wxTextCtrl* GetFindText() const { return m_find; }
     // Null when the table has no standard column.
     wxChoice* GetStandardChoice() const { return m_standard; }
@@ -63,15 +64,18 @@ public:
     void OnOK(wxCommandEvent& event);
 
 private:
+    // The table's current row into list row item, appended at the end.
     void SetRow(long item);
     void SelectItem(long item);
+    // The list row of mark id; -1 when it is not listed.
+    long ItemOf(long id) const;
     void EnableEditing();
     bool LoadMark(long id);
 
     int m_sortKind = 1;
     wxTextCtrl* m_find = nullptr;
     wxChoice* m_standard = nullptr;
-    wxListCtrl* m_list = nullptr;
+    wxDbBearnMsList* m_list = nullptr;
     wxTextCtrl* m_count = nullptr;
     wxDbVibroBearnM* m_table;
     // The GOST types of the ISO type codes, read once: every listed ISO mark needs one.

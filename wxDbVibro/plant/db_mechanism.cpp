@@ -413,12 +413,17 @@ bool wxDbMechanism::SpectrumState(wxVectorData& vector, SQLUINTEGER groupId, SQL
     group.SetWhereClause("ID=?", wxDbParams().AddULong(groupId));
     if (!group.Query() || !group.GetNext())
         return false;
-    const sLevelSet& levels = group.GetLevels();
+    return BandState(vector, group.GetLevels(), group.GetLevelsQuantity(), state);
+}
+
+bool wxDbMechanism::BandState(wxVectorData& vector, const sLevelSet& levels, char quantity,
+                              SQLUINTEGER& state)
+{
     const int bands = static_cast<int>(levels.edges.size()) - 1;
     if (bands < 1)
         return false;
     std::vector<double> values(static_cast<size_t>(bands) + 1);
-    if (!vector.ComputeBandRms(levels.edges.data(), bands, values.data(), group.GetLevelsQuantity()))
+    if (!vector.ComputeBandRms(levels.edges.data(), bands, values.data(), quantity))
         return false;
     state =
         BandLevelState(static_cast<size_t>(bands), values.data(), levels.warning.data(), levels.alarm.data());

@@ -19,6 +19,7 @@ class wxDbVibroAv;
 class wxDbVibroGrEx;
 class wxDbVibroTg;
 class wxVectorData;
+struct sLevelSet;
 
 // Point and measurement states written and read here; codes below 16 are measurement states.
 enum
@@ -203,6 +204,7 @@ private:
     // The state of vector against the band levels of groupId; false when the group has none or the band
     // values cannot be computed.
     bool SpectrumState(wxVectorData& vector, SQLUINTEGER groupId, SQLUINTEGER& state);
+    static bool BandState(wxVectorData& vector, const sLevelSet& levels, char quantity, SQLUINTEGER& state);
     void ReadPoints();
     void ReadUnitText();
     void ResetLastMeasurement();

@@ -4,6 +4,7 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -344,6 +345,13 @@ bool wxDbMechanism::RerateSpectra(SQLUINTEGER tagId, SQLUINTEGER groupId)
             db.GetData(3, SQL_C_ULONG, &row.state, sizeof(row.state), &length))
             rows.push_back(row);
     }
+    // The levels once for the whole archive.
+    wxDbVibroGrEx& group = GroupReader();
+    group.SetWhereClause("ID=?", wxDbParams().AddULong(groupId));
+    if (!group.Query() || !group.GetNext())
+        return true;
+    const sLevelSet levels = group.GetLevels();
+    const char quantity = group.GetLevelsQuantity();
     std::vector<unsigned char> bytes;
     for (const sRow& row : rows)
     {
@@ -358,7 +366,7 @@ bool wxDbMechanism::RerateSpectra(SQLUINTEGER tagId, SQLUINTEGER groupId)
             continue;
         }
         SQLUINTEGER state = row.state;
-        if (!SpectrumState(vector, groupId, state) || state == row.state)
+        if (!BandState(vector, levels, quantity, state) || state == row.state)
             continue;
         if (!db.ExecSql("UPDATE archivevector SET StateID=? WHERE ID=?",
                         wxDbParams().AddULong(state).AddULong(row.id)))
