@@ -26,9 +26,9 @@ class MachineRecord : public VibroTestCase
 {
 protected:
     MachineRecord()
-        : VibroTestCase({"machinery", "mechpoints", "mechmeasures", "tags", "taggroups", "taganaloggroups",
-                         "tagvectorgroups", "vectlevels", "units", "equipments", "archivescalar",
-                         "archivevector", "treetable"})
+        : VibroTestCase({"mechclasses", "vibrostandards", "machinery", "mechpoints", "mechmeasures", "tags",
+                         "taggroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "units",
+                         "equipments", "archivescalar", "archivevector", "treetable"})
     {
     }
 
@@ -417,4 +417,50 @@ TEST_F(MachineRecord, DeletingTheLatestMeasurementRefreshesTheStateAndAnOlderOne
     EXPECT_EQ(machine->GetLastTime(), t2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM mechmeasures"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM archivescalar"), 2);
+}
+
+TEST_F(MachineRecord, StandardPictureDatesAndCopyOfTheMachineRow)
+{
+    Sql("INSERT INTO vibrostandards (ID, Name) VALUES (0, 'By hand'), (4, 'ISO 10816-3')");
+    Sql("INSERT INTO mechclasses (ID, ClassID, StandID, LongName, AVS, Hi, HiHi) VALUES (7, 2, 4, 'Group 2', "
+        "2, "
+        "2.8, 4.5)");
+    auto machine = NewMachine();
+    machine->Class_ID = 7;
+    wxString name;
+    int classNumber = -1;
+    EXPECT_EQ(machine->GetStandard(name, classNumber), "ISO 10816-3");
+    EXPECT_EQ(name, "ISO 10816-3");
+    EXPECT_EQ(classNumber, 2);
+    machine->Class_ID = 8;
+    classNumber = -1;
+    EXPECT_EQ(machine->GetStandard(name, classNumber), "By hand")
+        << "a missing class falls back to standard 0";
+    EXPECT_EQ(classNumber, -1);
+    db->RollbackTrans();
+
+    // A picture and dates stored with the row and copied whole.
+    wxMemoryBuffer picture;
+    picture.AppendData("\x01\x02\x03", 3);
+    EXPECT_TRUE(machine->SetImage(picture));
+    machine->SetOutputDate(wxDateTime(14, wxDateTime::Mar, 2024, 23, 30));
+    StringToDbBuffer(*machine, wxString::FromUTF8("Mastér"), machine->master_vibro);
+    wxDbMechanism copy(db, "machinery", true);
+    copy.CopyFrom(*machine);
+    ASSERT_EQ(copy.InsertWithPoints(), wxDB_SUCCESS) << vibro->GetLastError();
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE ID = 12 AND Size = 3 AND Image = x'010203' AND "
+                    "date_output = '2024-03-14' AND TextID = 'M-12'"),
+              1);
+    EXPECT_EQ(copy.GetPointCount(), 0u) << "the points stay the source's";
+
+    auto stored = StoredMachine(false);
+    EXPECT_EQ(stored->GetOutputDate(), wxDateTime(14, wxDateTime::Mar, 2024));
+    EXPECT_EQ(stored->GetMasterVibro(), wxString::FromUTF8("Mastér"));
+    EXPECT_EQ(stored->GetPicture().size(), 3u);
+    EXPECT_FALSE(stored->SetImage(wxMemoryBuffer()));
+    EXPECT_EQ(stored->Size, 0u);
+    ASSERT_TRUE(stored->UpdateWithPoints()) << vibro->GetLastError();
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM machinery WHERE ID = 12 AND Size = 0 AND Image IS NULL"), 1);
 }
