@@ -3,6 +3,7 @@
 // pictures of the marks, and the table of an older schema without a standard column.
 
 #include "platform/odbc/connection.h"
+#include "testsupport/dialogs.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/dialogs/db_bearing_dlg.h"
 #include "wxDbVibro/plant/db_bearings.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <memory>
@@ -47,6 +49,16 @@ protected:
             db->ExecSql("RENAME TABLE bearnmarks_current TO bearnmarks");
         }
         VibroTestCase::TearDown();
+    }
+
+    long Count(const wxString& sql)
+    {
+        SQLINTEGER count = -1;
+        SQLLEN length = 0;
+        if (db->ExecSql(sql) && db->GetNext())
+            db->GetData(1, SQL_C_SLONG, &count, sizeof(count), &length);
+        db->RollbackTrans();
+        return count;
     }
 
     static std::vector<std::string> Labels(const wxListCtrl& list)
@@ -163,5 +175,68 @@ TEST_F(BearingCatalogue, AnOlderTableWithoutStandardsSortsAndPicturesAsGost)
     const std::vector<int> pictures = {0, 6, 6, 7};
     for (size_t i = 0; i < pictures.size(); ++i)
         EXPECT_EQ(Picture(*dialog->GetList(), static_cast<long>(i)), pictures[i]) << i;
+    dialog->Destroy();
+}
+
+TEST_F(BearingCatalogue, MarksAreAddedChangedAndDeletedAndEachIsCommitted)
+{
+    wxDbVibroBearnM table(db, true);
+    table.ClearMemberVars();
+    table.ID = 2;
+    auto* dialog = new wxDbBearnMsDlg(nullptr, &table);
+    ASSERT_EQ(dialog->GetSelectedId(), 2) << "the list opens on the table's row";
+
+    // Add, from the selected mark as template; OK refuses until every field holds a number.
+    bool refused = false;
+    WhenModal<wxDbBearnMDlg>(
+        [&refused](wxDbBearnMDlg* mark)
+        {
+            ASSERT_NE(mark, nullptr);
+            EXPECT_FALSE(mark->FindWindow(ID_BEARING_OK)->IsEnabled()) << "nothing changed yet";
+            std::vector<wxTextCtrl*> texts = FindControls<wxTextCtrl>(*mark);
+            ASSERT_EQ(texts.size(), 5u);
+            EXPECT_EQ(texts[0]->GetValue(), "205");
+            texts[0]->SetValue("305");
+            EXPECT_TRUE(mark->FindWindow(ID_BEARING_OK)->IsEnabled());
+            texts[1]->SetValue("wide");
+            ClickButton(*mark, ID_BEARING_OK);
+            refused = mark->IsModal();
+            texts[1]->SetValue("30");
+            wxSpinCtrl* count = FindControl<wxSpinCtrl>(*mark);
+            ASSERT_NE(count, nullptr);
+            count->SetValue(3);
+            EXPECT_EQ(count->GetValue(), 6) << "no fewer than 6 rolling elements";
+            ClickButton(*mark, ID_BEARING_OK);
+        });
+    ClickButton(*dialog, ID_BEARING_ADD);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(dialog->GetSelectedId(), 10) << "the highest ID and one";
+    db->RollbackTrans();
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM bearnmarks WHERE ID = 10 AND NameP = '305' AND Din = 30 AND Dout = 52 "
+              "AND Nrol = 6 AND gost_name = 1"),
+        1);
+
+    WhenModal<wxDbBearnMDlg>(
+        [](wxDbBearnMDlg* mark)
+        {
+            ASSERT_NE(mark, nullptr);
+            FindControls<wxTextCtrl>(*mark)[4]->SetValue("6.5");
+            ClickButton(*mark, ID_BEARING_OK);
+        });
+    ClickButton(*dialog, ID_BEARING_CHANGE);
+    db->RollbackTrans();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM bearnmarks WHERE ID = 10 AND Drol = 6.5"), 1);
+
+    // The last listed mark deleted: nothing left to delete or change.
+    dialog->GetStandardChoice()->SetSelection(1);
+    dialog->GetFindText()->SetValue("305");
+    ASSERT_EQ(dialog->GetList()->GetItemCount(), 1);
+    ClickButton(*dialog, ID_BEARING_DELETE);
+    db->RollbackTrans();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM bearnmarks WHERE ID = 10"), 0);
+    EXPECT_EQ(dialog->GetList()->GetItemCount(), 0);
+    EXPECT_FALSE(dialog->FindWindow(ID_BEARING_DELETE)->IsEnabled());
+    EXPECT_FALSE(dialog->FindWindow(ID_BEARING_CHANGE)->IsEnabled());
     dialog->Destroy();
 }
