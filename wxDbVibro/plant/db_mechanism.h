@@ -132,7 +132,8 @@ public:
     size_t GetPointCount() const { return m_points.size(); }
     const sMechPoint& GetPoint(size_t i) const { return m_points[i]; }
     const std::vector<unsigned char>& GetPicture() const { return m_picture; }
-    const wxString& GetUnitText() const { return m_unitText; }
+    // The unit of the machine's vibration group.
+    const wxString& GetUnit() const { return m_unitText; }
 
     SQLUINTEGER GetLastMeasureId() const { return m_lastId; }
     SQLINTEGER GetLastResourceAt() const { return m_lastResourceAt; }

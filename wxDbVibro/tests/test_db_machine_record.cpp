@@ -190,7 +190,7 @@ TEST_F(MachineRecord, InsertWritesThePointsTheirTagsTheGroupAndTheEquipment)
               4.5);
     EXPECT_EQ(Number("SELECT UnitID FROM taganaloggroups WHERE GroupID = ?", wxDbParams().AddULong(group)),
               2);
-    EXPECT_EQ(machine->GetUnitText(), "mm/s");
+    EXPECT_EQ(machine->GetUnit(), "mm/s");
     EXPECT_EQ(
         Count("SELECT COUNT(*) FROM equipments WHERE ID = 12 AND ShortName = '' AND LongName = 'Pump 12'"),
         1);
