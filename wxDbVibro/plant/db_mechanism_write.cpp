@@ -89,6 +89,8 @@ int wxDbMechanism::InsertTag(wxDbVibroTg& tags, const wxString& name, SQLUINTEGE
     tags.GroupID = groupId;
     tags.SetShortName(name);
     tags.SetLongName(point.name + " (" + point.textId + ")");
+    // A cleared row would mark the tag as not archived, while its values are what the archive holds.
+    tags.IsArchive = 1;
     const int result = tags.Insert();
     id = result == wxDB_SUCCESS ? GetLastInsertedId(&tags) : 0;
     return result;

@@ -213,6 +213,7 @@ TEST_F(MachineRecord, InsertWritesThePointsTheirTagsTheGroupAndTheEquipment)
             1)
             << tag.name;
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tags"), 5);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tags WHERE IsArchive = 1"), 5);
 
     // The rows and the record hold the tags' ids, no longer the groups'.
     EXPECT_EQ(Count("SELECT COUNT(*) FROM mechpoints WHERE mech_id = 12"), 2);
