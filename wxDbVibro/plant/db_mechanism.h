@@ -186,6 +186,9 @@ private:
     // The picture as the value of column Image for the next write, and back to "left as stored".
     void BindPicture();
     void UnbindPicture();
+    // What InsertWithPoints and UpdateWithPoints write after the machine row.
+    int InsertParts();
+    bool UpdateParts();
     // The vibration group of the machine, inserted; Insert's code.
     int InsertVibrationGroup(wxDbVibroGrEx& group);
     // A tag of point into groupId named name; Insert's code, with the new tag's id in id.

@@ -84,6 +84,8 @@ int wxDbMechanism::InsertVibrationGroup(wxDbVibroGrEx& group)
 int wxDbMechanism::InsertTag(wxDbVibroTg& tags, const wxString& name, SQLUINTEGER groupId,
                              const sMechPoint& point, SQLUINTEGER& id)
 {
+    // Nothing of a tag read before reaches the new one.
+    tags.ClearMemberVars();
     tags.ID = 0;
     tags.EquipmentID = ID;
     tags.GroupID = groupId;
@@ -152,11 +154,21 @@ int wxDbMechanism::InsertWithPoints()
     UnbindPicture();
     if (result != wxDB_SUCCESS)
         return result;
+    // After a failure the caller rolls back; the points keep the groups they are to be written with, so
+    // that the record can be written again.
+    const std::vector<sMechPoint> unwritten = m_points;
+    result = InsertParts();
+    if (result != wxDB_SUCCESS)
+        m_points = unwritten;
+    return result;
+}
 
+int wxDbMechanism::InsertParts()
+{
     m_lastValues.clear();
     m_lastStates.clear();
     wxDbVibroGrEx group(GetDb(), true, TAG_GROUP_ANALOG, 0);
-    result = InsertVibrationGroup(group);
+    int result = InsertVibrationGroup(group);
     if (result != wxDB_SUCCESS)
         return result;
 
@@ -169,7 +181,6 @@ int wxDbMechanism::InsertWithPoints()
         return result;
 
     wxDbVibroTg tags(GetDb(), true);
-    tags.ClearMemberVars();
     m_pointsTable->ClearMemberVars();
     for (size_t i = 0; i < m_points.size(); ++i)
     {
@@ -286,9 +297,21 @@ bool wxDbMechanism::UpdateWithPoints()
         LoadLastMeasurement();
         return false;
     }
+    // As after a failed insert: the points keep what they are to be written with.
+    const std::vector<sMechPoint> unwritten = m_points;
+    if (!UpdateParts())
+    {
+        m_points = unwritten;
+        return false;
+    }
+    // A machine without measurements is refreshed as well as one with them.
+    LoadLastMeasurement();
+    return true;
+}
 
+bool wxDbMechanism::UpdateParts()
+{
     wxDbVibroTg tags(GetDb(), true);
-    tags.ClearMemberVars();
     size_t storedCount = 0;
     if (!UpdateStoredPoints(tags, storedCount))
         return false;
@@ -315,16 +338,10 @@ bool wxDbMechanism::UpdateWithPoints()
     m_pointsTable->ClearMemberVars();
     for (size_t i = storedCount; i < m_points.size(); ++i)
     {
-        tags.ClearMemberVars();
         if (InsertPoint(i, group.ID, tags) != wxDB_SUCCESS)
             return false;
     }
-
-    if (!RerateMeasurements())
-        return false;
-    // A machine without measurements is refreshed as well as one with them.
-    LoadLastMeasurement();
-    return true;
+    return RerateMeasurements();
 }
 
 bool wxDbMechanism::RerateSpectra(SQLUINTEGER tagId, SQLUINTEGER groupId)

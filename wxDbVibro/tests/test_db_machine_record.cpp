@@ -345,6 +345,7 @@ TEST_F(MachineRecord, AFailedTagInsertFailsTheCallAndTheRollbackLeavesNothing)
         EXPECT_EQ(machine->InsertWithPoints(), wxDB_FAILURE);
     }
     db->RollbackTrans();
+    EXPECT_EQ(machine->GetPoint(0).spTagId, spectra) << "the record can be written again";
     for (const char* table :
          {"machinery", "mechpoints", "tags", "taggroups WHERE ShortName = '12_V'", "equipments"})
         EXPECT_EQ(Count(wxString("SELECT COUNT(*) FROM ") + table), 0) << table;
