@@ -18,7 +18,10 @@ wxDbVibroBearnM::wxDbVibroBearnM(wxDb* db, bool updatable)
     BindColumn(*this, 6, "Nrol", Nrol);
     BindColumn(*this, 7, "Dnrol", Dnrol);
     if (HasStandard())
+    {
+        gost_name = BEARING_ISO;
         BindColumn(*this, 8, "gost_name", gost_name);
+    }
     OpenTable(*this, "BearnMarks");
 }
 
