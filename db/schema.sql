@@ -267,7 +267,7 @@ CREATE TABLE machinery (
     master_termo VARCHAR(238) NOT NULL DEFAULT '',
     raw_acq_set_id INT UNSIGNED NOT NULL DEFAULT 0,
     env_acq_set_id INT UNSIGNED NOT NULL DEFAULT 0,
-    KEY machinery_textid (TextID)
+    UNIQUE KEY machinery_textid (TextID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE mechpoints (
@@ -394,6 +394,61 @@ CREATE TABLE invector (
     Value LONGBLOB NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- Machine node: the vibration standards and the classes of machines each defines (rated quantity AVS 1
+-- acceleration, 2 velocity, 3 displacement, with the class's warning and alarm limits). Standard 0 means
+-- limits entered by hand.
+CREATE TABLE vibrostandards (
+    ID INT UNSIGNED NOT NULL PRIMARY KEY,
+    Name VARCHAR(238) NOT NULL DEFAULT ''
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE mechclasses (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    ClassID INT NOT NULL DEFAULT 0,
+    StandID INT NOT NULL DEFAULT 0,
+    LongName VARCHAR(238) NOT NULL DEFAULT '',
+    AVS INT NOT NULL DEFAULT 0,
+    Hi DOUBLE NOT NULL DEFAULT 0,
+    HiHi DOUBLE NOT NULL DEFAULT 0,
+    KEY mechclasses_standard (StandID, AVS)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Machine node: the bearing catalogue. gost_name tells the standard of a designation (0 ISO, 1 GOST,
+-- 2 unspecified); the two conversion tables turn an ISO type code and series digit into GOST ones
+-- (GostType -1 in bearserbasetogost: for every type). Table names are matched without regard to case.
+CREATE TABLE bearnmarks (
+    ID INT UNSIGNED NOT NULL PRIMARY KEY,
+    NameP VARCHAR(18) NOT NULL DEFAULT '',
+    Din DOUBLE NOT NULL DEFAULT 0,
+    Dout DOUBLE NOT NULL DEFAULT 0,
+    Angl DOUBLE NOT NULL DEFAULT 0,
+    Drol DOUBLE NOT NULL DEFAULT 0,
+    Nrol INT NOT NULL DEFAULT 0,
+    Dnrol INT NOT NULL DEFAULT 0,
+    gost_name INT NOT NULL DEFAULT 0,
+    KEY bearnmarks_name (NameP)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE bearntypes (
+    ID INT UNSIGNED NOT NULL PRIMARY KEY,
+    ShortName VARCHAR(42) NOT NULL DEFAULT '',
+    LongName VARCHAR(124) NOT NULL DEFAULT '',
+    Size INT UNSIGNED NOT NULL DEFAULT 0,
+    Image LONGBLOB NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE bearserbasetogost (
+    BaseSer INT NOT NULL DEFAULT 0,
+    GostSer INT NOT NULL DEFAULT 0,
+    GostType INT NOT NULL DEFAULT -1,
+    KEY bearserbasetogost_series (GostType, BaseSer)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE beartypebasetogost (
+    BaseType VARCHAR(6) NOT NULL PRIMARY KEY,
+    GostType INT NOT NULL DEFAULT -1
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
+
 -- Acquisition parameter sets of the portable collectors: raw signal (Type 3) or envelope (Type 1), the
 -- sampling frequency (Freq1, 2.56 x the range), the envelope's band-pass filter (Freq2), samples per
 -- average, averages, window code and synchronous start. The server numbers new sets.
@@ -407,5 +462,6 @@ CREATE TABLE acquisitionsets (
     Freq2 INT NOT NULL DEFAULT 0,
     Length INT NOT NULL DEFAULT 4096,
     AvgNum INT NOT NULL DEFAULT 1,
-    `window` INT NOT NULL DEFAULT 3
+    `window` INT NOT NULL DEFAULT 3,
+    KEY acquisitionsets_type (Type)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

@@ -63,6 +63,16 @@ bool OpenTable(wxDbTable& table, const wxString& errorName)
     return false;
 }
 
+int InsertRow(wxDbTable& table)
+{
+    const int result = table.Insert();
+    if (result == wxDB_SUCCESS)
+        return result;
+    // The server's "duplicate entry" error; state 23000 alone also covers other constraint failures.
+    constexpr long duplicateEntry = 1062;
+    return table.GetDb()->GetNativeError() == duplicateEntry ? wxDB_DUPLICATE_KEY : result;
+}
+
 namespace
 {
 // Runs sql for row id and learns the stored length of its blob without reading it; false without a report

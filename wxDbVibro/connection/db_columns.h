@@ -77,6 +77,11 @@ void StringToCharBuffer(const wxString& text, char* buffer, size_t n);
 // time (local) into a date column: its parts and the millisecond count in the fraction field.
 void SetTimeColumn(SQL_TIMESTAMP_STRUCT& column, const wxDateTime& time);
 
+// Insert's result for a row that violates a unique key of its table.
+constexpr int wxDB_DUPLICATE_KEY = 28;
+// table.Insert(), with a failure through a duplicate key reported as wxDB_DUPLICATE_KEY.
+int InsertRow(wxDbTable& table);
+
 // The id that the server gave the row this table's connection inserted last; 0 when there is none.
 SQLUINTEGER GetLastInsertedId(wxDbTable* table);
 

@@ -389,24 +389,9 @@ bool wxDbMechanism::SaveVectorMeasure(const wxDateTime& time, const sCompBlock& 
         wxDbVibroTg& tag = TagReader();
         tag.ClearMemberVars();
         tag.ID = tagId;
-        wxDbVibroGrEx& group = GroupReader();
+        // A spectrum its group's levels cannot judge stays normal.
         if (tag.QueryOnKeyFields() && tag.GetNext())
-        {
-            group.SetWhereClause("ID=?", wxDbParams().AddULong(tag.GroupID));
-            if (group.Query() && group.GetNext())
-            {
-                const sLevelSet& levels = group.GetLevels();
-                const int bands = static_cast<int>(levels.edges.size()) - 1;
-                if (bands >= 1)
-                {
-                    std::vector<double> values(static_cast<size_t>(bands) + 1);
-                    if (vector.ComputeBandRms(levels.edges.data(), bands, values.data(),
-                                              group.GetLevelsQuantity()))
-                        state = BandLevelState(static_cast<size_t>(bands), values.data(),
-                                               levels.warning.data(), levels.alarm.data());
-                }
-            }
-        }
+            SpectrumState(vector, tag.GroupID, state);
     }
 
     const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
@@ -420,6 +405,29 @@ bool wxDbMechanism::SaveVectorMeasure(const wxDateTime& time, const sCompBlock& 
         return archive.UpdateZipped(in);
     }
     return archive.InsertZipped(tagId, time, state, in, reason) == wxDB_SUCCESS;
+}
+
+bool wxDbMechanism::SpectrumState(wxVectorData& vector, SQLUINTEGER groupId, SQLUINTEGER& state)
+{
+    wxDbVibroGrEx& group = GroupReader();
+    group.SetWhereClause("ID=?", wxDbParams().AddULong(groupId));
+    if (!group.Query() || !group.GetNext())
+        return false;
+    return BandState(vector, group.GetLevels(), group.GetLevelsQuantity(), state);
+}
+
+bool wxDbMechanism::BandState(wxVectorData& vector, const sLevelSet& levels, char quantity,
+                              SQLUINTEGER& state)
+{
+    const int bands = static_cast<int>(levels.edges.size()) - 1;
+    if (bands < 1)
+        return false;
+    std::vector<double> values(static_cast<size_t>(bands) + 1);
+    if (!vector.ComputeBandRms(levels.edges.data(), bands, values.data(), quantity))
+        return false;
+    state =
+        BandLevelState(static_cast<size_t>(bands), values.data(), levels.warning.data(), levels.alarm.data());
+    return true;
 }
 
 bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<double>* values,

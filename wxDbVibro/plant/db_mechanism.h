@@ -5,17 +5,21 @@
 #include "platform/comp_1/comp_block.h"
 #include "platform/odbc/table.h"
 
+#include <wx/buffer.h>
 #include <wx/datetime.h>
 
 #include <memory>
 #include <vector>
 
+class wxBitmap;
 class wxDbMechMeas;
 class wxDbMechPoints;
 class wxDbVibroAs;
 class wxDbVibroAv;
 class wxDbVibroGrEx;
 class wxDbVibroTg;
+class wxVectorData;
+struct sLevelSet;
 
 // Point and measurement states written and read here; codes below 16 are measurement states.
 enum
@@ -26,7 +30,9 @@ enum
     MECH_STATE_NONE = 142
 };
 
-// One measurement point of the machine, as its mechpoints row gives it.
+// One measurement point of the machine, as its mechpoints row gives it. Before InsertWithPoints and
+// UpdateWithPoints the four vector entries hold the ids of the vector groups that take each kind (0: the
+// kind is not kept); after them, and after loading, the ids of the point's tags of each kind (0: none).
 struct sMechPoint
 {
     // Name, or TextID when Name is empty.
@@ -76,11 +82,58 @@ public:
     // State of a point value against the machine's limits.
     int GetPointState(double value) const;
 
+    // Writes the new machine: its row, the vibration group "<ID>_V" with the machine's limits, its
+    // equipments row, then every point with its value tag "<ID>_V_<i>" and the vector tags of its kinds.
+    // 1 on success; otherwise the code of the first insert that failed (28 when the row's ID or TextID is
+    // stored already, before anything else is written), and the caller rolls back. Nothing is committed.
+    int InsertWithPoints();
+    // Brings the stored points, their tags, the vibration group and the equipments row in line with the
+    // record, adds the points past the stored ones, re-rates the stored measurements with the present
+    // limits and refreshes the state. False at the first failed step; the caller rolls back. The record
+    // must hold at least as many points as are stored.
+    bool UpdateWithPoints();
+    // Deletes the measurement of row (positioned on it, updatable) with the archived values of its time;
+    // the state is refreshed when it was the latest. The result of deleting the row.
+    bool DeleteMeasurement(wxDbMechMeas& row);
+    // The name of the machine's vibration standard (empty when its class or standard is not found) into
+    // name and as the result; classNumber takes the class's number when the class is found.
+    wxString GetStandard(wxString& name, int& classNumber);
+    // The picture decoded, rescaled when a width or height above 0 differs from its own; null when there is
+    // none or it does not decode. In wxDbVibroGui.
+    std::unique_ptr<wxBitmap> GetImage(int width, int height) const;
+    // The picture's new bytes (Size their count); false when buffer is empty, which removes the picture.
+    bool SetImage(const wxMemoryBuffer& buffer);
+    // Every column of other's machine row and its picture; the points and measurements stay.
+    void CopyFrom(const wxDbMechanism& other);
+    // Points that keep at least one kind of vector.
+    int GetVectorPointsCount() const;
+    // ShortName of the machine's node in table treetable; empty when there is none.
+    wxString GetTreeName();
+
+    wxString GetIdNum() const;
+    wxString GetIdFac() const;
+    wxString GetVendor() const;
+    wxString GetMaster() const;
+    wxString GetMasterVibro() const;
+    wxString GetMasterCenter() const;
+    wxString GetMasterBalance() const;
+    wxString GetMasterTermo() const;
+    // Dates at local midnight; the setters keep the calendar date of the moment in local time.
+    wxDateTime GetOutputDate() const;
+    wxDateTime GetRepairDate() const;
+    wxDateTime GetLastRepairDate() const;
+    void SetOutputDate(const wxDateTime& date);
+    void SetRepairDate(const wxDateTime& date);
+    void SetLastRepairDate(const wxDateTime& date);
+
     wxDbMechPoints* GetPointsTable() const { return m_pointsTable.get(); }
+    // The points, for the properties panel to edit before a write.
+    std::vector<sMechPoint>& GetPoints() { return m_points; }
     size_t GetPointCount() const { return m_points.size(); }
     const sMechPoint& GetPoint(size_t i) const { return m_points[i]; }
     const std::vector<unsigned char>& GetPicture() const { return m_picture; }
-    const wxString& GetUnitText() const { return m_unitText; }
+    // The unit of the machine's vibration group.
+    const wxString& GetUnit() const { return m_unitText; }
 
     SQLUINTEGER GetLastMeasureId() const { return m_lastId; }
     SQLINTEGER GetLastResourceAt() const { return m_lastResourceAt; }
@@ -130,6 +183,32 @@ public:
 
 private:
     bool ReadPicture();
+    // The picture as the value of column Image for the next write, and back to "left as stored".
+    void BindPicture();
+    void UnbindPicture();
+    // What InsertWithPoints and UpdateWithPoints write after the machine row.
+    int InsertParts();
+    bool UpdateParts();
+    // The vibration group of the machine, inserted; Insert's code.
+    int InsertVibrationGroup(wxDbVibroGrEx& group);
+    // A tag of point into groupId named name; Insert's code, with the new tag's id in id.
+    int InsertTag(wxDbVibroTg& tags, const wxString& name, SQLUINTEGER groupId, const sMechPoint& point,
+                  SQLUINTEGER& id);
+    // A new point row: the value tag and the tags of the kinds the point keeps, then the row; the entries
+    // become tag ids. Insert's code of the first failure, 1 when all succeeded.
+    int InsertPoint(size_t i, SQLUINTEGER groupId, wxDbVibroTg& tags);
+    void FillPointRow(const sMechPoint& point);
+    // The stored points in the order they were read, paired with the first points of the record.
+    bool UpdateStoredPoints(wxDbVibroTg& tags, size_t& storedCount);
+    // The state of each stored spectrum of the tag against the levels of groupId, rewritten where it
+    // changed. Rows without data and vectors that do not read are left as they are.
+    bool RerateSpectra(SQLUINTEGER tagId, SQLUINTEGER groupId);
+    // The states of the stored measurements and their scalar rows against the present Hi and HiHi.
+    bool RerateMeasurements();
+    // The state of vector against the band levels of groupId; false when the group has none or the band
+    // values cannot be computed.
+    bool SpectrumState(wxVectorData& vector, SQLUINTEGER groupId, SQLUINTEGER& state);
+    static bool BandState(wxVectorData& vector, const sLevelSet& levels, char quantity, SQLUINTEGER& state);
     void ReadPoints();
     void ReadUnitText();
     void ResetLastMeasurement();

@@ -1,6 +1,7 @@
 #include "wxDbVibro/routes/db_resource.h"
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/timestamp.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxUtils/dllfactory.h"
 
@@ -68,6 +69,21 @@ wxDbMechMeas::wxDbMechMeas(wxDb* db, bool updatable)
 }
 
 wxDbMechMeas::~wxDbMechMeas() = default;
+
+wxDateTime wxDbMechMeas::GetTime() const
+{
+    return DateTimeFromColumn(Time);
+}
+
+wxString wxDbMechMeas::GetMaster() const
+{
+    return DbCharToString(*this, master);
+}
+
+wxString wxDbMechMeas::GetDeviceName() const
+{
+    return HasDevice() ? DbCharToString(*this, DeviceName) : wxString();
+}
 
 wxString wxDbMechMeas::GetComment() const
 {

@@ -4,6 +4,8 @@
 
 #include "platform/odbc/table.h"
 
+#include <wx/datetime.h>
+
 #include <memory>
 
 // Kinds of instrument in devices.Type.
@@ -50,6 +52,11 @@ public:
 
     wxString GetComment() const;
     void SetComment(const wxString& text);
+    // Time in local time, the milliseconds from the fraction column.
+    wxDateTime GetTime() const;
+    wxString GetMaster() const;
+    // Empty in a table without the column.
+    wxString GetDeviceName() const;
     // Whether the table has DeviceName and DeviceID.
     bool HasDevice() const { return GetNumberOfColumns() >= 10; }
 

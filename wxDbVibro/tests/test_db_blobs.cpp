@@ -6,6 +6,7 @@
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_invector.h"
 #include "wxDbVibro/files/db_docs.h"
+#include "wxDbVibro/plant/db_bearings.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,10 @@ namespace
 class BlobReaders : public VibroTestCase
 {
 protected:
-    BlobReaders() : VibroTestCase({"archivevector", "docs", "invector", "machinery", "mechpoints"}) {}
+    BlobReaders()
+        : VibroTestCase({"archivevector", "docs", "invector", "machinery", "mechpoints", "bearntypes"})
+    {
+    }
 };
 
 // A Size that no stored row has: two gigabytes over a blob of three bytes.
@@ -82,4 +86,26 @@ TEST_F(BlobReaders, ASizeAboveTheStoredBytesAllocatesNothing)
         if (std::string(c.name) != "invector")
             EXPECT_EQ(held, 3u) << c.name;
     }
+}
+
+TEST_F(BlobReaders, BearingTypePicturesAreReadWholeOrLeftOutWithTheirRow)
+{
+    // Above the 32,768 bytes a type picture was once read into; a Size above its blob; one below it.
+    Sql("INSERT INTO bearntypes (ID, ShortName, Size, Image) VALUES (1, 'large', 40000, REPEAT('x', 40000)),"
+        " (2, 'claims more', ?, 'abc'), (3, 'claims less', 2, 'abc'), (4, 'none', 0, NULL)",
+        wxDbParams().AddULong(kClaimed));
+    wxDbVibroBearnT types(db, false);
+    types.SetOrderByClause("ID");
+    ASSERT_TRUE(types.Query()) << vibro->GetLastError();
+    LogCapture log;
+    const size_t sizes[] = {40000, 0, 0, 0};
+    for (const size_t size : sizes)
+    {
+        ASSERT_TRUE(types.GetNextWithImage()) << "every row comes, with its picture or without";
+        EXPECT_EQ(types.GetPicture().size(), size) << types.ID;
+    }
+    EXPECT_FALSE(types.GetNextWithImage());
+    EXPECT_EQ(log.Errors().size(), 4u) << "each left-out picture is reported with its row";
+    EXPECT_TRUE(log.HasErrorContaining("The picture of bearing type 2 is left out."));
+    EXPECT_TRUE(log.HasErrorContaining("The picture of bearing type 3 is left out."));
 }

@@ -276,7 +276,7 @@ TEST_F(MachineTables, AnalogLimitsTakeTheUnitOfTheQuantity)
         double stored[3];
         bool commaLocale;
     } cases[] = {
-        {'V', false, 2.8, 4.5, 2, 2, "mm/s", {2.8, 4.5, 9}, false},
+        {'V', false, 2.8, 4.5, 2, 2, "mm/s", {2.8, 4.5, 9}, true},
         {'S', false, 1.2345678, 45, 3, 3, "um", {1.23457, 45, 135}, true},
         {'A', true, 0, 20, 2, 1, "m/s^2", {1e-6, 1e-5, 2e-5}, true},
         {'V', true, 20, 40, 2, 2, "mm/s", {5e-4, 5e-3, 1e-2}, false},

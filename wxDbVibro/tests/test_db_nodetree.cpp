@@ -143,3 +143,25 @@ TEST_F(NodeTree, TablesThatCannotOpenAreReportedByTheirNames)
     EXPECT_TRUE(db->TableExists("trees"));
 }
 } // namespace
+
+TEST_F(NodeTree, AStateIsStoredInTheRowsOwnTreeTable)
+{
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, State) VALUES (4, 0, 1, 0)");
+    Sql("INSERT INTO treetable_test (ID, ParentID, NodeTypeID, State) VALUES (4, 0, 1, 0)");
+    wxDbVibroTr row(db, "treetable_test", true);
+    row.ID = 4;
+    row.State = 8;
+    ASSERT_TRUE(row.UpdateState()) << vibro->GetLastError();
+    ASSERT_TRUE(db->CommitTrans());
+    const auto state = [this](const wxString& table)
+    {
+        SQLUINTEGER value = 0;
+        SQLLEN length = 0;
+        if (db->ExecSql("SELECT State FROM " + table + " WHERE ID = 4") && db->GetNext())
+            db->GetData(1, SQL_C_ULONG, &value, sizeof(value), &length);
+        db->RollbackTrans();
+        return value;
+    };
+    EXPECT_EQ(state("treetable_test"), 8u);
+    EXPECT_EQ(state("treetable"), 0u) << "the tree of another table keeps its state";
+}

@@ -1,5 +1,7 @@
 #include "wxDbVibro/tree/db_treetable.h"
 
+#include "platform/odbc/connection.h"
+#include "platform/odbc/identifier.h"
 #include "wxDbVibro/connection/db_columns.h"
 
 #include <cstring>
@@ -35,7 +37,8 @@ wxString wxDbVibroTr::GetShortName() const
 
 bool wxDbVibroTr::UpdateState()
 {
-    return GetDb()->ExecSql(wxString::Format("UPDATE treetable SET State=%u WHERE id=%u", State, ID));
+    return GetDb()->ExecSql("UPDATE " + QuoteSqlIdentifier(GetTableName()) + " SET State=? WHERE id=?",
+                            wxDbParams().AddULong(State).AddULong(ID));
 }
 
 wxDbVibroTr::Row wxDbVibroTr::GetRow() const

@@ -17,7 +17,7 @@ public:
     wxString GetShortName() const;
     // The normal GUI font, or the font the row's Font describes when it is not empty (in wxDbVibroGui).
     wxFont GetFont() const;
-    // Stores the row's State for its ID; always in table treetable.
+    // Stores the row's State for its ID in the row's own tree table.
     bool UpdateState();
 
     // The values of every column, for keeping rows apart from the buffers (a whole tree read at once).

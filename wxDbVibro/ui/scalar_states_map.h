@@ -35,6 +35,9 @@ public:
     bool Find(int id);
     // The state under the cursor; null on an empty map.
     const wxScalarState* Current() const { return m_cursor; }
+    // Colour and LongName of the state under the cursor; black and empty on an empty map.
+    wxColour GetColour() const { return m_cursor ? m_cursor->colour : *wxBLACK; }
+    wxString GetName() const { return m_cursor ? m_cursor->longName : wxString(); }
     size_t size() const { return m_states.size(); }
 
 private:
