@@ -423,7 +423,7 @@ const sPicture kPictures[] = {
      [](ArtPainter& p)
      {
          p.Ellipse(1, 1, 14, 14, kGreen, kInk);
-         SignCheck(p);
+         p.Polyline({{4.5, 8.5}, {7, 11}, {11.5, 5}}, kPaper, 2);
      }},
     {"IDC_ICO_ADC_BAD",
      [](ArtPainter& p)

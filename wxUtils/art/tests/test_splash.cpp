@@ -172,6 +172,15 @@ TEST_F(SplashTest, ParentThatIsNoTopLevelWindowIsNotShown)
     EXPECT_FALSE(orphan);
 }
 
+TEST(SplashPlayTime, ProgramSplashPlaysSixteenFrames)
+{
+    wxAnimation animation = wxGenericAnimationCtrl::CreateCompatibleAnimation();
+    ASSERT_TRUE(animation.LoadFile(KESTRON_SOURCE_DIR "/wxUtils/art/Omnira.gif"));
+    EXPECT_EQ(16u, animation.GetFrameCount());
+    EXPECT_EQ(wxSize(240, 120), animation.GetSize());
+    EXPECT_EQ(1600, GetAnimationPlayTime(animation));
+}
+
 TEST(SplashClass, IsCreatableByName)
 {
     std::unique_ptr<wxObject> object(wxCreateDynamicObject("wxSplashScreenAnim"));
