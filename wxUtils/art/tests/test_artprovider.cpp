@@ -4,6 +4,7 @@
 #include "wxUtils/art/art_pictures.h"
 #include "wxUtils/art/artprovider.h"
 #include "wxUtils/art/chart_art.h"
+#include "wxUtils/resource_bitmap.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -155,6 +156,14 @@ TEST(ArtProviderWithoutStockIcons, RedirectsFourIdentifiersToTheToolkit)
     // The program's pictures do not depend on the desktop.
     EXPECT_TRUE(wxArtProvider::GetBitmap("IDC_BMP_PROP", wxART_OTHER, size).IsOk());
     wxArtProvider::Pop();
+}
+
+TEST_F(ArtProviderTest, ResourceBitmapsAreThePicturesOfTheProvider)
+{
+    EXPECT_EQ(Bytes(wxArtProvider::GetBitmap("IDC_BMP_PROP", wxART_OTHER, wxSize(16, 16))),
+              Bytes(GetResourceBitmap("IDC_BMP_PROP", wxART_EDIT, 16)));
+    EXPECT_NE(Bytes(wxArtProvider::GetBitmap(wxART_EDIT, wxART_OTHER, wxSize(16, 16))),
+              Bytes(GetResourceBitmap("IDC_BMP_PROP", wxART_EDIT, 16)));
 }
 
 TEST_F(ArtProviderTest, ChartLibraryGetsThePicturesAndCursors)
