@@ -45,7 +45,7 @@ wxIcon MyArtProvider::CreateIcon(const wxArtID& id, const wxArtClient& /*client*
         return icon;
     }
     const int stockId = FindStockIconId(id);
-    if (stockId == STOCK_ICON_NONE || !m_stockIcons)
+    if (stockId == kNoStockIcon || !m_stockIcons)
         return icon;
     // The default size asks for the large icon, as the shell's own default does.
     const bool small = size != wxDefaultSize && width <= 16;

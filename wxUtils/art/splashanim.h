@@ -26,7 +26,6 @@ public:
     void OnCloseWindow(wxCloseEvent& event);
 
     int GetTimeout() const { return m_milliseconds; }
-    wxGenericAnimationCtrl* GetAnimationCtrl() const { return m_animationCtrl; }
 
 private:
     wxGenericAnimationCtrl* m_animationCtrl = nullptr;

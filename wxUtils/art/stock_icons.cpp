@@ -107,7 +107,7 @@ int FindStockIconId(const wxArtID& id)
         if (id == entry.artId)
             return entry.stockId;
     }
-    return STOCK_ICON_NONE;
+    return kNoStockIcon;
 }
 
 StockIconFunction GetStockIconFunction()

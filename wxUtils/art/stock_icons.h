@@ -5,13 +5,10 @@
 #include <wx/artprov.h>
 #include <wx/icon.h>
 
-// Stock icon numbers of the table (the shell's numbering, kept so the table reads as the shell's).
-enum
-{
-    STOCK_ICON_NONE = -1
-};
+// Stock icons are numbered as the shell numbers them, so the table reads as the shell's; this number is none.
+constexpr int kNoStockIcon = -1;
 
-// The stock icon of an art identifier (compared exactly), or STOCK_ICON_NONE.
+// The stock icon of an art identifier (compared exactly), or kNoStockIcon.
 int FindStockIconId(const wxArtID& id);
 
 // Asks the desktop for a stock icon, small (16 x 16) or large (32 x 32); an empty icon when the desktop has
