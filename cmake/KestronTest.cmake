@@ -44,6 +44,8 @@ function(kestron_add_test)
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KESTRON_TEST_DIR}")
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kestron_test_${main}_main)
     kestron_needs_plugins(${T_NAME} ${T_PLUGINS})
+    # Tests that read the repository's own files (sources, templates) find them from here.
+    target_compile_definitions(${T_NAME} PRIVATE KESTRON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
     # A hung test fails instead of holding up the run.
     set(properties "TIMEOUT 600")

@@ -1,5 +1,6 @@
 // The images a chart shows that belong to the running program: mouse cursors, menu bitmaps and frame icons
-// registered by name by the host, each with a stock stand-in when the host registered none.
+// registered by name by the host (the main program hands over its art provider's pictures), each with a
+// stock stand-in when the host registered none.
 #pragma once
 
 #include <wx/artprov.h>

@@ -1,5 +1,6 @@
 // The program's named bitmap resources ("IDC_BITMAP_ADD", ...), which the art provider of the running
-// program supplies; a stock picture of the same role stands in while it supplies none.
+// program supplies (wxUtils/art/artprovider.h); a stock picture of the same role stands in where a process
+// runs without it.
 #pragma once
 
 #include <wx/artprov.h>
