@@ -211,6 +211,46 @@ TEST(PlotDraw, LogValuesAtOrBelowZeroSitOnTheBottomEdge)
     EXPECT_TRUE(canvas.InkedNear(kArea.x + 499, kArea.y + 150));
 }
 
+TEST(PlotDraw, DenseColumnsSkipNanAndPutUnloggableValuesOnTheBottomEdge)
+{
+    // Eight rows a column from x = 40; 10 in the middle at y = 170 of a log axis from 1 to 100.
+    std::vector<double> y(4000, 10.0);
+    const double nan = std::nan("");
+    for (unsigned i = 800; i < 808; ++i)
+        y[i] = nan;
+    y[805] = 100; // column 140 reaches the top
+    y[1601] = y[1605] = y[1606] = nan;
+    y[1602] = 0;
+    y[1604] = -3; // column 240 reaches the bottom edge
+    for (unsigned i = 2400; i < 2408; ++i)
+        y[i] = nan;   // column 340 has nothing of its own
+    y[3203] = 1e-320; // column 440: below the smallest normal value, no logarithm either
+    const Axes axes(0, 4000, 1, 100, true);
+    TestCanvas canvas(600, 400);
+    Uniform(y, 1, 0).Draw(canvas.DC(), kArea, axes.x, axes.y);
+
+    EXPECT_TRUE(canvas.Inked(140, 21));
+    EXPECT_FALSE(canvas.Inked(141, 21));
+    EXPECT_TRUE(canvas.InkedNear(240, 319));
+    EXPECT_FALSE(canvas.Inked(238, 300));
+    EXPECT_TRUE(canvas.Inked(340, 170));
+    EXPECT_FALSE(canvas.Inked(340, 150));
+    EXPECT_TRUE(canvas.InkedNear(440, 319));
+    EXPECT_FALSE(canvas.Inked(437, 300));
+    EXPECT_FALSE(canvas.Inked(300, 25));
+
+    // On a linear axis from 0 to 100 the peak of column 140 at y = 50 is drawn, whatever NaN rows follow it.
+    std::vector<double> linear(4000, 10.0);
+    linear[801] = 90;
+    linear[805] = linear[806] = nan;
+    const Axes straight(0, 4000, 0, 100);
+    TestCanvas peak(600, 400);
+    Uniform(linear, 1, 0).Draw(peak.DC(), kArea, straight.x, straight.y);
+    EXPECT_TRUE(peak.Inked(140, 51));
+    EXPECT_FALSE(peak.Inked(141, 51));
+    EXPECT_FALSE(peak.Inked(140, 40));
+}
+
 TEST(PlotDraw, BinWidthsAndColours)
 {
     const Axes axes(0, 1000, 0, 1);
