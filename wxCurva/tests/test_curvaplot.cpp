@@ -114,45 +114,100 @@ void ReferenceTrace(wxDC* dc, const std::vector<int>& px, const std::vector<int>
     }
 }
 
+// Pixels inked in one picture with no ink at or around them in the other.
+int Unmatched(TestCanvas& a, TestCanvas& b, int width, int height, bool near)
+{
+    int count = 0;
+    for (int yy = 0; yy < height; ++yy)
+        for (int xx = 0; xx < width; ++xx)
+            if (near)
+                count +=
+                    (a.Inked(xx, yy) && !b.InkedNear(xx, yy)) + (b.Inked(xx, yy) && !a.InkedNear(xx, yy));
+            else
+                count += a.Inked(xx, yy) != b.Inked(xx, yy);
+    return count;
+}
+
 TEST(PlotDraw, ColumnsDrawWhatTheRowByRowTraceDraws)
 {
     const unsigned n = 20000;
     std::vector<double> y(n);
     for (unsigned i = 0; i < n; ++i)
         y[i] = 1.8 + std::sin(i * 0.013) + 0.5 * std::sin(i * 0.71);
-    for (bool log : {false, true})
-        for (bool steps : {false, true})
-        {
-            Axes axes(1, n, 0.1, 3, log);
-            axes.x.SetLogScale(log);
-            ASSERT_TRUE(axes.x.SetRange(1, n));
-            wxPen pen(*wxBLACK, 1);
-            pen.SetCap(wxCAP_BUTT);
-            wxCurvaPlot plot("P", vData(1, 1, std::vector<double>(y), 1), pen);
-            plot.SetStyle(steps ? wxCURVA_STYLE_STEPS : wxCURVA_STYLE_LINE);
-            TestCanvas drawn(600, 400), reference(600, 400);
-            plot.Draw(drawn.DC(), kArea, axes.x, axes.y);
-
-            const double xmin = log ? 0 : 1, xmax = log ? std::log10(double(n)) : n;
-            const double ymin = log ? std::log10(0.1) : 0.1, ymax = log ? std::log10(3.0) : 3;
-            std::vector<int> px(n), py(n);
-            for (unsigned i = 0; i < n; ++i)
+    // A wide round-ended pen is antialiased throughout, as the reference is: the pictures agree pixel for
+    // pixel. A thin pen draws the dense trace in whole pixels: it stays within a pixel of the reference.
+    struct Case
+    {
+        int width;
+        bool near;
+    };
+    for (const Case pens : {Case{2, false}, Case{1, true}})
+        for (bool log : {false, true})
+            for (bool steps : {false, true})
             {
-                const double xv = log ? std::log10(i + 1.0) : i + 1.0, yv = log ? std::log10(y[i]) : y[i];
-                const double sx = kArea.width / (xmax - xmin), sy = -kArea.height / (ymax - ymin);
-                px[i] = kArea.x + int(xv * sx - xmin * sx);
-                py[i] = kArea.y + int(yv * sy - ymax * sy);
-            }
-            reference.DC()->SetPen(pen);
-            ReferenceTrace(reference.DC(), px, py, steps);
+                Axes axes(1, n, 0.1, 3, log);
+                axes.x.SetLogScale(log);
+                ASSERT_TRUE(axes.x.SetRange(1, n));
+                wxPen pen(*wxBLACK, pens.width);
+                if (pens.width == 1)
+                    pen.SetCap(wxCAP_BUTT);
+                wxCurvaPlot plot("P", vData(1, 1, std::vector<double>(y), 1), pen);
+                plot.SetStyle(steps ? wxCURVA_STYLE_STEPS : wxCURVA_STYLE_LINE);
+                TestCanvas drawn(600, 400), reference(600, 400);
+                plot.Draw(drawn.DC(), kArea, axes.x, axes.y);
 
-            int differing = 0;
-            for (int yy = 0; yy < 400; ++yy)
-                for (int xx = 0; xx < 600; ++xx)
-                    differing += drawn.Inked(xx, yy) != reference.Inked(xx, yy);
-            // Where antialiased segments cross, one path blends once and separate strokes twice.
-            EXPECT_LE(differing, 10) << "log " << log << " steps " << steps;
-        }
+                const double xmin = log ? 0 : 1, xmax = log ? std::log10(double(n)) : n;
+                const double ymin = log ? std::log10(0.1) : 0.1, ymax = log ? std::log10(3.0) : 3;
+                std::vector<int> px(n), py(n);
+                for (unsigned i = 0; i < n; ++i)
+                {
+                    const double xv = log ? std::log10(i + 1.0) : i + 1.0, yv = log ? std::log10(y[i]) : y[i];
+                    const double sx = kArea.width / (xmax - xmin), sy = -kArea.height / (ymax - ymin);
+                    px[i] = kArea.x + int(xv * sx - xmin * sx);
+                    py[i] = kArea.y + int(yv * sy - ymax * sy);
+                }
+                reference.DC()->SetPen(pen);
+                ReferenceTrace(reference.DC(), px, py, steps);
+
+                // Where antialiased segments cross, one path blends once and separate strokes twice.
+                EXPECT_LE(Unmatched(drawn, reference, 600, 400, pens.near), 10)
+                    << "width " << pens.width << " log " << log << " steps " << steps;
+            }
+}
+
+TEST(PlotDraw, DenseTracesInWholePixelsSlopedLinesAntialiased)
+{
+    // Rows 0 and 1 in neighbouring columns 40 and 41, at pixel rows 245 and 95.
+    const Axes adjacent(0, 500, -0.5, 1.5);
+    TestCanvas step(600, 400);
+    Uniform({0, 1}, 1, 0).Draw(step.DC(), kArea, adjacent.x, adjacent.y);
+    // The step is the upper half of its rows in the column of its upper end, the lower half in the other,
+    // in the pen's own colour throughout.
+    struct Pixel
+    {
+        int x, y;
+        bool inked;
+    };
+    for (const Pixel& p :
+         {Pixel{41, 95, true}, Pixel{41, 169, true}, Pixel{40, 170, true}, Pixel{40, 245, true},
+          Pixel{41, 170, false}, Pixel{40, 169, false}, Pixel{42, 130, false}, Pixel{39, 200, false},
+          Pixel{41, 94, false}, Pixel{40, 246, false}})
+    {
+        const wxImage& image = step.Image();
+        EXPECT_EQ(image.GetGreen(p.x, p.y), p.inked ? 0 : 255) << p.x << "," << p.y;
+        EXPECT_EQ(image.GetBlue(p.x, p.y), p.inked ? 0 : 255) << p.x << "," << p.y;
+    }
+
+    // Across the whole area the same rows make a sloped line with soft edges.
+    const Axes wide(0, 1, -0.5, 1.5);
+    TestCanvas sloped(600, 400);
+    Uniform({0, 1}, 1, 0).Draw(sloped.DC(), kArea, wide.x, wide.y);
+    int soft = 0;
+    const wxImage& image = sloped.Image();
+    for (int xx = kArea.x; xx < kArea.GetRight(); ++xx)
+        for (int yy = kArea.y; yy < kArea.GetBottom(); ++yy)
+            soft += image.GetGreen(xx, yy) > 0 && image.GetGreen(xx, yy) < 255;
+    EXPECT_GT(soft, 400);
 }
 
 TEST(PlotDraw, NanRowsAreJoinedByTracesAndOmittedByBars)
