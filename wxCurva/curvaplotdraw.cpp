@@ -12,6 +12,10 @@
 #include <iterator>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 // Where the rows of a series land in the plot area.
@@ -67,6 +71,7 @@ public:
 
     double X(unsigned row) const { return m_x[row]; }
     double Y(unsigned row, unsigned column = 0) const { return m_y[size_t(row) * m_columns + column]; }
+    const double* Values(unsigned row) const { return m_y + size_t(row) * m_columns; }
     unsigned Columns() const { return m_columns; }
 
 private:
@@ -77,7 +82,11 @@ private:
 
 // The segments of one drawing. Where the DC draws through a graphics context (every DC of the GTK port
 // that shows on screen or in a bitmap) they are stroked in batches, one path of many lines each, since
-// stroking costs far more per call than per line.
+// stroking costs far more per call than per line. A dense trace is made of vertical and horizontal segments
+// between whole pixels and of steps from one pixel column to the next, where antialiasing changes little
+// but costs most of the redraw: with a solid pen that has no round ends wider than a pixel they are drawn
+// in whole pixels, a step as the two vertical halves a pixel raster gives it, and reach the rasteriser as
+// boxes. Lines sloped across several columns keep antialiasing.
 class Segments
 {
 public:
@@ -94,32 +103,123 @@ public:
             m_dc->DrawLine(x1, y1, x2, y2);
             return;
         }
-        m_begins[m_pending] = wxPoint2DDouble(x1, y1);
-        m_ends[m_pending] = wxPoint2DDouble(x2, y2);
         m_dc->CalcBoundingBox(x1, y1);
         m_dc->CalcBoundingBox(x2, y2);
-        if (++m_pending == kBatch)
-            Flush();
+        if (x1 == x2 || y1 == y2)
+        {
+            Straight(x1, y1, x2, y2);
+        }
+        else if (std::abs(x2 - x1) == 1 && std::abs(y2 - y1) >= 2 && CrispPen())
+        {
+            // The upper half of the rows in the column of the upper end, the lower half in the other.
+            const int top = std::min(y1, y2), bottom = std::max(y1, y2),
+                      middle = top + (bottom - top - 1) / 2;
+            const int upper = y1 < y2 ? x1 : x2, lower = y1 < y2 ? x2 : x1;
+            Straight(upper, top, upper, middle);
+            Straight(lower, middle + 1, lower, bottom);
+        }
+        else
+        {
+            Sloped(x1, y1, x2, y2);
+        }
     }
 
     // Strokes what is pending; before the DC's pen changes.
     void Flush()
     {
-        if (m_pending > 0)
-            m_context->StrokeLines(m_pending, m_begins, m_ends);
-        m_pending = 0;
+        if (!m_context)
+            return;
+        StrokeStraight();
+        m_sloped.Stroke(m_context);
+        m_penChecked = false;
     }
 
     size_t Count() const { return m_count; }
 
 private:
-    static constexpr size_t kBatch = 16;
+    template <size_t kSize>
+    class Batch
+    {
+    public:
+        void Add(int x1, int y1, int x2, int y2)
+        {
+            m_begins[m_pending] = wxPoint2DDouble(x1, y1);
+            m_ends[m_pending] = wxPoint2DDouble(x2, y2);
+            ++m_pending;
+        }
+
+        bool Full() const { return m_pending == kSize; }
+        bool Empty() const { return m_pending == 0; }
+
+        void Stroke(wxGraphicsContext* context)
+        {
+            if (m_pending > 0)
+                context->StrokeLines(m_pending, m_begins, m_ends);
+            m_pending = 0;
+        }
+
+    private:
+        wxPoint2DDouble m_begins[kSize];
+        wxPoint2DDouble m_ends[kSize];
+        size_t m_pending = 0;
+    };
+
+    void Straight(int x1, int y1, int x2, int y2)
+    {
+        if (!CrispPen())
+        {
+            Sloped(x1, y1, x2, y2);
+            return;
+        }
+        m_straight.Add(x1, y1, x2, y2);
+        if (m_straight.Full())
+            StrokeStraight();
+    }
+
+    void Sloped(int x1, int y1, int x2, int y2)
+    {
+        m_sloped.Add(x1, y1, x2, y2);
+        if (m_sloped.Full())
+            m_sloped.Stroke(m_context);
+    }
+
+    // Whether the straight segments of the DC's pen may be drawn as whole pixels.
+    bool CrispPen()
+    {
+        if (!m_penChecked)
+        {
+            const wxPen& pen = m_dc->GetPen();
+            m_crisp = pen.IsOk() && pen.GetStyle() == wxPENSTYLE_SOLID &&
+                      (pen.GetWidth() <= 1 || pen.GetCap() != wxCAP_ROUND);
+            m_penChecked = true;
+        }
+        return m_crisp;
+    }
+
+    void StrokeStraight()
+    {
+        if (m_straight.Empty())
+            return;
+        // A thin pen's ends reach half a pixel beyond the end points, as square ends do; a wide pen
+        // keeps its own. Mitred joins and such ends are what the rasteriser turns into boxes.
+        wxPen crisp(m_dc->GetPen());
+        if (crisp.GetWidth() <= 1)
+            crisp.SetCap(wxCAP_PROJECTING);
+        crisp.SetJoin(wxJOIN_MITER);
+        const wxAntialiasMode mode = m_context->GetAntialiasMode();
+        m_context->SetPen(crisp);
+        m_context->SetAntialiasMode(wxANTIALIAS_NONE);
+        m_straight.Stroke(m_context);
+        m_context->SetAntialiasMode(mode);
+        m_context->SetPen(m_dc->GetPen());
+    }
 
     wxDC* m_dc;
     wxGraphicsContext* m_context;
-    wxPoint2DDouble m_begins[kBatch];
-    wxPoint2DDouble m_ends[kBatch];
-    size_t m_pending = 0;
+    Batch<16> m_sloped;
+    Batch<256> m_straight;
+    bool m_penChecked = false;
+    bool m_crisp = false;
     size_t m_count = 0;
 };
 
@@ -166,6 +266,66 @@ private:
     int m_bottom = 0;
 };
 
+// The extreme values of rows, NaN rows left out, and the smallest of those a log scale can place.
+struct ValueRange
+{
+    double low = HUGE_VAL;
+    double high = -HUGE_VAL;
+    double lowPositive = HUGE_VAL;
+};
+
+template <bool kLog>
+void Include(ValueRange& range, double v)
+{
+    // Every comparison with NaN is false, so NaN rows change nothing.
+    range.low = v < range.low ? v : range.low;
+    range.high = v > range.high ? v : range.high;
+    if (kLog && v > DBL_MIN && v < range.lowPositive)
+        range.lowPositive = v;
+}
+
+// The pass over the values is most of the work of a dense plot: contiguous values go two at a time in
+// four independent lanes, with no branch in the loop.
+template <bool kLog>
+ValueRange RangeOf(const double* values, size_t count, size_t stride)
+{
+    ValueRange range;
+    size_t i = 0;
+#ifdef __SSE2__
+    if (stride == 1 && count >= 4)
+    {
+        const __m128d huge = _mm_set1_pd(HUGE_VAL), tiny = _mm_set1_pd(DBL_MIN);
+        __m128d low0 = huge, low1 = huge, positive0 = huge, positive1 = huge;
+        __m128d high0 = _mm_set1_pd(-HUGE_VAL), high1 = high0;
+        for (; i + 4 <= count; i += 4)
+        {
+            const __m128d a = _mm_loadu_pd(values + i), b = _mm_loadu_pd(values + i + 2);
+            // Where an operand is NaN, minpd and maxpd return the second one: the lane keeps its value.
+            low0 = _mm_min_pd(a, low0);
+            low1 = _mm_min_pd(b, low1);
+            high0 = _mm_max_pd(a, high0);
+            high1 = _mm_max_pd(b, high1);
+            if (kLog)
+            {
+                const __m128d ma = _mm_cmpgt_pd(a, tiny), mb = _mm_cmpgt_pd(b, tiny);
+                positive0 = _mm_min_pd(_mm_or_pd(_mm_and_pd(ma, a), _mm_andnot_pd(ma, huge)), positive0);
+                positive1 = _mm_min_pd(_mm_or_pd(_mm_and_pd(mb, b), _mm_andnot_pd(mb, huge)), positive1);
+            }
+        }
+        double lanes[2];
+        _mm_storeu_pd(lanes, _mm_min_pd(low0, low1));
+        range.low = std::min(lanes[0], lanes[1]);
+        _mm_storeu_pd(lanes, _mm_max_pd(high0, high1));
+        range.high = std::max(lanes[0], lanes[1]);
+        _mm_storeu_pd(lanes, _mm_min_pd(positive0, positive1));
+        range.lowPositive = std::min(lanes[0], lanes[1]);
+    }
+#endif
+    for (; i < count; ++i)
+        Include<kLog>(range, values[i * stride]);
+    return range;
+}
+
 // The rows of one pixel column: the pixel rows of its first and last drawn row and the extent of all.
 struct Column
 {
@@ -204,63 +364,73 @@ public:
     }
 
 private:
-    // The last row of the column of row start.
-    unsigned RunEnd(unsigned start, int x) const
+    // The last row of the column of row start. Columns of a dense series mostly hold as many rows as the one
+    // before, give or take one: trying that first spares the search, whose probes far apart in a long
+    // argument would each miss the cache.
+    unsigned RunEnd(unsigned start, int x)
     {
-        unsigned inside = start, step = 1;
-        while (step <= m_last - inside && m_at.X(m_rows.X(inside + step)) == x)
+        unsigned inside = start, outside = m_last + 1;
+        if (m_run > 2 && m_run - 1 <= m_last - start)
         {
-            inside += step;
-            step *= 2;
+            const unsigned guess = start + m_run - 1;
+            if (InColumn(guess, x))
+                inside = guess;
+            else if (InColumn(guess - 1, x))
+                inside = guess - 1, outside = guess;
+            else
+                outside = guess - 1;
         }
-        unsigned outside = step <= m_last - inside ? inside + step : m_last + 1;
+        unsigned step = 1;
+        while (outside == m_last + 1 && step <= m_last - inside)
+        {
+            if (!InColumn(inside + step, x))
+                outside = inside + step;
+            else
+                inside += step, step *= 2;
+        }
         while (outside - inside > 1)
         {
             const unsigned mid = inside + (outside - inside) / 2;
-            if (m_at.X(m_rows.X(mid)) == x)
+            if (InColumn(mid, x))
                 inside = mid;
             else
                 outside = mid;
         }
+        m_run = inside - start + 1;
         return inside;
     }
 
+    bool InColumn(unsigned row, int x) const { return m_at.X(m_rows.X(row)) == x; }
+
     bool Extent(unsigned start, unsigned end, int x, Column& column) const
     {
-        bool any = false, unloggable = false;
-        double high = -HUGE_VAL, low = HUGE_VAL;
-        const bool log = m_at.LogY();
-        for (unsigned row = start; row <= end; ++row)
-        {
-            const double v = m_rows.Y(row);
-            if (std::isnan(v))
-                continue;
-            if (!any)
-                column.firstRow = row, any = true;
-            column.lastRow = row;
-            if (log && !(v > DBL_MIN))
-            {
-                unloggable = true;
-                continue;
-            }
-            high = std::max(high, v);
-            low = std::min(low, v);
-        }
-        if (!any)
+        unsigned first = start, last = end;
+        while (first <= end && std::isnan(m_rows.Y(first)))
+            ++first;
+        if (first > end)
             return false;
+        while (std::isnan(m_rows.Y(last)))
+            --last;
         column.x = x;
-        column.first = m_at.Y(m_rows.Y(column.firstRow));
-        column.last = m_at.Y(m_rows.Y(column.lastRow));
+        column.firstRow = first;
+        column.lastRow = last;
+        column.first = m_at.Y(m_rows.Y(first));
+        column.last = m_at.Y(m_rows.Y(last));
         column.top = INT_MAX;
         column.bottom = INT_MIN;
+        const size_t count = size_t(last - first) + 1;
+        const bool log = m_at.LogY();
+        const ValueRange range = log ? RangeOf<true>(m_rows.Values(first), count, m_rows.Columns())
+                                     : RangeOf<false>(m_rows.Values(first), count, m_rows.Columns());
         // Placing is monotonic in the value, apart from the values a log scale puts on the bottom edge.
-        if (low <= high)
+        const double low = log ? range.lowPositive : range.low;
+        if (!log || range.high > DBL_MIN)
         {
-            const int a = m_at.Y(high), b = m_at.Y(low);
+            const int a = m_at.Y(range.high), b = m_at.Y(low);
             column.top = std::min(a, b);
             column.bottom = std::max(a, b);
         }
-        if (unloggable)
+        if (log && !(range.low > DBL_MIN))
         {
             const int edge = m_at.Y(0.0);
             column.top = std::min(column.top, edge);
@@ -274,6 +444,7 @@ private:
     unsigned m_row;
     unsigned m_last;
     bool m_monotone;
+    unsigned m_run = 0;
 };
 
 // Line and Steps: from the last drawn point to the next, across NaN rows, one vertical extent a column.

@@ -1,7 +1,9 @@
 // Redraw time of dense plots on a 1600-pixel-wide memory bitmap, and the number of segments they issue:
 // Line, Steps and Bins of 10^5 to 10^7 rows on linear and logarithmic axes, the whole series and a zoom
 // into a hundredth of it; a full redraw of a chart of four such plots, and the plot hit test of a mouse move
-// over twenty. Runs on a display (xvfb-run -a bench_plot).
+// over twenty; and against references timed in the same run: one plot of 10^6 rows against a plain Cairo
+// program drawing the same min/max-per-column trace, and the chart against its 33 ms goal. Runs on a
+// display (xvfb-run -a bench_plot).
 
 #include "wxCurva/curvaaxis.h"
 #include "wxCurva/curvachart.h"
@@ -14,7 +16,10 @@
 #include <wx/init.h>
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +97,111 @@ BENCHMARK(BM_Redraw)
     ->ArgNames({"rows", "style", "log", "zoomed"})
     ->Unit(benchmark::kMillisecond);
 
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The reference: a plain Cairo program on an image surface drawing the min/max-per-column trace of a
+// uniform series over linear axes, a line from column to column and the extent of each column, stroked
+// antialiased as one path.
+void PlainCairoTrace(cairo_t* cr, const vData& data, double ymin, double ymax)
+{
+    const unsigned n = data.GetSize();
+    const double* y = data.GetData();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_set_line_width(cr, 1);
+    const double sy = kHeight / (ymax - ymin);
+    const auto pixelY = [&](double v) { return std::floor((ymax - v) * sy) + 0.5; };
+    bool started = false;
+    unsigned row = 0;
+    for (int column = 0; column < kWidth && row < n; ++column)
+    {
+        // Rows 0 .. n-1 stand at x = 1 .. n over the width.
+        const unsigned end = std::min<unsigned>(n, unsigned(double(column + 1) * (n - 1) / kWidth) + 1);
+        if (end <= row)
+            continue;
+        double low = y[row], high = y[row];
+        for (unsigned i = row + 1; i < end; ++i)
+        {
+            low = std::min(low, y[i]);
+            high = std::max(high, y[i]);
+        }
+        const double x = column + 0.5;
+        if (started)
+            cairo_line_to(cr, x, pixelY(y[row]));
+        cairo_move_to(cr, x, pixelY(high));
+        cairo_line_to(cr, x, pixelY(low));
+        cairo_move_to(cr, x, pixelY(y[end - 1]));
+        started = true;
+        row = end;
+    }
+    cairo_stroke(cr);
+}
+
+// One plot of 10^6 rows on 1600 x 600 and the plain Cairo reference, drawn alternately; the time is the
+// plot's, ratio the median of the pairs' ratios.
+void BM_PlotAgainstPlainCairo(benchmark::State& state)
+{
+    const unsigned n = 1000000;
+    const double ymin = 0.5, ymax = 1100;
+    wxCurvaPlot plot("Bench", Series(n), wxPen(*wxBLUE, 1));
+    wxCurvaAxis x("X", *wxBLACK_PEN, *wxBLACK_PEN), y("Y", *wxBLACK_PEN, *wxBLACK_PEN);
+    x.SetRange(1, n);
+    y.SetRange(ymin, ymax);
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    const wxRect area(0, 0, kWidth, kHeight);
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+
+    std::vector<double> ours, reference, ratios;
+    const auto drawOurs = [&]
+    {
+        const auto start = std::chrono::steady_clock::now();
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetClippingRegion(area);
+        CurvaDrawSeries(&dc, area, x, y, plot.Data(), plot.Pen(), plot.GetStyle());
+        dc.DestroyClippingRegion();
+        return Seconds(start);
+    };
+    const auto drawReference = [&]
+    {
+        const auto start = std::chrono::steady_clock::now();
+        PlainCairoTrace(cr.get(), plot.Data(), ymin, ymax);
+        cairo_surface_flush(surface.get());
+        return Seconds(start);
+    };
+    bool oursFirst = true;
+    for (auto _ : state)
+    {
+        double mine = 0, theirs = 0;
+        if (oursFirst)
+            mine = drawOurs(), theirs = drawReference();
+        else
+            theirs = drawReference(), mine = drawOurs();
+        oursFirst = !oursFirst;
+        state.SetIterationTime(mine);
+        ours.push_back(mine);
+        reference.push_back(theirs);
+        ratios.push_back(mine / theirs);
+    }
+    state.counters["plot_ms"] = Median(ours) * 1e3;
+    state.counters["cairo_ms"] = Median(reference) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_PlotAgainstPlainCairo)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A chart of the given client size in a frame of its own, with n plots of rows rows each.
 class BenchChart
 {
@@ -133,17 +243,24 @@ private:
     wxCurvaChart* m_chart;
 };
 
-// Arguments: drawing through the Cairo renderer.
+// Arguments: drawing through the Cairo renderer. per_goal: the median redraw over the 33 ms goal.
 void BM_ChartRedraw(benchmark::State& state)
 {
     constexpr int kChartWidth = 1600, kChartHeight = 900;
+    constexpr double kGoalSeconds = 0.033;
     BenchChart chart(kChartWidth, kChartHeight, 4, 1000000, false);
     if (state.range(0) != 0)
         chart->SetRenderer(wxGraphicsRenderer::GetCairoRenderer());
     wxBitmap bitmap(kChartWidth, kChartHeight, 24);
     wxMemoryDC dc(bitmap);
+    std::vector<double> times;
     for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
         chart->DoDrawing(&dc);
+        times.push_back(Seconds(start));
+    }
+    state.counters["per_goal"] = Median(times) / kGoalSeconds;
 }
 BENCHMARK(BM_ChartRedraw)->Arg(0)->Arg(1)->ArgNames({"cairo"})->Unit(benchmark::kMillisecond);
 

@@ -114,45 +114,100 @@ void ReferenceTrace(wxDC* dc, const std::vector<int>& px, const std::vector<int>
     }
 }
 
+// Pixels inked in one picture with no ink at or around them in the other.
+int Unmatched(TestCanvas& a, TestCanvas& b, int width, int height, bool near)
+{
+    int count = 0;
+    for (int yy = 0; yy < height; ++yy)
+        for (int xx = 0; xx < width; ++xx)
+            if (near)
+                count +=
+                    (a.Inked(xx, yy) && !b.InkedNear(xx, yy)) + (b.Inked(xx, yy) && !a.InkedNear(xx, yy));
+            else
+                count += a.Inked(xx, yy) != b.Inked(xx, yy);
+    return count;
+}
+
 TEST(PlotDraw, ColumnsDrawWhatTheRowByRowTraceDraws)
 {
     const unsigned n = 20000;
     std::vector<double> y(n);
     for (unsigned i = 0; i < n; ++i)
         y[i] = 1.8 + std::sin(i * 0.013) + 0.5 * std::sin(i * 0.71);
-    for (bool log : {false, true})
-        for (bool steps : {false, true})
-        {
-            Axes axes(1, n, 0.1, 3, log);
-            axes.x.SetLogScale(log);
-            ASSERT_TRUE(axes.x.SetRange(1, n));
-            wxPen pen(*wxBLACK, 1);
-            pen.SetCap(wxCAP_BUTT);
-            wxCurvaPlot plot("P", vData(1, 1, std::vector<double>(y), 1), pen);
-            plot.SetStyle(steps ? wxCURVA_STYLE_STEPS : wxCURVA_STYLE_LINE);
-            TestCanvas drawn(600, 400), reference(600, 400);
-            plot.Draw(drawn.DC(), kArea, axes.x, axes.y);
-
-            const double xmin = log ? 0 : 1, xmax = log ? std::log10(double(n)) : n;
-            const double ymin = log ? std::log10(0.1) : 0.1, ymax = log ? std::log10(3.0) : 3;
-            std::vector<int> px(n), py(n);
-            for (unsigned i = 0; i < n; ++i)
+    // A wide round-ended pen is antialiased throughout, as the reference is: the pictures agree pixel for
+    // pixel. A thin pen draws the dense trace in whole pixels: it stays within a pixel of the reference.
+    struct Case
+    {
+        int width;
+        bool near;
+    };
+    for (const Case pens : {Case{2, false}, Case{1, true}})
+        for (bool log : {false, true})
+            for (bool steps : {false, true})
             {
-                const double xv = log ? std::log10(i + 1.0) : i + 1.0, yv = log ? std::log10(y[i]) : y[i];
-                const double sx = kArea.width / (xmax - xmin), sy = -kArea.height / (ymax - ymin);
-                px[i] = kArea.x + int(xv * sx - xmin * sx);
-                py[i] = kArea.y + int(yv * sy - ymax * sy);
-            }
-            reference.DC()->SetPen(pen);
-            ReferenceTrace(reference.DC(), px, py, steps);
+                Axes axes(1, n, 0.1, 3, log);
+                axes.x.SetLogScale(log);
+                ASSERT_TRUE(axes.x.SetRange(1, n));
+                wxPen pen(*wxBLACK, pens.width);
+                if (pens.width == 1)
+                    pen.SetCap(wxCAP_BUTT);
+                wxCurvaPlot plot("P", vData(1, 1, std::vector<double>(y), 1), pen);
+                plot.SetStyle(steps ? wxCURVA_STYLE_STEPS : wxCURVA_STYLE_LINE);
+                TestCanvas drawn(600, 400), reference(600, 400);
+                plot.Draw(drawn.DC(), kArea, axes.x, axes.y);
 
-            int differing = 0;
-            for (int yy = 0; yy < 400; ++yy)
-                for (int xx = 0; xx < 600; ++xx)
-                    differing += drawn.Inked(xx, yy) != reference.Inked(xx, yy);
-            // Where antialiased segments cross, one path blends once and separate strokes twice.
-            EXPECT_LE(differing, 10) << "log " << log << " steps " << steps;
-        }
+                const double xmin = log ? 0 : 1, xmax = log ? std::log10(double(n)) : n;
+                const double ymin = log ? std::log10(0.1) : 0.1, ymax = log ? std::log10(3.0) : 3;
+                std::vector<int> px(n), py(n);
+                for (unsigned i = 0; i < n; ++i)
+                {
+                    const double xv = log ? std::log10(i + 1.0) : i + 1.0, yv = log ? std::log10(y[i]) : y[i];
+                    const double sx = kArea.width / (xmax - xmin), sy = -kArea.height / (ymax - ymin);
+                    px[i] = kArea.x + int(xv * sx - xmin * sx);
+                    py[i] = kArea.y + int(yv * sy - ymax * sy);
+                }
+                reference.DC()->SetPen(pen);
+                ReferenceTrace(reference.DC(), px, py, steps);
+
+                // Where antialiased segments cross, one path blends once and separate strokes twice.
+                EXPECT_LE(Unmatched(drawn, reference, 600, 400, pens.near), 10)
+                    << "width " << pens.width << " log " << log << " steps " << steps;
+            }
+}
+
+TEST(PlotDraw, DenseTracesInWholePixelsSlopedLinesAntialiased)
+{
+    // Rows 0 and 1 in neighbouring columns 40 and 41, at pixel rows 245 and 95.
+    const Axes adjacent(0, 500, -0.5, 1.5);
+    TestCanvas step(600, 400);
+    Uniform({0, 1}, 1, 0).Draw(step.DC(), kArea, adjacent.x, adjacent.y);
+    // The step is the upper half of its rows in the column of its upper end, the lower half in the other,
+    // in the pen's own colour throughout.
+    struct Pixel
+    {
+        int x, y;
+        bool inked;
+    };
+    for (const Pixel& p :
+         {Pixel{41, 95, true}, Pixel{41, 169, true}, Pixel{40, 170, true}, Pixel{40, 245, true},
+          Pixel{41, 170, false}, Pixel{40, 169, false}, Pixel{42, 130, false}, Pixel{39, 200, false},
+          Pixel{41, 94, false}, Pixel{40, 246, false}})
+    {
+        const wxImage& image = step.Image();
+        EXPECT_EQ(image.GetGreen(p.x, p.y), p.inked ? 0 : 255) << p.x << "," << p.y;
+        EXPECT_EQ(image.GetBlue(p.x, p.y), p.inked ? 0 : 255) << p.x << "," << p.y;
+    }
+
+    // Across the whole area the same rows make a sloped line with soft edges.
+    const Axes wide(0, 1, -0.5, 1.5);
+    TestCanvas sloped(600, 400);
+    Uniform({0, 1}, 1, 0).Draw(sloped.DC(), kArea, wide.x, wide.y);
+    int soft = 0;
+    const wxImage& image = sloped.Image();
+    for (int xx = kArea.x; xx < kArea.GetRight(); ++xx)
+        for (int yy = kArea.y; yy < kArea.GetBottom(); ++yy)
+            soft += image.GetGreen(xx, yy) > 0 && image.GetGreen(xx, yy) < 255;
+    EXPECT_GT(soft, 400);
 }
 
 TEST(PlotDraw, NanRowsAreJoinedByTracesAndOmittedByBars)
@@ -209,6 +264,46 @@ TEST(PlotDraw, LogValuesAtOrBelowZeroSitOnTheBottomEdge)
     EXPECT_TRUE(canvas.InkedNear(kArea.x, kArea.y + kArea.height));
     EXPECT_TRUE(canvas.InkedNear(kArea.x + 250, kArea.y + kArea.height));
     EXPECT_TRUE(canvas.InkedNear(kArea.x + 499, kArea.y + 150));
+}
+
+TEST(PlotDraw, DenseColumnsSkipNanAndPutUnloggableValuesOnTheBottomEdge)
+{
+    // Eight rows a column from x = 40; 10 in the middle at y = 170 of a log axis from 1 to 100.
+    std::vector<double> y(4000, 10.0);
+    const double nan = std::nan("");
+    for (unsigned i = 800; i < 808; ++i)
+        y[i] = nan;
+    y[805] = 100; // column 140 reaches the top
+    y[1601] = y[1605] = y[1606] = nan;
+    y[1602] = 0;
+    y[1604] = -3; // column 240 reaches the bottom edge
+    for (unsigned i = 2400; i < 2408; ++i)
+        y[i] = nan;   // column 340 has nothing of its own
+    y[3203] = 1e-320; // column 440: below the smallest normal value, no logarithm either
+    const Axes axes(0, 4000, 1, 100, true);
+    TestCanvas canvas(600, 400);
+    Uniform(y, 1, 0).Draw(canvas.DC(), kArea, axes.x, axes.y);
+
+    EXPECT_TRUE(canvas.Inked(140, 21));
+    EXPECT_FALSE(canvas.Inked(141, 21));
+    EXPECT_TRUE(canvas.InkedNear(240, 319));
+    EXPECT_FALSE(canvas.Inked(238, 300));
+    EXPECT_TRUE(canvas.Inked(340, 170));
+    EXPECT_FALSE(canvas.Inked(340, 150));
+    EXPECT_TRUE(canvas.InkedNear(440, 319));
+    EXPECT_FALSE(canvas.Inked(437, 300));
+    EXPECT_FALSE(canvas.Inked(300, 25));
+
+    // On a linear axis from 0 to 100 the peak of column 140 at y = 50 is drawn, whatever NaN rows follow it.
+    std::vector<double> linear(4000, 10.0);
+    linear[801] = 90;
+    linear[805] = linear[806] = nan;
+    const Axes straight(0, 4000, 0, 100);
+    TestCanvas peak(600, 400);
+    Uniform(linear, 1, 0).Draw(peak.DC(), kArea, straight.x, straight.y);
+    EXPECT_TRUE(peak.Inked(140, 51));
+    EXPECT_FALSE(peak.Inked(141, 51));
+    EXPECT_FALSE(peak.Inked(140, 40));
 }
 
 TEST(PlotDraw, BinWidthsAndColours)
