@@ -8,6 +8,10 @@
 // int and the drawing back-end still takes every coordinate.
 constexpr int kCurvaMaxPixel = 1 << 22;
 
+// Pen widths and fixed axis thicknesses are kept below this: wider than any screen, and small enough that
+// the sums of the layout and of the drawing stay far inside an int.
+constexpr int kCurvaMaxWidth = 1 << 14;
+
 // A walk over tick values stops after this many ticks; the step is refitted to stay below it.
 constexpr int kCurvaMaxTicks = 2000;
 
