@@ -158,15 +158,16 @@ wxCurvaAxis::Ticks wxCurvaAxis::WalkTicks(double minFraction) const
 int wxCurvaAxis::TickOffset(double value, const wxRect& area, bool vertical) const
 {
     const double min = GetMin(), max = GetMax();
-    if (vertical)
-    {
-        const double share =
-            GetLogScale() ? std::log10(max / value) / std::log10(max / min) : (max - value) / (max - min);
-        return CurvaRoundPixel(area.height * share);
-    }
-    const double share =
-        GetLogScale() ? std::log10(value / min) / std::log10(max / min) : (value - min) / (max - min);
-    return CurvaRoundPixel(area.width * share);
+    double share;
+    if (!GetLogScale())
+        share = vertical ? CurvaShare(value, max, min) : CurvaShare(value, min, max);
+    else if (std::isfinite(max / min))
+        share = vertical ? std::log10(max / value) / std::log10(max / min)
+                         : std::log10(value / min) / std::log10(max / min);
+    else // more decades than a double's quotient holds
+        share = vertical ? CurvaShare(std::log10(value), std::log10(max), std::log10(min))
+                         : CurvaShare(std::log10(value), std::log10(min), std::log10(max));
+    return CurvaRoundPixel((vertical ? area.height : area.width) * share);
 }
 
 void wxCurvaAxis::Draw(wxDC* dc, const wxRect& area, int offset, bool vertical)

@@ -27,6 +27,13 @@ int CurvaRoundPixel(double e);
 // The same clamped, truncated towards zero.
 int CurvaTruncPixel(double e);
 
+// (hi - lo) * f, (hi - lo) / d and the share (v - lo) / (hi - lo) of the way from lo to hi at v: as
+// written where the differences fit in a double, else from the ends scaled first, so that a range between
+// finite ends wider than the doubles hold (-DBL_MAX to DBL_MAX) keeps its proportions.
+double CurvaSpanTimes(double lo, double hi, double f);
+double CurvaSpanOver(double lo, double hi, double d);
+double CurvaShare(double v, double lo, double hi);
+
 // Decimal tick steps for the span lo..hi over length pixels with labels extent pixels long; false (step and
 // first untouched) when length <= 0 or the span is empty.
 bool CurvaDecimalStep(double lo, double hi, int length, int extent, double& step, double& first);
