@@ -5,6 +5,7 @@
 
 #include <wx/font.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
