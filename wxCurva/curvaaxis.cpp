@@ -27,6 +27,25 @@ wxFont& Resizable(wxFont& font)
     return font;
 }
 
+// Widths beyond what a screen can show are damage (a stored pen width reads back as large as an int holds).
+int BoundedWidth(long width)
+{
+    return static_cast<int>(std::clamp(width, long(-kCurvaMaxWidth), long(kCurvaMaxWidth)));
+}
+
+wxPen BoundedPen(wxPen pen)
+{
+    if (pen.IsOk() && pen.GetWidth() > kCurvaMaxWidth)
+        pen.SetWidth(kCurvaMaxWidth);
+    return pen;
+}
+
+// The pen width that ticks and labels keep clear of; a host may have set any width on the pen.
+int PenWidth(const wxPen& pen)
+{
+    return std::clamp(pen.GetWidth(), 0, kCurvaMaxWidth);
+}
+
 wxPen ButtCapped(const wxPen& pen)
 {
     wxPen result(pen);
@@ -62,6 +81,11 @@ void wxCurvaAxis::RebuildTitle()
     if (!m_unit.empty())
         title << (m_name.empty() ? "" : " ") << "(" << m_unit << ")";
     m_title.SetText(title);
+}
+
+void wxCurvaAxis::SetWidth(int width)
+{
+    m_width = BoundedWidth(width);
 }
 
 bool wxCurvaAxis::SetRange(double a, double b)
@@ -134,15 +158,16 @@ wxCurvaAxis::Ticks wxCurvaAxis::WalkTicks(double minFraction) const
 int wxCurvaAxis::TickOffset(double value, const wxRect& area, bool vertical) const
 {
     const double min = GetMin(), max = GetMax();
-    if (vertical)
-    {
-        const double share =
-            GetLogScale() ? std::log10(max / value) / std::log10(max / min) : (max - value) / (max - min);
-        return CurvaRoundPixel(area.height * share);
-    }
-    const double share =
-        GetLogScale() ? std::log10(value / min) / std::log10(max / min) : (value - min) / (max - min);
-    return CurvaRoundPixel(area.width * share);
+    double share;
+    if (!GetLogScale())
+        share = vertical ? CurvaShare(value, max, min) : CurvaShare(value, min, max);
+    else if (std::isfinite(max / min))
+        share = vertical ? std::log10(max / value) / std::log10(max / min)
+                         : std::log10(value / min) / std::log10(max / min);
+    else // more decades than a double's quotient holds
+        share = vertical ? CurvaShare(std::log10(value), std::log10(max), std::log10(min))
+                         : CurvaShare(std::log10(value), std::log10(min), std::log10(max));
+    return CurvaRoundPixel((vertical ? area.height : area.width) * share);
 }
 
 void wxCurvaAxis::Draw(wxDC* dc, const wxRect& area, int offset, bool vertical)
@@ -192,8 +217,8 @@ void wxCurvaAxis::DrawGrid(wxDC* dc, const wxRect& area, bool vertical)
 
 void wxCurvaAxis::DrawTickLabels(wxDC* dc, const wxRect& area, int offset, bool vertical)
 {
-    const int r = m_pen.GetWidth() / 2 + 1;
-    int tick = m_pen.GetWidth() / 2 + 2;
+    const int r = PenWidth(m_pen) / 2 + 1;
+    int tick = PenWidth(m_pen) / 2 + 2;
     const int thickness = GetExtent(dc, vertical).width;
     const int right = area.x + area.width, bottom = area.y + area.height;
     int labelAlign = m_labels.GetAlignment();
@@ -389,12 +414,12 @@ bool wxCurvaAxis::Load(bool vertical)
         SetKnownFaceName(m_labels.Font(), "Courier New");
         m_labels.SetAlignment(vertical ? wxCURVA_ALIGN_BOTTOM : wxCURVA_ALIGN_RIGHT);
     }
-    m_pen = StringToPen(config->Read("Pen", "0,0,0,1,100,130"));
+    m_pen = BoundedPen(StringToPen(config->Read("Pen", "0,0,0,1,100,130")));
     m_gridVisible = config->ReadBool("GridVisible", true);
-    m_gridPen = StringToPen(config->Read("GridPen", "192,192,192,1,101,130"));
+    m_gridPen = BoundedPen(StringToPen(config->Read("GridPen", "192,192,192,1,101,130")));
     m_position = config->ReadBool("Position", false);
     SetLogScale(config->ReadBool("Log", false));
-    m_width = config->ReadLong("Width", 0);
+    m_width = BoundedWidth(config->ReadLong("Width", 0));
     double min = 0, max = 1;
     TextToDouble(config->Read("Min", "0"), min);
     TextToDouble(config->Read("Max", "1"), max);

@@ -52,7 +52,8 @@ public:
     bool GetLabelsVisible() const { return m_labelsVisible; }
     void SetLabelsVisible(bool visible) { m_labelsVisible = visible; }
     int GetWidth() const { return m_width; }
-    void SetWidth(int width) { m_width = width; }
+    // Bounded by kCurvaMaxWidth.
+    void SetWidth(int width);
     bool IsFitted() const { return m_fitted; }
     double GetExtraMin() const { return m_scale.GetExtraMin(); }
     void SetExtraMin(double extra) { m_scale.SetExtraMin(extra); }

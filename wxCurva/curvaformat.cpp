@@ -9,6 +9,12 @@ namespace
 constexpr size_t kTimeBuffer = 256;
 constexpr int kMaxFieldDigits = 2;
 
+// The C routines see a text only up to its first NUL character, and the date parser would read past it.
+bool IsWholeCText(const wxString& text)
+{
+    return text.find(wxUniChar(0)) == wxString::npos;
+}
+
 bool IsDigit(wxUniChar c)
 {
     return c >= '0' && c <= '9';
@@ -88,6 +94,8 @@ bool HasNumberDirective(const wxString& text, bool integer)
 
 bool CheckNumberFormat(const wxString& text, bool integer, wxString& plain)
 {
+    if (!IsWholeCText(text))
+        return false;
     wxString result;
     int conversions = 0;
     for (size_t i = 0; i < text.size();)
@@ -115,6 +123,8 @@ bool CheckNumberFormat(const wxString& text, bool integer, wxString& plain)
 
 bool CheckTimeFormat(const wxString& text)
 {
+    if (!IsWholeCText(text))
+        return false;
     for (size_t i = 0; i < text.size();)
     {
         if (text[i++] != '%')

@@ -1,5 +1,7 @@
 #include "wxCurva/curvarange.h"
 
+#include "wxCurva/curvascale.h"
+
 #include <cmath>
 
 namespace
@@ -14,7 +16,7 @@ void Shift(double& min, double& max, bool log, double f)
     }
     else
     {
-        const double d = (max - min) * f;
+        const double d = CurvaSpanTimes(min, max, f);
         min += d;
         max += d;
     }
@@ -29,8 +31,8 @@ void Zoom(double& min, double& max, bool log, double f, double c)
     }
     else
     {
-        max = max + (max - c) * f;
-        min = min - (c - min) * f;
+        max = max + CurvaSpanTimes(c, max, f);
+        min = min - CurvaSpanTimes(min, c, f);
     }
 }
 } // namespace

@@ -22,15 +22,50 @@ double Clamped(double e)
     return std::clamp(e, double(-kCurvaMaxPixel), double(kCurvaMaxPixel));
 }
 
-// The first multiple of step not below lo, from the multiple the caller rounded lo/step to.
+// The first multiple of step not below lo, from the multiple the caller rounded lo/step to. Next to
+// -DBL_MAX the multiple below lo may lie beyond the doubles; the one above it does not.
 double FirstTick(double multiple, double step, double lo)
 {
     double first = multiple * step;
-    if (first < lo)
+    if (!std::isfinite(first))
+        first = (multiple + 1) * step;
+    else if (first < lo)
         first += step;
     return first;
 }
+
+// A step beyond the doubles (labels too wide for a range near their limits) becomes the widest multiple of
+// its unit that a double holds.
+double Representable(double step, double unit)
+{
+    return std::isfinite(step) ? step : std::floor(std::numeric_limits<double>::max() / unit) * unit;
+}
+
+bool IsFiniteRange(double lo, double hi)
+{
+    return std::isfinite(lo) && std::isfinite(hi);
+}
 } // namespace
+
+double CurvaSpanTimes(double lo, double hi, double f)
+{
+    const double span = hi - lo;
+    return std::isfinite(span) ? span * f : hi * f - lo * f;
+}
+
+double CurvaSpanOver(double lo, double hi, double d)
+{
+    const double span = hi - lo;
+    return std::isfinite(span) ? span / d : hi / d - lo / d;
+}
+
+double CurvaShare(double v, double lo, double hi)
+{
+    const double below = v - lo, span = hi - lo;
+    if (std::isfinite(below) && std::isfinite(span))
+        return below / span;
+    return (v / 2 - lo / 2) / (hi / 2 - lo / 2);
+}
 
 int CurvaRoundPixel(double e)
 {
@@ -49,15 +84,18 @@ int CurvaTruncPixel(double e)
 bool CurvaDecimalStep(double lo, double hi, int length, int extent, double& step, double& first)
 {
     const double span = std::fabs(hi - lo);
-    if (length <= 0 || !(span > kDecimalSpanLimit) || !std::isfinite(span))
+    if (length <= 0 || !(span > kDecimalSpanLimit) || !IsFiniteRange(lo, hi))
         return false;
-    const double f = std::pow(10.0, std::floor(std::log10(span)));
-    const int k = std::max(1, static_cast<int>(length / (span / f)));
+    // A span beyond the doubles has its decade taken from a tenth of it.
+    const double decade =
+        std::isfinite(span) ? std::log10(span) : std::log10(std::fabs(CurvaSpanOver(lo, hi, 10))) + 1;
+    const double f = std::pow(10.0, std::floor(decade));
+    const int k = std::max(1, static_cast<int>(length / std::fabs(CurvaSpanOver(lo, hi, f))));
     const double d = LabelDistance(extent);
     if (k < d)
     {
         const double multiple = std::max(1.0, std::floor(d / k));
-        step = std::floor((hi - lo) / f) + 1 > 1 ? multiple * f : f;
+        step = std::floor(CurvaSpanOver(lo, hi, f)) + 1 > 1 ? Representable(multiple * f, f) : f;
     }
     else if (k > d)
     {
@@ -73,7 +111,7 @@ bool CurvaDecimalStep(double lo, double hi, int length, int extent, double& step
 bool CurvaTimeStep(double lo, double hi, int length, int extent, double& step, double& first)
 {
     const double span = std::fabs(hi - lo);
-    if (length <= 0 || !(span > kTimeSpanLimit) || !std::isfinite(span))
+    if (length <= 0 || !(span > kTimeSpanLimit) || !IsFiniteRange(lo, hi))
         return false;
     struct Base
     {
@@ -82,7 +120,7 @@ bool CurvaTimeStep(double lo, double hi, int length, int extent, double& step, d
     };
     static const Base bases[] = {{0.48, 15}, {1.8, 60},   {3.5, 120},   {9, 300},       {29, 1200},
                                  {49, 3600}, {148, 7200}, {590, 14400}, {14400, 86400}, {100800, 1728000}};
-    const double perPixel = span / length;
+    const double perPixel = std::fabs(CurvaSpanOver(lo, hi, length));
     double b = 7776000;
     for (const Base& base : bases)
         if (perPixel < base.below)
@@ -90,23 +128,25 @@ bool CurvaTimeStep(double lo, double hi, int length, int extent, double& step, d
             b = base.seconds;
             break;
         }
-    const double n = std::floor((hi - lo) / b) + 1;
-    step = (std::floor(n * LabelDistance(extent) / length) + 1) * b;
+    const double n = std::floor(CurvaSpanOver(lo, hi, b)) + 1;
+    step = Representable((std::floor(n * LabelDistance(extent) / length) + 1) * b, b);
     first = FirstTick(std::trunc(lo / step), step, lo);
     return true;
 }
 
 void CurvaLimitTicks(double lo, double hi, double& step, double& first)
 {
-    const double span = hi - lo;
-    if (!(span > 0) || !std::isfinite(span))
+    if (!(hi > lo) || !IsFiniteRange(lo, hi))
         return;
-    if (step > 0 && span / step <= kCurvaMaxTicks && first + step != first)
+    if (step > 0 && CurvaSpanOver(lo, hi, step) <= kCurvaMaxTicks && first + step != first)
         return;
-    step = std::pow(10.0, std::ceil(std::log10(span / kCurvaMaxTicks)));
-    // Where lo is so large that such a step does not move it, a step of one unit in its last digit does.
+    step = std::pow(10.0, std::ceil(std::log10(CurvaSpanOver(lo, hi, kCurvaMaxTicks))));
+    // Where lo is so large that such a step does not move it, a step of one unit in its last digit does;
+    // the largest double has no neighbour above, so its unit is the distance below.
+    const double magnitude = std::fabs(lo);
+    const double above = std::nextafter(magnitude, std::numeric_limits<double>::infinity());
     const double least =
-        std::nextafter(std::fabs(lo), std::numeric_limits<double>::infinity()) - std::fabs(lo);
+        std::isfinite(above) ? above - magnitude : magnitude - std::nextafter(magnitude, 0.0);
     step = std::max(step, least);
     first = FirstTick(std::floor(lo / step), step, lo);
 }
@@ -166,8 +206,11 @@ int wxCurvaScale::D2P(double v, int length, bool vertical) const
         hi = std::log10(hi);
         v = std::log10(v);
     }
-    const int e = CurvaRoundPixel((v - lo) * length / (hi - lo));
-    return vertical ? length - e : e;
+    double e = (v - lo) * length / (hi - lo);
+    if (!std::isfinite(e))
+        e = CurvaShare(v, lo, hi) * length;
+    const int p = CurvaRoundPixel(e);
+    return vertical ? length - p : p;
 }
 
 double wxCurvaScale::P2D(int pixel, int length, bool vertical) const
@@ -180,8 +223,14 @@ double wxCurvaScale::P2D(int pixel, int length, bool vertical) const
         lo = std::log10(lo);
         hi = std::log10(hi);
     }
-    const double u =
-        vertical ? double(length - pixel) * (hi - lo) / length + lo : (hi - lo) * pixel / length + lo;
+    const double along = vertical ? double(length) - pixel : pixel;
+    double u = vertical ? along * (hi - lo) / length + lo : (hi - lo) * along / length + lo;
+    if (!std::isfinite(u))
+    {
+        // Between the ends of a span beyond the doubles.
+        const double share = along / length;
+        u = lo * (1 - share) + hi * share;
+    }
     return m_log ? std::pow(10.0, u) : u;
 }
 
@@ -197,7 +246,7 @@ void wxCurvaScale::CalcExtraMinMax(double& min, double& max) const
             min = std::pow(10.0, std::log10(min) - (std::log10(max) - std::log10(min)) * m_extraMin);
         }
         else
-            min = min - (max - min) * m_extraMin;
+            min = min - CurvaSpanTimes(min, max, m_extraMin);
     }
     if (m_extraMax > 0)
     {
@@ -207,6 +256,6 @@ void wxCurvaScale::CalcExtraMinMax(double& min, double& max) const
             max = std::pow(10.0, std::log10(max) + (std::log10(max) - std::log10(low)) * m_extraMax);
         }
         else
-            max = max + (max - min) * m_extraMax;
+            max = max + CurvaSpanTimes(min, max, m_extraMax);
     }
 }

@@ -8,6 +8,10 @@
 // int and the drawing back-end still takes every coordinate.
 constexpr int kCurvaMaxPixel = 1 << 22;
 
+// Pen widths and fixed axis thicknesses are kept below this: wider than any screen, and small enough that
+// the sums of the layout and of the drawing stay far inside an int.
+constexpr int kCurvaMaxWidth = 1 << 14;
+
 // A walk over tick values stops after this many ticks; the step is refitted to stay below it.
 constexpr int kCurvaMaxTicks = 2000;
 
@@ -22,6 +26,13 @@ int CurvaRoundPixel(double e);
 
 // The same clamped, truncated towards zero.
 int CurvaTruncPixel(double e);
+
+// (hi - lo) * f, (hi - lo) / d and the share (v - lo) / (hi - lo) of the way from lo to hi at v: as
+// written where the differences fit in a double, else from the ends scaled first, so that a range between
+// finite ends wider than the doubles hold (-DBL_MAX to DBL_MAX) keeps its proportions.
+double CurvaSpanTimes(double lo, double hi, double f);
+double CurvaSpanOver(double lo, double hi, double d);
+double CurvaShare(double v, double lo, double hi);
 
 // Decimal tick steps for the span lo..hi over length pixels with labels extent pixels long; false (step and
 // first untouched) when length <= 0 or the span is empty.

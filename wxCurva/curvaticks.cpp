@@ -8,11 +8,33 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <exception>
 
 namespace
 {
 // About three thousand years either side of 1970: beyond that no calendar label means anything.
 constexpr double kLatestSeconds = 1e11;
+
+// The toolkit's date parser reads %r through a copy of the text that it frees before going on, so the
+// directive reaches it spelt out as strftime writes it.
+wxString ParsableFormat(const wxString& format)
+{
+    wxString result;
+    for (wxString::const_iterator i = format.begin(); i != format.end(); ++i)
+    {
+        if (*i != '%' || i + 1 == format.end())
+        {
+            result << *i;
+            continue;
+        }
+        ++i;
+        if (*i == 'r')
+            result << "%I:%M:%S %p";
+        else
+            result << '%' << *i;
+    }
+    return result;
+}
 
 // Time zones that wxDateTime knows; any other stored number is taken as local time.
 bool IsKnownTimeZone(int timeZone)
@@ -183,8 +205,17 @@ bool wxCurvaTickLabels::Parse(const wxString& text, double& value) const
         return text.ToDouble(&value);
     wxDateTime time;
     wxString::const_iterator end;
-    if (!time.ParseFormat(text, m_format, wxDefaultDateTime, &end) || end != text.end() || !time.IsValid())
+    try
+    {
+        if (!time.ParseFormat(text, ParsableFormat(m_format), wxDefaultDateTime, &end) || end != text.end() ||
+            !time.IsValid())
+            return false;
+    }
+    catch (const std::exception&)
+    {
+        // The parser throws on some texts that the format does not describe.
         return false;
+    }
     // Labels of a fixed zone were written in that zone, so read them back in it.
     if (IsKnownTimeZone(m_timeZone))
         time.MakeFromTimezone(wxDateTime::TimeZone(static_cast<wxDateTime::TZ>(m_timeZone)));

@@ -364,6 +364,49 @@ TEST_F(ChartSettings, GarbageLoadsAsDefaults)
 
 namespace
 {
+// Widths that another client stored as large as an int holds (a pen width reads back clamped to INT_MAX).
+struct HugeWidthCase
+{
+    const char* name;
+    const char* settings;
+};
+
+const HugeWidthCase kHugeWidths[] = {
+    {"LeftAxisWidth", "[Chart/AxesY/0]\nWidth=2147483647\n"},
+    {"RightAxisWidth", "[Chart/AxesY/0]\nWidth=99999999999\nPosition=1\n"},
+    {"TopAxisWidth", "[Chart/AxisX]\nWidth=2147483647\nPosition=1\n"},
+    {"RightAxisPen", "[Chart/AxesY/0]\nPen=0,0,0,99999999999,100,130\nPosition=1\n"},
+};
+
+class HugeWidthTable : public ChartTest, public ::testing::WithParamInterface<HugeWidthCase>
+{
+};
+} // namespace
+
+// Such widths are bounded on loading to what a screen can show, so the layout's and the drawing's sums stay
+// inside an int; a chart whose axes leave no room draws no plot area.
+TEST_P(HugeWidthTable, AreBoundedBeforeTheLayout)
+{
+    wxCurvaChart* chart = MakeInteractiveChart();
+    {
+        ChartConfig config(wxString("[Chart]\n") + GetParam().settings);
+        ASSERT_TRUE(chart->Load());
+    }
+    chart->Refresh();
+    std::unique_ptr<wxBitmap> bitmap(chart->CreateBitmap(1, 1));
+    EXPECT_TRUE(bitmap);
+    for (wxCurvaAxis* axis : {&chart->AxisX(), &chart->AxisY(0)})
+    {
+        EXPECT_LE(axis->GetWidth(), 16384);
+        EXPECT_LE(axis->Pen().GetWidth(), 16384);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, HugeWidthTable, ::testing::ValuesIn(kHugeWidths),
+                         [](const ::testing::TestParamInfo<HugeWidthCase>& info) { return info.param.name; });
+
+namespace
+{
 bool IsRed(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 wxCurvaAxis MakeAxis(double min, double max, bool log = false)
@@ -85,6 +87,31 @@ TEST(AxisTicks, WalksEndOnHugeRangesAndDeepZooms)
     axis.Draw(canvas.DC(), area, 0, true);
     EXPECT_NE(axis.GetFirst() + axis.GetStep(), axis.GetFirst());
     axis.GetExtent(canvas.DC(), true);
+}
+
+// Ranges whose span (or whose quotient max/min on a log scale) is beyond the doubles get a few ticks, and
+// the tick in the middle of the range is drawn in the middle of the area.
+TEST(AxisTicks, RangesBeyondTheDoubles)
+{
+    struct Case
+    {
+        double min, max;
+        bool log;
+    };
+    const double top = std::numeric_limits<double>::max();
+    const wxRect area(50, 20, 500, 300);
+    for (const Case& c : {Case{-1e308, 1e308, false}, Case{-top, top, false}, Case{1e-300, 1e300, true}})
+    {
+        SCOPED_TRACE(c.max);
+        TestCanvas canvas(600, 400);
+        wxCurvaAxis axis = MakeAxis(c.min, c.max, c.log);
+        axis.TickLabels().SetFormat("%g");
+        axis.GridPen() = *wxBLACK_PEN;
+        axis.Draw(canvas.DC(), area, 0, false);
+        // Steps over 600 decades or over twice the largest end.
+        EXPECT_LE(c.log ? 600 / axis.GetStep() : 2 * (c.max / axis.GetStep()), 10);
+        EXPECT_TRUE(canvas.InkedNear(area.x + 250, area.y + 150));
+    }
 }
 
 namespace

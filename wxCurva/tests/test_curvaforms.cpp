@@ -155,6 +155,49 @@ TEST(TickFormat, ParseByKind)
     EXPECT_FALSE(stamp.Parse("13.02.2009", value));
 }
 
+namespace
+{
+// Texts read with time formats that the toolkit's date parser cannot take as they stand (%r), in UTC.
+struct ParseCase
+{
+    const char* format;
+    const char* text;
+    bool parsed;
+};
+
+class TimeParse : public ::testing::TestWithParam<ParseCase>
+{
+};
+} // namespace
+
+TEST_P(TimeParse, ReadsTheLabelsItWritesAndRefusesOtherTexts)
+{
+    const ParseCase& c = GetParam();
+    wxCurvaTickLabels labels = Labels(c.format);
+    ASSERT_EQ(labels.GetFormatType(), wxTICK_FORMAT_TIME);
+    labels.SetTimeZone(wxDateTime::GMT0);
+    double value = 0;
+    ASSERT_EQ(labels.Parse(c.text, value), c.parsed);
+    if (c.parsed)
+    {
+        EXPECT_EQ(labels.Format(value), c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directives, TimeParse,
+                         ::testing::Values(ParseCase{"%r%r", "11:31:30 PM11:31:30 PM", true},
+                                           ParseCase{"%r%p", "11:31:30 PMPM", true},
+                                           ParseCase{"%d.%m.%Y %r", "13.02.2009 11:31:30 PM", true},
+                                           ParseCase{"100%%r %H", "100%r 23", true},
+                                           ParseCase{"%r%r", "11:31:30 PM", false},
+                                           ParseCase{"%r x", "garbage", false}));
+
+TEST(TickFormat, TextsWithNulReachNoCRoutine)
+{
+    for (const wxString& format : {wxString("%H\0%M", 5), wxString("x\0%r%r", 6), wxString("%.1f\0 mm", 8)})
+        EXPECT_EQ(Labels(format).GetFormatType(), wxTICK_FORMAT_NONE);
+}
+
 TEST(TickFormat, CustomCallbacksAndTheirSettingsForm)
 {
     wxCurvaTickLabels labels = Labels("%.1f");

@@ -87,6 +87,39 @@ TEST(ScalePixels, DeepZoomsStayInsideTheSafeRange)
     EXPECT_EQ(CurvaTruncPixel(1e300), kCurvaMaxPixel);
 }
 
+namespace
+{
+// Ranges whose span is beyond the doubles though both ends are finite, over 500 pixels.
+struct WideCase
+{
+    double lo, hi, value;
+    int pixel;
+};
+
+class WideRange : public ::testing::TestWithParam<WideCase>
+{
+};
+} // namespace
+
+TEST_P(WideRange, PixelsAndValuesOfPixels)
+{
+    const WideCase& c = GetParam();
+    const wxCurvaScale scale = Scale(c.lo, c.hi);
+    EXPECT_EQ(scale.D2P(c.value, 500, false), c.pixel);
+    EXPECT_EQ(scale.D2P(c.value, 500, true), 500 - c.pixel);
+    EXPECT_NEAR(scale.P2D(c.pixel, 500, false), c.value, 1e-12 * c.hi);
+    EXPECT_NEAR(scale.P2D(500 - c.pixel, 500, true), c.value, 1e-12 * c.hi);
+}
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(BeyondTheDoubles, WideRange,
+                         ::testing::Values(WideCase{-1e308, 1e308, 0, 250},
+                                           WideCase{-1e308, 1e308, 5e307, 375},
+                                           WideCase{-1e308, 1e308, 1e308, 500}, WideCase{-kMax, kMax, 0, 250},
+                                           WideCase{-kMax, kMax, -kMax, 0},
+                                           WideCase{-kMax, kMax, kMax, 500}));
+
 TEST(ScaleMargins, LinearAndLogarithmic)
 {
     wxCurvaScale linear;
@@ -143,6 +176,12 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DecimalStep,
                                            StepCase{-7, 3, 200, 50, 5, -5},    // labels 100 apart, r = 2
                                            StepCase{0, 10, 350, 30, 2.5, 0})); // r = 4
 
+// Spans beyond the doubles; labels too wide for the range leave the widest step that a double holds.
+INSTANTIATE_TEST_SUITE_P(BeyondTheDoubles, DecimalStep,
+                         ::testing::Values(StepCase{-1e308, 1e308, 500, 30, 5e307, -1e308},
+                                           StepCase{-kMax, kMax, 500, 30, 1e308, -1e308},
+                                           StepCase{-1e308, 1e308, 500, 2200, 1e308, -1e308}));
+
 TEST(DecimalStep, DeclinesWithoutRoomOrSpan)
 {
     double step = 7, first = 8;
@@ -164,6 +203,12 @@ TEST(TimeStep, BaseStepsFromSecondsPerPixel)
     ASSERT_TRUE(CurvaTimeStep(0, 86400 * 365.0, 500, 40, step, first)); // 63072 s a pixel: 20 days
     EXPECT_EQ(step, 4 * 1728000.0); // 19 base steps of labels 80 apart over 500 pixels
     EXPECT_FALSE(CurvaTimeStep(5, 5 + 1e-8, 600, 50, step, first));
+
+    // A span beyond the doubles: labels 100 pixels apart over 500 pixels.
+    ASSERT_TRUE(CurvaTimeStep(-kMax, kMax, 500, 50, step, first));
+    EXPECT_NEAR(kMax / step * 2, 5, 0.01);
+    EXPECT_GE(first, -kMax);
+    EXPECT_LT(first, -kMax + step);
 }
 
 TEST(TickLimit, RefitsStepsThatWouldNotEnd)
@@ -178,6 +223,12 @@ TEST(TickLimit, RefitsStepsThatWouldNotEnd)
     step = 1e-9, first = 1e9;
     CurvaLimitTicks(1e9, 1e9 + 1e-6, step, first);
     EXPECT_NE(first + step, first);
+
+    // A range beyond the doubles.
+    step = 0.2, first = 0;
+    CurvaLimitTicks(-kMax, kMax, step, first);
+    EXPECT_EQ(step, 1e306);
+    EXPECT_DOUBLE_EQ(first, -1.79e308);
 
     // A step that fits is kept.
     step = 2, first = 0;
@@ -210,4 +261,27 @@ TEST(RangeArithmetic, ShiftAndZoomLinearAndLog)
     range.ZoomRel(-0.5, cy);
     EXPECT_DOUBLE_EQ(range.xmin, -4);
     EXPECT_NEAR(range.y[0].max, 10 * std::pow(10.0, 0.75), 1e-9);
+}
+
+TEST(RangeArithmetic, RangesBeyondTheDoubles)
+{
+    wxCurvaRange range;
+    range.xmin = -1e308, range.xmax = 1e308;
+    range.ShiftRelX(0.1);
+    EXPECT_DOUBLE_EQ(range.xmin, -8e307);
+    EXPECT_DOUBLE_EQ(range.xmax, 1.2e308);
+
+    range.xmin = -kMax, range.xmax = kMax;
+    const double cy[] = {0};
+    range.ZoomRel(-0.5, 1e308, cy);
+    EXPECT_DOUBLE_EQ(range.xmin, -3.9884656743115785e307);
+    EXPECT_DOUBLE_EQ(range.xmax, 1.3988465674311579e308);
+
+    wxCurvaScale scale;
+    scale.SetExtraMin(0.1);
+    scale.SetExtraMax(0.1);
+    double min = -1e308, max = 1e308;
+    scale.CalcExtraMinMax(min, max);
+    EXPECT_DOUBLE_EQ(min, -1.2e308);
+    EXPECT_DOUBLE_EQ(max, 1.22e308);
 }
