@@ -1,7 +1,9 @@
 #include "wxCurva/curvachartex.h"
 
 #include "wxCurva/chartbasewind.h"
+#include "wxCurva/curvamenus.h"
 #include "wxCurva/curvarangectrl.h"
+#include "wxCurva/curvastored.h"
 
 wxCurvaChartEx::wxCurvaChartEx(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxCurvaChart(parent, id, pos, size, style)
@@ -13,6 +15,45 @@ wxCurvaChartEx::wxCurvaChartEx(wxWindow* parent, int id, const wxPoint& pos, con
 
 wxCurvaChartEx::wxCurvaChartEx(wxCurvaChartEx& other) : wxCurvaChart(other)
 {
+}
+
+wxCurvaChartEx* wxCurvaChartEx::CreateFromConf(wxWindow* parent, const wxString& name, long style)
+{
+    auto* chart = new wxCurvaChartEx(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    if (!name.empty())
+        CurvaBuildFromConf(*chart, name,
+                           [chart] { chart->AddPlot(wxString(), 0, nullptr, nullptr, *wxBLACK_PEN); });
+    return chart;
+}
+
+wxMenu* wxCurvaChartEx::MenuChart()
+{
+    return CurvaMenuChart(*this, this);
+}
+
+wxMenu* wxCurvaChartEx::MenuAxisX()
+{
+    return MenuAxis(-1);
+}
+
+wxMenu* wxCurvaChartEx::MenuAxisY(unsigned axis)
+{
+    return MenuAxis(static_cast<int>(axis));
+}
+
+wxMenu* wxCurvaChartEx::MenuAxis(int axis)
+{
+    return CurvaMenuAxis(*this, axis);
+}
+
+wxMenu* wxCurvaChartEx::MenuPlot(unsigned plot)
+{
+    return CurvaMenuPlot(*this, plot);
+}
+
+wxMenu* wxCurvaChartEx::MenuText(unsigned text)
+{
+    return CurvaMenuText(text);
 }
 
 wxCurvaChartEx* wxCurvaChartEx::Clone(wxWindow* parent)
