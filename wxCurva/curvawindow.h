@@ -49,7 +49,6 @@ protected:
 
     void OnSize(wxSizeEvent& event);
 
-
 private:
     void UpdateReadout();
     void PlaceReadouts();
