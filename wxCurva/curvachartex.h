@@ -38,9 +38,4 @@ public:
 protected:
     // axis -1: the X axis; MenuAxisX and MenuAxisY both come here.
     virtual wxMenu* MenuAxis(int axis);
-
-private:
-    wxEvtHandler* Window() const;
-    void Notify(int changed);
-    void Post(int id);
 };

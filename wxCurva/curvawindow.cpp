@@ -10,7 +10,6 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace
 {
@@ -104,25 +103,12 @@ void wxCurvaWindow::SynchronizeAll()
 
 bool wxCurvaWindow::Save()
 {
-    wxConfigBase* config = wxCurvaConfig();
-    if (!config)
-        return false;
-    config->Write("SashPosition", static_cast<long>(m_splitter->GetGridHeight()));
-    m_chartEx->Save();
-    return true;
+    return SaveWindow();
 }
 
 bool wxCurvaWindow::Load()
 {
-    wxConfigBase* config = wxCurvaConfig();
-    if (!config)
-        return false;
-    const long height = config->ReadLong("SashPosition", -1);
-    if (height != -1)
-        m_splitter->SetGridHeight(static_cast<int>(height));
-    m_chartEx->Load();
-    SynchronizeAll();
-    return true;
+    return LoadWindow();
 }
 
 void wxCurvaWindow::OnCursor(wxCommandEvent& event)
@@ -249,32 +235,12 @@ void wxCurvaWindow::OnCursorMode(wxCommandEvent&)
 
 void wxCurvaWindow::OnMinMaxChange(wxCommandEvent& event)
 {
-    const std::unique_ptr<double> value(static_cast<double*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    if (!value)
-        return;
-    const int index = event.GetInt();
-    if (index >= static_cast<int>(m_chart->AxisYNums()))
-        return;
-    wxCurvaAxis& axis = index < 0 ? m_chart->AxisX() : m_chart->AxisY(static_cast<unsigned>(index));
-    if (event.GetExtraLong() != 0)
-        axis.SetRange(*value, axis.GetMax());
-    else
-        axis.SetRange(axis.GetMin(), *value);
-    m_chart->Refresh();
-    wxCommandEvent scale(wxEVT_MENU, wxID_CURVA_SCALE);
-    scale.SetInt(index < 0 ? 1 : 2);
-    OnScale(scale);
+    ApplyAxisEnd(event);
 }
 
 void wxCurvaWindow::OnSize(wxSizeEvent& event)
 {
-    if (m_splitter)
-    {
-        const wxSize client = GetClientSize();
-        m_splitter->SetSize(client);
-        m_splitter->SetSashPosition(client.y - m_splitter->GetGridHeight(), true);
-    }
+    FitSplitter();
     if (m_readX && CursorVisible())
     {
         wxCommandEvent moved(wxEVT_MENU, wxID_CURVA_CURSOR_MOVED);
