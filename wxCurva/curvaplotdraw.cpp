@@ -14,6 +14,8 @@
 
 namespace
 {
+using Segments = CurvaSegments;
+
 // Where the rows of a series land in the plot area.
 class Placement
 {
@@ -73,54 +75,6 @@ private:
     const double* m_x;
     const double* m_y;
     unsigned m_columns;
-};
-
-// The segments of one drawing. Where the DC draws through a graphics context (every DC of the GTK port
-// that shows on screen or in a bitmap) they are stroked in batches, one path of many lines each, since
-// stroking costs far more per call than per line.
-class Segments
-{
-public:
-    explicit Segments(wxDC* dc) : m_dc(dc), m_context(dc->GetGraphicsContext()) {}
-    ~Segments() { Flush(); }
-    Segments(const Segments&) = delete;
-    Segments& operator=(const Segments&) = delete;
-
-    void Line(int x1, int y1, int x2, int y2)
-    {
-        ++m_count;
-        if (!m_context)
-        {
-            m_dc->DrawLine(x1, y1, x2, y2);
-            return;
-        }
-        m_begins[m_pending] = wxPoint2DDouble(x1, y1);
-        m_ends[m_pending] = wxPoint2DDouble(x2, y2);
-        m_dc->CalcBoundingBox(x1, y1);
-        m_dc->CalcBoundingBox(x2, y2);
-        if (++m_pending == kBatch)
-            Flush();
-    }
-
-    // Strokes what is pending; before the DC's pen changes.
-    void Flush()
-    {
-        if (m_pending > 0)
-            m_context->StrokeLines(m_pending, m_begins, m_ends);
-        m_pending = 0;
-    }
-
-    size_t Count() const { return m_count; }
-
-private:
-    static constexpr size_t kBatch = 16;
-
-    wxDC* m_dc;
-    wxGraphicsContext* m_context;
-    wxPoint2DDouble m_begins[kBatch];
-    wxPoint2DDouble m_ends[kBatch];
-    size_t m_pending = 0;
-    size_t m_count = 0;
 };
 
 // The rows to draw: all of them, or for a monotonic argument reaching beyond the X range the visible ones

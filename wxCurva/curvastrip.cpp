@@ -17,6 +17,32 @@ namespace
 // The stored steps of the X history and of every plot together stay within this many bytes.
 constexpr double kMaxHistoryBytes = 256.0 * 1024.0 * 1024.0;
 
+// Strips are drawn on whole pixels with many short segments, where smoothing their edges would cost most
+// of a redraw and show no better: off while the plots draw.
+class Aliased
+{
+public:
+    explicit Aliased(wxDC* dc) : m_context(dc->GetGraphicsContext())
+    {
+        if (m_context)
+        {
+            m_mode = m_context->GetAntialiasMode();
+            m_context->SetAntialiasMode(wxANTIALIAS_NONE);
+        }
+    }
+    ~Aliased()
+    {
+        if (m_context)
+            m_context->SetAntialiasMode(m_mode);
+    }
+    Aliased(const Aliased&) = delete;
+    Aliased& operator=(const Aliased&) = delete;
+
+private:
+    wxGraphicsContext* m_context;
+    wxAntialiasMode m_mode = wxANTIALIAS_DEFAULT;
+};
+
 double Clamp(double shift)
 {
     return std::min(std::max(shift, 0.0), 1.0);
@@ -131,6 +157,7 @@ bool wxStripChart::AddStep(double x, const double* values, unsigned n)
             gcdc = std::make_unique<wxGCDC>(GetRenderer()->CreateContext(client));
         wxDC* dc = gcdc ? static_cast<wxDC*>(gcdc.get()) : &client;
         dc->SetClippingRegion(area);
+        const Aliased aliased(dc);
         const std::vector<double>& history = m_history.Values();
         for (unsigned i = 0; i < n; ++i)
         {
@@ -165,6 +192,7 @@ void wxStripChart::DrawPlots(wxDC* dc, const wxRect& area, double xmin, double)
     if (counter == 0)
         return;
     dc->SetClippingRegion(area);
+    const Aliased aliased(dc);
     for (unsigned i = 0; i < PlotNums(); ++i)
     {
         const int axis = GetPlotAxisNumber(i);

@@ -1,6 +1,7 @@
 #include "wxCurva/curvastripplot.h"
 
 #include "wxCurva/curvaaxis.h"
+#include "wxCurva/curvaplotdraw.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -78,77 +79,80 @@ void wxStripPlot::Draw(wxDC* dc, const wxRect& area, const wxCurvaAxis& x, const
     const StripMap mapX(x, area.x, area.width, false);
     const StripMap mapY(y, area.y, area.height, true);
     dc->SetPen(Pen());
+    CurvaSegments out(dc);
     const auto at = [&](unsigned s)
     {
         const size_t i = s % size;
         return wxPoint(mapX.Pixel(xHistory[i]), mapY.Pixel(m_values[i]));
     };
+    // The steps column by column: the first step of a column and the rows its steps reach.
+    struct Column
+    {
+        wxPoint entry;
+        int low, high, exit;
+    };
+    const auto columns = [&](auto&& draw)
+    {
+        unsigned s = from;
+        while (true)
+        {
+            const wxPoint p = at(s);
+            Column column{p, p.y, p.y, p.y};
+            while (s < to)
+            {
+                const wxPoint next = at(s + 1);
+                if (next.x != p.x)
+                    break;
+                ++s;
+                column.low = std::min(column.low, next.y);
+                column.high = std::max(column.high, next.y);
+                column.exit = next.y;
+            }
+            draw(column);
+            if (s >= to)
+                break;
+            ++s;
+        }
+    };
     const int style = GetStyle();
     if (style == wxCURVA_STYLE_BARS)
     {
         const int base = mapY.Pixel(y.GetMin());
-        for (unsigned s = from;; ++s)
-        {
-            // Bars of one column drawn as the tallest of them.
-            const wxPoint p = at(s);
-            int top = p.y, bottom = p.y;
-            while (s < to && at(s + 1).x == p.x)
+        columns(
+            [&](const Column& c)
             {
-                ++s;
-                top = std::min(top, at(s).y);
-                bottom = std::max(bottom, at(s).y);
-            }
-            dc->DrawLine(p.x, base, p.x, top);
-            if (bottom > base)
-                dc->DrawLine(p.x, base, p.x, bottom);
-            if (s >= to)
-                break;
-        }
+                out.Line(c.entry.x, base, c.entry.x, std::min(c.low, base));
+                if (c.high > base)
+                    out.Line(c.entry.x, base, c.entry.x, c.high);
+            });
         return;
     }
     if (style == wxCURVA_STYLE_POINTS)
     {
-        wxPoint last(std::numeric_limits<int>::min(), 0);
-        for (unsigned s = from;; ++s)
-        {
-            const wxPoint p = at(s);
-            if (p != last)
-                dc->DrawLine(p.x, p.y, p.x, p.y + 1);
-            last = p;
-            if (s >= to)
-                break;
-        }
+        columns(
+            [&](const Column& c)
+            {
+                if (c.low == c.high)
+                    out.Line(c.entry.x, c.low, c.entry.x, c.low + 1);
+                else
+                    out.Line(c.entry.x, c.low, c.entry.x, c.high + 1);
+            });
         return;
     }
     if (from >= to)
         return;
-    // The poly-line through the steps, where steps share a column: entry, lowest, highest, exit.
-    std::vector<wxPoint> points;
-    points.reserve(
-        std::min<size_t>(static_cast<size_t>(to - from) + 1, 4 * static_cast<size_t>(area.width) + 8));
-    for (unsigned s = from; s <= to; ++s)
-    {
-        const wxPoint p = at(s);
-        if (s == to || at(s + 1).x != p.x)
+    // The poly-line through the steps: within a column its vertical extent, between columns the segment
+    // from the last step of one to the first of the next.
+    bool first = true;
+    wxPoint last;
+    columns(
+        [&](const Column& c)
         {
-            points.push_back(p);
-            continue;
-        }
-        int low = p.y, high = p.y, exit = p.y;
-        while (s < to && at(s + 1).x == p.x)
-        {
-            ++s;
-            exit = at(s).y;
-            low = std::min(low, exit);
-            high = std::max(high, exit);
-        }
-        points.push_back(p);
-        if (low != p.y)
-            points.emplace_back(p.x, low);
-        if (high != p.y)
-            points.emplace_back(p.x, high);
-        points.emplace_back(p.x, exit);
-    }
-    if (points.size() >= 2)
-        dc->DrawLines(static_cast<int>(points.size()), points.data());
+            if (!first)
+                out.Line(last.x, last.y, c.entry.x, c.entry.y);
+            if (c.low != c.high)
+                out.Line(c.entry.x, c.low, c.entry.x, c.high);
+            last = wxPoint(c.entry.x, c.exit);
+            first = false;
+        });
 }

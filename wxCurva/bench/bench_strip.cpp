@@ -53,6 +53,18 @@ public:
         return m_strip->AddStep(static_cast<double>(s), m_values.data(), kPlots);
     }
 
+    // Steps 0 ... n - 1 stored without drawing them one by one; returns the next step.
+    unsigned Fill(unsigned n)
+    {
+        for (unsigned i = 0; i < kPlots; ++i)
+            m_strip->Plot(i).SetVisible(false);
+        for (unsigned s = 0; s < n; ++s)
+            Step(s);
+        for (unsigned i = 0; i < kPlots; ++i)
+            m_strip->Plot(i).SetVisible(true);
+        return n;
+    }
+
 private:
     wxFrame* m_frame;
     wxStripChart* m_strip;
@@ -67,10 +79,8 @@ void BM_AddStep(benchmark::State& state)
     BenchStrip strip(history);
     if (!following)
         strip->AxisX().SetRange(0, 1e12);
-    unsigned s = 0;
     // The history filled first: steps then overwrite the oldest, as in a running strip.
-    for (; s < history; ++s)
-        strip.Step(s);
+    unsigned s = strip.Fill(history);
     for (auto _ : state)
         benchmark::DoNotOptimize(strip.Step(s++));
     state.SetItemsProcessed(state.iterations());
@@ -88,8 +98,7 @@ void BM_StripRedraw(benchmark::State& state)
 {
     const unsigned history = static_cast<unsigned>(state.range(0));
     BenchStrip strip(history);
-    for (unsigned s = 0; s < history; ++s)
-        strip.Step(s);
+    strip.Fill(history);
     strip->AxisX().SetRange(0, history);
     wxBitmap bitmap(kWidth, kHeight, 24);
     wxMemoryDC dc(bitmap);

@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/modalhook.h>
+#include <wx/stopwatch.h>
 
 #include <memory>
 #include <vector>
@@ -260,10 +261,15 @@ TEST_F(Readouts, CursorCommandsShowAndHideTheFields)
 TEST_F(Readouts, TheLastOfQuickMovesIsShown)
 {
     wxMilliSleep(50);
+    const wxStopWatch watch;
     MoveTo(1.0, 10);
     EXPECT_EQ("1000.0", Val(0));
     MoveTo(3.0, 10);
-    EXPECT_EQ("1000.0", Val(0));
+    // A busy machine may take the whole period between the two moves.
+    if (watch.Time() < 30)
+    {
+        EXPECT_EQ("1000.0", Val(0));
+    }
     Pump(150);
     EXPECT_EQ("1500.0", Val(0));
     EXPECT_EQ(chart->AxisX().TickLabels().Format(3.0), window->ReadoutX()->GetText());

@@ -4,6 +4,7 @@
 // the last step of a second shown, the strip dialog clamping, and the strip menus.
 
 #include "chartfixture.h"
+#include "drawing.h"
 
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
@@ -183,6 +184,61 @@ TEST_F(Strip, CopiesTakeAttributesAndSizeButNoSteps)
     EXPECT_EQ(9.0, clone->Plot(0).GetValue(9));
 }
 
+// Steps drawn on a 200 x 100 area with X and Y 0 ... 100: 2 pixels a unit across, 1 down.
+class StripDraw : public Strip
+{
+protected:
+    wxRect Drawn(wxStripChart* strip, unsigned from, unsigned to, int style = wxCURVA_STYLE_LINE)
+    {
+        wxCurvaAxis x("X", *wxBLACK_PEN, *wxBLACK_PEN), y("Y", *wxBLACK_PEN, *wxBLACK_PEN);
+        x.SetRange(0, 100);
+        y.SetRange(0, 100);
+        strip->Plot(0).SetStyle(style);
+        strip->Plot(0).Pen() = wxPen(*wxBLACK, 1);
+        TestCanvas canvas(200, 100);
+        strip->Plot(0).Draw(canvas.DC(), wxRect(0, 0, 200, 100), x, y, strip->History().Values(), from, to);
+        return canvas.InkedBox();
+    }
+    static void Add(wxStripChart* strip, double x, double v)
+    {
+        const double values[] = {v, 0, 0};
+        ASSERT_TRUE(strip->AddStep(x, values, 3));
+    }
+};
+
+TEST_F(StripDraw, LineThroughTheStepsAndOneExtentPerColumn)
+{
+    wxStripChart* strip = MakeStrip();
+    strip->SetShift(0);
+    for (int i = 0; i <= 9; ++i)
+        Add(strip, 10.0 * i, 50);
+    EXPECT_EQ(wxRect(0, 50, 181, 1), Drawn(strip, 0, 9));
+    // Many steps in one pixel column: its extent, from the lowest to the highest value.
+    strip->ResetHist();
+    for (int i = 0; i < 1000; ++i)
+        Add(strip, 50 + i * 1e-6, i % 2 ? 20 : 70);
+    EXPECT_EQ(wxRect(100, 30, 1, 51), Drawn(strip, 0, 999));
+    EXPECT_EQ(wxRect(), Drawn(strip, 5, 5));
+}
+
+TEST_F(StripDraw, BarsPointsAndAWrappedHistory)
+{
+    wxStripChart* strip = MakeStrip();
+    strip->SetShift(0);
+    strip->SetHistSize(4);
+    Add(strip, 10, 50);
+    Add(strip, 20, 80);
+    EXPECT_EQ(wxRect(20, 20, 21, 80), Drawn(strip, 0, 1, wxCURVA_STYLE_BARS));
+    EXPECT_EQ(wxRect(20, 20, 21, 32), Drawn(strip, 0, 1, wxCURVA_STYLE_POINTS));
+    // Steps 2 to 5 of a history of 4 sit at indexes 2, 3, 0 and 1.
+    Add(strip, 30, 10);
+    Add(strip, 40, 10);
+    Add(strip, 50, 10);
+    Add(strip, 60, 10);
+    EXPECT_EQ(6u, strip->History().GetCounter());
+    EXPECT_EQ(wxRect(60, 90, 61, 1), Drawn(strip, 2, 5));
+}
+
 class StripWindowTest : public ChartTest
 {
 protected:
@@ -237,13 +293,25 @@ TEST_F(StripWindowTest, ComesBackFromItsStoredGroup)
 TEST_F(StripWindowTest, GridFollowsOnceASecondAndEndsOnTheLastStep)
 {
     wxStripWindow* window = MakeWindow();
-    while (wxGetUTCTimeMillis() % 1000 > 300)
-        wxMilliSleep(10);
-    for (int s = 1; s <= 10; ++s)
+    // The burst must fall within one second; a busy machine may need another try.
+    bool withinASecond = false;
+    for (int attempt = 0; attempt < 5 && !withinASecond; ++attempt)
     {
-        const double values[] = {1.0 * s, 2.0 * s, 3.0 * s};
-        ASSERT_TRUE(window->AddStep(s, values, 3));
+        window->StripChart().ResetHist();
+        while (wxGetUTCTimeMillis() % 1000 > 100)
+            wxMilliSleep(5);
+        const long second = wxGetUTCTime();
+        Pump(0);
+        window->Grid().SetCellValue(0, 5, wxString());
+        window->Grid().SetCellValue(2, 5, wxString());
+        for (int s = 1; s <= 10; ++s)
+        {
+            const double values[] = {1.0 * s, 2.0 * s, 3.0 * s};
+            ASSERT_TRUE(window->AddStep(s, values, 3));
+        }
+        withinASecond = wxGetUTCTime() == second;
     }
+    ASSERT_TRUE(withinASecond);
     EXPECT_EQ("1.0", Val(window, 0));
     EXPECT_EQ("3.0", Val(window, 2));
     const double wrong[] = {99};
