@@ -1,8 +1,11 @@
 // Strip chart costs on a 1600 x 900 chart of 16 plots: AddStep with a history of 1,000 and of 100,000
 // steps, inside a standing X range (one segment per plot on the window) and with the range following the
 // steps (a jump each 0.1 % of the width makes a full redraw, which the window's paint then does: it is
-// measured apart); and the full redraw of a filled strip. Runs on a display (xvfb-run -a bench_strip).
+// measured apart); the full redraw of a filled strip; one second of a strip at 100 updates a second;
+// and, as the reference, the redraw of a chart of the same plots as data series.
+// Runs on a display (xvfb-run -a bench_strip).
 
+#include "wxCurva/curvachart.h"
 #include "wxCurva/curvastrip.h"
 
 #include <wx/app.h>
@@ -106,4 +109,62 @@ void BM_StripRedraw(benchmark::State& state)
         strip->DoDrawing(&dc);
 }
 BENCHMARK(BM_StripRedraw)->Arg(1000)->Arg(100000)->ArgNames({"history"})->Unit(benchmark::kMillisecond);
+
+// One second of a running strip at 100 updates a second: 100 steps of 16 plots with a history of 100,000
+// and the range following them, and the full redraw (into a bitmap, standing in for the window's paint)
+// after each step that made the range jump. The time of one iteration over one second is the share of
+// a core.
+void BM_SecondAt100Hz(benchmark::State& state)
+{
+    constexpr unsigned kHistory = 100000;
+    BenchStrip strip(kHistory);
+    unsigned s = strip.Fill(kHistory);
+    strip->AxisX().SetRange(0, kHistory);
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    int redraws = 0;
+    for (auto _ : state)
+        for (int i = 0; i < 100; ++i)
+        {
+            const double before = strip->AxisX().GetMin();
+            strip.Step(s++);
+            if (strip->AxisX().GetMin() != before)
+            {
+                strip->DoDrawing(&dc);
+                ++redraws;
+            }
+        }
+    state.counters["redraws_per_second"] = benchmark::Counter(redraws, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SecondAt100Hz)->Unit(benchmark::kMillisecond);
+
+// The reference in the same run: a chart of the same size with 16 plots of 100,000 rows each drawn by the
+// library's dense-series drawing.
+void BM_ChartRedrawReference(benchmark::State& state)
+{
+    wxFrame* frame =
+        new wxFrame(nullptr, wxID_ANY, "Reference", wxPoint(0, 0), wxSize(kWidth + 50, kHeight + 50));
+    auto* chart = new wxCurvaChart(frame, wxID_ANY, wxPoint(0, 0), wxSize(kWidth, kHeight));
+    chart->SetClientSize(kWidth, kHeight);
+    chart->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
+    for (unsigned i = 0; i < kPlots; ++i)
+    {
+        std::vector<double> y(100000);
+        for (unsigned s = 0; s < y.size(); ++s)
+            y[s] = i + std::sin(s * 1e-3 + i) + ((s * 2654435761u + i) >> 28) / 32.0;
+        chart->AddPlot(wxString::Format("Tag %u", i), vData(1.0, 0.0, std::move(y), 1),
+                       wxPen(wxColour(15 * i, 0, 255 - 15 * i), 1));
+    }
+    chart->AxisY(0).SetRange(-2, 2 + kPlots);
+    chart->AxisX().SetRange(0, 100000);
+    frame->Show();
+    wxTheApp->Yield(true);
+    chart->Refresh();
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state)
+        chart->DoDrawing(&dc);
+    frame->Destroy();
+}
+BENCHMARK(BM_ChartRedrawReference)->Unit(benchmark::kMillisecond);
 } // namespace
