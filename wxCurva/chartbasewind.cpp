@@ -1,6 +1,7 @@
 #include "wxCurva/chartbasewind.h"
 
 #include "wxCurva/chartbase.h"
+#include "wxCurva/curvaconfig.h"
 #include "wxCurva/curvagrid.h"
 #include "wxCurva/curvasplitter.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxCurvaBaseWindow, wxWindow)
@@ -328,4 +330,56 @@ void wxCurvaBaseWindow::OnSetup(wxCommandEvent&)
 void wxCurvaBaseWindow::OnAddText(wxCommandEvent&)
 {
     DoAddText();
+}
+
+bool wxCurvaBaseWindow::SaveWindow()
+{
+    wxConfigBase* config = wxCurvaConfig();
+    if (!config)
+        return false;
+    config->Write("SashPosition", static_cast<long>(m_splitter->GetGridHeight()));
+    m_chart->Save();
+    return true;
+}
+
+bool wxCurvaBaseWindow::LoadWindow()
+{
+    wxConfigBase* config = wxCurvaConfig();
+    if (!config)
+        return false;
+    const long height = config->ReadLong("SashPosition", -1);
+    if (height != -1)
+        m_splitter->SetGridHeight(static_cast<int>(height));
+    m_chart->Load();
+    SynchronizeAll();
+    return true;
+}
+
+void wxCurvaBaseWindow::ApplyAxisEnd(wxCommandEvent& event)
+{
+    const std::unique_ptr<double> value(static_cast<double*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!value)
+        return;
+    const int index = event.GetInt();
+    if (index >= static_cast<int>(m_chart->AxisYNums()))
+        return;
+    wxCurvaAxis& axis = index < 0 ? m_chart->AxisX() : m_chart->AxisY(static_cast<unsigned>(index));
+    if (event.GetExtraLong() != 0)
+        axis.SetRange(*value, axis.GetMax());
+    else
+        axis.SetRange(axis.GetMin(), *value);
+    m_chart->Refresh();
+    wxCommandEvent scale(wxEVT_MENU, wxID_CURVA_SCALE);
+    scale.SetInt(index < 0 ? 1 : 2);
+    OnScale(scale);
+}
+
+void wxCurvaBaseWindow::FitSplitter()
+{
+    if (!m_splitter)
+        return;
+    const wxSize client = GetClientSize();
+    m_splitter->SetSize(client);
+    m_splitter->SetSashPosition(client.y - m_splitter->GetGridHeight(), true);
 }

@@ -125,6 +125,16 @@ protected:
     // The Y axis markers toggled together: all hidden when any was shown, else all shown.
     void ToggleLines(int axis);
 
+    // What the windows over this one share. "SashPosition" (the grid pane's height) and the chart's
+    // settings at the configuration's current path; false without a configuration.
+    bool SaveWindow();
+    bool LoadWindow();
+    // The axis end the range editor sent (command 9002): applied, the chart redrawn and the scale handler
+    // told. The editor's value is freed whatever the axis.
+    void ApplyAxisEnd(wxCommandEvent& event);
+    // The splitter takes the client area, and the grid pane keeps its height.
+    void FitSplitter();
+
     wxCurvaBase* m_chart;
     wxCurvaGrid* m_grid = nullptr;
     wxCurvaSplitter* m_splitter;

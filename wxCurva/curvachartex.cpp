@@ -1,7 +1,10 @@
 #include "wxCurva/curvachartex.h"
 
 #include "wxCurva/chartbasewind.h"
+#include "wxCurva/curvamenus.h"
+#include "wxCurva/curvanotify.h"
 #include "wxCurva/curvarangectrl.h"
+#include "wxCurva/curvastored.h"
 
 wxCurvaChartEx::wxCurvaChartEx(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxCurvaChart(parent, id, pos, size, style)
@@ -15,6 +18,45 @@ wxCurvaChartEx::wxCurvaChartEx(wxCurvaChartEx& other) : wxCurvaChart(other)
 {
 }
 
+wxCurvaChartEx* wxCurvaChartEx::CreateFromConf(wxWindow* parent, const wxString& name, long style)
+{
+    auto* chart = new wxCurvaChartEx(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    if (!name.empty())
+        CurvaBuildFromConf(*chart, name,
+                           [chart] { chart->AddPlot(wxString(), 0, nullptr, nullptr, *wxBLACK_PEN); });
+    return chart;
+}
+
+wxMenu* wxCurvaChartEx::MenuChart()
+{
+    return CurvaMenuChart(*this, this);
+}
+
+wxMenu* wxCurvaChartEx::MenuAxisX()
+{
+    return MenuAxis(-1);
+}
+
+wxMenu* wxCurvaChartEx::MenuAxisY(unsigned axis)
+{
+    return MenuAxis(static_cast<int>(axis));
+}
+
+wxMenu* wxCurvaChartEx::MenuAxis(int axis)
+{
+    return CurvaMenuAxis(*this, axis);
+}
+
+wxMenu* wxCurvaChartEx::MenuPlot(unsigned plot)
+{
+    return CurvaMenuPlot(*this, plot);
+}
+
+wxMenu* wxCurvaChartEx::MenuText(unsigned text)
+{
+    return CurvaMenuText(text);
+}
+
 wxCurvaChartEx* wxCurvaChartEx::Clone(wxWindow* parent)
 {
     auto* copy = new wxCurvaChartEx(*this);
@@ -23,38 +65,10 @@ wxCurvaChartEx* wxCurvaChartEx::Clone(wxWindow* parent)
     return copy;
 }
 
-wxEvtHandler* wxCurvaChartEx::Window() const
-{
-    wxWindow* parent = GetParent();
-    wxWindow* window = parent ? parent->GetParent() : nullptr;
-    return window ? window->GetEventHandler() : nullptr;
-}
-
-void wxCurvaChartEx::Notify(int changed)
-{
-    wxEvtHandler* window = Window();
-    if (!window)
-        return;
-    wxCommandEvent event(wxEVT_MENU, wxID_CURVA_SCALE);
-    event.SetEventObject(this);
-    event.SetInt(changed);
-    window->ProcessEvent(event);
-}
-
-void wxCurvaChartEx::Post(int id)
-{
-    wxEvtHandler* window = Window();
-    if (!window)
-        return;
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(this);
-    wxPostEvent(window, event);
-}
-
 void wxCurvaChartEx::OnCursorMoving(int x, int y)
 {
     wxCurvaChart::OnCursorMoving(x, y);
-    Post(wxID_CURVA_CURSOR_MOVED);
+    CurvaPostWindow(this, wxID_CURVA_CURSOR_MOVED);
 }
 
 void wxCurvaChartEx::OnDoubleClick(int x, int y)
@@ -62,47 +76,47 @@ void wxCurvaChartEx::OnDoubleClick(int x, int y)
     bool refused = false;
     wxCurvaTextRangeCtrl::Open(this, x, y, &refused);
     if (!refused)
-        Post(wxID_CURVA_DOUBLE_CLICK);
+        CurvaPostWindow(this, wxID_CURVA_DOUBLE_CLICK);
 }
 
 void wxCurvaChartEx::OnScrollingX(int dx)
 {
     wxCurvaChart::OnScrollingX(dx);
-    Notify(1);
+    CurvaNotifyWindow(this, wxID_CURVA_SCALE, 1);
 }
 
 void wxCurvaChartEx::OnScrollingY(int dy, int axis)
 {
     wxCurvaChart::OnScrollingY(dy, axis);
-    Notify(2);
+    CurvaNotifyWindow(this, wxID_CURVA_SCALE, 2);
 }
 
 void wxCurvaChartEx::OnScrolling(wxPoint delta)
 {
     wxCurvaChart::OnScrolling(delta);
-    Notify(3);
+    CurvaNotifyWindow(this, wxID_CURVA_SCALE, 3);
 }
 
 void wxCurvaChartEx::OnZoomingX(int x, int dx)
 {
     wxCurvaChart::OnZoomingX(x, dx);
-    Notify(1);
+    CurvaNotifyWindow(this, wxID_CURVA_SCALE, 1);
 }
 
 void wxCurvaChartEx::OnZoomingY(int y, int dy, int axis)
 {
     wxCurvaChart::OnZoomingY(y, dy, axis);
-    Notify(2);
+    CurvaNotifyWindow(this, wxID_CURVA_SCALE, 2);
 }
 
 void wxCurvaChartEx::OnZooming(wxPoint p1, wxPoint p2)
 {
     wxCurvaChart::OnZooming(p1, p2);
-    Notify(3);
+    CurvaNotifyWindow(this, wxID_CURVA_SCALE, 3);
 }
 
 void wxCurvaChartEx::OnZooming(wxPoint p, int delta)
 {
     wxCurvaChart::OnZooming(p, delta);
-    Notify(3);
+    CurvaNotifyWindow(this, wxID_CURVA_SCALE, 3);
 }

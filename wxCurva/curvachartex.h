@@ -11,6 +11,16 @@ public:
                    const wxSize& size = wxDefaultSize, long style = 0);
     wxCurvaChartEx(wxCurvaChartEx& other);
 
+    // A chart with as many Y axes, plots and marker lines as the stored group name holds, its settings
+    // loaded from there when it has a Y axis; an empty name gives the empty chart.
+    static wxCurvaChartEx* CreateFromConf(wxWindow* parent, const wxString& name, long style);
+
+    wxMenu* MenuChart() override;
+    wxMenu* MenuAxisX() override;
+    wxMenu* MenuAxisY(unsigned axis) override;
+    wxMenu* MenuPlot(unsigned plot) override;
+    wxMenu* MenuText(unsigned text) override;
+
     // The cursor move is queued as command 8999, the double click as 9000; scrolls and zooms are
     // processed at once as 9001 with 1 (X range), 2 (Y ranges) or 3 (both). All go to the parent's parent,
     // the chart window when the chart sits in its splitter.
@@ -25,8 +35,7 @@ public:
     void OnZooming(wxPoint p, int delta) override;
     wxCurvaChartEx* Clone(wxWindow* parent) override;
 
-private:
-    wxEvtHandler* Window() const;
-    void Notify(int changed);
-    void Post(int id);
+protected:
+    // axis -1: the X axis; MenuAxisX and MenuAxisY both come here.
+    virtual wxMenu* MenuAxis(int axis);
 };

@@ -45,6 +45,16 @@ wxCurvaChart& wxCurvaFrame::Chart()
 
 bool wxCurvaFrame::Load(const wxString& path)
 {
+    return LoadFrame(path);
+}
+
+bool wxCurvaFrame::Save(const wxString& path)
+{
+    return SaveFrame(path);
+}
+
+bool wxCurvaBaseFrame::LoadFrame(const wxString& path)
+{
     wxConfigBase* config = wxCurvaConfig();
     if (!config)
         return false;
@@ -54,7 +64,7 @@ bool wxCurvaFrame::Load(const wxString& path)
     return true;
 }
 
-bool wxCurvaFrame::Save(const wxString& path)
+bool wxCurvaBaseFrame::SaveFrame(const wxString& path)
 {
     wxConfigBase* config = wxCurvaConfig();
     if (!config)

@@ -29,6 +29,12 @@ public:
     virtual bool Save(const wxString& path) = 0;
 
 protected:
+    // What the chart frames share: the window's settings, then "Position" ("x,y,width,height",
+    // "0,0,500,300" when missing); saving writes "Position" unless the frame is iconised (the stored one
+    // stays), then the window's settings.
+    bool LoadFrame(const wxString& path);
+    bool SaveFrame(const wxString& path);
+
     wxCurvaBaseWindow* m_window = nullptr;
 };
 

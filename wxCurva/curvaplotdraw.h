@@ -6,11 +6,157 @@
 #include "signal/vdata.h"
 
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
 class wxCurvaAxis;
+
+// The segments of one drawing. Where the DC draws through a graphics context (every DC of the GTK port
+// that shows on screen or in a bitmap) they are stroked in batches, one path of many lines each, since
+// stroking costs far more per call than per line. A dense trace is made of vertical and horizontal segments
+// between whole pixels and of steps from one pixel column to the next, where antialiasing changes little
+// but costs most of the redraw: with a solid pen that has no round ends wider than a pixel they are drawn
+// in whole pixels, a step as the two vertical halves a pixel raster gives it, and reach the rasteriser as
+// boxes. Lines sloped across several columns keep antialiasing.
+class CurvaSegments
+{
+public:
+    explicit CurvaSegments(wxDC* dc) : m_dc(dc), m_context(dc->GetGraphicsContext()) {}
+    ~CurvaSegments() { Flush(); }
+    CurvaSegments(const CurvaSegments&) = delete;
+    CurvaSegments& operator=(const CurvaSegments&) = delete;
+
+    void Line(int x1, int y1, int x2, int y2)
+    {
+        ++m_count;
+        if (!m_context)
+        {
+            m_dc->DrawLine(x1, y1, x2, y2);
+            return;
+        }
+        m_dc->CalcBoundingBox(x1, y1);
+        m_dc->CalcBoundingBox(x2, y2);
+        if (x1 == x2 || y1 == y2)
+        {
+            Straight(x1, y1, x2, y2);
+        }
+        else if (std::abs(x2 - x1) == 1 && std::abs(y2 - y1) >= 2 && CrispPen())
+        {
+            // The upper half of the rows in the column of the upper end, the lower half in the other.
+            const int top = std::min(y1, y2), bottom = std::max(y1, y2),
+                      middle = top + (bottom - top - 1) / 2;
+            const int upper = y1 < y2 ? x1 : x2, lower = y1 < y2 ? x2 : x1;
+            Straight(upper, top, upper, middle);
+            Straight(lower, middle + 1, lower, bottom);
+        }
+        else
+        {
+            Sloped(x1, y1, x2, y2);
+        }
+    }
+
+    // Strokes what is pending; before the DC's pen changes.
+    void Flush()
+    {
+        if (!m_context)
+            return;
+        StrokeStraight();
+        m_sloped.Stroke(m_context);
+        m_penChecked = false;
+    }
+
+    size_t Count() const { return m_count; }
+
+private:
+    template <size_t kSize>
+    class Batch
+    {
+    public:
+        void Add(int x1, int y1, int x2, int y2)
+        {
+            m_begins[m_pending] = wxPoint2DDouble(x1, y1);
+            m_ends[m_pending] = wxPoint2DDouble(x2, y2);
+            ++m_pending;
+        }
+
+        bool Full() const { return m_pending == kSize; }
+        bool Empty() const { return m_pending == 0; }
+
+        void Stroke(wxGraphicsContext* context)
+        {
+            if (m_pending > 0)
+                context->StrokeLines(m_pending, m_begins, m_ends);
+            m_pending = 0;
+        }
+
+    private:
+        wxPoint2DDouble m_begins[kSize];
+        wxPoint2DDouble m_ends[kSize];
+        size_t m_pending = 0;
+    };
+
+    void Straight(int x1, int y1, int x2, int y2)
+    {
+        if (!CrispPen())
+        {
+            Sloped(x1, y1, x2, y2);
+            return;
+        }
+        m_straight.Add(x1, y1, x2, y2);
+        if (m_straight.Full())
+            StrokeStraight();
+    }
+
+    void Sloped(int x1, int y1, int x2, int y2)
+    {
+        m_sloped.Add(x1, y1, x2, y2);
+        if (m_sloped.Full())
+            m_sloped.Stroke(m_context);
+    }
+
+    // Whether the straight segments of the DC's pen may be drawn as whole pixels.
+    bool CrispPen()
+    {
+        if (!m_penChecked)
+        {
+            const wxPen& pen = m_dc->GetPen();
+            m_crisp = pen.IsOk() && pen.GetStyle() == wxPENSTYLE_SOLID &&
+                      (pen.GetWidth() <= 1 || pen.GetCap() != wxCAP_ROUND);
+            m_penChecked = true;
+        }
+        return m_crisp;
+    }
+
+    void StrokeStraight()
+    {
+        if (m_straight.Empty())
+            return;
+        // A thin pen's ends reach half a pixel beyond the end points, as square ends do; a wide pen
+        // keeps its own. Mitred joins and such ends are what the rasteriser turns into boxes.
+        wxPen crisp(m_dc->GetPen());
+        if (crisp.GetWidth() <= 1)
+            crisp.SetCap(wxCAP_PROJECTING);
+        crisp.SetJoin(wxJOIN_MITER);
+        const wxAntialiasMode mode = m_context->GetAntialiasMode();
+        m_context->SetPen(crisp);
+        m_context->SetAntialiasMode(wxANTIALIAS_NONE);
+        m_straight.Stroke(m_context);
+        m_context->SetAntialiasMode(mode);
+        m_context->SetPen(m_dc->GetPen());
+    }
+
+    wxDC* m_dc;
+    wxGraphicsContext* m_context;
+    Batch<16> m_sloped;
+    Batch<256> m_straight;
+    bool m_penChecked = false;
+    bool m_crisp = false;
+    size_t m_count = 0;
+};
 
 enum wxCurvaPlotStyle
 {

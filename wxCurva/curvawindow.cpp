@@ -5,8 +5,11 @@
 #include "wxCurva/curvagrid.h"
 #include "wxCurva/curvarangectrl.h"
 #include "wxCurva/curvasplitter.h"
+#include "wxCurva/curvatextctrl.h"
 
-#include <memory>
+#include <wx/dcclient.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -43,61 +46,156 @@ wxCurvaWindow::wxCurvaWindow(wxWindow* parent, wxCurvaChartEx* chart, int id, co
         m_chart = m_chartEx;
     }
     m_lastUpdate = wxDateTime::UNow();
+    m_trailing.SetOwner(this);
+    Bind(wxEVT_TIMER, &wxCurvaWindow::OnReadoutTimer, this);
     m_grid = new wxCurvaGrid(m_splitter, m_chart);
     m_splitter->SplitHorizontally(m_chart, m_grid);
     m_splitter->SetMinimumPaneSize(2);
+    m_readX = new wxCurvaTextCtrl(m_chartEx, wxID_CURVA_READOUT);
     if (chart)
         SynchronizeAll();
+    else
+        m_readX->Show(CursorVisible());
     m_chart->SetFocus();
+}
+
+wxCurvaWindow* wxCurvaWindow::CreateFromConf(wxWindow* parent, const wxString& name, long style)
+{
+    if (name.empty())
+        return new wxCurvaWindow(parent, nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    wxConfigBase* config = wxCurvaConfig();
+    if (!config)
+        return nullptr;
+    wxCurvaChartEx* chart = wxCurvaChartEx::CreateFromConf(parent, name, 0);
+    if (!chart)
+        return nullptr;
+    auto* window = new wxCurvaWindow(parent, chart, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    window->SetName(name);
+    const wxConfigPathChanger inGroup(config, name + "/");
+    window->Load();
+    return window;
+}
+
+bool wxCurvaWindow::CursorVisible()
+{
+    return m_chartEx->CursorNums() > 0 && m_chartEx->Cursor().Pen().GetStyle() != wxPENSTYLE_TRANSPARENT;
+}
+
+void wxCurvaWindow::ShowReadouts(bool visible, bool cross)
+{
+    if (m_readX)
+        m_readX->Show(visible);
+    for (wxCurvaTextCtrl* field : m_readY)
+        field->Show(visible && cross);
+}
+
+void wxCurvaWindow::SynchronizeAll()
+{
+    wxCurvaBaseWindow::SynchronizeAll();
+    for (wxCurvaTextCtrl* field : m_readY)
+        field->Destroy();
+    m_readY.clear();
+    for (unsigned i = 0; i < m_chartEx->AxisYNums(); ++i)
+        m_readY.push_back(new wxCurvaTextCtrl(m_chartEx, wxID_CURVA_READOUT));
+    const bool visible = CursorVisible();
+    ShowReadouts(visible, visible && m_chartEx->Cursor().GetStyle() == wxCURSOR_STYLE_CROSS);
 }
 
 bool wxCurvaWindow::Save()
 {
-    wxConfigBase* config = wxCurvaConfig();
-    if (!config)
-        return false;
-    config->Write("SashPosition", static_cast<long>(m_splitter->GetGridHeight()));
-    m_chartEx->Save();
-    return true;
+    return SaveWindow();
 }
 
 bool wxCurvaWindow::Load()
 {
-    wxConfigBase* config = wxCurvaConfig();
-    if (!config)
-        return false;
-    const long height = config->ReadLong("SashPosition", -1);
-    if (height != -1)
-        m_splitter->SetGridHeight(static_cast<int>(height));
-    m_chartEx->Load();
-    SynchronizeAll();
-    return true;
+    return LoadWindow();
 }
 
 void wxCurvaWindow::OnCursor(wxCommandEvent& event)
 {
     const wxDateTime now = wxDateTime::UNow();
-    if ((now - m_lastUpdate).GetMilliseconds() < kReadoutPeriodMs)
-        return;
-    m_lastUpdate = now;
-    if (m_chartEx->CursorNums() > 0)
+    const long elapsed = (now - m_lastUpdate).GetMilliseconds().ToLong();
+    if (elapsed < kReadoutPeriodMs)
     {
-        const double x = m_chartEx->GetCursorX();
-        for (unsigned i = 0; i < m_chartEx->PlotNums(); ++i)
-        {
-            const vData& data = m_chartEx->Plot(i).Data();
-            const int row = static_cast<int>(i);
-            if (data.GetSize() == 0 || !data.GetX())
-            {
-                m_grid->ClearVal(row);
-                continue;
-            }
-            const int mode = m_chartEx->Plot(i).GetStyle() == wxCURVA_STYLE_STEPS ? -1 : 0;
-            const int index = data.GetX()->FindIndex(x, mode);
-            m_grid->SetVal(row, data.GetValue(static_cast<unsigned>(index)));
-        }
+        if (!m_trailing.IsRunning())
+            m_trailing.StartOnce(static_cast<int>(kReadoutPeriodMs - std::max(elapsed, 0L)) + 1);
+        return;
     }
+    m_lastUpdate = now;
+    m_trailing.Stop();
+    UpdateReadout();
     event.Skip();
+}
+
+void wxCurvaWindow::OnReadoutTimer(wxTimerEvent&)
+{
+    wxCommandEvent moved(wxEVT_MENU, wxID_CURVA_CURSOR_MOVED);
+    moved.SetEventObject(m_chartEx);
+    GetEventHandler()->ProcessEvent(moved);
+}
+
+void wxCurvaWindow::UpdateReadout()
+{
+    if (m_chartEx->CursorNums() == 0)
+        return;
+    const double x = m_chartEx->GetCursorX();
+    for (unsigned i = 0; i < m_chartEx->PlotNums(); ++i)
+    {
+        const vData& data = m_chartEx->Plot(i).Data();
+        const int row = static_cast<int>(i);
+        if (data.GetSize() == 0 || !data.GetX())
+        {
+            m_grid->ClearVal(row);
+            continue;
+        }
+        const int mode = m_chartEx->Plot(i).GetStyle() == wxCURVA_STYLE_STEPS ? -1 : 0;
+        const int index = data.GetX()->FindIndex(x, mode);
+        m_grid->SetVal(row, data.GetValue(static_cast<unsigned>(index)));
+    }
+    PlaceReadouts();
+}
+
+void wxCurvaWindow::PlaceReadouts()
+{
+    wxCurvaCursor& cursor = m_chartEx->Cursor();
+    const wxPoint at = cursor.GetPoint();
+    const wxRect area = m_chartEx->PlotArea().GetBounds();
+    if (m_readX)
+    {
+        double x = m_chartEx->P2D_X(at.x);
+        if (cursor.GetSnap() && m_chartEx->PlotNums() > 0)
+        {
+            const vData& data = m_chartEx->Plot().Data();
+            if (data.GetSize() > 0 && data.GetX())
+                x = data.GetX()->GetValue(static_cast<unsigned>(data.GetX()->FindIndex(x, 0)));
+        }
+        wxCurvaAxis& axis = m_chartEx->AxisX();
+        const int width = m_readX->SetText(axis.TickLabels().Format(x)) + 6;
+        const int left = std::max(std::min(area.x + at.x, m_chartEx->GetClientSize().x - width), 0);
+        const int top = axis.GetPosition() ? area.y - 20 : area.y + area.height + 1;
+        m_readX->SetSize(left, top, width, m_readX->GetSize().y);
+    }
+    wxClientDC dc(m_chartEx);
+    int leftOffset = 0, rightOffset = 0;
+    for (unsigned i = 0; i < m_readY.size() && i < m_chartEx->AxisYNums(); ++i)
+    {
+        wxCurvaAxis& axis = m_chartEx->AxisY(i);
+        const double y = m_chartEx->P2D_Y(at.y, static_cast<int>(i));
+        const int width = m_readY[i]->SetText(axis.TickLabels().Format(y)) + 6;
+        const int thickness = axis.GetExtent(&dc, true).width;
+        int left;
+        if (axis.GetPosition())
+        {
+            left = area.x + area.width + 1 + rightOffset;
+            rightOffset += thickness;
+        }
+        else
+        {
+            left = area.x - width - leftOffset;
+            leftOffset += thickness;
+        }
+        m_readY[i]->SetSize(left, at.y + area.y, width, m_readY[i]->GetSize().y);
+    }
 }
 
 void wxCurvaWindow::OnCursorShow(wxCommandEvent&)
@@ -106,6 +204,7 @@ void wxCurvaWindow::OnCursorShow(wxCommandEvent&)
         return;
     wxPen& pen = m_chartEx->Cursor().Pen();
     pen.SetStyle(pen.GetStyle() == wxPENSTYLE_TRANSPARENT ? wxPENSTYLE_SOLID : wxPENSTYLE_TRANSPARENT);
+    ShowReadouts(CursorVisible(), m_chartEx->Cursor().GetStyle() == wxCURSOR_STYLE_CROSS);
     m_chartEx->Refresh();
 }
 
@@ -127,38 +226,25 @@ void wxCurvaWindow::OnCursorMode(wxCommandEvent&)
     if (m_chartEx->CursorNums() == 0)
         return;
     wxCurvaCursor& cursor = m_chartEx->Cursor();
-    cursor.SetStyle(cursor.GetStyle() == wxCURSOR_STYLE_VERTICAL ? wxCURSOR_STYLE_CROSS
-                                                                 : wxCURSOR_STYLE_VERTICAL);
+    const bool wasVertical = cursor.GetStyle() == wxCURSOR_STYLE_VERTICAL;
+    cursor.SetStyle(wasVertical ? wxCURSOR_STYLE_CROSS : wxCURSOR_STYLE_VERTICAL);
+    for (wxCurvaTextCtrl* field : m_readY)
+        field->Show(wasVertical && CursorVisible());
     m_chartEx->Refresh();
 }
 
 void wxCurvaWindow::OnMinMaxChange(wxCommandEvent& event)
 {
-    const std::unique_ptr<double> value(static_cast<double*>(event.GetClientData()));
-    event.SetClientData(nullptr);
-    if (!value)
-        return;
-    const int index = event.GetInt();
-    if (index >= static_cast<int>(m_chart->AxisYNums()))
-        return;
-    wxCurvaAxis& axis = index < 0 ? m_chart->AxisX() : m_chart->AxisY(static_cast<unsigned>(index));
-    if (event.GetExtraLong() != 0)
-        axis.SetRange(*value, axis.GetMax());
-    else
-        axis.SetRange(axis.GetMin(), *value);
-    m_chart->Refresh();
-    wxCommandEvent scale(wxEVT_MENU, wxID_CURVA_SCALE);
-    scale.SetInt(index < 0 ? 1 : 2);
-    OnScale(scale);
+    ApplyAxisEnd(event);
 }
 
 void wxCurvaWindow::OnSize(wxSizeEvent& event)
 {
-    if (m_splitter)
+    FitSplitter();
+    if (m_readX && CursorVisible())
     {
-        const wxSize client = GetClientSize();
-        m_splitter->SetSize(client);
-        m_splitter->SetSashPosition(client.y - m_splitter->GetGridHeight(), true);
+        wxCommandEvent moved(wxEVT_MENU, wxID_CURVA_CURSOR_MOVED);
+        wxPostEvent(this, moved);
     }
     event.Skip();
 }

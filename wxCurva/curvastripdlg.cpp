@@ -1,0 +1,58 @@
+#include "wxCurva/curvastripdlg.h"
+
+#include "wxCurva/curvastrip.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+constexpr int wxID_STRIP_LABEL = 5105;
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxStripAttrDlg, wxDialog)
+    EVT_BUTTON(wxID_OK, wxStripAttrDlg::OnOK)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+wxStripAttrDlg::wxStripAttrDlg(wxWindow* parent, wxStripChart& chart, const wxString& title)
+    : wxDialog(parent, wxID_ANY, title), m_chart(chart.Clone(this))
+{
+    m_chart->Hide();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* attributes = new wxStaticBoxSizer(wxVERTICAL, this, _("Attributes"));
+    auto* strip = new wxStaticBoxSizer(wxHORIZONTAL, attributes->GetStaticBox(), _("Strip"));
+    wxWindow* box = strip->GetStaticBox();
+    const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
+    strip->Add(new wxStaticText(box, wxID_STRIP_LABEL, _("History")), 0, flags, 4);
+    m_history = new wxTextCtrl(box, wxID_ANY, wxString::Format("%d", static_cast<int>(chart.GetHistSize())));
+    strip->Add(m_history, 1, flags, 4);
+    strip->Add(new wxStaticText(box, wxID_STRIP_LABEL, _("Shift")), 0, flags, 4);
+    m_shift = new wxTextCtrl(box, wxID_ANY, wxString::Format("%f", chart.GetShift()));
+    strip->Add(m_shift, 1, flags, 4);
+    attributes->Add(strip, 1, wxEXPAND | wxALL, 4);
+    sizer->Add(attributes, 1, wxEXPAND | wxALL, 4);
+    sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(sizer);
+    sizer->SetSizeHints(this);
+}
+
+void wxStripAttrDlg::OnOK(wxCommandEvent&)
+{
+    unsigned long size = 0;
+    if (m_history->GetValue().ToULong(&size, 10))
+        m_chart->SetHistSize(
+            static_cast<unsigned>(std::min<unsigned long>(size, std::numeric_limits<unsigned>::max())));
+    double shift = 0;
+    if (m_shift->GetValue().ToDouble(&shift))
+        m_chart->SetShift(shift);
+    EndModal(wxID_OK);
+}
