@@ -1,6 +1,7 @@
 #include "main/app.h"
 
-#include "main/mainframe.h"
+#include "main/dbconfigframe.h"
+#include "main/settings_resource.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/program_folder.h"
 
@@ -41,7 +42,6 @@ bool MyApp::OnInit()
 
 int MyApp::OnExit()
 {
-    m_help.reset();
     delete wxHelpProvider::Set(nullptr);
     m_session.Close();
     return 0;
@@ -57,22 +57,20 @@ void MyApp::SelectLanguage(const wxString& name)
 
 void MyApp::ShowMainWindow()
 {
-    // The ribbon and the panes of the main window come later; this frame carries its title and the trees.
-    wxDbVibro* connection = m_session.GetConnection();
-    const long iconSize = GetSettingLong("Tree icon size", 16);
-    auto* frame = new wxMainFrame(m_session.MakeMainTitle(), connection ? connection->GetDb() : nullptr,
-                                  iconSize > 0 ? static_cast<int>(iconSize) : 16);
+    auto* frame = new wxDbConfigFrame(m_session.MakeMainTitle(), m_session.GetConnection());
+    if (!frame->IsBuilt())
+        return;
+    frame->SetSettingsPage(m_session.GetSettings());
 
     wxString book = "KESTRON-Omnira";
     if (m_locale.GetCanonicalName().StartsWith("ru"))
         book += "_ru";
-    m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, frame);
     // No help book is installed yet: the controller starts empty and the book is added when it exists.
+    wxHtmlHelpController* help = frame->GetHelpController();
     const wxString bookFile = GetProgramFolder() + "/" + book + ".htb";
     if (wxFileExists(bookFile))
-        m_help->AddBook(wxFileName(bookFile));
-    auto* provider = new wxHelpControllerHelpProvider(m_help.get());
-    delete wxHelpProvider::Set(provider);
+        help->AddBook(wxFileName(bookFile));
+    delete wxHelpProvider::Set(new wxHelpControllerHelpProvider(help));
 
     frame->Show();
     SetTopWindow(frame);

@@ -7,10 +7,6 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
-#include <memory>
-
-class wxHtmlHelpController;
-
 class MyApp : public wxApp
 {
 public:
@@ -34,7 +30,6 @@ private:
 
     wxLocale m_locale;
     AppSession m_session;
-    std::unique_ptr<wxHtmlHelpController> m_help;
 };
 
 wxDECLARE_APP(MyApp);
