@@ -96,6 +96,16 @@ wxDbConfigFrame::wxDbConfigFrame(const wxString& title, wxDbVibro* connection)
     }
 
     SetMinSize(wxSize(940, 700));
+    // The panes take their first sizes from the managed panel's: the frame lays it out before the layout
+    // is loaded, so that the docks do not start from the panel's initial size.
+    m_infoBar = new wxInfoBarGeneric(this, wxID_ANY);
+    m_routes->SetBackgroundColour(GetBackgroundColour());
+    GetStatusBar()->Bind(wxEVT_LEFT_DOWN, &wxDbConfigFrame::OnStatusClick, this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_ribbon, 0, wxEXPAND);
+    sizer->Add(m_managed, 1, wxEXPAND);
+    sizer->Add(m_infoBar, 0, wxEXPAND);
+    SetSizer(sizer);
     LoadLayout();
     if (FillRoutes() > 0)
     {
@@ -109,16 +119,6 @@ wxDbConfigFrame::wxDbConfigFrame(const wxString& title, wxDbVibro* connection)
 
     wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, ID_MAIN_HELP);
     SetAcceleratorTable(wxAcceleratorTable(1, &help));
-
-    m_infoBar = new wxInfoBarGeneric(this, wxID_ANY);
-    m_routes->SetBackgroundColour(GetBackgroundColour());
-    GetStatusBar()->Bind(wxEVT_LEFT_DOWN, &wxDbConfigFrame::OnStatusClick, this);
-
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_ribbon, 0, wxEXPAND);
-    sizer->Add(m_managed, 1, wxEXPAND);
-    sizer->Add(m_infoBar, 0, wxEXPAND);
-    SetSizer(sizer);
 
     if (!IsLocalServer(db->GetServerName()))
         m_keepAlive.Start(300000);
@@ -241,12 +241,14 @@ void wxDbConfigFrame::BuildPanes()
     strip->Add(m_picture, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
     strip->Add(labels, 1, wxALIGN_CENTER_VERTICAL);
 
-    wxBitmap logo;
+    // Without its logo file the strip keeps the logo's usual height.
+    wxBitmap logo(1, 48);
     wxImage logoImage;
-    if (logoImage.LoadFile("Report/kestron.png", wxBITMAP_TYPE_ANY))
-        logo = wxBitmap(logoImage);
-    else
-        logo = wxBitmap(1, 48);
+    {
+        const wxLogNull quiet;
+        if (logoImage.LoadFile("Report/kestron.png", wxBITMAP_TYPE_ANY))
+            logo = wxBitmap(logoImage);
+    }
     m_logo = new wxStaticBitmap(m_info, ID_MAIN_LOGO, logo, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     m_logo->SetCursor(wxCursor(wxCURSOR_HAND));
     m_logo->Bind(wxEVT_LEFT_DCLICK, &wxDbConfigFrame::OnLogoDClick, this);
@@ -282,6 +284,7 @@ void wxDbConfigFrame::BuildPanes()
                                     .Left()
                                     .Layer(0)
                                     .Position(1)
+                                    .BestSize(360, 300)
                                     .CloseButton(false));
     m_routes->AppendColumn("#", wxLIST_FORMAT_RIGHT, 32);
     m_routes->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, 120);

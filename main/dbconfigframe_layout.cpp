@@ -63,6 +63,7 @@ void wxDbConfigFrame::LoadLayout()
         size.y = best.y;
     SetSize(static_cast<int>(config->ReadLong("Xp", 0)), static_cast<int>(config->ReadLong("Yp", 0)), size.x,
             size.y);
+    Layout();
 
     auto page = static_cast<size_t>(config->ReadLong("Tree", 0));
     if (page >= m_notebook->GetPageCount())

@@ -122,6 +122,8 @@ TEST_F(MainFrameTest, ShowsOnePagePerEquipmentTreeAndTheSelectedNodesView)
 {
     wxDbConfigFrame* f = OpenFrame();
     ASSERT_NE(f, nullptr);
+    for (const wxString& error : log.Errors())
+        ADD_FAILURE() << error;
     wxAuiNotebookE* book = f->GetNotebook();
     ASSERT_EQ(book->GetPageCount(), 2u);
     EXPECT_EQ(book->GetPageText(0), "Plant");
