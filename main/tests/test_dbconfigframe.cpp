@@ -254,6 +254,20 @@ TEST_F(MainFrameTest, AStoredPageOrItemThatNoLongerExistsFallsBack)
     }
 }
 
+TEST_F(MainFrameTest, TheRoutesPaneFollowsTheRoutesSetting)
+{
+    for (const bool routes : {false, true})
+    {
+        wxConfigBase::Get()->Write("SettingsUI/Vibration", routes ? "True" : "False");
+        wxDbConfigFrame* f = OpenFrame();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetPaneManager().GetPane("list").IsShown(), routes);
+        // Captions come back in the language of this run, whatever the stored layout says.
+        EXPECT_EQ(f->GetPaneManager().GetPane("notebook").caption, "Equipments");
+        CloseFrame();
+    }
+}
+
 TEST_F(MainFrameTest, WithoutEquipmentTreesThereIsNoWindow)
 {
     Sql("DELETE FROM trees WHERE Type=2");
