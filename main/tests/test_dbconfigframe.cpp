@@ -9,6 +9,7 @@
 #include "wxDbVibro/config/db_config.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/program_folder.h"
+#include "wxUtils/settingsui.h"
 #include "wxUtils/treepath.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,11 @@
 #include <wx/clipbrd.h>
 #include <wx/config.h>
 #include <wx/dataobj.h>
+#include <wx/dialog.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/infobar.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -266,6 +269,52 @@ TEST_F(MainFrameTest, TheRoutesPaneFollowsTheRoutesSetting)
         EXPECT_EQ(f->GetPaneManager().GetPane("notebook").caption, "Equipments");
         CloseFrame();
     }
+}
+
+// A settings page with the category that the node view panels open.
+class ChartsPage : public wxSettingsUI
+{
+public:
+    ChartsPage() : wxSettingsUI(nullptr, "Settings", wxDEFAULT_DIALOG_STYLE) {}
+    void BuildPage() override
+    {
+        GetGrid()->Append(new wxPropertyCategory("Charts"));
+        GetGrid()->Append(new wxBoolProperty("Grid", "Grid", true));
+    }
+};
+
+TEST_F(MainFrameTest, ChartSettingsFromAViewPanelReturnTheDialogsAnswer)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    ChartsPage page;
+    page.BuildPage();
+    f->SetSettingsPage(&page);
+    for (const int answer : {wxID_OK, wxID_CANCEL})
+    {
+        // The dialog becomes modal only once its loop runs: the answer waits for that.
+        wxTimer answerer;
+        // The dialog is a child of the window that shows it.
+        answerer.Bind(wxEVT_TIMER,
+                      [&answerer, answer, f](wxTimerEvent&)
+                      {
+                          for (wxWindow* child : f->GetChildren())
+                          {
+                              auto* dialog = dynamic_cast<wxDialog*>(child);
+                              if (dialog && dialog->IsModal())
+                              {
+                                  dialog->EndModal(answer);
+                                  return;
+                              }
+                          }
+                          answerer.StartOnce(20);
+                      });
+        answerer.StartOnce(20);
+        wxCommandEvent charts(wxEVT_BUTTON, ID_MAIN_CHART_SETTINGS);
+        f->ProcessWindowEvent(charts);
+        EXPECT_EQ(charts.GetInt(), answer);
+    }
+    EXPECT_EQ(wxID_OK, 5100);
 }
 
 TEST_F(MainFrameTest, WithoutEquipmentTreesThereIsNoWindow)
