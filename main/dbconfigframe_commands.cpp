@@ -265,7 +265,9 @@ void wxDbConfigFrame::ShowSettings(const wxString& category, int* result)
 {
     if (!m_settingsPage)
         return;
-    const int answer = m_settingsPage->ShowDialog(this, wxConfigBase::Get(), category);
+    // The page's dialog belongs to the page, which outlives this window: made a child of the window it
+    // would go with the window's children, and the page would delete it a second time.
+    const int answer = m_settingsPage->ShowDialog(nullptr, wxConfigBase::Get(), category);
     if (result)
         *result = answer;
 }

@@ -4,11 +4,13 @@
 #include "main/dbconfigframe.h"
 
 #include "platform/odbc/connection.h"
+#include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/program_folder.h"
+#include "wxUtils/settingsdlg.h"
 #include "wxUtils/settingsui.h"
 #include "wxUtils/treepath.h"
 
@@ -276,6 +278,7 @@ class ChartsPage : public wxSettingsUI
 {
 public:
     ChartsPage() : wxSettingsUI(nullptr, "Settings", wxDEFAULT_DIALOG_STYLE) {}
+    wxDialog* Dialog() const { return GetDialog(); }
     void BuildPage() override
     {
         GetGrid()->Append(new wxPropertyCategory("Charts"));
@@ -294,20 +297,13 @@ TEST_F(MainFrameTest, ChartSettingsFromAViewPanelReturnTheDialogsAnswer)
     {
         // The dialog becomes modal only once its loop runs: the answer waits for that.
         wxTimer answerer;
-        // The dialog is a child of the window that shows it.
         answerer.Bind(wxEVT_TIMER,
-                      [&answerer, answer, f](wxTimerEvent&)
+                      [&answerer, answer](wxTimerEvent&)
                       {
-                          for (wxWindow* child : f->GetChildren())
-                          {
-                              auto* dialog = dynamic_cast<wxDialog*>(child);
-                              if (dialog && dialog->IsModal())
-                              {
-                                  dialog->EndModal(answer);
-                                  return;
-                              }
-                          }
-                          answerer.StartOnce(20);
+                          if (auto* dialog = FindModalDialog<wxDialog>())
+                              dialog->EndModal(answer);
+                          else
+                              answerer.StartOnce(20);
                       });
         answerer.StartOnce(20);
         wxCommandEvent charts(wxEVT_BUTTON, ID_MAIN_CHART_SETTINGS);
@@ -315,6 +311,9 @@ TEST_F(MainFrameTest, ChartSettingsFromAViewPanelReturnTheDialogsAnswer)
         EXPECT_EQ(charts.GetInt(), answer);
     }
     EXPECT_EQ(wxID_OK, 5100);
+    // The dialog stays the page's: closing the window leaves it alone.
+    CloseFrame();
+    EXPECT_EQ(page.Dialog()->GetParent(), nullptr);
 }
 
 TEST_F(MainFrameTest, WithoutEquipmentTreesThereIsNoWindow)
