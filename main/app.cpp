@@ -1,7 +1,10 @@
 #include "main/app.h"
 
-#include "main/mainframe.h"
+#include "main/dbconfigframe.h"
+#include "main/settings_resource.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxUtils/art/artprovider.h"
+#include "wxUtils/art/splash_start.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/cshelp.h>
@@ -26,6 +29,7 @@ bool MyApp::OnInit()
 {
     wxInitAllImageHandlers();
     SetAppName("KESTRON-Omnira");
+    InstallArtProvider();
     // Relative paths of later steps (catalogs, report folder, plug-ins) rest on the program folder.
     wxSetWorkingDirectory(GetProgramFolder());
 
@@ -35,13 +39,12 @@ bool MyApp::OnInit()
     SelectLanguage(options.language);
     if (!m_session.Open(options, PromptLoginDialog))
         return false;
-    ShowMainWindow();
+    ShowMainWindow(options.noLogo);
     return true;
 }
 
 int MyApp::OnExit()
 {
-    m_help.reset();
     delete wxHelpProvider::Set(nullptr);
     m_session.Close();
     return 0;
@@ -55,25 +58,23 @@ void MyApp::SelectLanguage(const wxString& name)
         m_locale.AddCatalog(catalog);
 }
 
-void MyApp::ShowMainWindow()
+void MyApp::ShowMainWindow(bool noLogo)
 {
-    // The ribbon and the panes of the main window come later; this frame carries its title and the trees.
-    wxDbVibro* connection = m_session.GetConnection();
-    const long iconSize = GetSettingLong("Tree icon size", 16);
-    auto* frame = new wxMainFrame(m_session.MakeMainTitle(), connection ? connection->GetDb() : nullptr,
-                                  iconSize > 0 ? static_cast<int>(iconSize) : 16);
+    auto* frame = new wxDbConfigFrame(m_session.MakeMainTitle(), m_session.GetConnection());
+    if (!frame->IsBuilt())
+        return;
+    frame->SetSettingsPage(m_session.GetSettings());
 
     wxString book = "KESTRON-Omnira";
     if (m_locale.GetCanonicalName().StartsWith("ru"))
         book += "_ru";
-    m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, frame);
     // No help book is installed yet: the controller starts empty and the book is added when it exists.
+    wxHtmlHelpController* help = frame->GetHelpController();
     const wxString bookFile = GetProgramFolder() + "/" + book + ".htb";
     if (wxFileExists(bookFile))
-        m_help->AddBook(wxFileName(bookFile));
-    auto* provider = new wxHelpControllerHelpProvider(m_help.get());
-    delete wxHelpProvider::Set(provider);
+        help->AddBook(wxFileName(bookFile));
+    delete wxHelpProvider::Set(new wxHelpControllerHelpProvider(help));
 
-    frame->Show();
-    SetTopWindow(frame);
+    // The splash shows the window when it closes; with -n the window shows at once.
+    ShowSplash(frame, noLogo);
 }

@@ -7,10 +7,6 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 
-#include <memory>
-
-class wxHtmlHelpController;
-
 class MyApp : public wxApp
 {
 public:
@@ -30,11 +26,10 @@ public:
 
 private:
     void SelectLanguage(const wxString& name);
-    void ShowMainWindow();
+    void ShowMainWindow(bool noLogo);
 
     wxLocale m_locale;
     AppSession m_session;
-    std::unique_ptr<wxHtmlHelpController> m_help;
 };
 
 wxDECLARE_APP(MyApp);

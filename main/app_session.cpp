@@ -16,7 +16,6 @@
 namespace
 {
 constexpr const char* kAppName = "KESTRON-Omnira";
-constexpr const char* kVersion = "1.0";
 } // namespace
 
 wxString GetUserDataFolder()

@@ -10,6 +10,9 @@
 #include <memory>
 
 class wxDbVibro;
+
+// The program's version as the title and the about box show it.
+constexpr const char* kVersion = "1.0";
 class wxSettingsUIResource;
 
 class AppSession

@@ -1,0 +1,163 @@
+// The main window: the ribbon of commands, the notebook of equipment trees, the canvas with the selected
+// node's view, the information strip, the routes list and the status bar, over the program's connection;
+// it keeps a remote server's connection alive and restores its layout from the configuration.
+#pragma once
+
+#include "wxCurva/advframe.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
+#include <wx/panel.h>
+#include <wx/timer.h>
+#include <wx/treebase.h>
+
+#include <memory>
+
+class wxDbTree;
+class wxDbVibro;
+class wxDbVibroImg;
+class wxDbVibroNT;
+class wxDbVibroTrees;
+class wxHtmlHelpController;
+class wxInfoBarGeneric;
+class wxListCtrl;
+class wxRibbonBar;
+class wxRibbonBarEvent;
+class wxSettingsUI;
+class wxStaticBitmap;
+class wxStaticText;
+
+// The notebook of the trees: every page is a wxDbTree.
+class wxAuiNotebookE : public wxAuiNotebook
+{
+public:
+    using wxAuiNotebook::wxAuiNotebook;
+};
+
+// Window and command ids the main window, its panes and the windows that post to it share.
+enum
+{
+    ID_MAIN_ICONS = 2000,
+    ID_MAIN_IMAGES = 2001,
+    ID_MAIN_ROUTE_LOAD = 2003,
+    ID_MAIN_ROUTE_UNLOAD = 2004,
+    ID_MAIN_LOGO = 2005,
+    ID_MAIN_SETTINGS = 2011,
+    ID_MAIN_ACQSETS = 2012,
+    ID_MAIN_ALARM_SETS = 2013,
+    ID_MAIN_TEMPLATES = 2014,
+    ID_MAIN_SELECT_PARENT = 2500,
+    ID_MAIN_SELECT_CHILD = 2501,
+    ID_MAIN_TREE_ADD = 3009,
+    ID_MAIN_NODE_DOCUMENTS = 3027,
+    ID_MAIN_RESTORE = 5000,
+    ID_MAIN_BACKUP = 5003,
+    ID_MAIN_HELP = 5009,
+    ID_MAIN_KEEP_ALIVE = 5123,
+    ID_MAIN_DATA_CHANGED = 10101,
+    ID_MAIN_CHART_SETTINGS = 10999,
+    ID_MAIN_EDIT_MODE = 20000,
+    ID_MAIN_NOTEBOOK = 32001,
+    ID_MAIN_ROUTES = 32002
+};
+
+class wxDbConfigFrame : public wxAdvFrame
+{
+public:
+    // Builds the window over connection (not owned) without showing it; without equipment trees it logs the
+    // error and destroys itself, and IsBuilt() answers false.
+    wxDbConfigFrame(const wxString& title, wxDbVibro* connection);
+    ~wxDbConfigFrame() override;
+
+    bool IsBuilt() const { return m_built; }
+
+    void ShowNode(int page);
+    void LoadLayout();
+    void SaveLayout();
+
+    // The application settings page that 2011 and 10999 show; the program's start-up sets it.
+    void SetSettingsPage(wxSettingsUI* page) { m_settingsPage = page; }
+    wxHtmlHelpController* GetHelpController() const { return m_help.get(); }
+    wxAuiNotebookE* GetNotebook() const { return m_notebook; }
+    wxDbTree* GetCurrentTree() const;
+    wxWindow* GetCanvas() const { return m_canvas; }
+    wxWindow* GetCurrentView() const { return m_currentView; }
+    wxListCtrl* GetRoutesList() const { return m_routes; }
+    wxInfoBarGeneric* GetInfoBar() const { return m_infoBar; }
+    wxAuiManager& GetPaneManager() { return m_manager; }
+    wxDbVibro* GetConnection() const { return m_connection; }
+    // The rows of the routes list.
+    int FillRoutes();
+
+    // Whether the server text the connection reports names this machine, whose server needs no keep-alive.
+    static bool IsLocalServer(const wxString& serverText);
+
+    void OnKeepAlive(wxTimerEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
+private:
+    void BuildRibbon();
+    void BuildPanes();
+    void BuildStatusBar();
+    bool AddTrees();
+    wxString OkStateText() const;
+    void ShowSettings(const wxString& category, int* result);
+    // The target of a tree item or node command: the selected item (n = -1) or its child n.
+    wxTreeItemId GetTargetItem(const wxCommandEvent& event) const;
+
+    void OnStatusClick(wxMouseEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    void OnCanvasSize(wxSizeEvent& event);
+    void OnLogoDClick(wxMouseEvent& event);
+
+    void OnNotBuilt(wxCommandEvent& event);
+    void OnCollapseAll(wxCommandEvent& event);
+    void OnExpandAll(wxCommandEvent& event);
+    void OnNodeDocuments(wxCommandEvent& event);
+    void OnIcons(wxCommandEvent& event);
+    void OnImages(wxCommandEvent& event);
+    void OnSettings(wxCommandEvent& event);
+    void OnAbout(wxRibbonBarEvent& event);
+    void OnHelpButton(wxCommandEvent& event);
+    void OnHelp(wxHelpEvent& event);
+    void OnEditMode(wxCommandEvent& event);
+    void OnShowNode(wxCommandEvent& event);
+    void OnSelectChild(wxCommandEvent& event);
+    void OnSelectParent(wxCommandEvent& event);
+    void OnInsertItem(wxCommandEvent& event);
+    void OnDeepCopyItem(wxCommandEvent& event);
+    void OnCopyItem(wxCommandEvent& event);
+    void OnPasteItem(wxCommandEvent& event);
+    void OnDeleteItem(wxCommandEvent& event);
+    void OnEditItem(wxCommandEvent& event);
+    void OnNodeCommand(wxCommandEvent& event);
+    void OnDataChanged(wxCommandEvent& event);
+    void OnChartSettings(wxCommandEvent& event);
+
+    wxDbVibro* m_connection;
+    wxTimer m_keepAlive;
+    wxAuiManager m_manager;
+    wxAuiNotebookE* m_notebook = nullptr;
+    wxPanel* m_canvas = nullptr;
+    wxPanel* m_info = nullptr;
+    wxStaticBitmap* m_picture = nullptr;
+    wxStaticText* m_name = nullptr;
+    wxStaticText* m_description = nullptr;
+    wxStaticBitmap* m_logo = nullptr;
+    wxWindow* m_currentView = nullptr;
+    wxListCtrl* m_routes = nullptr;
+    wxInfoBarGeneric* m_infoBar = nullptr;
+    wxRibbonBar* m_ribbon = nullptr;
+    // The state of the edit-mode toggle 20000.
+    bool m_editMode = false;
+    wxPanel* m_managed = nullptr;
+    std::unique_ptr<wxDbVibroTrees> m_trees;
+    std::unique_ptr<wxDbVibroNT> m_nodetypes;
+    std::unique_ptr<wxDbVibroImg> m_images;
+    std::unique_ptr<wxHtmlHelpController> m_help;
+    wxSettingsUI* m_settingsPage = nullptr;
+    bool m_built = false;
+
+    wxDECLARE_EVENT_TABLE();
+};

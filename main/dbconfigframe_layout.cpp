@@ -1,0 +1,256 @@
+// The main window's stored layout, its node display, page changes, canvas sizing, the status line of the
+// connection and the keep-alive, and its close.
+#include "main/dbconfigframe.h"
+
+#include "RotorNode/nodebase/treenodebase.h"
+#include "platform/odbc/connection.h"
+#include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/files/doc_opener.h"
+#include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxDbVibro/tree/db_trees.h"
+#include "wxDbVibro/ui/db_images.h"
+#include "wxMsrConfig/dbtree.h"
+#include "wxMsrConfig/tree_lookup.h"
+#include "wxUtils/settingsui.h"
+#include "wxUtils/treepath.h"
+
+#include <wx/clipbrd.h>
+#include <wx/config.h>
+#include <wx/dataobj.h>
+#include <wx/html/helpctrl.h>
+#include <wx/infobar.h>
+#include <wx/listctrl.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/wupdlock.h>
+
+namespace
+{
+// Native errors of a connection that the server dropped: "server has gone away", "lost connection".
+constexpr long serverGoneAway = 2006;
+constexpr long connectionLost = 2013;
+
+const wxString makerWebAddress = "https://www.kestron.example/";
+} // namespace
+
+wxDbConfigFrame::~wxDbConfigFrame()
+{
+    if (m_built)
+        SaveLayout();
+    // The trees' nodes go before the tables they share.
+    m_keepAlive.Stop();
+    m_manager.UnInit();
+    DestroyChildren();
+    m_nodetypes.reset();
+    m_images.reset();
+    m_trees.reset();
+}
+
+wxDbTree* wxDbConfigFrame::GetCurrentTree() const
+{
+    const int page = m_notebook ? m_notebook->GetSelection() : wxNOT_FOUND;
+    return page == wxNOT_FOUND ? nullptr : dynamic_cast<wxDbTree*>(m_notebook->GetPage(page));
+}
+
+void wxDbConfigFrame::LoadLayout()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    wxSize size(static_cast<int>(config->ReadLong("Wp", 400)), static_cast<int>(config->ReadLong("Hp", 400)));
+    const wxSize best = GetBestSize();
+    if (size.x == -1)
+        size.x = best.x;
+    if (size.y == -1)
+        size.y = best.y;
+    SetSize(static_cast<int>(config->ReadLong("Xp", 0)), static_cast<int>(config->ReadLong("Yp", 0)), size.x,
+            size.y);
+    Layout();
+
+    auto page = static_cast<size_t>(config->ReadLong("Tree", 0));
+    if (page >= m_notebook->GetPageCount())
+        page = 0;
+    if (static_cast<int>(page) != m_notebook->GetSelection())
+        m_notebook->SetSelection(page);
+
+    if (wxDbTree* tree = GetCurrentTree())
+    {
+        wxTreeItemId item = FindTreeItemByPath(tree, config->Read("Item", wxString()));
+        if (!item.IsOk())
+            item = tree->GetTopItem();
+        if (item.IsOk())
+            tree->SelectItem(item);
+    }
+
+    const wxString perspective = config->Read("wxAui", wxString());
+    if (!perspective.empty())
+        m_manager.LoadPerspective(perspective, true);
+    m_manager.GetPane("notebook").Caption(_("Equipments"));
+    m_manager.GetPane("list").Caption(_("Routes"));
+
+    wxAuiPaneInfo& routes = m_manager.GetPane("list");
+    bool vibration = true;
+    const wxVariant stored = wxSettingsUI::GetValue("Vibration");
+    if (!stored.IsNull() && !stored.Convert(&vibration))
+        vibration = true;
+    if (vibration && !routes.IsShown())
+        routes.Show().MinSize(-1, 64);
+    else if (!vibration && routes.IsShown())
+        routes.Hide();
+    m_manager.Update();
+}
+
+void wxDbConfigFrame::SaveLayout()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    if (!IsIconized())
+    {
+        const wxPoint position = GetPosition();
+        const wxSize size = GetSize();
+        config->Write("Xp", position.x);
+        config->Write("Yp", position.y);
+        config->Write("Wp", size.x);
+        config->Write("Hp", size.y);
+    }
+    config->Write("Tree", m_notebook->GetSelection());
+    if (wxDbTree* tree = GetCurrentTree())
+    {
+        const wxTreeItemId item = tree->GetSelection();
+        if (item.IsOk())
+            config->Write("Item", GetTreeItemPath(tree, item, "/"));
+    }
+    config->Write("wxAui", m_manager.SavePerspective());
+}
+
+void wxDbConfigFrame::ShowNode(int page)
+{
+    auto* tree = page >= 0 && static_cast<size_t>(page) < m_notebook->GetPageCount()
+                     ? dynamic_cast<wxDbTree*>(m_notebook->GetPage(static_cast<size_t>(page)))
+                     : nullptr;
+    const wxTreeItemId item = tree ? tree->GetSelection() : wxTreeItemId();
+    wxTreeNodeBase* node = item.IsOk() ? GetItemNode(*tree, item) : nullptr;
+    const wxWindowUpdateLocker frozen(this);
+
+    // The scheme view of nodes without a panel of their own is not part of this window yet: such nodes
+    // leave the canvas empty.
+    wxWindow* previous = m_currentView;
+    m_currentView = nullptr;
+    if (node && node->HasViewPanel())
+    {
+        m_currentView = node->CreateViewPanel(m_canvas);
+        if (m_currentView)
+        {
+            m_currentView->SetSize(m_canvas->GetClientSize());
+            wxCommandEvent mode(wxEVT_MENU, ID_MAIN_EDIT_MODE);
+            mode.SetInt(m_editMode ? 1 : 0);
+            m_currentView->GetEventHandler()->ProcessEvent(mode);
+        }
+    }
+    if (previous)
+        previous->Destroy();
+
+    if (!node)
+    {
+        m_name->SetLabel(wxString());
+        m_description->SetLabel(wxString());
+        m_picture->SetBitmap(wxBitmap(32, 32));
+        return;
+    }
+    m_name->SetLabel(node->GetShortName());
+    m_description->SetLabel(node->GetDescription());
+    std::unique_ptr<wxBitmap> icon = m_images->LoadBitmap(static_cast<long>(node->m_treeRow->IconID), 32, 32);
+    m_picture->SetBitmap(icon && icon->IsOk() ? *icon : wxBitmap(32, 32));
+    m_info->Layout();
+}
+
+void wxDbConfigFrame::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    const int page = event.GetSelection();
+    auto* tree =
+        page >= 0 ? dynamic_cast<wxDbTree*>(m_notebook->GetPage(static_cast<size_t>(page))) : nullptr;
+    if (!tree)
+        return;
+    if (FillRoutes() > 0)
+        m_routes->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    tree->RefreshStates(0);
+    if (!tree->GetSelection().IsOk() && tree->GetTopItem().IsOk())
+        tree->SelectItem(tree->GetTopItem());
+    ShowNode(page);
+}
+
+void wxDbConfigFrame::OnCanvasSize(wxSizeEvent&)
+{
+    const wxSize client = m_canvas->GetClientSize();
+    for (wxWindow* child : m_canvas->GetChildren())
+        child->SetSize(client);
+    const wxSize strip = m_info->GetSize();
+    const wxSize logo = m_logo->GetSize();
+    const int margin = (strip.y - logo.y) / 2;
+    m_logo->Move(strip.x - margin - logo.x, margin);
+}
+
+void wxDbConfigFrame::OnLogoDClick(wxMouseEvent&)
+{
+    LaunchDocument(wxGetTranslation(makerWebAddress));
+}
+
+wxString wxDbConfigFrame::OkStateText() const
+{
+    return _("SQL State = ") + "OK!";
+}
+
+void wxDbConfigFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    wxDb* db = m_connection->GetDb();
+    if (!db || !GetStatusBar())
+        return;
+    const wxString text = db->GetSqlState().empty() ? OkStateText() : m_connection->GetLastError();
+    const wxString shown = GetStatusBar()->GetStatusText(1);
+    if (shown == text)
+        return;
+    SetStatusText(text, 1);
+    if (!shown.empty())
+    {
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        OnStatusClick(click);
+    }
+}
+
+void wxDbConfigFrame::OnStatusClick(wxMouseEvent& event)
+{
+    event.Skip();
+    const wxString text = GetStatusBar()->GetStatusText(1);
+    if (text == OkStateText())
+        return;
+    m_infoBar->ShowMessage(text, wxICON_ERROR);
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}
+
+void wxDbConfigFrame::OnKeepAlive(wxTimerEvent&)
+{
+    SetStatusText(_("SQL State = Checking ..."), 1);
+    wxDb* db = m_connection->GetDb();
+    if (db->ExecSql("show processlist"))
+        return;
+    const long code = db->GetNativeError();
+    if (code == serverGoneAway || code == connectionLost)
+        Close();
+}
+
+void wxDbConfigFrame::OnClose(wxCloseEvent&)
+{
+    for (wxWindow* child : wxWindowList(GetChildren()))
+        if (child->IsTopLevel())
+            delete child;
+    if (m_currentView)
+    {
+        m_currentView->Destroy();
+        m_currentView = nullptr;
+    }
+    m_manager.UnInit();
+    Destroy();
+}

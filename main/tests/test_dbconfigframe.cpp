@@ -1,0 +1,419 @@
+// The main window over the private server: trees of two bookmark pages made by the fixture node types,
+// the node display with and without a view panel, the layout kept in the configuration tables across a
+// restart, the refusal without equipment trees, and the keep-alive's handling of a lost connection.
+#include "main/dbconfigframe.h"
+
+#include "platform/odbc/connection.h"
+#include "testsupport/dialogs.h"
+#include "testsupport/log_capture.h"
+#include "testsupport/vibro_test_case.h"
+#include "wxDbVibro/config/db_config.h"
+#include "wxMsrConfig/dbtree.h"
+#include "wxUtils/program_folder.h"
+#include "wxUtils/settingsdlg.h"
+#include "wxUtils/settingsui.h"
+#include "wxUtils/treepath.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/config.h>
+#include <wx/dataobj.h>
+#include <wx/dialog.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/infobar.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+const char* const appName = "KESTRON-Omnira-test";
+
+class MainFrameTest : public VibroTestCase
+{
+protected:
+    MainFrameTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf"}) {}
+
+    void SetUp() override
+    {
+        VibroTestCase::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
+        for (const char* table : {"treetable", "nodetypes", "trees", "userconf", "rootconf"})
+            Sql(wxString("DELETE FROM ") + table);
+        // Type 2 rows are the equipment trees; tree 3 is of another kind and gets no page.
+        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
+            "(1, 'Plant', 'The whole plant', 'treetable', 0, 2), (2, 'Favourites', 'Marked', 'treetable', 0, "
+            "2), "
+            "(3, 'Routes', '', 'treetable', 0, 1)");
+        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
+            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
+            "(2, 2, 1, 'Machine', 'A machine', 'fixturenodes', 'fixture_panel_node')");
+        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
+            "(10, 0, 1, 'Plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 0, 1), "
+            "(12, 10, 2, 'Pump B', 'Second pump', 0, 1), (20, 0, 1, 'Marked', '', 0, 2), "
+            "(21, 20, 2, 'Fan', 'Cooling fan', 0, 2)");
+        OpenFrameConnection();
+        InstallConfig();
+    }
+
+    void TearDown() override
+    {
+        CloseFrame();
+        delete wxConfigBase::Set(nullptr);
+        frameConnection.reset();
+        VibroTestCase::TearDown();
+    }
+
+    void OpenFrameConnection()
+    {
+        const TestDatabase& t = GetTestDatabase();
+        frameConnection = std::make_unique<wxDbVibro>(
+            wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
+        ASSERT_NE(frameConnection->GetDb(), nullptr);
+    }
+
+    // The database-backed configuration, read anew from the tables as a start of the program does.
+    void InstallConfig() { delete wxConfigBase::Set(new wxDbConfig(*frameConnection, appName)); }
+
+    wxDbConfigFrame* OpenFrame()
+    {
+        frame = new wxDbConfigFrame("Main window", frameConnection.get());
+        if (!frame->IsBuilt())
+            return nullptr;
+        frame->Show();
+        wxTheApp->ProcessIdle();
+        return frame;
+    }
+
+    void CloseFrame()
+    {
+        if (frame)
+            frame->Close();
+        frame = nullptr;
+        // The closed window goes at the next idle time.
+        wxTheApp->ProcessIdle();
+    }
+
+    static wxString SelectedPath(wxDbConfigFrame& f)
+    {
+        wxDbTree* tree = f.GetCurrentTree();
+        return tree ? GetTreeItemPath(tree, tree->GetSelection(), "/") : wxString("(no tree)");
+    }
+
+    static void Select(wxDbConfigFrame& f, size_t page, const wxString& path)
+    {
+        f.GetNotebook()->SetSelection(page);
+        wxDbTree* tree = f.GetCurrentTree();
+        ASSERT_NE(tree, nullptr);
+        const wxTreeItemId item = FindTreeItemByPath(tree, path);
+        ASSERT_TRUE(item.IsOk()) << path;
+        tree->SelectItem(item);
+    }
+
+    std::unique_ptr<wxDbVibro> frameConnection;
+    wxDbConfigFrame* frame = nullptr;
+    LogCapture log;
+};
+
+TEST_F(MainFrameTest, ShowsOnePagePerEquipmentTreeAndTheSelectedNodesView)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    for (const wxString& error : log.Errors())
+        ADD_FAILURE() << error;
+    wxAuiNotebookE* book = f->GetNotebook();
+    ASSERT_EQ(book->GetPageCount(), 2u);
+    EXPECT_EQ(book->GetPageText(0), "Plant");
+    EXPECT_EQ(book->GetPageText(1), "Favourites");
+    EXPECT_EQ(book->GetPageToolTip(1), "Marked");
+    EXPECT_TRUE(f->GetStatusBar()->GetStatusText(0).StartsWith("DBMS "));
+    EXPECT_EQ(f->GetStatusBar()->GetStatusText(1), "SQL State = OK!");
+    EXPECT_EQ(f->GetStatusBar()->GetStatusText(2), "Navigate mode");
+
+    // A node with a view panel of its own shows it in the canvas, sized to the canvas and told the mode.
+    Select(*f, 0, "Plant/Pump A");
+    wxWindow* view = f->GetCurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetName(), "fixturePanel");
+    EXPECT_EQ(view->GetParent(), f->GetCanvas());
+    EXPECT_EQ(view->GetSize(), f->GetCanvas()->GetClientSize());
+    EXPECT_EQ(view->GetLabel(), "mode 0");
+
+    // A container has no panel: the panel goes and the canvas stays empty.
+    Select(*f, 0, "Plant");
+    EXPECT_EQ(f->GetCurrentView(), nullptr);
+    EXPECT_TRUE(f->GetCanvas()->GetChildren().empty());
+
+    // The edit mode reaches the panel shown at the time and the ones shown later.
+    Select(*f, 1, "Marked/Fan");
+    wxCommandEvent on(wxEVT_RIBBONBUTTONBAR_CLICKED, ID_MAIN_EDIT_MODE);
+    on.SetInt(1);
+    f->ProcessWindowEvent(on);
+    EXPECT_EQ(f->GetCurrentView()->GetLabel(), "mode 1");
+    EXPECT_EQ(f->GetStatusBar()->GetStatusText(2), "Edit mode");
+    Select(*f, 0, "Plant/Pump B");
+    EXPECT_EQ(f->GetCurrentView()->GetLabel(), "mode 1");
+}
+
+TEST_F(MainFrameTest, ForwardedCommandsFindTheirTargetOrDoNothing)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    Select(*f, 0, "Plant");
+    struct Case
+    {
+        const char* name;
+        int id;
+        int n;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"child 1", ID_MAIN_SELECT_CHILD, 1, "Plant/Pump B"},
+        {"parent", ID_MAIN_SELECT_PARENT, 0, "Plant"},
+        {"parent of a top item", ID_MAIN_SELECT_PARENT, 0, "Plant"},
+        {"child beyond the children", ID_MAIN_SELECT_CHILD, 2, "Plant"},
+        {"negative child", ID_MAIN_SELECT_CHILD, -1, "Plant"},
+    };
+    for (const Case& c : cases)
+    {
+        wxCommandEvent command(wxEVT_MENU, c.id);
+        command.SetInt(c.n);
+        f->ProcessWindowEvent(command);
+        EXPECT_EQ(SelectedPath(*f), c.selected) << c.name;
+    }
+    // Insert under child 5 of a node with two children does nothing (no type dialog opens).
+    wxCommandEvent insert(wxEVT_MENU, ID_TREE_INSERT);
+    insert.SetInt(5);
+    f->ProcessWindowEvent(insert);
+    EXPECT_EQ(f->GetCurrentTree()->GetChildrenCount(f->GetCurrentTree()->GetSelection(), false), 2u);
+
+    // Collapsing everything keeps a selection and shows it.
+    wxCommandEvent expand(wxEVT_MENU, ID_TREE_EXPAND_ALL);
+    f->ProcessWindowEvent(expand);
+    EXPECT_TRUE(f->GetCurrentTree()->IsExpanded(f->GetCurrentTree()->GetTopItem()));
+    Select(*f, 0, "Plant/Pump A");
+    wxCommandEvent collapse(wxEVT_MENU, ID_TREE_COLLAPSE_ALL);
+    f->ProcessWindowEvent(collapse);
+    EXPECT_FALSE(f->GetCurrentTree()->IsExpanded(f->GetCurrentTree()->GetTopItem()));
+    // The hidden selection moves or goes; the canvas shows whatever is selected afterwards.
+    EXPECT_EQ(f->GetCurrentView() != nullptr, SelectedPath(*f).StartsWith("Plant/")) << SelectedPath(*f);
+}
+
+TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    Select(*f, 1, "Marked/Fan");
+    // The user docks the trees on the right.
+    f->GetPaneManager().GetPane("notebook").Right();
+    f->GetPaneManager().Update();
+    const wxString perspective = f->GetPaneManager().SavePerspective();
+    CloseFrame();
+    // The program ends: the configuration goes back into its tables.
+    delete wxConfigBase::Set(nullptr);
+    frameConnection.reset();
+
+    OpenFrameConnection();
+    InstallConfig();
+    f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetNotebook()->GetSelection(), 1);
+    EXPECT_EQ(SelectedPath(*f), "Marked/Fan");
+    ASSERT_NE(f->GetCurrentView(), nullptr);
+    EXPECT_EQ(f->GetPaneManager().GetPane("notebook").dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(f->GetPaneManager().SavePerspective(), perspective);
+}
+
+TEST_F(MainFrameTest, AStoredPageOrItemThatNoLongerExistsFallsBack)
+{
+    struct Case
+    {
+        const char* name;
+        long tree;
+        const char* item;
+        int page;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"page beyond the pages", 5, "Plant/Pump B", 0, "Plant/Pump B"},
+        {"negative page", -1, "Plant/Pump A", 0, "Plant/Pump A"},
+        {"lost item", 0, "Plant/Gone", 0, "Plant"},
+    };
+    for (const Case& c : cases)
+    {
+        wxConfigBase::Get()->Write("Tree", c.tree);
+        wxConfigBase::Get()->Write("Item", wxString(c.item));
+        wxDbConfigFrame* f = OpenFrame();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetNotebook()->GetSelection(), c.page) << c.name;
+        EXPECT_EQ(SelectedPath(*f), c.selected) << c.name;
+        CloseFrame();
+    }
+}
+
+TEST_F(MainFrameTest, TheRoutesPaneFollowsTheRoutesSetting)
+{
+    for (const bool routes : {false, true})
+    {
+        wxConfigBase::Get()->Write("SettingsUI/Vibration", routes ? "True" : "False");
+        wxDbConfigFrame* f = OpenFrame();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetPaneManager().GetPane("list").IsShown(), routes);
+        // Captions come back in the language of this run, whatever the stored layout says.
+        EXPECT_EQ(f->GetPaneManager().GetPane("notebook").caption, "Equipments");
+        CloseFrame();
+    }
+}
+
+// A settings page with the category that the node view panels open.
+class ChartsPage : public wxSettingsUI
+{
+public:
+    ChartsPage() : wxSettingsUI(nullptr, "Settings", wxDEFAULT_DIALOG_STYLE) {}
+    wxDialog* Dialog() const { return GetDialog(); }
+    void BuildPage() override
+    {
+        GetGrid()->Append(new wxPropertyCategory("Charts"));
+        GetGrid()->Append(new wxBoolProperty("Grid", "Grid", true));
+    }
+};
+
+TEST_F(MainFrameTest, ChartSettingsFromAViewPanelReturnTheDialogsAnswer)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    ChartsPage page;
+    page.BuildPage();
+    f->SetSettingsPage(&page);
+    for (const int answer : {wxID_OK, wxID_CANCEL})
+    {
+        // The dialog becomes modal only once its loop runs: the answer waits for that.
+        wxTimer answerer;
+        answerer.Bind(wxEVT_TIMER,
+                      [&answerer, answer](wxTimerEvent&)
+                      {
+                          if (auto* dialog = FindModalDialog<wxDialog>())
+                              dialog->EndModal(answer);
+                          else
+                              answerer.StartOnce(20);
+                      });
+        answerer.StartOnce(20);
+        wxCommandEvent charts(wxEVT_BUTTON, ID_MAIN_CHART_SETTINGS);
+        f->ProcessWindowEvent(charts);
+        EXPECT_EQ(charts.GetInt(), answer);
+    }
+    EXPECT_EQ(wxID_OK, 5100);
+    // The dialog stays the page's: closing the window leaves it alone.
+    CloseFrame();
+    EXPECT_EQ(page.Dialog()->GetParent(), nullptr);
+}
+
+TEST_F(MainFrameTest, WithoutEquipmentTreesThereIsNoWindow)
+{
+    Sql("DELETE FROM trees WHERE Type=2");
+    const size_t before = wxTopLevelWindows.size();
+    auto* f = new wxDbConfigFrame("Main window", frameConnection.get());
+    EXPECT_FALSE(f->IsBuilt());
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(wxTopLevelWindows.size(), before);
+    EXPECT_TRUE(log.HasErrorContaining("No trees defined in DataBase"));
+}
+
+TEST_F(MainFrameTest, TheServerTextsOfThisMachineNeedNoKeepAlive)
+{
+    // Over the socket, as the test's data source connects.
+    EXPECT_TRUE(wxDbConfigFrame::IsLocalServer(frameConnection->GetDb()->GetServerName()))
+        << frameConnection->GetDb()->GetServerName();
+    // Over TCP to the loopback port, through a data source of the test's own.
+    const char* port = std::getenv("KESTRON_DB_PORT");
+    const char* ini = std::getenv("ODBCINI");
+    ASSERT_TRUE(port && ini);
+    wxString text;
+    ASSERT_TRUE(wxFile(ini).ReadAll(&text));
+    const wxString tcpIni = wxFileName::CreateTempFileName("odbc");
+    text += wxString::Format("\n[KESTRON_TCP]\nDriver = MariaDB Unicode\nServer = 127.0.0.1\nPort = %s\n"
+                             "Database = %s\n",
+                             port, GetTestDatabase().database);
+    ASSERT_TRUE(wxFile(tcpIni, wxFile::write).Write(text));
+    wxSetEnv("ODBCINI", tcpIni);
+    {
+        const TestDatabase& t = GetTestDatabase();
+        wxDbVibro tcp("KESTRON_TCP", wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
+        wxSetEnv("ODBCINI", ini);
+        ASSERT_NE(tcp.GetDb(), nullptr);
+        EXPECT_EQ(tcp.GetDb()->GetServerName(), "127.0.0.1");
+        EXPECT_TRUE(wxDbConfigFrame::IsLocalServer(tcp.GetDb()->GetServerName()))
+            << tcp.GetDb()->GetServerName();
+    }
+    wxRemoveFile(tcpIni);
+
+    struct Case
+    {
+        const char* text;
+        bool local;
+    };
+    const Case cases[] = {
+        {"localhost", true},         {"Localhost", true}, {"127.0.0.1", true},          {"::1", true},
+        {"db.plant.example", false}, {"10.0.0.7", false}, {"127.0.0.10.example", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(wxDbConfigFrame::IsLocalServer(c.text), c.local) << c.text;
+}
+
+TEST_F(MainFrameTest, AKeepAliveOnALostConnectionClosesTheWindow)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    // The server drops the window's connection, as a restart or a network failure would.
+    SQLUINTEGER id = 0;
+    SQLLEN length = 0;
+    ASSERT_TRUE(frameConnection->GetDb()->ExecSql("SELECT CONNECTION_ID()") &&
+                frameConnection->GetDb()->GetNext());
+    frameConnection->GetDb()->GetData(1, SQL_C_ULONG, &id, sizeof(id), &length);
+    frameConnection->GetDb()->CommitTrans();
+    Sql(wxString::Format("KILL %u", id));
+
+    bool closed = false;
+    f->Bind(wxEVT_DESTROY,
+            [&closed, f](wxWindowDestroyEvent& event)
+            {
+                closed = closed || event.GetEventObject() == f;
+                event.Skip();
+            });
+    wxTimer timer;
+    wxTimerEvent tick(timer);
+    f->OnKeepAlive(tick);
+    const long code = frameConnection->GetDb()->GetNativeError();
+    EXPECT_TRUE(code == 2013 || code == 2006) << code;
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(closed);
+    frame = nullptr;
+}
+
+TEST_F(MainFrameTest, AnotherDatabaseErrorIsShownAndTheWindowStays)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    // A failing statement on the window's connection leaves its error for the status line.
+    EXPECT_FALSE(frameConnection->GetDb()->ExecSql("SELECT * FROM no_such_table"));
+    EXPECT_NE(frameConnection->GetDb()->GetNativeError(), 2013);
+    wxIdleEvent idle;
+    f->OnIdle(idle);
+    const wxString shown = f->GetStatusBar()->GetStatusText(1);
+    EXPECT_TRUE(shown.Contains("no_such_table")) << shown;
+    EXPECT_TRUE(f->GetInfoBar()->IsShown());
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject text;
+    EXPECT_TRUE(wxTheClipboard->GetData(text));
+    wxTheClipboard->Close();
+    EXPECT_EQ(text.GetText(), shown);
+    EXPECT_FALSE(f->IsBeingDeleted());
+}
+} // namespace
