@@ -112,6 +112,9 @@ private:
     void OnLogoDClick(wxMouseEvent& event);
 
     void OnNotBuilt(wxCommandEvent& event);
+    void OnBackup(wxCommandEvent& event);
+    void OnRestore(wxCommandEvent& event);
+    void OnAcquisitionSets(wxCommandEvent& event);
     void OnCollapseAll(wxCommandEvent& event);
     void OnExpandAll(wxCommandEvent& event);
     void OnNodeDocuments(wxCommandEvent& event);

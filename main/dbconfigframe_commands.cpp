@@ -5,7 +5,10 @@
 #include "RotorNode/nodebase/treenodebase.h"
 #include "main/app_session.h"
 #include "platform/odbc/connection.h"
+#include "wxDbVibro/backup/db_backup.h"
+#include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
+#include "wxDbVibro/routes/db_acqset.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
@@ -66,12 +69,12 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_MENU(ID_TREE_REPORT, wxDbConfigFrame::OnNotBuilt)
     EVT_MENU(ID_TREE_NODE_REPORT, wxDbConfigFrame::OnNotBuilt)
     EVT_MENU(ID_MAIN_NODE_DOCUMENTS, wxDbConfigFrame::OnNodeDocuments)
-    EVT_RIBBON_COMMAND(ID_MAIN_BACKUP, wxDbConfigFrame::OnNotBuilt)
-    EVT_RIBBON_COMMAND(ID_MAIN_RESTORE, wxDbConfigFrame::OnNotBuilt)
+    EVT_RIBBON_COMMAND(ID_MAIN_BACKUP, wxDbConfigFrame::OnBackup)
+    EVT_RIBBON_COMMAND(ID_MAIN_RESTORE, wxDbConfigFrame::OnRestore)
     EVT_RIBBON_COMMAND(ID_MAIN_ICONS, wxDbConfigFrame::OnIcons)
     EVT_RIBBON_COMMAND(ID_MAIN_IMAGES, wxDbConfigFrame::OnImages)
     EVT_RIBBON_COMMAND(ID_MAIN_SETTINGS, wxDbConfigFrame::OnSettings)
-    EVT_RIBBON_COMMAND(ID_MAIN_ACQSETS, wxDbConfigFrame::OnNotBuilt)
+    EVT_RIBBON_COMMAND(ID_MAIN_ACQSETS, wxDbConfigFrame::OnAcquisitionSets)
     EVT_RIBBON_COMMAND(ID_MAIN_ALARM_SETS, wxDbConfigFrame::OnNotBuilt)
     EVT_RIBBON_COMMAND(ID_MAIN_TEMPLATES, wxDbConfigFrame::OnNotBuilt)
     EVT_RIBBONBAR_HELP_CLICK(wxID_ANY, wxDbConfigFrame::OnAbout)
@@ -104,8 +107,25 @@ wxEND_EVENT_TABLE()
 
 void wxDbConfigFrame::OnNotBuilt(wxCommandEvent&)
 {
-    // Bookmark trees, reports, routes, the database dump and load, and the editors of acquisition sets,
-    // alarm sets and templates come with their own windows; their buttons are in place and do nothing yet.
+    // Bookmark trees, reports, routes and the editors of alarm sets and templates come with their own
+    // windows; their buttons are in place and do nothing yet.
+}
+
+// Backup and restore report their success and failure themselves.
+void wxDbConfigFrame::OnBackup(wxCommandEvent&)
+{
+    wxDbExport(m_connection, "KESTRON-Omnira", this);
+}
+
+void wxDbConfigFrame::OnRestore(wxCommandEvent&)
+{
+    wxDbImport(m_connection, "KESTRON-Omnira", this);
+}
+
+void wxDbConfigFrame::OnAcquisitionSets(wxCommandEvent&)
+{
+    wxDbVibroAcqset sets(m_connection->GetDb(), true);
+    ShowAcqsetsDialog(&sets, this);
 }
 
 wxTreeItemId wxDbConfigFrame::GetTargetItem(const wxCommandEvent& event) const

@@ -8,6 +8,7 @@
 #include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/config/db_config.h"
+#include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/program_folder.h"
 #include "wxUtils/settingsdlg.h"
@@ -417,3 +418,15 @@ TEST_F(MainFrameTest, AnotherDatabaseErrorIsShownAndTheWindowStays)
     EXPECT_FALSE(f->IsBeingDeleted());
 }
 } // namespace
+
+// The acquisition-set button opens the sets' list over the read-write table.
+TEST_F(MainFrameTest, TheAcquisitionButtonOpensTheSetsList)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    bool opened = false;
+    WhenModal<wxAcqsetListDlg>([&](wxAcqsetListDlg* dialog) { opened = dialog != nullptr; });
+    wxCommandEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, ID_MAIN_ACQSETS);
+    f->ProcessWindowEvent(click);
+    EXPECT_TRUE(opened);
+}
