@@ -3,7 +3,7 @@
 #include "RotorNode/nodebase/nodedlg.h"
 #include "platform/odbc/identifier.h"
 #include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/plant/db_mnemo.h"
+#include "wxDbVibro/ui/indicator_text.h"
 
 #include <wx/font.h>
 #include <wx/intl.h>
@@ -266,8 +266,7 @@ bool wxTreeNodeBase::Delete()
     if (m_treeRow->ID == 0)
         return false;
     // Labels left behind would turn up on the scheme of a later node that is given this ID.
-    wxDbVibroMnemo labels(m_db, "mnemo", true);
-    if (!labels.DeleteWhere("ID=?", wxDbParams().AddULong(m_treeRow->ID)))
+    if (!wxIndicatorText::DeleteNodeLabels(m_db, m_treeRow->ID))
         return false;
     return m_treeRow->Delete();
 }
