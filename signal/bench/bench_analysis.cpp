@@ -72,7 +72,7 @@ void BM_AmplitudeSpectrumAgainstNumPy(benchmark::State& state)
     ReportAgainstReference(
         state, seconds[seconds.size() / 2],
         RunReference("/usr/bin/python3",
-                     {KESTRON_SOURCE_DIR "/signal/bench/reference_spectrum.py", std::to_string(n), "2000"}));
+                     {KESTRON_SOURCE_DIR "/signal/bench/reference_amplitude.py", std::to_string(n), "2000"}));
 }
 BENCHMARK(BM_AmplitudeSpectrumAgainstNumPy)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference of the amplitude spectrum benchmark: NumPy's abs(rfft(x * w)) of the same record.
 
-Usage: reference_spectrum.py N REPEATS. Prints the median seconds of one call over REPEATS calls.
+Usage: reference_amplitude.py N REPEATS. Prints the median seconds of one call over REPEATS calls.
 """
 import math
 import statistics
