@@ -11,6 +11,8 @@
 #include <wx/timer.h>
 #include <wx/treebase.h>
 
+#include <functional>
+
 #include <memory>
 
 class wxDbTree;
@@ -128,6 +130,9 @@ private:
     void OnShowNode(wxCommandEvent& event);
     void OnSelectChild(wxCommandEvent& event);
     void OnSelectParent(wxCommandEvent& event);
+    // Runs a tree operation on the target item of a forwarded command, when there is one.
+    void ApplyToTarget(const wxCommandEvent& event,
+                       const std::function<void(wxDbTree&, const wxTreeItemId&)>& operation);
     void OnInsertItem(wxCommandEvent& event);
     void OnDeepCopyItem(wxCommandEvent& event);
     void OnCopyItem(wxCommandEvent& event);

@@ -140,47 +140,43 @@ wxTreeItemId wxDbConfigFrame::GetTargetItem(const wxCommandEvent& event) const
     return n >= 0 ? ChildAt(*tree, item, n) : wxTreeItemId();
 }
 
-void wxDbConfigFrame::OnInsertItem(wxCommandEvent& event)
+void wxDbConfigFrame::ApplyToTarget(const wxCommandEvent& event,
+                                    const std::function<void(wxDbTree&, const wxTreeItemId&)>& operation)
 {
     const wxTreeItemId target = GetTargetItem(event);
     if (target.IsOk())
-        GetCurrentTree()->InsertItem(target);
+        operation(*GetCurrentTree(), target);
+}
+
+void wxDbConfigFrame::OnInsertItem(wxCommandEvent& event)
+{
+    ApplyToTarget(event, [](wxDbTree& tree, const wxTreeItemId& item) { tree.InsertItem(item); });
 }
 
 void wxDbConfigFrame::OnDeepCopyItem(wxCommandEvent& event)
 {
-    const wxTreeItemId target = GetTargetItem(event);
-    if (target.IsOk())
-        GetCurrentTree()->DeepCopyItem(target);
+    ApplyToTarget(event, [](wxDbTree& tree, const wxTreeItemId& item) { tree.DeepCopyItem(item); });
 }
 
 void wxDbConfigFrame::OnCopyItem(wxCommandEvent& event)
 {
-    const wxTreeItemId target = GetTargetItem(event);
-    if (target.IsOk())
-        GetCurrentTree()->CopyItem(target);
+    ApplyToTarget(event, [](wxDbTree& tree, const wxTreeItemId& item) { tree.CopyItem(item); });
 }
 
 void wxDbConfigFrame::OnPasteItem(wxCommandEvent& event)
 {
-    const wxTreeItemId target = GetTargetItem(event);
-    if (target.IsOk())
-        GetCurrentTree()->PasteItem(target);
+    ApplyToTarget(event, [](wxDbTree& tree, const wxTreeItemId& item) { tree.PasteItem(item); });
 }
 
 void wxDbConfigFrame::OnDeleteItem(wxCommandEvent& event)
 {
     // The scheme view whose indicator would go with a deleted child is not part of this window yet.
-    const wxTreeItemId target = GetTargetItem(event);
-    if (target.IsOk())
-        GetCurrentTree()->DeleteItem(target);
+    ApplyToTarget(event, [](wxDbTree& tree, const wxTreeItemId& item) { tree.DeleteItem(item); });
 }
 
 void wxDbConfigFrame::OnEditItem(wxCommandEvent& event)
 {
-    const wxTreeItemId target = GetTargetItem(event);
-    if (target.IsOk())
-        GetCurrentTree()->EditItem(target);
+    ApplyToTarget(event, [](wxDbTree& tree, const wxTreeItemId& item) { tree.EditItem(item); });
 }
 
 void wxDbConfigFrame::OnNodeCommand(wxCommandEvent& event)
