@@ -12,7 +12,6 @@
 #include <wx/treebase.h>
 
 #include <functional>
-
 #include <memory>
 
 class wxDbTree;
