@@ -95,7 +95,11 @@ wxCurvaTextAttrCtrl::wxCurvaTextAttrCtrl(wxWindow* parent, const wxCurvaTextObj&
 void wxCurvaTextAttrCtrl::OnPaint(wxPaintEvent&)
 {
     wxBufferedPaintDC dc(this);
-    const wxSize size = GetClientSize();
+    DrawSample(dc, GetClientSize());
+}
+
+void wxCurvaTextAttrCtrl::DrawSample(wxDC& dc, const wxSize& size)
+{
     const int w = size.x, h = size.y;
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(m_brush);

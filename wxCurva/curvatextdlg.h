@@ -18,6 +18,8 @@ public:
     wxCurvaTextObj& Text() { return m_text; }
 
     void OnPaint(wxPaintEvent& event);
+    // The sample as painted into a control of this size.
+    void DrawSample(wxDC& dc, const wxSize& size);
 
 private:
     wxCurvaTextObj m_text;

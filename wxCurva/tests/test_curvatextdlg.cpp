@@ -1,17 +1,20 @@
 // The text attribute dialog, opened through the texts' own setup and driven by control events: the edited
 // copy reaches the caller on OK and nothing does on Cancel; which controls each kind of text gets; positions
-// shown and read in pixels or in an axis's units.
+// shown and read in pixels or in an axis's units; where the sample puts the text's anchor.
 
 #include "testsupport/dialogs.h"
 #include "wxCurva/curvaobjects.h"
 #include "wxCurva/curvatextdlg.h"
 #include "wxCurva/curvaticks.h"
 #include "wxCurva/tests/chartfixture.h"
+#include "wxCurva/tests/drawing.h"
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -245,4 +248,37 @@ TEST_F(TextDialogTest, FreeTextHasNoBindingAndTickLabelsEditTheirFormat)
     EXPECT_EQ(wxID_OK, labels.SetupDlg(m_frame, nullptr));
     EXPECT_EQ("1.500", labels.Format(1.5));
     EXPECT_EQ(wxCURVA_ALIGN_RIGHT, labels.GetAlignment() & (wxCURVA_ALIGN_RIGHT | wxCURVA_ALIGN_HCENTRE));
+}
+
+TEST_F(TextDialogTest, SampleAnchorStandsAtTheBindingEdgePlusTheOffset)
+{
+    struct Case
+    {
+        const char* name;
+        int binding;
+        double x;
+        double y;
+        wxPoint anchor; // in a 200 x 120 sample
+    };
+    const std::vector<Case> cases = {
+        {"centre and bottom", wxCURVA_ALIGN_HCENTRE | wxCURVA_ALIGN_BOTTOM, 10, -5, wxPoint(110, 99)},
+        {"left and top", 0, 4, 6, wxPoint(20, 22)},
+        {"right and centre", wxCURVA_ALIGN_RIGHT | wxCURVA_ALIGN_VCENTRE, -20, 0, wxPoint(164, 60)},
+        {"axis units stay at the edge", wxCURVA_BIND_X_VALUE | wxCURVA_BIND_Y_VALUE, 50, 70, wxPoint(16, 16)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxCurvaText text(wxString(), wxPoint(0, 0), *wxNORMAL_FONT, *wxWHITE, *wxBLACK, wxTRANSPARENT,
+                               0, 0);
+        wxCurvaTextAttrCtrl sample(m_frame, wxCurvaTextObj(text, c.binding, 0, c.x, c.y));
+        TestCanvas canvas(200, 120);
+        sample.DrawSample(*canvas.DC(), wxSize(200, 120));
+        const wxImage& image = canvas.Image();
+        const auto red = [&](int x, int y)
+        { return image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100; };
+        EXPECT_TRUE(red(c.anchor.x, c.anchor.y));
+        EXPECT_TRUE(red(c.anchor.x + 2, c.anchor.y));
+        EXPECT_FALSE(red(c.anchor.x + 6, c.anchor.y + 6));
+    }
 }
