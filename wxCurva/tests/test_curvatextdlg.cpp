@@ -8,6 +8,7 @@
 #include "wxCurva/curvaticks.h"
 #include "wxCurva/tests/chartfixture.h"
 #include "wxCurva/tests/drawing.h"
+#include "wxCurva/tests/windowfixture.h"
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
@@ -281,4 +282,36 @@ TEST_F(TextDialogTest, SampleAnchorStandsAtTheBindingEdgePlusTheOffset)
         EXPECT_TRUE(red(c.anchor.x + 2, c.anchor.y));
         EXPECT_FALSE(red(c.anchor.x + 6, c.anchor.y + 6));
     }
+}
+
+// The window's comment commands go through the dialog: a comment typed there is added, and one emptied in
+// its setup is removed.
+TEST_F(WindowTest, CommentsAreAddedAndRemovedThroughTheTextDialog)
+{
+    const unsigned before = chart->TextNums();
+    WhenModal<wxTextAttrDlg>(
+        [](wxTextAttrDlg* dialog)
+        {
+            ASSERT_NE(nullptr, dialog);
+            EXPECT_EQ("Sample", Value(dialog, wxID_TEXT_STRING));
+            EXPECT_NE(nullptr, dialog->FindWindow(wxID_TEXT_BINDH));
+            Type(dialog, wxID_TEXT_STRING, "Note");
+            ClickButton(*dialog, wxID_OK);
+        });
+    wxCommandEvent add(wxEVT_MENU, wxID_CURVA_ADD_TEXT);
+    window->GetEventHandler()->ProcessEvent(add);
+    ASSERT_EQ(before + 1, chart->TextNums());
+    EXPECT_EQ("Note", chart->Text(before).GetText());
+
+    WhenModal<wxTextAttrDlg>(
+        [](wxTextAttrDlg* dialog)
+        {
+            ASSERT_NE(nullptr, dialog);
+            EXPECT_EQ("Note", Value(dialog, wxID_TEXT_STRING));
+            Type(dialog, wxID_TEXT_STRING, "");
+            ClickButton(*dialog, wxID_OK);
+        });
+    wxCommandEvent setup(wxEVT_MENU, wxID_CURVA_TEXT_SETUP + static_cast<int>(before));
+    window->GetEventHandler()->ProcessEvent(setup);
+    EXPECT_EQ(before, chart->TextNums());
 }
