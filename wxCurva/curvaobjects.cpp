@@ -1,6 +1,10 @@
 #include "wxCurva/curvaobjects.h"
 
 #include "wxCurva/curvaconfig.h"
+#include "wxCurva/curvatextdlg.h"
+
+#include <wx/intl.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -99,9 +103,14 @@ bool wxCurvaText::Load()
     return true;
 }
 
-int wxCurvaText::SetupDlg(wxWindow*, wxWindow*)
+// A free text has no binding to edit, so the dialog gets no chart.
+int wxCurvaText::SetupDlg(wxWindow* parent, wxWindow*)
 {
-    return wxID_CANCEL;
+    wxTextAttrDlg dialog(parent, *this, wxTE_MULTILINE, _("Set Text Attributes"), nullptr);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK)
+        wxCurvaText::operator=(dynamic_cast<const wxCurvaText&>(dialog.GetAttr()));
+    return result;
 }
 
 wxCurvaCurve::wxCurvaCurve(const std::vector<wxPoint>& points, const wxPoint& anchor, const wxPen& pen,
@@ -219,9 +228,13 @@ bool wxCurvaTextObj::Load()
     return true;
 }
 
-int wxCurvaTextObj::SetupDlg(wxWindow*, wxWindow*)
+int wxCurvaTextObj::SetupDlg(wxWindow* parent, wxWindow* chart)
 {
-    return wxID_CANCEL;
+    wxTextAttrDlg dialog(parent, *this, wxTE_MULTILINE, _("Set Text Attributes"), chart);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK)
+        *this = dynamic_cast<const wxCurvaTextObj&>(dialog.GetAttr());
+    return result;
 }
 
 wxCurvaCurveObj::wxCurvaCurveObj(const wxCurvaCurve& curve, int binding, int axis, double x, double y)

@@ -1,8 +1,11 @@
 #include "wxCurva/curvatext.h"
 
 #include "wxCurva/curvaconfig.h"
+#include "wxCurva/curvatextdlg.h"
 #include "wxCurva/curvatextforms.h"
 
+#include <wx/intl.h>
+#include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
 #include <cmath>
@@ -93,9 +96,13 @@ bool wxCurvaTextAttr::Load()
     return true;
 }
 
-int wxCurvaTextAttr::SetupDlg(wxWindow*, wxWindow*)
+int wxCurvaTextAttr::SetupDlg(wxWindow* parent, wxWindow* chart)
 {
-    return wxID_CANCEL;
+    wxTextAttrDlg dialog(parent, *this, wxTE_MULTILINE, _("Set Text Attributes"), chart);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK)
+        wxCurvaTextAttr::operator=(dialog.GetAttr());
+    return result;
 }
 
 int wxCurvaTextAttr::GetExtent(wxDC* dc, const wxString& text, int* width, int* height, int* width0,

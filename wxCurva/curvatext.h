@@ -32,7 +32,8 @@ public:
     virtual ~wxCurvaTextAttr();
     virtual bool Save();
     virtual bool Load();
-    // The text attribute dialog comes with the chart windows; until then nothing is edited.
+    // Edits the attributes in the text attribute dialog; on OK they take the dialog's. Returns the modal
+    // result.
     virtual int SetupDlg(wxWindow* parent, wxWindow* chart);
     // Measures text in these attributes; returns the number of lines. width0 and height0 (may be null) get
     // the unrotated size, width and height the bounding box of the rotated block.

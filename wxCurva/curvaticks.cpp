@@ -2,8 +2,11 @@
 
 #include "wxCurva/curvaconfig.h"
 #include "wxCurva/curvaformat.h"
+#include "wxCurva/curvatextdlg.h"
 
 #include <wx/datetime.h>
+#include <wx/intl.h>
+#include <wx/textctrl.h>
 
 #include <climits>
 #include <cmath>
@@ -101,9 +104,24 @@ bool wxCurvaTickLabels::Load()
     return true;
 }
 
-int wxCurvaTickLabels::SetupDlg(wxWindow*, wxWindow*)
+// The format text is edited as the sample's string; a custom format is code, so it is shown read-only and
+// kept.
+int wxCurvaTickLabels::SetupDlg(wxWindow* parent, wxWindow*)
 {
-    return wxID_CANCEL;
+    const wxCurvaText text(*this, GetFormatString(), wxPoint(0, 0), m_alignment);
+    const bool custom = m_kind == wxTICK_FORMAT_CUSTOM;
+    wxTextAttrDlg dialog(parent, text, custom ? wxTE_MULTILINE | wxTE_READONLY : wxTE_MULTILINE,
+                         _("Set Text Attributes"), nullptr);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK)
+    {
+        const auto& edited = dynamic_cast<const wxCurvaText&>(dialog.GetAttr());
+        wxCurvaTextAttr::operator=(edited);
+        m_alignment = edited.GetAlignment();
+        if (!custom)
+            SetFormat(edited.GetText());
+    }
+    return result;
 }
 
 int wxCurvaTickLabels::GetExtent(wxDC* dc, double value, int* width, int* height, int* width0,
