@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/filepicker.h>
 #include <wx/frame.h>
@@ -164,6 +165,68 @@ TEST_F(NodeDocsTest, ALinkToADeletedFileShowsRedAndCannotBeOpened)
     Open(0);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(log.HasErrorContaining("Error: open file!"));
+}
+
+TEST_F(NodeDocsTest, RefusedEntriesKeepThePropertiesOpenAndStoreNothing)
+{
+    struct Case
+    {
+        const char* name;
+        wxString path;
+        bool link;
+    };
+    const Case cases[] = {{"no extension, stored", MakeFile("notes", 10), false},
+                          {"empty file, stored", MakeFile("empty.txt", 0), false},
+                          {"empty file, linked", MakeFile("empty.txt", 0), true},
+                          {"nothing there, linked", folder + "/gone.txt", true},
+                          {"folder, stored", folder, false},
+                          {"no path", wxString(), true}};
+    for (const Case& c : cases)
+    {
+        bool stayedOpen = false;
+        WhenModal<wxDocDlg>(
+            [&](wxDocDlg* properties)
+            {
+                ASSERT_NE(properties, nullptr);
+                FindControl<wxFilePickerCtrl>(*properties)->SetPath(c.path);
+                FindControl<wxCheckBox>(*properties)->SetValue(c.link);
+                ClickButton(*properties, wxID_OK);
+                stayedOpen = properties->IsModal();
+            });
+        ClickButton(*dialog, 5118);
+        EXPECT_TRUE(stayedOpen) << c.name;
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM docs"), 0) << c.name;
+        EXPECT_EQ(List().GetItemCount(), 0) << c.name;
+    }
+    // The same path without extension is accepted as a link.
+    Add(folder + "/notes", true);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM docs"), 1);
+}
+
+TEST_F(NodeDocsTest, SizesOfLinkedFilesAreShownInBytesKilobytesOrMegabytes)
+{
+    struct Case
+    {
+        const char* name;
+        wxFileOffset length;
+        const char* shown;
+    };
+    const Case cases[] = {{"one mebibyte", 1048576, "1048576"},
+                          {"one byte more", 1048577, "1024 K"},
+                          {"two million", 2000000, "1953 K"},
+                          {"three gibibytes", wxFileOffset(3) << 30, "3072 M"}};
+    for (const Case& c : cases)
+    {
+        // Sparse files: the length without the disk space.
+        const wxString path = folder + "/" + c.name + ".bin";
+        wxFile file(path, wxFile::write);
+        ASSERT_TRUE(file.Seek(c.length - 1) != wxInvalidOffset && file.Write("x", 1) == 1) << c.name;
+        file.Close();
+        Add(path, true);
+    }
+    ASSERT_EQ(List().GetItemCount(), 4);
+    for (long row = 0; row < 4; ++row)
+        EXPECT_EQ(List().GetItemText(row, 3), cases[row].shown) << cases[row].name;
 }
 
 TEST_F(NodeDocsTest, DeletingAsksAndRemovesTheRow)
