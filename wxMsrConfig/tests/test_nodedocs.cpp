@@ -15,6 +15,7 @@
 #include <wx/filepicker.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 
 #include <memory>
 #include <vector>
@@ -227,6 +228,34 @@ TEST_F(NodeDocsTest, SizesOfLinkedFilesAreShownInBytesKilobytesOrMegabytes)
     ASSERT_EQ(List().GetItemCount(), 4);
     for (long row = 0; row < 4; ++row)
         EXPECT_EQ(List().GetItemText(row, 3), cases[row].shown) << cases[row].name;
+}
+
+TEST_F(NodeDocsTest, ChangingTheAuthorKeepsTheStoredBytesNameAndTime)
+{
+    Add(MakeFile("drawing.dxf", 4096), false);
+    ASSERT_EQ(List().GetItemCount(), 1);
+    const long long time = Value("SELECT UNIX_TIMESTAMP(Time) * 1000 FROM docs");
+    bool linkFixed = false;
+    WhenModal<wxDocDlg>(
+        [&](wxDocDlg* properties)
+        {
+            ASSERT_NE(properties, nullptr);
+            linkFixed = !FindControl<wxCheckBox>(*properties)->IsEnabled();
+            // The author's field comes before the comment's, the last of the fields.
+            const std::vector<wxTextCtrl*> fields = FindControls<wxTextCtrl>(*properties);
+            ASSERT_GE(fields.size(), 2u);
+            fields[fields.size() - 2]->SetValue("J. Smith");
+            ClickButton(*properties, wxID_OK);
+        });
+    List().SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ClickButton(*dialog, 5110);
+
+    EXPECT_TRUE(linkFixed);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM docs WHERE Author='J. Smith' AND File='drawing.dxf' AND Size=4096"),
+              1);
+    EXPECT_EQ(Value("SELECT LENGTH(Data) FROM docs"), 4096);
+    EXPECT_EQ(Value("SELECT UNIX_TIMESTAMP(Time) * 1000 FROM docs"), time);
+    EXPECT_EQ(List().GetItemText(0, 4), "J. Smith");
 }
 
 TEST_F(NodeDocsTest, DeletingAsksAndRemovesTheRow)
