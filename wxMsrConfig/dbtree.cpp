@@ -52,6 +52,7 @@ wxBEGIN_EVENT_TABLE(wxDbTree, wxTreeCtrl)
     EVT_MENU(ID_TREE_EDIT, wxDbTree::OnEdit)
     EVT_MENU(ID_TREE_EXPAND, wxDbTree::OnExpand)
     EVT_MENU(ID_TREE_NODE_REPORT, wxDbTree::OnNodeReport)
+    EVT_MENU(ID_TREE_DOCUMENTS, wxDbTree::OnDocuments)
     EVT_MENU_RANGE(ID_NODE_COMMAND_FIRST, ID_NODE_COMMAND_LAST, wxDbTree::OnNodeCommand)
     EVT_TIMER(ID_TREE_STATE_TIMER, wxDbTree::OnStateTimer)
 wxEND_EVENT_TABLE()
@@ -63,7 +64,7 @@ wxDbTree::wxDbTree(wxDbVibroTrees* treesRow, wxDbVibroNT* nodetypes, wxDbVibroIm
                    const wxPoint& pos, const wxSize& size, long style)
     : wxTreeCtrl(parent, id, pos, size, style | wxTR_HIDE_ROOT), m_treeTable(std::move(treeTable)),
       m_nodetypes(nodetypes), m_images(images), m_hasStates(treesRow->HasState != 0), m_type(treesRow->Type),
-      m_timer(this, ID_TREE_STATE_TIMER), m_confirm(AskYesNo)
+      m_timer(this, ID_TREE_STATE_TIMER), m_confirm(AskYesNo), m_launch(LaunchDocument)
 {
     if (m_hasStates)
         m_states = std::make_unique<wxScalarStatesMap>(&Db(), 16);

@@ -3,6 +3,8 @@
 // by dragging, the roll-up of node states and the report rows.
 #pragma once
 
+#include "wxDbVibro/files/doc_opener.h"
+
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
@@ -39,6 +41,7 @@ enum
     ID_TREE_EXPAND = 3024,
     ID_TREE_SHOW_NODE = 3025,
     ID_TREE_NODE_REPORT = 3026,
+    ID_TREE_DOCUMENTS = 3027,
     ID_TREE_STATE_TIMER = 3029,
     ID_NODE_COMMAND_FIRST = 10001,
     ID_NODE_COMMAND_LAST = 10101
@@ -96,6 +99,8 @@ public:
     static bool HasCopySource();
 
     void SetConfirmFunction(ConfirmFunction confirm) { m_confirm = std::move(confirm); }
+    // Starts the program for an opened document; the document lists of the tree open through it.
+    void SetDocLauncher(wxDocLauncher launch) { m_launch = std::move(launch); }
 
 private:
     // The rows of the tree by parent, read with one query.
@@ -143,6 +148,7 @@ private:
     void OnEdit(wxCommandEvent& event);
     void OnExpand(wxCommandEvent& event);
     void OnNodeReport(wxCommandEvent& event);
+    void OnDocuments(wxCommandEvent& event);
     void OnNodeCommand(wxCommandEvent& event);
     void OnStateTimer(wxTimerEvent& event);
 
@@ -160,6 +166,7 @@ private:
     bool m_busy = false;
     wxTreeItemId m_dragged;
     ConfirmFunction m_confirm;
+    wxDocLauncher m_launch;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -57,6 +57,7 @@ std::unique_ptr<wxMenu> wxDbTree::CreateItemMenu(const wxTreeItemId& item) const
     AppendEntry(*menu, ID_TREE_DELETE, _("Delete"), "IDC_BITMAP_DELITEM", wxART_DELETE);
     menu->AppendSeparator();
     AppendEntry(*menu, ID_TREE_EDIT, _("Configure..."), "IDC_BMP_PROP", wxART_HELP_SETTINGS);
+    AppendEntry(*menu, ID_TREE_DOCUMENTS, _("Documents"), "IDC_BMP_PREVIEW", wxART_FIND);
     if (ItemHasChildren(item))
     {
         menu->AppendSeparator();

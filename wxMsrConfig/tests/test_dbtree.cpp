@@ -1,6 +1,7 @@
 // The equipment tree over the private server, its nodes made by the fixture node-type plug-in: filling,
 // creating, copying and pasting, deleting, moving, the state roll-up and the report rows.
 #include "RotorNode/nodebase/treenodebase.h"
+#include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
@@ -8,6 +9,7 @@
 #include "wxDbVibro/tree/db_treetable.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxMsrConfig/dbtree.h"
+#include "wxMsrConfig/docslistdlg.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/htmlmaps.h"
 #include "wxUtils/program_folder.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 #include <wx/modalhook.h>
 
 #include <algorithm>
@@ -31,7 +34,7 @@ class TreeTestCase : public VibroTestCase
 protected:
     TreeTestCase()
         : VibroTestCase(
-              {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors", "mnemo"})
+              {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors", "mnemo", "docs"})
     {
     }
 
@@ -44,7 +47,7 @@ protected:
         Sql("CREATE TABLE IF NOT EXISTS fixturenodes (ID INT UNSIGNED NOT NULL PRIMARY KEY, "
             "Name VARCHAR(94) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
         for (const char* table :
-             {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors"})
+             {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors", "docs"})
             Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', 'treetable', 1, 2), (2, 'Copies', 'treetable', 0, 2)");
@@ -499,6 +502,43 @@ TEST_F(TreeTestCase, NodeReportCommandCarriesTheItemItself)
     // Never a child number for receivers that read only the integer.
     EXPECT_EQ(number, -1);
     EXPECT_EQ(sender, tree);
+}
+
+TEST_F(TreeTestCase, DocumentsCommandListsTheDocumentsOfTheItemOrOfItsChild)
+{
+    struct Case
+    {
+        const char* name;
+        int number;
+        const char* title;
+        int rows;
+    };
+    const Case cases[] = {{"the item itself", -1, "Doc list. Plant", 0},
+                          {"its second child", 1, "Doc list. Pump B", 1},
+                          {"a child it does not have", 7, "", -1}};
+    Sql("INSERT INTO docs (NodeID, Time, File, Size, Type) VALUES (15, NOW(), '/nowhere/plan.pdf', 0, 2)");
+    wxDbTree* tree = MakeTree(1);
+    tree->SelectItem(FindItemById(*tree, 10, wxTreeItemId()));
+    for (const Case& c : cases)
+    {
+        wxString title;
+        int rows = -1;
+        WhenModal<wxDocsListDlg>(
+            [&](wxDocsListDlg* dialog)
+            {
+                if (!dialog)
+                    return;
+                title = dialog->GetTitle();
+                rows = FindControl<wxListCtrl>(*dialog)->GetItemCount();
+            });
+        wxCommandEvent documents(wxEVT_MENU, ID_TREE_DOCUMENTS);
+        documents.SetInt(c.number);
+        tree->GetEventHandler()->ProcessEvent(documents);
+        // Without a dialog the queued steps run at the next pass of the loop.
+        wxTheApp->Yield();
+        EXPECT_EQ(title, c.title) << c.name;
+        EXPECT_EQ(rows, c.rows) << c.name;
+    }
 }
 
 // Refuses every move of a row of treetable for as long as it lives.
