@@ -181,12 +181,13 @@ void wxDbConfigFrame::OnEditItem(wxCommandEvent& event)
 
 void wxDbConfigFrame::OnNodeCommand(wxCommandEvent& event)
 {
-    const wxTreeItemId target = GetTargetItem(event);
-    if (!target.IsOk())
-        return;
-    wxDbTree* tree = GetCurrentTree();
-    if (wxTreeNodeBase* node = GetItemNode(*tree, target))
-        node->OnContextMenuCommand(tree, event.GetId());
+    const int id = event.GetId();
+    ApplyToTarget(event,
+                  [id](wxDbTree& tree, const wxTreeItemId& item)
+                  {
+                      if (wxTreeNodeBase* node = GetItemNode(tree, item))
+                          node->OnContextMenuCommand(&tree, id);
+                  });
 }
 
 void wxDbConfigFrame::OnNodeDocuments(wxCommandEvent& event)

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,3 +62,21 @@ inline void ReportAgainstReference(benchmark::State& state, double ownSeconds, d
     state.counters["reference_us"] = referenceSeconds * 1e6;
     state.counters["ratio"] = ownSeconds / referenceSeconds;
 }
+
+// The console report that also keeps each benchmark's throughput (counter bytes_per_second) by name, for
+// benchmarks that print the ratio of a reader to its reference after the run.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+        {
+            const auto found = run.counters.find("bytes_per_second");
+            if (found != run.counters.end())
+                bytesPerSecond[run.benchmark_name()] = found->second;
+        }
+    }
+    std::map<std::string, double> bytesPerSecond;
+};

@@ -4,6 +4,7 @@
 // the end.
 
 #include "DataFileMSPlugins/dlms_base.h"
+#include "testsupport/bench_reference.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
@@ -133,22 +134,6 @@ void BM_ReopenSet(benchmark::State& state)
 BENCHMARK(BM_SaveSet)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ZipTool)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ReopenSet)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            const auto found = run.counters.find("bytes_per_second");
-            if (found != run.counters.end())
-                bytesPerSecond[run.benchmark_name()] = found->second;
-        }
-    }
-    std::map<std::string, double> bytesPerSecond;
-};
 } // namespace
 
 int main(int argc, char** argv)

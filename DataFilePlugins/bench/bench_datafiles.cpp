@@ -6,6 +6,7 @@
 #include "DataFilePlugins/bin.h"
 #include "DataFilePlugins/datatypes.h"
 #include "DataFilePlugins/scaleex.h"
+#include "testsupport/bench_reference.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
@@ -222,23 +223,6 @@ BENCHMARK(BM_TextReader)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TextStrtod)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FormulaCompile)->Iterations(10000000);
 BENCHMARK(BM_FormulaEvaluate)->Iterations(10000000);
-
-// The console report, with the throughput of each benchmark kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            const auto found = run.counters.find("bytes_per_second");
-            if (found != run.counters.end())
-                bytesPerSecond[run.benchmark_name()] = found->second;
-        }
-    }
-    std::map<std::string, double> bytesPerSecond;
-};
 } // namespace
 
 int main(int argc, char** argv)
