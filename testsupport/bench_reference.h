@@ -56,7 +56,7 @@ inline void ReportAgainstReference(benchmark::State& state, double ownSeconds, d
 {
     if (referenceSeconds <= 0)
     {
-        state.SkipWithError("the reference did not run (python3 with NumPy is needed)");
+        state.SkipWithError("the reference did not run (the NumPy references need python3 with NumPy)");
         return;
     }
     state.counters["reference_us"] = referenceSeconds * 1e6;

@@ -81,6 +81,7 @@ bool wxDb::Open(const wxDbConnectInf& info)
 void wxDb::Close()
 {
     m_statement.reset();
+    m_statementCache.Clear();
     m_knownTables.clear();
     if (m_hdbc == SQL_NULL_HDBC)
         return;

@@ -4,6 +4,7 @@
 
 #include "platform/odbc/errors.h"
 #include "platform/odbc/parameters.h"
+#include "platform/odbc/statement_cache.h"
 #include "platform/odbc/text.h"
 
 #include <wx/string.h>
@@ -61,6 +62,7 @@ public:
     const wxDbTextConverter& GetConverter() const { return m_converter; }
 
     SQLHDBC GetHDBC() const { return m_hdbc; }
+    wxDbStatementCache& GetStatementCache() { return m_statementCache; }
     bool IsForwardOnly() const { return m_fwdOnlyCursors; }
 
 private:
@@ -76,6 +78,7 @@ private:
     wxDbErrorHistory m_errors;
     wxDbTextConverter m_converter;
     std::unique_ptr<wxDbStatement> m_statement;
+    wxDbStatementCache m_statementCache;
     // Tables known to exist, so that opening one table object per tree node asks the server once.
     // Forgotten whenever this connection changes the schema.
     std::set<wxString> m_knownTables;

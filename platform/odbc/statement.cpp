@@ -35,7 +35,15 @@ bool wxDbStatement::Allocate()
 void wxDbStatement::Release()
 {
     if (m_handle != SQL_NULL_HSTMT)
-        SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    {
+        if (!m_preparedSql.empty() && m_db.IsOpen())
+        {
+            CloseCursor();
+            m_db.GetStatementCache().Give(m_preparedSql, m_handle);
+        }
+        else
+            SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    }
     m_handle = SQL_NULL_HSTMT;
     m_preparedSql.clear();
 }
@@ -59,6 +67,24 @@ void wxDbStatement::CloseCursor()
 
 bool wxDbStatement::Prepare(const wxString& sql)
 {
+    if (m_handle != SQL_NULL_HSTMT && sql == m_preparedSql)
+    {
+        CloseCursor();
+        return true;
+    }
+    // The statement prepared before stays prepared in the cache; one prepared with sql comes from there.
+    if (m_db.IsOpen())
+    {
+        const SQLHSTMT kept = m_db.GetStatementCache().Take(sql);
+        if (kept != SQL_NULL_HSTMT || !m_preparedSql.empty())
+            Release();
+        if (kept != SQL_NULL_HSTMT)
+        {
+            m_handle = kept;
+            m_preparedSql = sql;
+            return true;
+        }
+    }
     if (!Allocate())
         return false;
     CloseCursor();

@@ -2,6 +2,7 @@
 // reading of its result columns. Failures land in the connection's error history. The driver's handle is
 // taken at the first statement and given back when a result has been read to its end (or on Release), so
 // thousands of idle table objects hold none: the driver manager checks every call against all of them.
+// A prepared handle given back goes to the connection's statement cache, for the next statement of its text.
 #pragma once
 
 #include "platform/odbc/parameters.h"
@@ -44,7 +45,8 @@ public:
     bool GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& bytes);
     // Ends the result set so the statement can run again.
     void CloseCursor();
-    // Gives the driver's handle back; the next statement takes a new one (and prepares again).
+    // Gives the driver's handle back (prepared, to the connection's cache); the next statement takes a
+    // handle prepared with its text from the cache, or a new one.
     void Release();
 
 private:

@@ -60,6 +60,8 @@ public:
     // Where text with ? markers for the values in params; the order-by text is SQL of the program.
     void SetWhereClause(const wxString& where, const wxDbParams& params = wxDbParams());
     void SetOrderByClause(const wxString& orderBy);
+    const wxString& GetWhereClause() const { return m_where; }
+    const wxDbParams& GetWhereParams() const { return m_whereParams; }
     // Query for the row whose key fields equal the key buffers.
     bool QueryOnKeyFields(bool forUpdate = false, bool distinct = false);
     // The next row of the last query into the buffers; false after the last row.

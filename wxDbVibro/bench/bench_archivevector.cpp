@@ -4,16 +4,12 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
-#include "testsupport/bench_server.h"
+#include "testsupport/bench_client.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -25,8 +21,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -63,37 +57,6 @@ void DeleteRows(wxDb& db, SQLUINTEGER tag)
 {
     db.ExecSql("DELETE FROM archivevector WHERE TAGID = ?", wxDbParams().AddULong(tag));
     db.CommitTrans();
-}
-
-// Runs the mariadb client with an argument vector; the password goes by its environment, never argv.
-bool RunClient(const std::vector<std::string>& arguments, const char* input, const char* output)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"MYSQL_PWD=" + BenchEnvironment("KESTRON_DB_PASSWORD"),
-                                    "PATH=" + BenchEnvironment("PATH")};
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (input)
-        posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::vector<std::string> ClientArguments()
-{
-    return {"mariadb", "--no-defaults", "--socket=" + BenchEnvironment("KESTRON_DB_SOCKET"),
-            "--user=" + BenchEnvironment("KESTRON_DB_USER"), BenchEnvironment("KESTRON_DB_NAME")};
 }
 
 double odbcInsertRate = 0;

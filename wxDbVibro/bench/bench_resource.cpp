@@ -1,9 +1,12 @@
 // Machines with their last measurement, and the store of one route, on a seeded plant of 1,000 machines
 // with 16 points each and about 10^6 archived scalar values. Needs the private server: source DIR/env of
 // scripts/dbserver first. The seed replaces the machine, point, measurement and scalar rows of the plant.
+// The read runs, alternated with it, the mariadb client's one hand-written query returning the same data,
+// and reports its ratio to it.
 
 #include "platform/odbc/connection.h"
-#include "testsupport/bench_server.h"
+#include "testsupport/bench_client.h"
+#include "testsupport/bench_reference.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 
@@ -11,6 +14,8 @@
 #include <wx/datetime.h>
 #include <wx/init.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -79,13 +84,46 @@ wxDb* SeededConnection(benchmark::State& state)
     return db;
 }
 
+// Every machine with its points, its newest measurement and the values of its points at that time.
+const char* const kOneQuery =
+    "SELECT m.*, p.*, mm.*, s.Value, s.StateID FROM machinery m "
+    "JOIN mechpoints p ON p.mech_id = m.ID "
+    "LEFT JOIN (SELECT MechID, MAX(Time) AS t FROM mechmeasures GROUP BY MechID) l ON l.MechID = m.ID "
+    "LEFT JOIN mechmeasures mm ON mm.MechID = m.ID AND mm.Time = l.t "
+    "LEFT JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t "
+    "LEFT JOIN taggroups g ON g.ShortName = CONCAT(m.ID, '_V') ORDER BY m.ID, p.ID";
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 void BM_ReadAllMachinesWithLastMeasurement(benchmark::State& state)
 {
     wxDb* db = SeededConnection(state);
     if (!db)
         return;
+    std::vector<std::string> client = ClientArguments();
+    client.insert(client.end(), {"--batch", "--skip-column-names", "--execute", kOneQuery});
+    std::vector<double> own;
+    std::vector<double> reference;
     for (auto _ : state)
     {
+        auto start = std::chrono::steady_clock::now();
+        if (!RunClient(client, nullptr, "/dev/null"))
+        {
+            state.SkipWithError("the mariadb client failed");
+            return;
+        }
+        reference.push_back(Seconds(start));
+
+        start = std::chrono::steady_clock::now();
         wxDbMechanism machines(db, "machinery", false);
         int read = 0;
         if (machines.Query())
@@ -94,6 +132,8 @@ void BM_ReadAllMachinesWithLastMeasurement(benchmark::State& state)
                 read += machines.GetLastMeasureId() != 0 ? 1 : 0;
         }
         db->RollbackTrans();
+        own.push_back(Seconds(start));
+        state.SetIterationTime(own.back());
         if (read != machineCount)
         {
             state.SkipWithError("not every machine came with its last measurement");
@@ -101,8 +141,12 @@ void BM_ReadAllMachinesWithLastMeasurement(benchmark::State& state)
         }
     }
     state.counters["machines"] = machineCount;
+    ReportAgainstReference(state, Median(own), Median(reference));
 }
-BENCHMARK(BM_ReadAllMachinesWithLastMeasurement)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadAllMachinesWithLastMeasurement)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 // The store of a route brought back: 16 values for each of 200 machines, committed once.
 void BM_StoreRouteOf200Machines(benchmark::State& state)

@@ -7,6 +7,7 @@
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/plant/db_mechanism_prefetch.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_units.h"
@@ -132,10 +133,15 @@ bool wxDbMechanism::GetNext()
     m_unitText.clear();
     if (!wxDbTable::GetNext())
         return false;
+    if (++m_rowsSinceQuery == 2 && m_prefetchable && !Prefetch())
+        m_prefetch.reset();
     const bool result = ReadPicture();
-    ReadPoints();
-    LoadLastMeasurement();
-    ReadUnitText();
+    if (!TakePrefetched())
+    {
+        ReadPoints();
+        LoadLastMeasurement();
+        ReadUnitText();
+    }
     return result;
 }
 
@@ -158,26 +164,31 @@ void wxDbMechanism::ReadPoints()
         return;
     while (table.GetNext())
     {
-        sMechPoint point;
-        point.textId = table.GetTextID();
-        point.name = table.GetName();
-        if (point.name.empty())
-            point.name = point.textId;
-        point.tagId = table.tag_id;
-        point.spTagId = table.sp_tag_id;
-        point.trTagId = table.tr_tag_id;
-        point.espTagId = table.esp_tag_id;
-        point.etrTagId = table.etr_tag_id;
-        point.bearId = table.bear_id;
-        point.rotFactor = table.rot_factor;
-        point.optFactor = table.opt_factor;
-        point.optName = table.GetOptName();
-        point.rawAcqSetId = table.raw_acq_set_id;
-        point.envAcqSetId = table.env_acq_set_id;
-        m_points.push_back(point);
+        m_points.push_back(PointOf(table));
         m_lastValues.push_back(kNoValue);
         m_lastStates.push_back(MECH_STATE_NONE);
     }
+}
+
+sMechPoint wxDbMechanism::PointOf(const wxDbMechPoints& row)
+{
+    sMechPoint point;
+    point.textId = row.GetTextID();
+    point.name = row.GetName();
+    if (point.name.empty())
+        point.name = point.textId;
+    point.tagId = row.tag_id;
+    point.spTagId = row.sp_tag_id;
+    point.trTagId = row.tr_tag_id;
+    point.espTagId = row.esp_tag_id;
+    point.etrTagId = row.etr_tag_id;
+    point.bearId = row.bear_id;
+    point.rotFactor = row.rot_factor;
+    point.optFactor = row.opt_factor;
+    point.optName = row.GetOptName();
+    point.rawAcqSetId = row.raw_acq_set_id;
+    point.envAcqSetId = row.env_acq_set_id;
+    return point;
 }
 
 void wxDbMechanism::ReadUnitText()
@@ -434,12 +445,7 @@ bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<dou
                                          std::vector<SQLINTEGER>* states)
 {
     wxDbVibroAs& scalars = ScalarReader();
-    wxDbVibroAv& vectors = VectorReader();
     const size_t n = m_points.size();
-    if (values && values->size() < n)
-        values->resize(n, 0);
-    if (states && states->size() < n)
-        states->resize(n, 0);
     const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
     // The scalar rows of all points in one statement: a machine is read in a few round trips.
     std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
@@ -460,6 +466,19 @@ bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<dou
                 rows.emplace(scalars.TAGID, std::make_pair(scalars.Value, scalars.StateID));
         }
     }
+    return TakeMeasurementRows(rows, stamp, values, states);
+}
+
+bool wxDbMechanism::TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>>& rows,
+                                        const SQL_TIMESTAMP_STRUCT& stamp, std::vector<double>* values,
+                                        std::vector<SQLINTEGER>* states)
+{
+    wxDbVibroAv& vectors = VectorReader();
+    const size_t n = m_points.size();
+    if (values && values->size() < n)
+        values->resize(n, 0);
+    if (states && states->size() < n)
+        states->resize(n, 0);
     bool counted = false;
     for (size_t i = 0; i < n; ++i)
     {
@@ -509,7 +528,8 @@ bool wxDbMechanism::LoadLastMeasurement()
     bool result = false;
     wxDbMechMeas& last = MeasureReader();
     last.SetWhereClause("MechID=?", wxDbParams().AddULong(ID));
-    last.SetOrderByClause("Time DESC");
+    // Only the newest row crosses: the driver would read the machine's whole history into memory.
+    last.SetOrderByClause("Time DESC LIMIT 1");
     if (last.Query() && last.GetNext())
     {
         TakeLastMeasurement(last);
@@ -523,11 +543,22 @@ bool wxDbMechanism::LoadLastMeasurement()
                         wxDbParams().AddULong(ID).AddText(wxString::Format("%u\\_V\\_%%", ID)));
     if (!tags.Query())
         return result;
-    wxDbVibroAs& scalars = ScalarReader();
-    scalars.SetOrderByClause("Time DESC");
+    std::vector<SQLUINTEGER> own;
     while (tags.GetNext())
+        own.push_back(tags.ID);
+    TakeOwnTagStates(own);
+    return result;
+}
+
+void wxDbMechanism::TakeOwnTagStates(const std::vector<SQLUINTEGER>& tagIds)
+{
+    if (tagIds.empty())
+        return;
+    wxDbVibroAs& scalars = ScalarReader();
+    scalars.SetOrderByClause("Time DESC LIMIT 1");
+    for (const SQLUINTEGER tagId : tagIds)
     {
-        scalars.SetWhereClause("TAGID=?", wxDbParams().AddULong(tags.ID));
+        scalars.SetWhereClause("TAGID=?", wxDbParams().AddULong(tagId));
         if (!scalars.Query() || !scalars.GetNext())
             continue;
         const SQLINTEGER state = static_cast<SQLINTEGER>(scalars.StateID);
@@ -535,5 +566,4 @@ bool wxDbMechanism::LoadLastMeasurement()
             m_measureState = state;
     }
     scalars.SetOrderByClause(wxString());
-    return result;
 }

@@ -8,7 +8,9 @@
 #include <wx/buffer.h>
 #include <wx/datetime.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class wxBitmap;
@@ -20,6 +22,7 @@ class wxDbVibroGrEx;
 class wxDbVibroTg;
 class wxVectorData;
 struct sLevelSet;
+struct sMechPrefetch;
 
 // Point and measurement states written and read here; codes below 16 are measurement states.
 enum
@@ -57,6 +60,11 @@ public:
     // tableName is "machinery".
     wxDbMechanism(wxDb* db, const wxString& tableName, bool updatable);
     ~wxDbMechanism() override;
+
+    // The machine rows of the where clause. From the second row on, GetNext serves the points, the last
+    // measurement, the own tags and the unit of every machine of the query from a few statements run for
+    // all of them at once; the first row (often the only one) is read machine by machine.
+    bool Query(bool forUpdate = false, bool distinct = false) override;
 
     // The next machine with its picture, points, vibration unit and last measurement; false at the end.
     bool GetNext();
@@ -210,7 +218,19 @@ private:
     bool SpectrumState(wxVectorData& vector, SQLUINTEGER groupId, SQLUINTEGER& state);
     static bool BandState(wxVectorData& vector, const sLevelSet& levels, char quantity, SQLUINTEGER& state);
     void ReadPoints();
+    static sMechPoint PointOf(const wxDbMechPoints& row);
     void ReadUnitText();
+    // The points, the last measurement's row and values, the own tags and the unit of every machine of
+    // the where clause of the last query, read in a few statements; false when any of them failed.
+    bool Prefetch();
+    // The current machine's parts from the prefetch; false when the machine is not in it.
+    bool TakePrefetched();
+    // The values of the points from scalar rows by tag at stamp, and the states of their spectra.
+    bool TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>>& rows,
+                             const SQL_TIMESTAMP_STRUCT& stamp, std::vector<double>* values,
+                             std::vector<SQLINTEGER>* states);
+    // The state of the newest scalar row of each own tag into the measurement state.
+    void TakeOwnTagStates(const std::vector<SQLUINTEGER>& tagIds);
     void ResetLastMeasurement();
     bool CheckValues(const std::vector<double>& values) const;
     // Inserts the scalar row of point i; value and state given.
@@ -249,4 +269,9 @@ private:
     std::vector<SQLINTEGER> m_lastStates;
     double m_lastMax = 0;
     SQLINTEGER m_measureState = MECH_STATE_NONE;
+
+    // Rows fetched since the last Query, whether it may be prefetched, and what was prefetched.
+    int m_rowsSinceQuery = 0;
+    bool m_prefetchable = false;
+    std::unique_ptr<sMechPrefetch> m_prefetch;
 };

@@ -84,7 +84,9 @@ TEST_F(BlobReaders, ASizeAboveTheStoredBytesAllocatesNothing)
         Sql(wxString("UPDATE ") + c.name + " SET Size = 3");
         EXPECT_TRUE(c.read(db, held)) << c.name << ": " << vibro->GetLastError();
         if (std::string(c.name) != "invector")
+        {
             EXPECT_EQ(held, 3u) << c.name;
+        }
     }
 }
 

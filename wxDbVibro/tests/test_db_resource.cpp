@@ -249,6 +249,100 @@ TEST_F(Resources, AnotherTagOfTheMachineRaisesAMachineWithoutMeasurements)
     EXPECT_EQ(machine.GetMeasureState(), MECH_STATE_WARNING);
 }
 
+// What a reader of machines sees of one machine, for comparing two ways of reading it.
+struct MachineView
+{
+    wxString textId;
+    std::vector<wxString> points;
+    SQLUINTEGER lastId = 0;
+    wxString lastTime;
+    std::vector<double> values;
+    std::vector<SQLINTEGER> states;
+    SQLINTEGER state = 0;
+    double maxValue = 0;
+    wxString unit;
+
+    explicit MachineView(const wxDbMechanism& machine)
+        : textId(machine.GetTextID()), lastId(machine.GetLastMeasureId()),
+          lastTime(machine.GetLastTime().IsValid() ? machine.GetLastTime().FormatISOCombined() : wxString()),
+          values(machine.GetLastValues()), states(machine.GetLastStates()), state(machine.GetMeasureState()),
+          maxValue(machine.GetLastMaxValue()), unit(machine.GetUnit())
+    {
+        for (size_t i = 0; i < machine.GetPointCount(); ++i)
+            points.push_back(machine.GetPoint(i).name);
+        // NaN (no value) compares unequal to itself: compare a mark instead.
+        for (double& value : values)
+            value = std::isnan(value) ? -1e300 : value;
+    }
+    bool operator==(const MachineView& o) const
+    {
+        return textId == o.textId && points == o.points && lastId == o.lastId && lastTime == o.lastTime &&
+               values == o.values && states == o.states && state == o.state && maxValue == o.maxValue &&
+               unit == o.unit;
+    }
+};
+
+TEST_F(Resources, AQueryOfManyMachinesReadsWhatEachMachineReadAloneReads)
+{
+    // 1: two points, two measurements, a spectrum state above its value's, an own tag in warning and a
+    // unit; 2: a measurement without points; 3: points without measurements; 4: nothing; 6: a value
+    // missing at the newest time.
+    Sql("INSERT INTO machinery (ID, TextID) VALUES (1, 'A'), (2, 'B'), (3, 'C'), (4, 'D'), (6, 'F')");
+    Sql("INSERT INTO mechpoints (mech_id, tag_id, Name, TextID, sp_tag_id) VALUES (1, 11, 'P1', 'P1', 0),"
+        " (1, 12, '', 'P2', 112), (3, 31, 'Q1', 'Q1', 0), (6, 61, 'R1', 'R1', 0), (6, 62, 'R2', 'R2', 0)");
+    Sql("INSERT INTO mechmeasures (ID, MechID, Time, MaxVal, StateID) VALUES (1, 1, '2026-01-01 08:00:00', "
+        "2, 0),"
+        " (2, 1, '2026-03-01 08:00:00.250', 4.5, 2), (3, 2, '2026-02-01 00:00:00', 1, 0),"
+        " (4, 6, '2026-02-01 00:00:00', 3, 0)");
+    Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-01-01 08:00:00', 11, 1, 0),"
+        " ('2026-01-01 08:00:00', 12, 2, 0), ('2026-03-01 08:00:00.250', 11, 4.5, 2),"
+        " ('2026-03-01 08:00:00.250', 12, 0.5, 0), ('2026-02-01 00:00:00', 61, 3, 0),"
+        " ('2026-02-01 00:00:00', 19, 9, 8), ('2026-03-01 00:00:00', 19, 5, 2)");
+    Sql("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value) VALUES (112, '2026-03-01 "
+        "08:00:00.250', 8, 2, "
+        "x'0102')");
+    Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (11, 1, '1_V_P1'), (12, 1, '1_V_P2'),"
+        " (19, 1, 'Oil temperature')");
+    Sql("INSERT INTO units (ID, ShortName) VALUES (9001, 'mm/s')");
+    Sql("INSERT INTO taggroups (ID, ShortName, Type) VALUES (9001, '1_V', 0)");
+    Sql("INSERT INTO taganaloggroups (GroupID, UnitID) VALUES (9001, 9001)");
+
+    wxDbMechanism all(db, "machinery", false);
+    all.SetOrderByClause("ID");
+    ASSERT_TRUE(all.Query());
+    std::vector<MachineView> together;
+    while (all.GetNext())
+        together.emplace_back(all);
+    db->RollbackTrans();
+
+    std::vector<MachineView> alone;
+    for (const SQLUINTEGER id : {1, 2, 3, 4, 6})
+    {
+        wxDbMechanism one(db, "machinery", false);
+        one.SetWhereClause("ID=?", wxDbParams().AddULong(id));
+        ASSERT_TRUE(one.Query() && one.GetNext());
+        alone.emplace_back(one);
+    }
+    Sql("DELETE FROM taganaloggroups WHERE GroupID = 9001");
+    Sql("DELETE FROM units WHERE ID = 9001");
+
+    ASSERT_EQ(together.size(), 5u);
+    for (size_t i = 0; i < together.size(); ++i)
+        EXPECT_TRUE(together[i] == alone[i]) << "machine " << together[i].textId;
+    // Machine 1 as it is stored: the newest measurement, its values and the spectrum's alarm.
+    const MachineView& first = together[0];
+    EXPECT_EQ(first.lastId, 2u);
+    EXPECT_EQ(first.values, (std::vector<double>{4.5, 0.5}));
+    EXPECT_EQ(first.states, (std::vector<SQLINTEGER>{2, 8}));
+    EXPECT_EQ(first.state, MECH_STATE_ALARM);
+    EXPECT_EQ(first.unit, "mm/s");
+    EXPECT_EQ(first.points, (std::vector<wxString>{"P1", "P2"}));
+    EXPECT_EQ(together[1].lastId, 3u);
+    EXPECT_TRUE(together[1].points.empty());
+    EXPECT_EQ(together[2].lastId, 0u);
+    EXPECT_EQ(together[4].values, (std::vector<double>{3, -1e300}));
+}
+
 TEST_F(Resources, APictureIsReadWhenSizeAgreesWithTheStoredBytes)
 {
     Sql("INSERT INTO machinery (ID, TextID, Size, Image) VALUES (1, 'A', 3, x'0A0B0C'), (2, 'B', 5, x'0102'),"

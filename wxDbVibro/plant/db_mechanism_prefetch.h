@@ -1,0 +1,31 @@
+// What a query of many machines reads for all of them at once, by machine ID, for GetNext to hand out.
+#pragma once
+
+#include "wxDbVibro/plant/db_mechanism.h"
+
+#include <wx/string.h>
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct sMechPrefetch
+{
+    struct Machine
+    {
+        std::vector<sMechPoint> points;
+        bool measured = false;
+        SQLUINTEGER lastId = 0;
+        SQL_TIMESTAMP_STRUCT time{};
+        double maxValue = 0;
+        SQLUINTEGER state = 0;
+        SQLINTEGER resourceAt = 0;
+        // The scalar rows of the points at the last measurement's time, by tag.
+        std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
+        std::vector<SQLUINTEGER> ownTags;
+        bool unitRead = false;
+        wxString unit;
+    };
+    std::unordered_map<SQLUINTEGER, Machine> machines;
+};
