@@ -277,6 +277,40 @@ TEST_F(OdbcTable, RefusesTableNamesThatAreNotPlainIdentifiers)
     EXPECT_EQ(db->GetSqlState(), "42S02");
 }
 
+TEST_F(OdbcTable, StatementsReadToTheirEndStayPreparedForTheNextOfTheirTextUpToTheCacheSize)
+{
+    auto table = std::make_unique<ScratchTable>(db.get(), true);
+    ASSERT_TRUE(table->Add("one", 1, 0.5) && table->Add("two", 2, 0.25));
+    const auto countRows = [this](const wxString& sql)
+    {
+        wxDbStatement statement(*db);
+        int rows = 0;
+        if (!statement.ExecSql(sql))
+            return -1;
+        while (statement.Fetch())
+            ++rows;
+        return rows;
+    };
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(countRows(wxString::Format("SELECT %d FROM %s", i, ScratchName())), 2) << i;
+    EXPECT_EQ(db->GetStatementCache().size(), wxDbStatementCache::kCapacity);
+    // The newest kept and the oldest, prepared anew, both run; so does a table's own query again.
+    EXPECT_EQ(countRows(wxString::Format("SELECT 39 FROM %s", ScratchName())), 2);
+    EXPECT_EQ(countRows(wxString::Format("SELECT 0 FROM %s", ScratchName())), 2);
+    table->SetWhereClause("Count > ?", wxDbParams().AddULong(1));
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(table->Query());
+        ASSERT_TRUE(table->GetNext());
+        EXPECT_EQ(table->count, 2u);
+        EXPECT_FALSE(table->GetNext());
+    }
+    table.reset();
+    ASSERT_TRUE(db->ExecSql("DROP TABLE " + ScratchName()));
+    db->Close();
+    EXPECT_EQ(db->GetStatementCache().size(), 0u);
+}
+
 TEST_F(OdbcTable, ADroppedConnectionGivesAnErrorNotACrash)
 {
     ASSERT_TRUE(db->CommitTrans());
