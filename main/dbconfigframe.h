@@ -142,6 +142,9 @@ private:
     void OnDataChanged(wxCommandEvent& event);
     void OnChartSettings(wxCommandEvent& event);
 
+    // Machine templates (dbconfigframe_templates.cpp).
+    void OnTemplates(wxCommandEvent& event);
+
     wxDbVibro* m_connection;
     wxTimer m_keepAlive;
     wxAuiManager m_manager;
