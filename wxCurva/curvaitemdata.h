@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/treebase.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 class wxClonableBase
@@ -27,9 +28,11 @@ public:
 
     wxCurvaItemData* Clone() const override { return new wxCurvaItemData(m_chart); }
 
+    // Null once the window is destroyed (a chart frame the user closed), so the item never reaches a
+    // window that is gone.
     wxWindow* GetChartPtr() const { return m_chart; }
     void SetChartPtr(wxWindow* chart) { m_chart = chart; }
 
 private:
-    wxWindow* m_chart;
+    wxWeakRef<wxWindow> m_chart;
 };

@@ -132,10 +132,13 @@ TEST_F(ChartTree, FoldersAndChartsBecomeItemsWithHiddenWindows)
     EXPECT_EQ(1, tree->GetItemImage(inF[0]));
     EXPECT_NE(nullptr, dynamic_cast<wxCurvaWindow*>(WindowOf(inF[0])));
 
-    // A copied item data points to the same window.
+    // A copied item data points to the same window, and neither to a window that is gone.
     const std::unique_ptr<wxCurvaItemData> copy(
         dynamic_cast<wxCurvaItemData*>(tree->GetItemData(inF[0]))->Clone());
     EXPECT_EQ(WindowOf(inF[0]), copy->GetChartPtr());
+    WindowOf(inF[0])->Destroy();
+    EXPECT_EQ(nullptr, copy->GetChartPtr());
+    EXPECT_EQ(nullptr, WindowOf(inF[0]));
 }
 
 TEST_F(ChartTree, MenuNumbersChartsOnThroughFolders)
