@@ -1,5 +1,5 @@
-// Driving the controls of a dialog as the user would: the control's state, then its command event from
-// the control up; and reading what lists and boxes show.
+// The controls of a chart dialog driven and read by id, as the user's input would reach them: the control's
+// state first, then its command event from the control up.
 #pragma once
 
 #include <wx/checkbox.h>
@@ -9,25 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-inline wxChoice* ChoiceOf(wxWindow& dialog, int id)
+inline void Choose(wxDialog* dialog, int id, int item)
 {
-    return dynamic_cast<wxChoice*>(dialog.FindWindow(id));
-}
-
-inline std::vector<wxString> Items(wxWindow& dialog, int id)
-{
-    std::vector<wxString> items;
-    if (wxChoice* choice = ChoiceOf(dialog, id))
-        for (unsigned i = 0; i < choice->GetCount(); ++i)
-            items.push_back(choice->GetString(i));
-    return items;
-}
-
-inline void Choose(wxWindow& dialog, int id, int item)
-{
-    wxChoice* choice = ChoiceOf(dialog, id);
+    auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(id));
     ASSERT_NE(nullptr, choice) << id;
     ASSERT_LT(item, static_cast<int>(choice->GetCount())) << id;
     choice->SetSelection(item);
@@ -38,33 +22,61 @@ inline void Choose(wxWindow& dialog, int id, int item)
     choice->GetEventHandler()->ProcessEvent(event);
 }
 
-inline void Tick(wxWindow& dialog, int id, bool ticked)
+inline void Type(wxDialog* dialog, int id, const wxString& text)
 {
-    auto* check = dynamic_cast<wxCheckBox*>(dialog.FindWindow(id));
-    ASSERT_NE(nullptr, check) << id;
-    check->SetValue(ticked);
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
+    ASSERT_NE(nullptr, field) << id;
+    field->ChangeValue(text);
+    wxCommandEvent event(wxEVT_TEXT, id);
+    event.SetString(text);
+    event.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(event);
+}
+
+// Every keystroke is an entry of its own: the text as it grows, one event each.
+inline void TypeKeys(wxDialog* dialog, int id, const wxString& text)
+{
+    for (size_t n = 1; n <= text.length(); ++n)
+        Type(dialog, id, text.Left(n));
+}
+
+inline void Tick(wxDialog* dialog, int id, bool ticked)
+{
+    auto* box = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id));
+    ASSERT_NE(nullptr, box) << id;
+    box->SetValue(ticked);
     wxCommandEvent event(wxEVT_CHECKBOX, id);
     event.SetInt(ticked ? 1 : 0);
-    event.SetEventObject(check);
-    check->GetEventHandler()->ProcessEvent(event);
+    event.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(event);
 }
 
-// SetValue sends the text event, as typing does.
-inline void Type(wxWindow& dialog, int id, const wxString& text)
+inline int Selection(wxDialog* dialog, int id)
 {
-    auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
-    ASSERT_NE(nullptr, field) << id;
-    field->SetValue(text);
+    auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(id));
+    return choice ? choice->GetSelection() : -100;
 }
 
-inline wxString Value(wxWindow& dialog, int id)
+inline wxString Value(wxDialog* dialog, int id)
 {
-    auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
     return field ? field->GetValue() : wxString("<none>");
 }
 
-inline bool Enabled(wxWindow& dialog, int id)
+inline bool Ticked(wxDialog* dialog, int id)
 {
-    wxWindow* window = dialog.FindWindow(id);
+    auto* box = dynamic_cast<wxCheckBox*>(dialog->FindWindow(id));
+    return box && box->GetValue();
+}
+
+inline bool Enabled(wxDialog* dialog, int id)
+{
+    wxWindow* window = dialog->FindWindow(id);
     return window && window->IsEnabled();
+}
+
+inline bool Editable(wxDialog* dialog, int id)
+{
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
+    return field && field->IsEditable();
 }

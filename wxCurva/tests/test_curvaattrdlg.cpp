@@ -1,13 +1,17 @@
 // The chart attribute dialog, opened through the chart's own setup and driven by control events: lists
-// and states read from the chart, edits that reach the chart on OK only, nested dialogs that edit the
-// dialog's clone (so the outer Cancel undoes their OK), and the chart window's Setup command.
+// and states read from the chart, edits that reach the chart on OK only, nested dialogs (title, comment,
+// axis) that edit the dialog's clone, so the outer Cancel undoes their OK, and the chart window's Setup
+// command.
 
 #include "testsupport/dialogs.h"
 #include "wxCurva/curvaattrdlg.h"
+#include "wxCurva/curvaaxisdlg.h"
 #include "wxCurva/curvarenderer.h"
 #include "wxCurva/curvatextdlg.h"
 #include "wxCurva/tests/dialogcontrols.h"
 #include "wxCurva/tests/windowfixture.h"
+
+#include <wx/choice.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,15 @@
 
 namespace
 {
+std::vector<wxString> Items(wxDialog* dialog, int id)
+{
+    std::vector<wxString> items;
+    if (auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(id)))
+        for (unsigned i = 0; i < choice->GetCount(); ++i)
+            items.push_back(choice->GetString(i));
+    return items;
+}
+
 class ChartDialog : public WindowTest
 {
 protected:
@@ -53,23 +66,23 @@ TEST_F(ChartDialog, ListsAndStatesComeFromTheChart)
         {
             EXPECT_EQ("Set Chart Attributes", dialog->GetTitle());
             EXPECT_EQ((std::vector<wxString>{"Axis X: ", "Axis Y: Left (rpm)", "Axis Y: Second"}),
-                      Items(*dialog, wxID_CHART_AXES));
+                      Items(dialog, wxID_CHART_AXES));
             EXPECT_EQ((std::vector<wxString>{"Speed () \"\"", "Torque () \"\"", "Load (%) \"\""}),
-                      Items(*dialog, wxID_CHART_PLOTS));
-            EXPECT_EQ((std::vector<wxString>{"Note"}), Items(*dialog, wxID_CHART_TEXTS));
-            EXPECT_EQ(0, ChoiceOf(*dialog, wxID_CHART_AXES)->GetSelection());
-            EXPECT_EQ("Old title", Value(*dialog, wxID_CHART_TITLE));
+                      Items(dialog, wxID_CHART_PLOTS));
+            EXPECT_EQ((std::vector<wxString>{"Note"}), Items(dialog, wxID_CHART_TEXTS));
+            EXPECT_EQ(0, Selection(dialog, wxID_CHART_AXES));
+            EXPECT_EQ("Old title", Value(dialog, wxID_CHART_TITLE));
 
-            const std::vector<wxString> engines = Items(*dialog, wxID_CHART_ENGINE);
+            const std::vector<wxString> engines = Items(dialog, wxID_CHART_ENGINE);
             ASSERT_EQ(1 + renderers, engines.size());
             EXPECT_EQ("Default (GTK)", engines[0]);
             EXPECT_TRUE(engines[1].StartsWith("Graphics (\"cairo\" ")) << engines[1];
-            EXPECT_EQ(1, ChoiceOf(*dialog, wxID_CHART_ENGINE)->GetSelection());
+            EXPECT_EQ(1, Selection(dialog, wxID_CHART_ENGINE));
 
-            EXPECT_TRUE(Enabled(*dialog, wxID_CHART_BRUSH));
-            EXPECT_FALSE(Enabled(*dialog, wxID_CHART_LEGEND_POS));
-            EXPECT_TRUE(Enabled(*dialog, wxID_CHART_LEGEND_CHANGE));
-            EXPECT_EQ(0, ChoiceOf(*dialog, wxID_CHART_LEGEND_POS)->GetSelection());
+            EXPECT_TRUE(Enabled(dialog, wxID_CHART_BRUSH));
+            EXPECT_FALSE(Enabled(dialog, wxID_CHART_LEGEND_POS));
+            EXPECT_TRUE(Enabled(dialog, wxID_CHART_LEGEND_CHANGE));
+            EXPECT_EQ(0, Selection(dialog, wxID_CHART_LEGEND_POS));
 
             // The sample is the dialog's own copy of the chart.
             EXPECT_NE(chart, &dialog->GetAttr());
@@ -97,17 +110,17 @@ TEST_P(ChartDialogEnd, EditsReachTheChartOnOkOnly)
         [&](wxCurvaAttrDlg* dialog)
         {
             wxCurvaBase& clone = dialog->GetAttr();
-            Type(*dialog, wxID_CHART_TITLE, "New title");
+            Type(dialog, wxID_CHART_TITLE, "New title");
             EXPECT_EQ("New title", clone.Title().GetText());
-            Tick(*dialog, wxID_CHART_FILL, false);
-            EXPECT_FALSE(Enabled(*dialog, wxID_CHART_BRUSH));
+            Tick(dialog, wxID_CHART_FILL, false);
+            EXPECT_FALSE(Enabled(dialog, wxID_CHART_BRUSH));
             EXPECT_EQ(wxBRUSHSTYLE_TRANSPARENT, clone.PlotArea().Brush().GetStyle());
-            Tick(*dialog, wxID_CHART_BUFFERED, false);
-            Choose(*dialog, wxID_CHART_ENGINE, 1);
+            Tick(dialog, wxID_CHART_BUFFERED, false);
+            Choose(dialog, wxID_CHART_ENGINE, 1);
             EXPECT_EQ(cairo, clone.GetRenderer());
-            Tick(*dialog, wxID_CHART_LEGEND_VISIBLE, true);
-            EXPECT_TRUE(Enabled(*dialog, wxID_CHART_LEGEND_POS));
-            Choose(*dialog, wxID_CHART_LEGEND_POS, 1);
+            Tick(dialog, wxID_CHART_LEGEND_VISIBLE, true);
+            EXPECT_TRUE(Enabled(dialog, wxID_CHART_LEGEND_POS));
+            Choose(dialog, wxID_CHART_LEGEND_POS, 1);
             // A zoom in the sample changes the clone's ranges as any edit does.
             clone.AxisX().SetRange(1, 2);
         },
@@ -125,6 +138,31 @@ TEST_P(ChartDialogEnd, EditsReachTheChartOnOkOnly)
     EXPECT_EQ(3u, chart->PlotNums());
 }
 
+// The axis dialog edits the clone's axis: its OK renames the list entry at once, and the outer end decides
+// whether the chart gets it.
+TEST_P(ChartDialogEnd, NestedAxisOkFollowsTheOuterEnd)
+{
+    const bool ok = GetParam().endId == wxID_OK;
+    RunDialog(
+        [](wxCurvaAttrDlg* dialog)
+        {
+            Choose(dialog, wxID_CHART_AXES, 2);
+            WhenModal<wxAxisAttrDlg>(
+                [](wxAxisAttrDlg* inner)
+                {
+                    ASSERT_NE(nullptr, inner);
+                    Type(inner, wxID_AXIS_NAME, "Power");
+                    ClickButton(*inner, wxID_OK);
+                });
+            ClickButton(*dialog, wxID_CHART_AXIS_CHANGE);
+            EXPECT_EQ("Axis Y: Power", Items(dialog, wxID_CHART_AXES)[2]);
+            EXPECT_EQ("Power", dialog->GetAttr().AxisY(1).GetName());
+        },
+        GetParam().endId);
+    EXPECT_EQ(ok ? "Power" : "Right", chart->AxisY(1).GetName());
+    EXPECT_EQ("Left", chart->AxisY(0).GetName());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, ChartDialogEnd,
                          ::testing::Values(EndCase{"Ok", wxID_OK}, EndCase{"Cancel", wxID_CANCEL}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -132,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ChartDialogEnd,
 TEST_F(ChartDialog, DefaultEngineLeavesTheChartWithoutRenderer)
 {
     chart->SetRenderer(wxCurvaRenderers().front());
-    RunDialog([](wxCurvaAttrDlg* dialog) { Choose(*dialog, wxID_CHART_ENGINE, 0); }, wxID_OK);
+    RunDialog([](wxCurvaAttrDlg* dialog) { Choose(dialog, wxID_CHART_ENGINE, 0); }, wxID_OK);
     EXPECT_EQ(nullptr, chart->GetRenderer());
 }
 
@@ -157,12 +195,12 @@ TEST_F(ChartDialog, CancelUndoesNestedTextEdits)
             };
             nested("Nested title");
             ClickButton(*dialog, wxID_CHART_TITLE_CHANGE);
-            EXPECT_EQ("Nested title", Value(*dialog, wxID_CHART_TITLE));
+            EXPECT_EQ("Nested title", Value(dialog, wxID_CHART_TITLE));
             EXPECT_EQ("Nested title", dialog->GetAttr().Title().GetText());
 
             nested("Nested note");
             ClickButton(*dialog, wxID_CHART_TEXT_CHANGE);
-            EXPECT_EQ((std::vector<wxString>{"Nested note"}), Items(*dialog, wxID_CHART_TEXTS));
+            EXPECT_EQ((std::vector<wxString>{"Nested note"}), Items(dialog, wxID_CHART_TEXTS));
             EXPECT_EQ("Nested note", dialog->GetAttr().Text(0).GetText());
         },
         wxID_CANCEL);
@@ -179,8 +217,8 @@ TEST_F(ChartDialog, EmptyListsChangeNothing)
         [](wxCurvaAttrDlg* dialog)
         {
             ASSERT_NE(nullptr, dialog);
-            EXPECT_TRUE(Items(*dialog, wxID_CHART_PLOTS).empty());
-            EXPECT_TRUE(Items(*dialog, wxID_CHART_TEXTS).empty());
+            EXPECT_TRUE(Items(dialog, wxID_CHART_PLOTS).empty());
+            EXPECT_TRUE(Items(dialog, wxID_CHART_TEXTS).empty());
             // No nested dialog opens: the clicks return at once.
             ClickButton(*dialog, wxID_CHART_PLOT_CHANGE);
             ClickButton(*dialog, wxID_CHART_TEXT_CHANGE);
@@ -198,7 +236,7 @@ TEST_F(ChartDialog, WindowSetupCommandOpensTheDialog)
         [](wxCurvaAttrDlg* dialog)
         {
             ASSERT_NE(nullptr, dialog);
-            Type(*dialog, wxID_CHART_TITLE, "From the menu");
+            Type(dialog, wxID_CHART_TITLE, "From the menu");
             ClickButton(*dialog, wxID_OK);
         });
     wxCommandEvent setup(wxEVT_MENU, wxID_CURVA_SETUP);

@@ -399,7 +399,7 @@ TEST_P(StripDialog, OKTakesWhatReads)
             EXPECT_EQ("1000", texts[1]->GetValue());
             EXPECT_EQ("0.001000", texts[2]->GetValue());
             texts[0]->SetValue("Strip title");
-            Tick(*dialog, wxID_CHART_LEGEND_VISIBLE, true);
+            Tick(dialog, wxID_CHART_LEGEND_VISIBLE, true);
             texts[1]->SetValue(c.history);
             texts[2]->SetValue(c.shift);
             ClickButton(*dialog, wxID_OK);
