@@ -174,8 +174,8 @@ TEST_F(ChartDialog, DefaultEngineLeavesTheChartWithoutRenderer)
     EXPECT_EQ(nullptr, chart->GetRenderer());
 }
 
-// The title's and a comment's own dialogs edit the clone: their OK shows in the dialog's box and list at
-// once, and the outer Cancel drops it.
+// The title's, a comment's and the legend's own dialogs edit the clone: their OK shows in the dialog's box
+// and list at once, and the outer Cancel drops it.
 TEST_F(ChartDialog, CancelUndoesNestedTextEdits)
 {
     const int result = RunDialog(
@@ -202,11 +202,24 @@ TEST_F(ChartDialog, CancelUndoesNestedTextEdits)
             ClickButton(*dialog, wxID_CHART_TEXT_CHANGE);
             EXPECT_EQ((std::vector<wxString>{"Nested note"}), Items(dialog, wxID_CHART_TEXTS));
             EXPECT_EQ("Nested note", dialog->GetAttr().Text(0).GetText());
+
+            // The legend's dialog edits its text attributes only.
+            WhenModal<wxTextAttrDlg>(
+                [](wxTextAttrDlg* inner)
+                {
+                    ASSERT_NE(nullptr, inner);
+                    Choose(inner, wxID_TEXT_ANGLE, 1);
+                    ClickButton(*inner, wxID_OK);
+                });
+            ClickButton(*dialog, wxID_CHART_LEGEND_CHANGE);
+            EXPECT_EQ(90, dialog->GetAttr().Legend().GetAngle());
+            EXPECT_FALSE(dialog->GetAttr().Legend().GetVisible());
         },
         wxID_CANCEL);
     EXPECT_EQ(wxID_CANCEL, result);
     EXPECT_EQ("Old title", chart->Title().GetText());
     EXPECT_EQ("Note", chart->Text(0).GetText());
+    EXPECT_EQ(0, chart->Legend().GetAngle());
 }
 
 TEST_F(ChartDialog, EmptyListsChangeNothing)
