@@ -2,7 +2,10 @@
 
 #include "wxCurva/chartbase.h"
 
+#include "wxCurva/curvaattrdlg.h"
+
 #include <wx/dcclient.h>
+#include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -366,7 +369,11 @@ int wxCurvaBase::IsInsidePlot(int, int)
     return -1;
 }
 
-int wxCurvaBase::SetupDlg(wxWindow*)
+int wxCurvaBase::SetupDlg(wxWindow* parent)
 {
-    return wxID_CANCEL;
+    wxCurvaAttrDlg dialog(parent, *this, _("Set Chart Attributes"));
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK)
+        *this = dialog.GetAttr();
+    return result;
 }

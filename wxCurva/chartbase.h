@@ -75,7 +75,7 @@ public:
     virtual wxCurvaBase* Clone(wxWindow* parent);
     virtual bool Save();
     virtual bool Load();
-    // The chart attribute dialog comes with the chart windows; until then nothing is edited.
+    // The chart attribute dialog on a clone; on OK the chart takes the clone. Returns the modal result.
     virtual int SetupDlg(wxWindow* parent);
     virtual bool IsInsideTitle(int x, int y);
     virtual bool IsInsidePlotArea(int x, int y);

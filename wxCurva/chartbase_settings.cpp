@@ -4,20 +4,11 @@
 #include "wxCurva/chartbase.h"
 
 #include "wxCurva/curvaconfig.h"
+#include "wxCurva/curvarenderer.h"
 #include "wxCurva/curvatextforms.h"
 
 namespace
 {
-// The renderer this platform offers for "GraphicsDC" (Cairo); null when the toolkit was built without it.
-wxGraphicsRenderer* PlatformRenderer()
-{
-#if wxUSE_CAIRO || defined(__WXGTK__)
-    return wxGraphicsRenderer::GetCairoRenderer();
-#else
-    return nullptr;
-#endif
-}
-
 // Brush styles the toolkit draws without a stipple; any other number read from the settings would assert.
 bool IsKnownBrushStyle(long style)
 {
@@ -119,9 +110,9 @@ bool wxCurvaBase::Load()
             }
         }
     }
-    wxGraphicsRenderer* platform = PlatformRenderer();
-    if (platform && config->Read("GraphicsDC", "No") == platform->GetName())
-        m_renderer = platform;
+    // A name this platform lacks, and "No", keep the renderer the chart has.
+    if (wxGraphicsRenderer* stored = wxCurvaFindRenderer(config->Read("GraphicsDC", "No")))
+        m_renderer = stored;
     m_buffered = config->ReadBool("BufferedDC", m_buffered);
     const long active = config->ReadLong("ActivePlot", 0);
     if (active >= 0 && active < static_cast<long>(PlotNums()))

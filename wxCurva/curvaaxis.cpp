@@ -1,8 +1,10 @@
 #include "wxCurva/curvaaxis.h"
 
+#include "wxCurva/curvaaxisdlg.h"
 #include "wxCurva/curvaconfig.h"
 #include "wxCurva/curvatextforms.h"
 
+#include <wx/intl.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -427,7 +429,11 @@ bool wxCurvaAxis::Load(bool vertical)
     return true;
 }
 
-int wxCurvaAxis::SetupDlg(wxWindow*, bool)
+int wxCurvaAxis::SetupDlg(wxWindow* parent, bool vertical)
 {
-    return wxID_CANCEL;
+    wxAxisAttrDlg dialog(parent, *this, vertical, _("Set Axis Attributes"));
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK)
+        *this = dialog.GetAttr();
+    return result;
 }

@@ -21,7 +21,7 @@ public:
     virtual ~wxCurvaAxis();
     virtual bool Save();
     virtual bool Load(bool vertical);
-    // The axis attribute dialog comes with the chart windows; until then nothing is edited.
+    // Edits a copy in the axis attribute dialog and takes it back on OK; returns the modal result.
     virtual int SetupDlg(wxWindow* parent, bool vertical);
     virtual void DrawAxis(wxDC* dc, const wxRect& area, int offset, bool vertical);
     virtual void DrawTickLabels(wxDC* dc, const wxRect& area, int offset, bool vertical);

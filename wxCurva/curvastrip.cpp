@@ -231,6 +231,6 @@ int wxStripChart::SetupDlg(wxWindow* parent)
     wxStripAttrDlg dialog(parent, *this, _("Set Strip Attributes"));
     const int result = dialog.ShowModal();
     if (result == wxID_OK)
-        *this = dialog.GetChart();
+        *this = static_cast<wxStripChart&>(dialog.GetAttr());
     return result;
 }

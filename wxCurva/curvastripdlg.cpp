@@ -18,18 +18,16 @@ constexpr int wxID_STRIP_LABEL = 5105;
 } // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(wxStripAttrDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(wxStripAttrDlg, wxCurvaAttrDlg)
     EVT_BUTTON(wxID_OK, wxStripAttrDlg::OnOK)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 wxStripAttrDlg::wxStripAttrDlg(wxWindow* parent, wxStripChart& chart, const wxString& title)
-    : wxDialog(parent, wxID_ANY, title), m_chart(chart.Clone(this))
+    : wxCurvaAttrDlg(parent, chart, title)
 {
-    m_chart->Hide();
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* attributes = new wxStaticBoxSizer(wxVERTICAL, this, _("Attributes"));
-    auto* strip = new wxStaticBoxSizer(wxHORIZONTAL, attributes->GetStaticBox(), _("Strip"));
+    auto& attributes = static_cast<wxStaticBoxSizer&>(GetAttrSizer());
+    auto* strip = new wxStaticBoxSizer(wxHORIZONTAL, attributes.GetStaticBox(), _("Strip"));
     wxWindow* box = strip->GetStaticBox();
     const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
     strip->Add(new wxStaticText(box, wxID_STRIP_LABEL, _("History")), 0, flags, 4);
@@ -38,21 +36,24 @@ wxStripAttrDlg::wxStripAttrDlg(wxWindow* parent, wxStripChart& chart, const wxSt
     strip->Add(new wxStaticText(box, wxID_STRIP_LABEL, _("Shift")), 0, flags, 4);
     m_shift = new wxTextCtrl(box, wxID_ANY, wxString::Format("%f", chart.GetShift()));
     strip->Add(m_shift, 1, flags, 4);
-    attributes->Add(strip, 1, wxEXPAND | wxALL, 4);
-    sizer->Add(attributes, 1, wxEXPAND | wxALL, 4);
-    sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(sizer);
-    sizer->SetSizeHints(this);
+    attributes.Add(strip, 1, wxEXPAND | wxALL, 4);
+    Fit();
+    GetSizer()->SetSizeHints(this);
+}
+
+wxStripChart& wxStripAttrDlg::Strip()
+{
+    return static_cast<wxStripChart&>(GetAttr());
 }
 
 void wxStripAttrDlg::OnOK(wxCommandEvent&)
 {
     unsigned long size = 0;
     if (m_history->GetValue().ToULong(&size, 10))
-        m_chart->SetHistSize(
+        Strip().SetHistSize(
             static_cast<unsigned>(std::min<unsigned long>(size, std::numeric_limits<unsigned>::max())));
     double shift = 0;
     if (m_shift->GetValue().ToDouble(&shift))
-        m_chart->SetShift(shift);
+        Strip().SetShift(shift);
     EndModal(wxID_OK);
 }

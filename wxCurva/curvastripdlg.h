@@ -1,25 +1,24 @@
-// The strip attribute dialog: edits a copy of a strip chart's history size and shift, which the chart
-// takes back after OK.
+// The strip attribute dialog: the chart attribute dialog with a group for the strip's history size and
+// shift, all edited on the clone that the strip takes back after OK.
 #pragma once
 
-#include <wx/dialog.h>
+#include "wxCurva/curvaattrdlg.h"
 
 class wxStripChart;
 class wxTextCtrl;
 
-class wxStripAttrDlg : public wxDialog
+class wxStripAttrDlg : public wxCurvaAttrDlg
 {
 public:
     wxStripAttrDlg(wxWindow* parent, wxStripChart& chart, const wxString& title);
-
-    // The edited copy.
-    wxStripChart& GetChart() { return *m_chart; }
 
     // Texts that do not read leave their value; the shift is clamped to 0 ... 1.
     void OnOK(wxCommandEvent& event);
 
 private:
-    wxStripChart* m_chart;
+    // The clone, a strip since the dialog is made on one.
+    wxStripChart& Strip();
+
     wxTextCtrl* m_history;
     wxTextCtrl* m_shift;
 

@@ -4,6 +4,7 @@
 // the last step of a second shown, the strip dialog clamping, and the strip menus.
 
 #include "chartfixture.h"
+#include "dialogcontrols.h"
 #include "drawing.h"
 
 #include "testsupport/dialogs.h"
@@ -391,18 +392,24 @@ TEST_P(StripDialog, OKTakesWhatReads)
             ASSERT_NE(nullptr, dialog);
             seen = true;
             EXPECT_EQ("Set Strip Attributes", dialog->GetTitle());
+            // The chart dialog's title box, then the strip's history and shift.
             const std::vector<wxTextCtrl*> texts = FindControls<wxTextCtrl>(*dialog);
-            ASSERT_EQ(2u, texts.size());
-            EXPECT_EQ("1000", texts[0]->GetValue());
-            EXPECT_EQ("0.001000", texts[1]->GetValue());
-            texts[0]->SetValue(c.history);
-            texts[1]->SetValue(c.shift);
+            ASSERT_EQ(3u, texts.size());
+            EXPECT_EQ(wxID_CHART_TITLE, texts[0]->GetId());
+            EXPECT_EQ("1000", texts[1]->GetValue());
+            EXPECT_EQ("0.001000", texts[2]->GetValue());
+            texts[0]->SetValue("Strip title");
+            Tick(dialog, wxID_CHART_LEGEND_VISIBLE, true);
+            texts[1]->SetValue(c.history);
+            texts[2]->SetValue(c.shift);
             ClickButton(*dialog, wxID_OK);
         });
     EXPECT_EQ(wxID_OK, chart.SetupDlg(m_frame));
     EXPECT_TRUE(seen);
     EXPECT_EQ(c.size, chart.GetHistSize());
     EXPECT_EQ(c.expectedShift, chart.GetShift());
+    EXPECT_EQ("Strip title", chart.Title().GetText());
+    EXPECT_TRUE(chart.Legend().GetVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StripDialog, ::testing::ValuesIn(kDialogCases),

@@ -7,6 +7,7 @@
 #include "wxCurva/curvatextdlg.h"
 #include "wxCurva/curvaticks.h"
 #include "wxCurva/tests/chartfixture.h"
+#include "wxCurva/tests/dialogcontrols.h"
 #include "wxCurva/tests/drawing.h"
 #include "wxCurva/tests/windowfixture.h"
 
@@ -19,48 +20,6 @@
 
 namespace
 {
-void Choose(wxDialog* dialog, int id, int item)
-{
-    auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(id));
-    ASSERT_NE(nullptr, choice) << id;
-    ASSERT_LT(item, static_cast<int>(choice->GetCount())) << id;
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, id);
-    event.SetInt(item);
-    event.SetString(choice->GetString(item));
-    event.SetEventObject(choice);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
-void Type(wxDialog* dialog, int id, const wxString& text)
-{
-    auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
-    ASSERT_NE(nullptr, field) << id;
-    field->ChangeValue(text);
-    wxCommandEvent event(wxEVT_TEXT, id);
-    event.SetString(text);
-    event.SetEventObject(field);
-    field->GetEventHandler()->ProcessEvent(event);
-}
-
-int Selection(wxDialog* dialog, int id)
-{
-    auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(id));
-    return choice ? choice->GetSelection() : -100;
-}
-
-wxString Value(wxDialog* dialog, int id)
-{
-    auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
-    return field ? field->GetValue() : wxString("<none>");
-}
-
-bool Enabled(wxDialog* dialog, int id)
-{
-    wxWindow* window = dialog->FindWindow(id);
-    return window && window->IsEnabled();
-}
-
 wxCurvaTextObj BoundText()
 {
     // Centred horizontally at +10 pixels, on the second Y axis at 5, upright on its side.
