@@ -316,6 +316,10 @@ TEST_F(VectorTest, ArchivesStoreWhatDoesNotShrinkAndReadBackEither)
         EXPECT_EQ(entry->GetName(), "Data") << c.name;
         EXPECT_EQ(entry->GetMethod(), wxZIP_METHOD_DEFLATE) << c.name;
         EXPECT_EQ(entry->GetSize(), static_cast<wxFileOffset>(record.GetLength())) << c.name;
+        // Read to its end, the entry's checksum agrees (a wrong one is a read error).
+        std::vector<unsigned char> whole(record.GetLength() + 1);
+        EXPECT_EQ(zip.Read(whole.data(), whole.size()).LastRead(), record.GetLength()) << c.name;
+        EXPECT_EQ(zip.GetLastError(), wxSTREAM_EOF) << c.name;
         if (c.shrinks)
             EXPECT_LT(entry->GetCompressedSize(), entry->GetSize() / 10) << c.name;
         else
