@@ -1,6 +1,7 @@
 #include "wxCurva/curvaplot.h"
 
 #include "wxCurva/curvaconfig.h"
+#include "wxCurva/curvaplotdlg.h"
 #include "wxCurva/curvasample.h"
 #include "wxCurva/curvatextforms.h"
 
@@ -92,9 +93,14 @@ bool wxCurvaPlotAttr::Load()
     return true;
 }
 
-int wxCurvaPlotAttr::SetupDlg(wxWindow*)
+// The dialog edits a clone; only the attributes come back, so the plot's data is never written.
+int wxCurvaPlotAttr::SetupDlg(wxWindow* parent)
 {
-    return wxID_CANCEL;
+    wxPlotAttrDlg dialog(parent, *this, _("Set Plot Attributes"));
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK)
+        wxCurvaPlotAttr::operator=(dialog.GetAttr());
+    return result;
 }
 
 wxCurvaPlotAttr* wxCurvaPlotAttr::Clone() const

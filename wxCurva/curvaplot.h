@@ -32,7 +32,8 @@ public:
     virtual void SetStyle(int style);
     virtual bool Save();
     virtual bool Load();
-    // The plot attribute dialog comes with the chart windows; until then nothing is edited.
+    // Edits a clone in the plot attribute dialog and takes its attributes back on OK; returns the modal
+    // result.
     virtual int SetupDlg(wxWindow* parent);
     virtual wxCurvaPlotAttr* Clone() const;
     virtual void Draw(wxDC* dc, const wxRect& area, const wxCurvaAxis& x, const wxCurvaAxis& y) const;
