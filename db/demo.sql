@@ -286,3 +286,10 @@ INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES
     (3, 'Camera', 'Thermal camera', 'devm_ir', 3);
 INSERT INTO routs (ID, dev_id, ShortName, LongName, Points) VALUES (1, 1, 'Pumps', 'Monthly pump route', 8);
 INSERT INTO routmechs (rout_id, mech_id) VALUES (1, 3), (1, 4);
+INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES
+    (4, 'QT-5810', 'QT-5810 collector on its USB disk', 'devb_qt5810', 0);
+INSERT INTO routs (ID, dev_id, ShortName, LongName, Points) VALUES
+    (2, 4, 'Compressors', 'Weekly compressor route', 3),
+    (3, 4, 'North site', 'All machines of the north site', 11),
+    (4, 4, 'New route', 'Machines still to be added', 0);
+INSERT INTO routmechs (rout_id, mech_id) VALUES (2, 7), (3, 3), (3, 4), (3, 7);
