@@ -353,6 +353,41 @@ TEST_F(RoutesTest, CreatesEditsAndDeletesRoutes)
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(RoutesTest, TheDialogChoosesTheRoutesCollectorOrTheDefaultOne)
+{
+    Sql("INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES "
+        "(4, 'Second', 'Second collector', 'fixture_collector', 0)");
+    struct Case
+    {
+        const char* name;
+        int command;
+        const char* setting;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"new route, the default collector", ID_MAIN_ROUTE_ADD, "4", "Second collector"},
+        {"new route, an unknown default", ID_MAIN_ROUTE_ADD, "77", "Fixture collector"},
+        {"stored route, its own collector", ID_MAIN_ROUTE_EDIT, "4", "Fixture collector"},
+    };
+    Focus(RowOf(pumpsRoute));
+    for (const Case& c : cases)
+    {
+        wxConfigBase::Get()->Write("/SettingsUI/Default collector", wxString(c.setting));
+        wxString chosen;
+        WhenModal<wxRouteDlg>(
+            [&chosen](wxRouteDlg* dialog)
+            {
+                if (wxChoice* devices = dialog ? FindControl<wxChoice>(*dialog) : nullptr)
+                    chosen = devices->GetStringSelection();
+            });
+        Command(c.command);
+        EXPECT_EQ(chosen, c.chosen) << c.name;
+    }
+    // Cancelled, nothing was stored.
+    EXPECT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM routs"), 5);
+}
+
 TEST_F(RoutesTest, FailedCreateAndEditRollBack)
 {
     // Without a collector module the choice is empty and the new route has no device to read back.
