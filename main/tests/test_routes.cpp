@@ -93,8 +93,9 @@ protected:
             frame->Close();
         wxTheApp->ProcessIdle();
         delete wxConfigBase::Set(nullptr);
-        frameConnection.reset();
+        // Closing a connection closes every connection of the process: the tables are emptied first.
         VibroTestCase::TearDown();
+        frameConnection.reset();
     }
 
     int Count(const wxString& sql)
