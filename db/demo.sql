@@ -298,3 +298,10 @@ INSERT INTO mechtemplatepoints (scheme_id, TextID, Name) VALUES
     (2, '1', 'Motor non-drive end'),
     (2, '2', 'Motor drive end'),
     (2, '3', 'Fan bearing');
+INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES
+    (4, 'QT-5810', 'QT-5810 collector on its USB disk', 'devb_qt5810', 0);
+INSERT INTO routs (ID, dev_id, ShortName, LongName, Points) VALUES
+    (2, 4, 'Compressors', 'Weekly compressor route', 3),
+    (3, 4, 'North site', 'All machines of the north site', 11),
+    (4, 4, 'New route', 'Machines still to be added', 0);
+INSERT INTO routmechs (rout_id, mech_id) VALUES (2, 7), (3, 3), (3, 4), (3, 7);

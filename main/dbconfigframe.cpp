@@ -1,8 +1,10 @@
 #include "main/dbconfigframe.h"
 
+#include "main/dnd_text.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
@@ -75,6 +77,7 @@ wxDbConfigFrame::wxDbConfigFrame(const wxString& title, wxDbVibro* connection)
     m_trees = std::make_unique<wxDbVibroTrees>(db, true);
     m_nodetypes = std::make_unique<wxDbVibroNT>(db, false);
     m_images = std::make_unique<wxDbVibroImg>(db, true);
+    m_routs = std::make_unique<wxDbRoutes>(db, true);
 
     wxIconBundle icons;
     for (int size : {16, 32, 48})
@@ -286,6 +289,8 @@ void wxDbConfigFrame::BuildPanes()
                                     .Position(1)
                                     .BestSize(360, 300)
                                     .CloseButton(false));
+    m_routes->SetDropTarget(new wxDnDText(this));
+    m_routes->Bind(wxEVT_CONTEXT_MENU, &wxDbConfigFrame::OnRoutesContextMenu, this);
     m_routes->AppendColumn("#", wxLIST_FORMAT_RIGHT, 32);
     m_routes->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, 120);
     m_routes->AppendColumn(_("Device"), wxLIST_FORMAT_LEFT, 80);
@@ -341,11 +346,4 @@ bool wxDbConfigFrame::IsLocalServer(const wxString& serverText)
     // host over TCP, where the loopback addresses are this machine too.
     const wxString host = serverText.Lower();
     return host.Contains("localhost") || host == "127.0.0.1" || host == "::1";
-}
-
-int wxDbConfigFrame::FillRoutes()
-{
-    // The routes come with their table's commands; until then the list has no rows.
-    m_routes->DeleteAllItems();
-    return m_routes->GetItemCount();
 }

@@ -13,7 +13,10 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
+class wxContextMenuEvent;
+class wxDbRoutes;
 class wxDbTree;
 class wxDbVibro;
 class wxDbVibroImg;
@@ -22,11 +25,15 @@ class wxDbVibroTrees;
 class wxHtmlHelpController;
 class wxInfoBarGeneric;
 class wxListCtrl;
+class wxListEvent;
+class wxMenu;
 class wxRibbonBar;
 class wxRibbonBarEvent;
 class wxSettingsUI;
 class wxStaticBitmap;
 class wxStaticText;
+class wxTreeCtrl;
+class wxTreeEvent;
 
 // The notebook of the trees: every page is a wxDbTree.
 class wxAuiNotebookE : public wxAuiNotebook
@@ -43,6 +50,11 @@ enum
     ID_MAIN_ROUTE_LOAD = 2003,
     ID_MAIN_ROUTE_UNLOAD = 2004,
     ID_MAIN_LOGO = 2005,
+    ID_MAIN_ROUTE_ADD = 2006,
+    ID_MAIN_ROUTE_EDIT = 2007,
+    ID_MAIN_ROUTE_DELETE = 2008,
+    ID_MAIN_ROUTE_MACHINE = 2009,
+    ID_MAIN_ROUTE_PRINT = 2010,
     ID_MAIN_SETTINGS = 2011,
     ID_MAIN_ACQSETS = 2012,
     ID_MAIN_ALARM_SETS = 2013,
@@ -87,12 +99,33 @@ public:
     wxInfoBarGeneric* GetInfoBar() const { return m_infoBar; }
     wxAuiManager& GetPaneManager() { return m_manager; }
     wxDbVibro* GetConnection() const { return m_connection; }
-    // The rows of the routes list.
+    // Routes: the list of the current tree's routes, each row's item data its routs ID, and the machines of
+    // the focused route, bold in the trees.
+    // Lists the routes without machines and those with a machine in the current tree; the number of rows.
     int FillRoutes();
     // The bookmark tree of the selected page: deleted (refused for the last page and for a tree that holds
     // items) or renamed, each in a transaction of its own.
     void DoDelete();
     void DoRename();
+    // Writes row (replaced, or appended when row is the number of rows) from the routes table's current
+    // row and its device. Always true.
+    bool SetRouteRow(int row);
+    // Bold for item and the items below it whose node is a machine of the focused route.
+    void MarkRouteMachines(wxTreeCtrl& tree, const wxTreeItemId& item);
+    // Adds the machine of the current tree to the route of list row, or removes it; true when the change
+    // was stored and committed. An addition past the collector's limits logs why and stores nothing.
+    bool DoAdd_DelMechRoute(int machineId, int row, bool add);
+    // What dragging item offers: a machine with points, or the machines directly below item, as IDs
+    // joined by ","; empty for nothing to drag.
+    wxString MakeDragText(wxTreeCtrl& tree, const wxTreeItemId& item);
+    // The routes list's menu, with the entries for a row when the click hit one.
+    std::unique_ptr<wxMenu> CreateRoutesMenu(bool rowHit);
+    const std::set<int>& GetRouteMachines() const { return m_routeMachines; }
+    wxDbRoutes* GetRoutesTable() const { return m_routs.get(); }
+    // Asks the user a yes-or-no question; deleting a route asks through it.
+    using ConfirmFunction =
+        std::function<bool(wxWindow* parent, const wxString& message, const wxString& caption)>;
+    void SetRouteConfirmFunction(ConfirmFunction confirm) { m_confirmRoute = std::move(confirm); }
 
     // Whether the server text the connection reports names this machine, whose server needs no keep-alive.
     static bool IsLocalServer(const wxString& serverText);
@@ -156,6 +189,15 @@ private:
     void OnAdd(wxCommandEvent& event);
     void OnDeleteTree(wxCommandEvent& event);
     void OnRenameTree(wxCommandEvent& event);
+    // The list row that has the keyboard focus; -1 without one.
+    long GetFocusedRoute() const;
+    void OnRouteFocused(wxListEvent& event);
+    void OnTreeBeginDrag(wxTreeEvent& event);
+    void OnAddDelMachine(wxCommandEvent& event);
+    void OnAddRoute(wxCommandEvent& event);
+    void OnEditRoute(wxCommandEvent& event);
+    void OnDeleteRoute(wxCommandEvent& event);
+    void OnRoutesContextMenu(wxContextMenuEvent& event);
 
     wxDbVibro* m_connection;
     wxTimer m_keepAlive;
@@ -177,6 +219,10 @@ private:
     std::unique_ptr<wxDbVibroTrees> m_trees;
     std::unique_ptr<wxDbVibroNT> m_nodetypes;
     std::unique_ptr<wxDbVibroImg> m_images;
+    std::unique_ptr<wxDbRoutes> m_routs;
+    // Machine IDs of the focused route.
+    std::set<int> m_routeMachines;
+    ConfirmFunction m_confirmRoute;
     std::unique_ptr<wxHtmlHelpController> m_help;
     wxSettingsUI* m_settingsPage = nullptr;
     bool m_built = false;

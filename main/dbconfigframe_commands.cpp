@@ -17,6 +17,7 @@
 #include <wx/aboutdlg.h>
 #include <wx/config.h>
 #include <wx/html/helpctrl.h>
+#include <wx/listctrl.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/utils.h>
@@ -84,6 +85,12 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_RIBBON_COMMAND(ID_MAIN_EDIT_MODE, wxDbConfigFrame::OnEditMode)
     EVT_AUINOTEBOOK_PAGE_CHANGED(ID_MAIN_NOTEBOOK, wxDbConfigFrame::OnPageChanged)
     EVT_MENU(ID_TREE_SHOW_NODE, wxDbConfigFrame::OnShowNode)
+    EVT_TREE_BEGIN_DRAG(wxID_ANY, wxDbConfigFrame::OnTreeBeginDrag)
+    EVT_LIST_ITEM_FOCUSED(ID_MAIN_ROUTES, wxDbConfigFrame::OnRouteFocused)
+    EVT_MENU(ID_MAIN_ROUTE_MACHINE, wxDbConfigFrame::OnAddDelMachine)
+    EVT_MENU(ID_MAIN_ROUTE_ADD, wxDbConfigFrame::OnAddRoute)
+    EVT_MENU(ID_MAIN_ROUTE_EDIT, wxDbConfigFrame::OnEditRoute)
+    EVT_MENU(ID_MAIN_ROUTE_DELETE, wxDbConfigFrame::OnDeleteRoute)
     EVT_MENU(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnNotBuilt)
     EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnNotBuilt)
     EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_UNLOAD, wxDbConfigFrame::OnNotBuilt)

@@ -6,6 +6,7 @@
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/files/doc_opener.h"
+#include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/ui/db_images.h"
@@ -44,6 +45,7 @@ wxDbConfigFrame::~wxDbConfigFrame()
     m_nodetypes.reset();
     m_images.reset();
     m_trees.reset();
+    m_routs.reset();
 }
 
 wxDbTree* wxDbConfigFrame::GetCurrentTree() const

@@ -70,8 +70,9 @@ protected:
     {
         CloseFrame();
         delete wxConfigBase::Set(nullptr);
-        frameConnection.reset();
+        // Closing a connection closes every connection of the process: the tables are emptied first.
         VibroTestCase::TearDown();
+        frameConnection.reset();
     }
 
     void OpenFrameConnection()
