@@ -286,3 +286,5 @@ INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES
     (3, 'Camera', 'Thermal camera', 'devm_ir', 3);
 INSERT INTO routs (ID, dev_id, ShortName, LongName, Points) VALUES (1, 1, 'Pumps', 'Monthly pump route', 8);
 INSERT INTO routmechs (rout_id, mech_id) VALUES (1, 3), (1, 4);
+INSERT INTO tags (ID, EquipmentID, GroupID, ShortName, LongName, Path, Formula) VALUES
+    (12, 7, 3, 'K1 band RMS', 'Motor drive end, 10-1000 Hz', '7_V_0R', 'comp_1,CompRMS_F1_F2,S,V,10,1000');
