@@ -80,6 +80,8 @@ void wxDbConfigFrame::DoUnloadDevice()
     wxDbDeviceM device(m_connection->GetDb(), false);
     if (!device.Find(deviceId))
         return;
+    // Made before the collector, whose store calls it, and so released after it.
+    wxRouteTransfer transfer(m_connection);
     wxDeviceMLoaded collector(device.GetPluginFileName().utf8_string());
     if (!collector)
     {
@@ -88,7 +90,6 @@ void wxDbConfigFrame::DoUnloadDevice()
     }
     // The dialog stores what it read before it offers to clear the instrument, so that a failed store
     // leaves the measurements on the instrument.
-    wxRouteTransfer transfer(m_connection);
     collector->SetRouteStore(
         [this, &transfer](wxDeviceMBase& unloaded)
         {

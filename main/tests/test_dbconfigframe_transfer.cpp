@@ -113,9 +113,14 @@ protected:
         if (frame)
             frame->Close();
         wxTheApp->ProcessIdle();
-        frameConnection.reset();
+        config.reset();
+        // Closing a connection closes every other one: the tables are emptied first.
         VibroTestCase::TearDown();
+        frameConnection.reset();
     }
+
+    // The process configuration for the test, until the window has gone.
+    void Configure(const wxString& text) { config = std::make_unique<MemoryConfig>(text); }
 
     wxDbConfigFrame* OpenFrame()
     {
@@ -144,6 +149,7 @@ protected:
 
     static wxString Calls() { return wxConfigBase::Get()->Read("/FixtureCollector/Calls", wxString()); }
 
+    std::unique_ptr<MemoryConfig> config;
     std::unique_ptr<wxDbVibro> frameConnection;
     wxDbConfigFrame* frame = nullptr;
     LogCapture log;
@@ -151,7 +157,7 @@ protected:
 
 TEST_F(FrameTransferTest, LoadHandsTheSelectedRoutesOfTheFirstRoutesCollectorOver)
 {
-    MemoryConfig config;
+    Configure("");
     ASSERT_NE(OpenFrame(), nullptr);
     ListRoutes({{41, true}, {42, true}, {41, false}, {43, true}});
     TransferAnswers answers;
@@ -176,7 +182,7 @@ TEST_F(FrameTransferTest, LoadWithoutARouteOrCollectorSaysSo)
         {"module missing", {{45, true}}, "Can't load device \"Broken\""},
         {"no machines of the collector", {{41, false}, {42, false}}, nullptr},
     };
-    MemoryConfig config;
+    Configure("");
     ASSERT_NE(OpenFrame(), nullptr);
     for (const auto& c : cases)
     {
@@ -195,7 +201,7 @@ TEST_F(FrameTransferTest, LoadWithoutARouteOrCollectorSaysSo)
 TEST_F(FrameTransferTest, UnloadStoresThroughTheSummaryAndThenOffersToClearTheInstrument)
 {
     // Both records belong to machine M1; a third one, of machine M2, is not in the plant.
-    MemoryConfig config("[SettingsUI]\nDefault collector=1\n[FixtureCollector]\nUnload=0002\n");
+    Configure("[SettingsUI]\nDefault collector=1\n[FixtureCollector]\nUnload=0002\n");
     ASSERT_NE(OpenFrame(), nullptr);
     TransferAnswers answers;
     wxCommandEvent unload(wxEVT_RIBBONBUTTONBAR_CLICKED, ID_MAIN_ROUTE_UNLOAD);
@@ -209,7 +215,7 @@ TEST_F(FrameTransferTest, UnloadStoresThroughTheSummaryAndThenOffersToClearTheIn
 
 TEST_F(FrameTransferTest, AnUnloadOverALostConnectionKeepsTheInstrumentsDataAndTheWindow)
 {
-    MemoryConfig config("[SettingsUI]\nDefault collector=1\n[FixtureCollector]\nUnload=00\n");
+    Configure("[SettingsUI]\nDefault collector=1\n[FixtureCollector]\nUnload=00\n");
     ASSERT_NE(OpenFrame(), nullptr);
     wxDb* frameDb = frameConnection->GetDb();
     SQLINTEGER id = 0;
@@ -231,7 +237,7 @@ TEST_F(FrameTransferTest, AnUnloadOverALostConnectionKeepsTheInstrumentsDataAndT
 
 TEST_F(FrameTransferTest, UnloadWithoutADefaultCollectorDoesNothing)
 {
-    MemoryConfig config("[FixtureCollector]\nUnload=00\n");
+    Configure("[FixtureCollector]\nUnload=00\n");
     ASSERT_NE(OpenFrame(), nullptr);
     TransferAnswers answers;
     frame->DoUnloadDevice();

@@ -99,8 +99,9 @@ protected:
     void TearDown() override
     {
         collector.reset();
-        connection.reset();
+        // Closing a connection closes every other one: the tables are emptied first.
         VibroTestCase::TearDown();
+        connection.reset();
     }
 
     void LoadCollector()
