@@ -305,3 +305,5 @@ INSERT INTO routs (ID, dev_id, ShortName, LongName, Points) VALUES
     (3, 4, 'North site', 'All machines of the north site', 11),
     (4, 4, 'New route', 'Machines still to be added', 0);
 INSERT INTO routmechs (rout_id, mech_id) VALUES (2, 7), (3, 3), (3, 4), (3, 7);
+INSERT INTO tags (ID, EquipmentID, GroupID, ShortName, LongName, Path, Formula) VALUES
+    (12, 7, 3, 'K1 band RMS', 'Motor drive end, 10-1000 Hz', '7_V_0R', 'comp_1,CompRMS_F1_F2,S,V,10,1000');

@@ -127,6 +127,11 @@ public:
         std::function<bool(wxWindow* parent, const wxString& message, const wxString& caption)>;
     void SetRouteConfirmFunction(ConfirmFunction confirm) { m_confirmRoute = std::move(confirm); }
 
+    // Route transfer: the selected routes into their collector, and the default collector's measurements
+    // into the archives.
+    void DoLoadDevice();
+    void DoUnloadDevice();
+
     // Whether the server text the connection reports names this machine, whose server needs no keep-alive.
     static bool IsLocalServer(const wxString& serverText);
 
@@ -152,6 +157,8 @@ private:
     void OnLogoDClick(wxMouseEvent& event);
 
     void OnNotBuilt(wxCommandEvent& event);
+    void OnRouteLoad(wxCommandEvent& event);
+    void OnRouteUnload(wxCommandEvent& event);
     void OnBackup(wxCommandEvent& event);
     void OnRestore(wxCommandEvent& event);
     void OnAcquisitionSets(wxCommandEvent& event);
