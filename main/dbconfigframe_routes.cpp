@@ -4,7 +4,7 @@
 #include "main/dbconfigframe.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
-#include "main/collector_loader.h"
+#include "devices/route/devicem_factory.h"
 #include "main/route_dlg.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -206,14 +206,14 @@ bool wxDbConfigFrame::DoAdd_DelMechRoute(int machineId, int row, bool add)
     }
     bool added = false;
     {
-        const wxLoadedCollector collector(*m_routs->GetDevice());
-        if (!collector.Get())
+        const wxDeviceMLoaded collector(m_routs->GetDevice()->GetPluginFileName().utf8_string());
+        if (!collector)
         {
             db->RollbackTrans();
             return false;
         }
-        const int machineLimit = collector.Get()->GetMaxMachinePoints();
-        const int routeLimit = collector.Get()->GetMaxPoints();
+        const int machineLimit = collector->GetMaxMachinePoints();
+        const int routeLimit = collector->GetMaxPoints();
         if (adding > machineLimit)
             wxLogError(_("Too many points for the machine!!!\nMax available: %d\nAdding: %d"), machineLimit,
                        adding);
