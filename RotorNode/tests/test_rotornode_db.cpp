@@ -76,6 +76,37 @@ TEST_F(MachineWrite, GivingUpTheTextIdCancelsTheInsert)
     EXPECT_EQ(Count("machinery", "1"), 1);
 }
 
+TEST_F(MachineWrite, TheNodeShowsItsLatestMeasurementAndControlDate)
+{
+    const SQLUINTEGER id = StoreMachine("P1", {Point("1"), Point("2")});
+    ASSERT_NE(id, 0u);
+    wxRotorNode node;
+    ASSERT_TRUE(InitNode(node, id));
+    EXPECT_EQ(node.GetValueText(), "");
+    EXPECT_EQ(wxString(node.GetValue("DATE_CTRL")), "");
+    EXPECT_EQ(wxString(node.GetValue("COLOR_DATE_CTRL")), "");
+    EXPECT_EQ(node.GetState(), 142);
+    ASSERT_TRUE(node.GetMachine()->AddMeasure(wxDateTime(15, wxDateTime::Mar, 2026, 9), {2.0, 5.0}, "route",
+                                              "team", "Collector", 1));
+    ASSERT_TRUE(db->CommitTrans());
+
+    wxRotorNode stored;
+    ASSERT_TRUE(InitNode(stored, id));
+    ASSERT_TRUE(stored.RefreshState());
+    EXPECT_EQ(stored.GetState(), 2);
+    EXPECT_EQ(stored.GetValueText(), "5.0");
+    EXPECT_EQ(stored.GetUnitText(), "mm/s");
+    // Not in good state: the shorter period of 7 days.
+    EXPECT_EQ(wxString(stored.GetValue("DATE_CTRL")), wxDateTime(22, wxDateTime::Mar, 2026).Format("%x"));
+    EXPECT_EQ(wxString(stored.GetValue("COLOR_DATE_CTRL")), "#FF0000");
+    EXPECT_EQ(wxString(stored.GetValue("TextID")), "P1");
+    EXPECT_EQ(wxString(stored.GetValue("no such key")), "");
+    wxVariant value;
+    ASSERT_TRUE(stored.GetProperty("PointsCount", value));
+    EXPECT_EQ(value.GetLong(), 2);
+    EXPECT_FALSE(stored.GetProperty("Points", value));
+}
+
 TEST_F(MachineWrite, DeleteLeavesNoRowOfTheMachineAndItsIdCanBeUsedAgain)
 {
     const SQLUINTEGER kept = StoreMachine("K1", {Point("1")});
