@@ -1,7 +1,7 @@
 // The equipment tree of a large plant as the main program fills it: 1,000 machines of 10 points each, every
 // machine with a measurement, made through RotorNodeu loaded from the program folder (one loader and node
 // per item, initialised on the row the tree read); and one state roll-up over them (each machine's state
-// refreshed from its measurements, stored, and the largest carried to their area). Goals: fill under 1 s,
+// refreshed from its measurements and stored, and the largest kept as the plant's). Goals: fill under 1 s,
 // roll-up under 1 s. Needs the private server: source DIR/env of scripts/dbserver first.
 
 #include "RotorNode/nodebase/treenodebase.h"
@@ -21,10 +21,8 @@ constexpr unsigned machines = 1000;
 constexpr unsigned pointsPerMachine = 10;
 // The bench plant's rows stay apart from anything else on the server by their IDs and tree.
 constexpr unsigned firstId = 900001;
-constexpr unsigned areaId = 900000;
 constexpr unsigned benchTree = 9901;
 constexpr unsigned machineType = 9904;
-constexpr unsigned areaType = 9902;
 
 class NodeLoader : public DLLFactory<FactoryBase<wxTreeNodeBase>>
 {
@@ -33,12 +31,11 @@ public:
     wxTreeNodeBase* CreateObject() { return CreateFromFactory(); }
 };
 
-// One tree item: the node goes before its loader.
+// One tree item; members go in reverse order, so the node goes before its loader.
 struct sItem
 {
     std::unique_ptr<NodeLoader> loader;
     std::unique_ptr<wxTreeNodeBase> node;
-    ~sItem() { node.reset(); }
 };
 
 bool Run(wxDb& db, const wxString& sql)
@@ -65,7 +62,7 @@ void Clear(wxDb& db)
     const wxString machinesOf = wxString::Format("BETWEEN %u AND %u", firstId, firstId + machines - 1);
     for (const wxString& sql :
          {wxString::Format("DELETE FROM treetable WHERE TreeID=%u", benchTree),
-          wxString::Format("DELETE FROM nodetypes WHERE ID IN (%u, %u)", machineType, areaType),
+          wxString::Format("DELETE FROM nodetypes WHERE ID=%u", machineType),
           "DELETE FROM archivescalar WHERE TAGID IN (SELECT ID FROM tags WHERE EquipmentID " + machinesOf +
               ")",
           "DELETE FROM tags WHERE EquipmentID " + machinesOf,
@@ -87,17 +84,14 @@ bool Seed(wxDb& db)
     Clear(db);
     Run(db, "INSERT IGNORE INTO units (ID, ShortName) VALUES (1, 'm/s^2'), (2, 'mm/s'), (3, 'um')");
     if (!Run(db, wxString::Format("INSERT INTO nodetypes (ID, IconID, ShortName, TableName, DllName) VALUES "
-                                  "(%u, 2, 'Area', 'container', 'PlantNode'), "
                                   "(%u, 4, 'Machine', 'machinery', 'RotorNode')",
-                                  areaType, machineType)))
+                                  machineType)))
         return false;
-    std::vector<wxString> tree{wxString::Format("(%u, 0, %u, 'Area', 142, %u)", areaId, areaType, benchTree)};
-    std::vector<wxString> rows, groups, analog, points, tags, scalars, measures;
+    std::vector<wxString> tree, rows, groups, analog, points, tags, scalars, measures;
     unsigned tagId = firstId * 10;
     for (unsigned m = firstId; m < firstId + machines; ++m)
     {
-        tree.push_back(
-            wxString::Format("(%u, %u, %u, 'M%u', 142, %u)", m, areaId, machineType, m, benchTree));
+        tree.push_back(wxString::Format("(%u, 0, %u, 'M%u', 142, %u)", m, machineType, m, benchTree));
         rows.push_back(wxString::Format("(%u, 2, 4.5, 7.1, 'B%u', 1500)", m, m));
         // The machine's vibration group takes the machine's ID, which no other group of the server has.
         groups.push_back(wxString::Format("(%u, '%u_V', 'Vibration', 0)", m, m));
@@ -133,11 +127,11 @@ bool Seed(wxDb& db)
     return seeded;
 }
 
-// The machines of the bench tree made as the tree makes its items; false when one failed.
-bool FillTree(wxDb& db, wxDbVibroNT& nodeTypes, std::vector<sItem>& items)
+// The first count machines of the bench tree made as the tree makes its items; false when one failed.
+bool FillTree(wxDb& db, wxDbVibroNT& nodeTypes, std::vector<sItem>& items, unsigned count = machines)
 {
     wxDbVibroTr host(&db, "treetable", false);
-    host.SetWhereClause(wxString::Format("TreeID=%u AND NodeTypeID=%u", benchTree, machineType));
+    host.SetWhereClause(wxString::Format("TreeID=%u AND ID<%u", benchTree, firstId + count));
     if (!host.Query())
         return false;
     std::vector<wxDbVibroTr::Row> rows;
@@ -177,7 +171,8 @@ void BM_MachineTreeFill(benchmark::State& state)
     for (auto _ : state)
     {
         std::vector<sItem> items;
-        if (!FillTree(*db, nodeTypes, items) || items.size() != machines)
+        const auto count = static_cast<unsigned>(state.range(0));
+        if (!FillTree(*db, nodeTypes, items, count) || items.size() != count)
         {
             state.SkipWithError("the tree did not fill");
             return;
@@ -186,9 +181,10 @@ void BM_MachineTreeFill(benchmark::State& state)
         items.clear();
         state.ResumeTiming();
     }
-    state.counters["machines"] = machines;
+    state.counters["machines"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_MachineTreeFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The smaller tree shows how the time of one machine grows with the machines already in the tree.
+BENCHMARK(BM_MachineTreeFill)->Arg(250)->Arg(machines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MachineStateRollUp(benchmark::State& state)
 {
@@ -202,10 +198,10 @@ void BM_MachineStateRollUp(benchmark::State& state)
         state.SkipWithError("the tree did not fill");
         return;
     }
-    int areaState = NODE_STATE_NO_DATA;
+    int plantState = NODE_STATE_NO_DATA;
     for (auto _ : state)
     {
-        areaState = NODE_STATE_NO_DATA;
+        plantState = NODE_STATE_NO_DATA;
         for (sItem& item : items)
         {
             wxTreeNodeBase& node = *item.node;
@@ -213,12 +209,47 @@ void BM_MachineStateRollUp(benchmark::State& state)
             const int own = node.GetState();
             node.SetState(own);
             // The higher level state wins; any level state replaces one that is not.
-            if (own < 16 && (areaState >= 16 || own > areaState))
-                areaState = own;
+            if (own < 16 && (plantState >= 16 || own > plantState))
+                plantState = own;
         }
         db->CommitTrans();
     }
-    state.counters["area_state"] = areaState;
+    state.counters["plant_state"] = plantState;
 }
 BENCHMARK(BM_MachineStateRollUp)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// References in the same run: one key query of a machine row per machine, and one schema query of a
+// table's columns per machine, the two kinds of statement that the fill is made of.
+void BM_Reference_KeyQueryPerMachine(benchmark::State& state)
+{
+    wxDb* db = BenchConnection(state);
+    if (!db || !Seed(*db))
+        return;
+    for (auto _ : state)
+    {
+        for (unsigned m = firstId; m < firstId + machines; ++m)
+        {
+            if (!db->ExecSql("SELECT ID, TextID FROM machinery WHERE ID=?", wxDbParams().AddULong(m)) ||
+                !db->GetNext())
+            {
+                state.SkipWithError("query failed");
+                return;
+            }
+        }
+    }
+}
+BENCHMARK(BM_Reference_KeyQueryPerMachine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Reference_ColumnCountPerMachine(benchmark::State& state)
+{
+    wxDb* db = BenchConnection(state);
+    if (!db || !Seed(*db))
+        return;
+    for (auto _ : state)
+    {
+        for (unsigned m = 0; m < machines; ++m)
+            benchmark::DoNotOptimize(db->GetColumnCount("mechpoints"));
+    }
+}
+BENCHMARK(BM_Reference_ColumnCountPerMachine)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
