@@ -465,3 +465,21 @@ CREATE TABLE acquisitionsets (
     `window` INT NOT NULL DEFAULT 3,
     KEY acquisitionsets_type (Type)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- Machine templates: a machine type with its scheme picture (Size bytes of Image, 0 without one) and its
+-- measurement points (scheme_id the template's ID), whose IDs keep the template's order of points.
+CREATE TABLE mechtemplates (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    ShortName VARCHAR(62) NOT NULL DEFAULT '',
+    LongName VARCHAR(238) NOT NULL DEFAULT '',
+    Size INT UNSIGNED NOT NULL DEFAULT 0,
+    Image MEDIUMBLOB NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE mechtemplatepoints (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    scheme_id INT UNSIGNED NOT NULL DEFAULT 0,
+    TextID VARCHAR(30) NOT NULL DEFAULT '',
+    Name VARCHAR(238) NOT NULL DEFAULT '',
+    KEY mechtemplatepoints_scheme (scheme_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

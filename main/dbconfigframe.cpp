@@ -306,28 +306,33 @@ void wxDbConfigFrame::BuildStatusBar()
 
 bool wxDbConfigFrame::AddTrees()
 {
-    wxDb* db = m_connection->GetDb();
-    const int iconSize = static_cast<int>(SettingLong("Tree icon size", 16));
     m_trees->SetWhereClause(wxString::Format("Type=%d", equipmentTreeType));
     bool any = false;
     if (m_trees->Query())
     {
         while (m_trees->GetNext())
         {
-            auto treeTable =
-                std::make_unique<wxDbVibroTr>(db, DbCharToString(*m_trees, m_trees->TableName), true);
-            auto* tree = new wxDbTree(m_trees.get(), m_nodetypes.get(), m_images.get(), std::move(treeTable),
-                                      m_notebook, static_cast<wxWindowID>(m_trees->ID),
-                                      iconSize > 0 ? iconSize : 16, wxDefaultPosition, wxDefaultSize,
-                                      wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE);
-            m_notebook->AddPage(tree, m_trees->GetShortName(), false);
-            m_notebook->SetPageToolTip(m_notebook->GetPageCount() - 1,
-                                       DbCharToString(*m_trees, m_trees->LongName));
+            AddTreePage();
             any = true;
         }
     }
-    db->CommitTrans();
+    m_connection->GetDb()->CommitTrans();
     return any;
+}
+
+size_t wxDbConfigFrame::AddTreePage()
+{
+    wxDb* db = m_connection->GetDb();
+    const int iconSize = static_cast<int>(SettingLong("Tree icon size", 16));
+    auto treeTable = std::make_unique<wxDbVibroTr>(db, DbCharToString(*m_trees, m_trees->TableName), true);
+    auto* tree =
+        new wxDbTree(m_trees.get(), m_nodetypes.get(), m_images.get(), std::move(treeTable), m_notebook,
+                     static_cast<wxWindowID>(m_trees->ID), iconSize > 0 ? iconSize : 16, wxDefaultPosition,
+                     wxDefaultSize, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE);
+    m_notebook->AddPage(tree, m_trees->GetShortName(), false);
+    const size_t page = m_notebook->GetPageCount() - 1;
+    m_notebook->SetPageToolTip(page, DbCharToString(*m_trees, m_trees->LongName));
+    return page;
 }
 
 bool wxDbConfigFrame::IsLocalServer(const wxString& serverText)

@@ -89,6 +89,10 @@ public:
     wxDbVibro* GetConnection() const { return m_connection; }
     // The rows of the routes list.
     int FillRoutes();
+    // The bookmark tree of the selected page: deleted (refused for the last page and for a tree that holds
+    // items) or renamed, each in a transaction of its own.
+    void DoDelete();
+    void DoRename();
 
     // Whether the server text the connection reports names this machine, whose server needs no keep-alive.
     static bool IsLocalServer(const wxString& serverText);
@@ -101,6 +105,8 @@ private:
     void BuildPanes();
     void BuildStatusBar();
     bool AddTrees();
+    // A page for the tree of the trees row that m_trees stands on, not selected; its index.
+    size_t AddTreePage();
     wxString OkStateText() const;
     void ShowSettings(const wxString& category, int* result);
     // The target of a tree item or node command: the selected item (n = -1) or its child n.
@@ -141,6 +147,15 @@ private:
     void OnNodeCommand(wxCommandEvent& event);
     void OnDataChanged(wxCommandEvent& event);
     void OnChartSettings(wxCommandEvent& event);
+
+    // Machine templates (dbconfigframe_templates.cpp).
+    void OnTemplates(wxCommandEvent& event);
+
+    // Bookmark trees (dbconfigframe_bookmarks.cpp): a new tree, and the delete and rename of the selected
+    // page's tree.
+    void OnAdd(wxCommandEvent& event);
+    void OnDeleteTree(wxCommandEvent& event);
+    void OnRenameTree(wxCommandEvent& event);
 
     wxDbVibro* m_connection;
     wxTimer m_keepAlive;

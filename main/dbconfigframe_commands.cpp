@@ -56,11 +56,11 @@ wxTreeItemId ChildAt(const wxTreeCtrl& tree, const wxTreeItemId& item, int n)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
-    EVT_RIBBON_COMMAND(ID_MAIN_TREE_ADD, wxDbConfigFrame::OnNotBuilt)
-    EVT_RIBBON_COMMAND(ID_TREE_DELETE_TREE, wxDbConfigFrame::OnNotBuilt)
-    EVT_MENU(ID_TREE_DELETE_TREE, wxDbConfigFrame::OnNotBuilt)
-    EVT_RIBBON_COMMAND(ID_TREE_RENAME, wxDbConfigFrame::OnNotBuilt)
-    EVT_MENU(ID_TREE_RENAME, wxDbConfigFrame::OnNotBuilt)
+    EVT_RIBBON_COMMAND(ID_MAIN_TREE_ADD, wxDbConfigFrame::OnAdd)
+    EVT_RIBBON_COMMAND(ID_TREE_DELETE_TREE, wxDbConfigFrame::OnDeleteTree)
+    EVT_MENU(ID_TREE_DELETE_TREE, wxDbConfigFrame::OnDeleteTree)
+    EVT_RIBBON_COMMAND(ID_TREE_RENAME, wxDbConfigFrame::OnRenameTree)
+    EVT_MENU(ID_TREE_RENAME, wxDbConfigFrame::OnRenameTree)
     EVT_RIBBON_COMMAND(ID_TREE_COLLAPSE_ALL, wxDbConfigFrame::OnCollapseAll)
     EVT_MENU(ID_TREE_COLLAPSE_ALL, wxDbConfigFrame::OnCollapseAll)
     EVT_RIBBON_COMMAND(ID_TREE_EXPAND_ALL, wxDbConfigFrame::OnExpandAll)
@@ -76,7 +76,7 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_RIBBON_COMMAND(ID_MAIN_SETTINGS, wxDbConfigFrame::OnSettings)
     EVT_RIBBON_COMMAND(ID_MAIN_ACQSETS, wxDbConfigFrame::OnAcquisitionSets)
     EVT_RIBBON_COMMAND(ID_MAIN_ALARM_SETS, wxDbConfigFrame::OnNotBuilt)
-    EVT_RIBBON_COMMAND(ID_MAIN_TEMPLATES, wxDbConfigFrame::OnNotBuilt)
+    EVT_RIBBON_COMMAND(ID_MAIN_TEMPLATES, wxDbConfigFrame::OnTemplates)
     EVT_RIBBONBAR_HELP_CLICK(wxID_ANY, wxDbConfigFrame::OnAbout)
     EVT_RIBBON_COMMAND(ID_MAIN_HELP, wxDbConfigFrame::OnHelpButton)
     EVT_MENU(ID_MAIN_HELP, wxDbConfigFrame::OnHelpButton)
@@ -107,7 +107,7 @@ wxEND_EVENT_TABLE()
 
 void wxDbConfigFrame::OnNotBuilt(wxCommandEvent&)
 {
-    // Bookmark trees, reports, routes and the editors of alarm sets and templates come with their own
+    // Reports, routes and the editor of alarm sets come with their own
     // windows; their buttons are in place and do nothing yet.
 }
 

@@ -67,6 +67,8 @@ public:
 
     using wxTreeCtrl::InsertItem;
 
+    // Inserting, deleting, pasting and moving nodes need access level 3 (deleting in the database) on the
+    // tree's connection; below it each is refused with a logged error and changes nothing.
     // A new node under item (at the top without one) of a type the user chooses.
     bool InsertItem(const wxTreeItemId& item);
     bool EditItem(const wxTreeItemId& item);
@@ -95,6 +97,8 @@ public:
     bool HasStates() const { return m_hasStates; }
     // trees.Type of the tree.
     int GetTreeType() const { return m_type; }
+    // The access level of the tree's connection, read when the tree was made.
+    int GetAccessLevel() const { return m_accessLevel; }
     // Whether something was copied and not deleted since, in any tree.
     static bool HasCopySource();
 
@@ -110,6 +114,8 @@ private:
     // long as the table can hold does not exhaust the stack.
     void FillItems(const TreeRows& rows);
     bool PositionNodeType(unsigned typeId);
+    // Whether the account may change the tree's nodes; logs the refusal when not.
+    bool MayChangeNodes() const;
     bool DeleteNodes(const wxTreeItemId& item);
     // 1 added (the new item in added), -1 left out, any other value a failure.
     int CopySubtree(const wxDbTree& sourceTree, const wxTreeItemId& sourceItem,
@@ -160,6 +166,7 @@ private:
     wxImageListEx* m_stateList = nullptr;
     bool m_hasStates;
     int m_type;
+    int m_accessLevel;
     std::unique_ptr<wxScalarStatesMap> m_states;
     wxTimer m_timer;
     wxTreeItemId m_current;

@@ -3,6 +3,7 @@
 
 #include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/connection.h"
+#include "wxDbVibro/connection/db_rights.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_treetable.h"
 #include "wxMsrConfig/nodeitemdata.h"
@@ -38,8 +39,21 @@ int wxDbTree::GetCreationReference(const wxTreeItemId& item) const
     return owner != 0 ? owner : static_cast<int>(node->m_treeRow->ID);
 }
 
+// The scheme view disables its editing below this level; menus and keys reach the operations without it.
+constexpr int kNodeChangeLevel = 3;
+
+bool wxDbTree::MayChangeNodes() const
+{
+    if (m_accessLevel >= kNodeChangeLevel)
+        return true;
+    wxLogError(_("Your access level does not allow changing the tree."));
+    return false;
+}
+
 bool wxDbTree::InsertItem(const wxTreeItemId& item)
 {
+    if (!MayChangeNodes())
+        return false;
     wxTreeNodeBase* parentNode = GetItemNode(*this, item);
     if (ChooseNodeType(m_nodetypes, GetCreationReference(item), GetId(), this) == 0)
         return false;
@@ -99,7 +113,7 @@ bool wxDbTree::EditItem(const wxTreeItemId& item)
 
 bool wxDbTree::DeleteItem(const wxTreeItemId& item)
 {
-    if (!GetItemNode(*this, item))
+    if (!GetItemNode(*this, item) || !MayChangeNodes())
         return false;
     const wxString message =
         wxString(_("This will delete the node and all children nodes!\n")) + _("Are You sure?");
@@ -176,7 +190,7 @@ bool wxDbTree::PasteItem(const wxTreeItemId& target)
 {
     const CopySource source = TheCopySource();
     wxTreeNodeBase* sourceNode = source.tree ? GetItemNode(*source.tree, source.item) : nullptr;
-    if (!sourceNode)
+    if (!sourceNode || !MayChangeNodes())
         return false;
     wxTreeNodeBase* targetNode = GetItemNode(*this, target);
     if (targetNode)
@@ -264,7 +278,7 @@ bool wxDbTree::MoveItem(const wxTreeItemId& item, const wxTreeItemId& target)
     wxTreeNodeBase* node = GetItemNode(*this, item);
     wxTreeNodeBase* targetNode = GetItemNode(*this, target);
     if (!node || !targetNode || target == item || node->m_treeRow->ID == targetNode->m_treeRow->ID ||
-        IsInSubtree(target, item))
+        IsInSubtree(target, item) || !MayChangeNodes())
         return false;
     if (!IsNodeTypeAllowed(m_nodetypes, GetOwnerNodeId(*this, target), GetId(),
                            static_cast<int>(node->m_treeRow->NodeTypeID)))

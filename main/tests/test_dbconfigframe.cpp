@@ -3,6 +3,7 @@
 // restart, the refusal without equipment trees, and the keep-alive's handling of a lost connection.
 #include "main/dbconfigframe.h"
 
+#include "main/templates/mechtemplatesdlg.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
@@ -427,6 +428,18 @@ TEST_F(MainFrameTest, TheAcquisitionButtonOpensTheSetsList)
     bool opened = false;
     WhenModal<wxAcqsetListDlg>([&](wxAcqsetListDlg* dialog) { opened = dialog != nullptr; });
     wxCommandEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, ID_MAIN_ACQSETS);
+    f->ProcessWindowEvent(click);
+    EXPECT_TRUE(opened);
+}
+
+// The templates button opens the templates' list.
+TEST_F(MainFrameTest, TheTemplatesButtonOpensTheTemplatesList)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    bool opened = false;
+    WhenModal<wxMechTemplatesDlg>([&](wxMechTemplatesDlg* dialog) { opened = dialog != nullptr; });
+    wxCommandEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, ID_MAIN_TEMPLATES);
     f->ProcessWindowEvent(click);
     EXPECT_TRUE(opened);
 }

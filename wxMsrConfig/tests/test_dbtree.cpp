@@ -1,5 +1,6 @@
 // The equipment tree over the private server, its nodes made by the fixture node-type plug-in: filling,
-// creating, copying and pasting, deleting, moving, the state roll-up and the report rows.
+// creating, copying and pasting, deleting, moving, the state roll-up, the report rows, and the refusal of
+// changes below the access level that allows them.
 #include "RotorNode/nodebase/treenodebase.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
@@ -21,6 +22,8 @@
 #include <wx/modalhook.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -597,4 +600,85 @@ TEST_F(TreeTestCase, MoveOfANodeTypeNotAllowedThereChangesNothing)
     EXPECT_EQ(Stored(14, "ParentID"), 11);
     EXPECT_EQ(IdOf(*tree, tree->GetItemParent(FindItemById(*tree, 14, wxTreeItemId()))), 11u);
 }
+
+// Below access level 3 the operations that change the tree are refused themselves, whether a menu, a key
+// or another window called them: nothing is asked, stored or changed in the tree.
+struct RefusedOperation
+{
+    const char* name;
+    std::function<bool(wxDbTree&)> run;
+};
+
+class AccessLevelTest : public TreeTestCase, public ::testing::WithParamInterface<RefusedOperation>
+{
+protected:
+    // Any dialog an operation opens is recorded and cancelled.
+    class DialogGuard : public wxModalDialogHook
+    {
+    public:
+        DialogGuard() { Register(); }
+        ~DialogGuard() override { Unregister(); }
+        bool shown = false;
+
+    protected:
+        int Enter(wxDialog*) override
+        {
+            shown = true;
+            return wxID_CANCEL;
+        }
+        void Exit(wxDialog*) override {}
+    };
+};
+
+TEST_P(AccessLevelTest, IsRefusedBelowLevelThree)
+{
+    const char* user = std::getenv("KESTRON_DB_LEVEL2_USER");
+    const char* password = std::getenv("KESTRON_DB_LEVEL2_PASSWORD");
+    ASSERT_TRUE(user && password) << "scripts/dbserver writes the level accounts into its environment";
+    wxDbVibro level2(wxString::FromUTF8(GetTestDatabase().dataSource), wxString::FromUTF8(user),
+                     wxString::FromUTF8(password));
+    ASSERT_NE(level2.GetDb(), nullptr);
+    wxDbVibroTrees row(db, false);
+    row.SetWhereClause("ID=1");
+    ASSERT_TRUE(row.Query() && row.GetNext());
+    auto* tree =
+        new wxDbTree(&row, nodeTypes.get(), images.get(),
+                     std::make_unique<wxDbVibroTr>(level2.GetDb(), "treetable", false), frame, 1, 16);
+    tree->SetConfirmFunction([](wxWindow*, const wxString&, const wxString&) { return true; });
+    EXPECT_EQ(tree->GetAccessLevel(), 2);
+    const long long rows = Value("SELECT COUNT(*) FROM treetable");
+    const long long parentOfPumpB = Stored(15, "ParentID");
+
+    LogCapture log;
+    DialogGuard guard;
+    EXPECT_FALSE(GetParam().run(*tree));
+    EXPECT_TRUE(log.HasErrorContaining("Your access level does not allow changing the tree."));
+    EXPECT_FALSE(guard.shown);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows);
+    EXPECT_EQ(Stored(15, "ParentID"), parentOfPumpB);
+    EXPECT_TRUE(FindItemById(*tree, 11, wxTreeItemId()).IsOk());
+    // The tree's nodes go before the connection they were read over.
+    tree->Destroy();
+}
+
+wxTreeItemId Item(const wxDbTree& tree, int id)
+{
+    return FindItemById(tree, id, wxTreeItemId());
+}
+
+const RefusedOperation kRefusedOperations[] = {
+    {"Insert", [](wxDbTree& tree) { return tree.InsertItem(Item(tree, 10)); }},
+    {"Delete", [](wxDbTree& tree) { return tree.DeleteItem(Item(tree, 11)); }},
+    {"Paste",
+     [](wxDbTree& tree)
+     {
+         tree.CopyItem(Item(tree, 15));
+         return tree.PasteItem(Item(tree, 10));
+     }},
+    {"Move", [](wxDbTree& tree) { return tree.MoveItem(Item(tree, 15), Item(tree, 11)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Operations, AccessLevelTest, ::testing::ValuesIn(kRefusedOperations),
+                         [](const ::testing::TestParamInfo<RefusedOperation>& info)
+                         { return info.param.name; });
 } // namespace
