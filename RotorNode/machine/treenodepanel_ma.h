@@ -118,6 +118,7 @@ private:
     void OnPointsCount(wxSpinEvent& event);
     void OnPoint(wxCommandEvent& event);
     void OnCopyPoint(wxCommandEvent& event);
+    void OnTemplate(wxCommandEvent& event);
     void OnGridEditorCreated(wxGridEditorCreatedEvent& event);
     void OnBearingChoice(wxCommandEvent& event);
     void OnImageClear(wxCommandEvent& event);

@@ -3,6 +3,7 @@
 #include "RotorNode/machine/treenodepanel_ma.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "main/templates/picture_fit.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -19,6 +20,7 @@
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -56,20 +58,6 @@ char AvsLetter(long avs)
     return avs == 1 ? 'A' : (avs == 2 ? 'V' : 'S');
 }
 
-// The picture scaled down to fit window, keeping its proportions; unscaled when it fits.
-wxBitmap FittedTo(const wxWindow& window, const wxBitmap& bitmap)
-{
-    const wxSize room = window.GetSize();
-    if (!bitmap.IsOk() || room.x <= 0 || room.y <= 0 ||
-        (bitmap.GetWidth() <= room.x && bitmap.GetHeight() <= room.y))
-        return bitmap;
-    const double scale = std::min(static_cast<double>(room.x) / bitmap.GetWidth(),
-                                  static_cast<double>(room.y) / bitmap.GetHeight());
-    const wxImage image =
-        bitmap.ConvertToImage().Scale(std::max(1, int(bitmap.GetWidth() * scale)),
-                                      std::max(1, int(bitmap.GetHeight() * scale)), wxIMAGE_QUALITY_HIGH);
-    return wxBitmap(image);
-}
 } // namespace
 
 long wxTreeNodePanelMa::GetStandardId() const
@@ -201,7 +189,10 @@ void wxTreeNodePanelMa::OnSpeedUnit(wxCommandEvent&)
 
 void wxTreeNodePanelMa::ShowPicture(const wxBitmap& bitmap)
 {
-    m_pictureCtrl->SetBitmap(bitmap.IsOk() ? FittedTo(*m_pictureCtrl, bitmap) : wxNullBitmap);
+    if (bitmap.IsOk())
+        FitBitmapToWindow(m_pictureCtrl, bitmap);
+    else
+        m_pictureCtrl->SetBitmap(wxNullBitmap);
 }
 
 void wxTreeNodePanelMa::OnImageClear(wxCommandEvent&)

@@ -23,25 +23,38 @@ protected:
     static constexpr SQLUINTEGER sharedLevelGroup = 103;
     static constexpr SQLUINTEGER envelopeGroup = 104;
 
-    MachineTestCase()
-        : VibroTestCase({"treetable",    "nodetypes",       "machinery",       "mechpoints",
-                         "tags",         "taggroups",       "taganaloggroups", "tagvectorgroups",
-                         "vectlevels",   "equipments",      "archivescalar",   "archivevector",
-                         "mechmeasures", "mnemo",           "routmechs",       "invalues",
-                         "units",        "acquisitionsets", "vibrostandards",  "mechclasses"})
-    {
-    }
+    // Emptied before and after each test.
+    static constexpr const char* machineTables[] = {"treetable",
+                                                    "nodetypes",
+                                                    "machinery",
+                                                    "mechpoints",
+                                                    "tags",
+                                                    "taggroups",
+                                                    "taganaloggroups",
+                                                    "tagvectorgroups",
+                                                    "vectlevels",
+                                                    "equipments",
+                                                    "archivescalar",
+                                                    "archivevector",
+                                                    "mechmeasures",
+                                                    "mnemo",
+                                                    "routmechs",
+                                                    "invalues",
+                                                    "units",
+                                                    "acquisitionsets",
+                                                    "vibrostandards",
+                                                    "mechclasses",
+                                                    "mechtemplates",
+                                                    "mechtemplatepoints"};
+
+    MachineTestCase() : VibroTestCase({}) {}
 
     void SetUp() override
     {
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char* table :
-             {"treetable",     "nodetypes",       "machinery",       "mechpoints",     "tags",
-              "taggroups",     "taganaloggroups", "tagvectorgroups", "vectlevels",     "equipments",
-              "archivescalar", "archivevector",   "mechmeasures",    "mnemo",          "routmechs",
-              "invalues",      "units",           "acquisitionsets", "vibrostandards", "mechclasses"})
+        for (const char* table : machineTables)
             Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO nodetypes (ID, IconID, ShortName, LongName, TableName, DllName) VALUES "
             "(4, 4, 'Machine', 'Rotating machine', 'machinery', 'RotorNode')");
@@ -66,6 +79,11 @@ protected:
     {
         nodeTypes.reset();
         host.reset();
+        if (db)
+        {
+            for (const char* table : machineTables)
+                db->ExecSql(wxString("DELETE FROM ") + table);
+        }
         VibroTestCase::TearDown();
     }
 

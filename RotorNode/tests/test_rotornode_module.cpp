@@ -16,6 +16,7 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/mstream.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -322,8 +323,37 @@ TEST_F(MachineModule, CopyPointTakesTheCurrentRowsKindsAndSets)
         EXPECT_EQ(grid.GetCellValue(row, COL_RAW_SET), "1") << row;
         EXPECT_EQ(grid.GetCellValue(row, COL_ID), "") << row;
     }
-    // A new machine can take a template.
-    EXPECT_TRUE(panel->FindWindow(3004)->IsEnabled());
+}
+
+TEST_F(MachineModule, ATemplateGivesANewMachineItsPoints)
+{
+    Sql("INSERT INTO mechtemplates (ID, ShortName, LongName) VALUES (1, 'Pump', 'Pump with motor')");
+    Sql("INSERT INTO mechtemplatepoints (scheme_id, TextID, Name) VALUES (1, '1', 'Motor'), (1, '2', "
+        "'Pump'), "
+        "(1, '3', 'Pump end')");
+    OpenPanel(0);
+    SetPointsCount(1);
+    WhenModal<wxDialog>(
+        [](wxDialog* dialog)
+        {
+            ASSERT_NE(dialog, nullptr);
+            wxListCtrl* list = FindControl<wxListCtrl>(*dialog);
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->GetItemCount(), 1);
+            list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+            ClickButton(*dialog, wxID_OK);
+        });
+    ClickButton(*panel, 3004);
+    wxGrid& grid = Grid();
+    ASSERT_EQ(grid.GetNumberRows(), 3);
+    EXPECT_EQ(grid.GetCellValue(2, COL_ID), "3");
+    EXPECT_EQ(grid.GetCellValue(1, 1), "Pump");
+    EXPECT_EQ(Field<wxSpinCtrl>("Number of points").GetValue(), 3);
+    EXPECT_TRUE(panel->FindWindow(3009)->IsEnabled());
+    Field<wxTextCtrl>("ID").ChangeValue("M1");
+    ASSERT_TRUE(panel->Validate());
+    EXPECT_EQ(MachineOf(*node).GetPointCount(), 3u);
 }
 
 TEST_F(MachineModule, APastedCopyTakesNewIdsPathsAndItsOwnTagsForItsLabels)
