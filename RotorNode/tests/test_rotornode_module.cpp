@@ -243,6 +243,33 @@ TEST_F(MachineModule, ASpeedChangeRewritesEveryArchivedVectorOfTheStoredPoints)
     EXPECT_EQ(Count("machinery", "ID=? AND rot_speed=3000", wxDbParams().AddULong(id)), 1);
 }
 
+TEST_F(MachineModule, AKindWhoseGroupIsNotListedKeepsItsTagAndArchiveUntilChanged)
+{
+    // A spectrum kept in a waveform group: the spectrum list does not show that group.
+    const SQLUINTEGER id = StoreMachine("P1", {Point("1", waveformGroup)});
+    ASSERT_NE(id, 0u);
+    const SQLUINTEGER spectrum = TagId(wxString::Format("%u_V_0S", id));
+    ArchiveVector(spectrum, 1);
+    OpenPanel(id);
+    EXPECT_EQ(Grid().GetCellValue(0, COL_SPECTRUM), "Not use");
+    ASSERT_TRUE(panel->Validate());
+    ASSERT_TRUE(node->Update());
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("tags", "ID=? AND GroupID=?", wxDbParams().AddULong(spectrum).AddULong(waveformGroup)),
+              1);
+    EXPECT_EQ(ArchivedFrequencies(spectrum).size(), 1u);
+
+    delete frame;
+    frame = nullptr;
+    OpenPanel(id);
+    Grid().SetCellValue(0, COL_SPECTRUM, "Spectra");
+    ASSERT_TRUE(panel->Validate());
+    ASSERT_TRUE(node->Update());
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_EQ(Count("tags", "ID=? AND GroupID=?", wxDbParams().AddULong(spectrum).AddULong(spectrumGroup)),
+              1);
+}
+
 TEST_F(MachineModule, APointAddedThroughTheCountGetsItsTags)
 {
     const SQLUINTEGER id = StoreMachine("P1", {Point("1"), Point("2")});
