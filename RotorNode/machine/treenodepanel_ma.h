@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxDatePickerCtrl;
@@ -19,7 +18,6 @@ class wxGridEditorCreatedEvent;
 class wxNotebook;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
-class wxSpinDoubleEvent;
 class wxSpinEvent;
 class wxStaticBitmap;
 class wxTextCtrl;
@@ -127,6 +125,8 @@ private:
 
     // The speed in rpm that the speed control shows now.
     double GetSpeedRpm() const;
+    // Whether the control shows the kept speed divided by factor (1 rpm, 60 Hz).
+    bool ShowsKeptSpeed(double factor) const;
     void SelectStandard(int index);
     void SelectAVS(int index);
     void SelectClass(int index);

@@ -155,15 +155,17 @@ void wxTreeNodePanelMa::SelectClass(int index)
     }
 }
 
+bool wxTreeNodePanelMa::ShowsKeptSpeed(double factor) const
+{
+    // What the control shows of the kept speed, at its precision, is the kept speed itself.
+    const double precision = 0.5 * std::pow(10.0, -static_cast<int>(m_speed->GetDigits()));
+    return std::fabs(m_speed->GetValue() - std::min(m_speedRpm / factor, m_speed->GetMax())) <= precision;
+}
+
 double wxTreeNodePanelMa::GetSpeedRpm() const
 {
     const double factor = m_speedUnit->GetSelection() == 1 ? 60.0 : 1.0;
-    const double shown = m_speed->GetValue();
-    // What the control shows of the kept speed, at its precision, is the kept speed itself.
-    const double precision = 0.5 * std::pow(10.0, -static_cast<int>(m_speed->GetDigits()));
-    if (std::fabs(shown - std::min(m_speedRpm / factor, m_speed->GetMax())) <= precision)
-        return m_speedRpm;
-    return shown * factor;
+    return ShowsKeptSpeed(factor) ? m_speedRpm : m_speed->GetValue() * factor;
 }
 
 void wxTreeNodePanelMa::OnSpeedUnit(wxCommandEvent&)
@@ -171,10 +173,8 @@ void wxTreeNodePanelMa::OnSpeedUnit(wxCommandEvent&)
     // The control still shows the value in the unit selected before this change.
     const bool toHz = m_speedUnit->GetSelection() == 1;
     const double factorBefore = toHz ? 1.0 : 60.0;
-    const double shown = m_speed->GetValue();
-    const double precision = 0.5 * std::pow(10.0, -static_cast<int>(m_speed->GetDigits()));
-    if (std::fabs(shown - std::min(m_speedRpm / factorBefore, m_speed->GetMax())) > precision)
-        m_speedRpm = shown * factorBefore;
+    if (!ShowsKeptSpeed(factorBefore))
+        m_speedRpm = m_speed->GetValue() * factorBefore;
     if (toHz)
     {
         m_speed->SetRange(0, 1666);
