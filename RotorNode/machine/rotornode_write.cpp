@@ -217,7 +217,7 @@ void wxRotorNode::CopyLabels(const wxRotorNode& source)
 
 bool wxRotorNode::Delete()
 {
-    if (!wxTreeNodeBase::Delete())
+    if (!m_machine || !wxTreeNodeBase::Delete())
         return false;
     const SQLUINTEGER id = m_machine->ID != 0 ? m_machine->ID : m_treeRow->ID;
     const wxDbParams byId = wxDbParams().AddULong(id);
