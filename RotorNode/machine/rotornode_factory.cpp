@@ -1,0 +1,10 @@
+#include "RotorNode/machine/rotornode_factory.h"
+
+#include "RotorNode/machine/rotornode.h"
+
+wxRotorNodeFactory::~wxRotorNodeFactory() = default;
+
+wxTreeNodeBase* wxRotorNodeFactory::Create()
+{
+    return new wxRotorNode;
+}
