@@ -82,7 +82,7 @@ void wxDb::Close()
 {
     m_statement.reset();
     m_statementCache.Clear();
-    m_knownTables.clear();
+    ForgetSchema();
     if (m_hdbc == SQL_NULL_HDBC)
         return;
     if (m_connected)
@@ -103,7 +103,7 @@ bool wxDb::ExecSql(const wxString& sql, const wxDbParams& params)
 {
     const wxString keyword = sql.BeforeFirst(' ').Upper();
     if (keyword == "DROP" || keyword == "ALTER" || keyword == "RENAME" || keyword == "CREATE")
-        m_knownTables.clear();
+        ForgetSchema();
     return IsOpen() && m_statement->ExecSql(sql, params);
 }
 
@@ -151,11 +151,23 @@ int wxDb::CountSchemaRows(const wxString& sql, const wxDbParams& params)
     return count;
 }
 
+void wxDb::ForgetSchema()
+{
+    m_knownTables.clear();
+    m_columnCounts.clear();
+}
+
 int wxDb::GetColumnCount(const wxString& tableName)
 {
-    return CountSchemaRows("SELECT COUNT(*) FROM information_schema.COLUMNS "
-                           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
-                           wxDbParams().AddText(tableName));
+    const auto known = m_columnCounts.find(tableName);
+    if (known != m_columnCounts.end())
+        return known->second;
+    const int count = CountSchemaRows("SELECT COUNT(*) FROM information_schema.COLUMNS "
+                                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                                      wxDbParams().AddText(tableName));
+    if (count > 0)
+        m_columnCounts[tableName] = count;
+    return count;
 }
 
 bool wxDb::TableExists(const wxString& tableName)

@@ -11,6 +11,7 @@
 
 #include <sql.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -47,6 +48,8 @@ public:
     int GetColumnCount(const wxString& tableName);
     bool TableExists(const wxString& tableName);
     bool ColumnExists(const wxString& tableName, const wxString& columnName);
+    // Forgets the tables and column counts learnt, for a schema another client may have changed.
+    void ForgetSchema();
 
     const wxString& GetDatasourceName() const { return m_dsn; }
     const wxString& GetUsername() const { return m_user; }
@@ -79,9 +82,10 @@ private:
     wxDbTextConverter m_converter;
     std::unique_ptr<wxDbStatement> m_statement;
     wxDbStatementCache m_statementCache;
-    // Tables known to exist, so that opening one table object per tree node asks the server once.
-    // Forgotten whenever this connection changes the schema.
+    // Tables known to exist and their column counts, so that opening table objects for every tree node
+    // asks the server once a table. Forgotten whenever this connection changes the schema.
     std::set<wxString> m_knownTables;
+    std::map<wxString, int> m_columnCounts;
 };
 
 // Closes the connection (its statements and tables must be gone); the owner deletes it afterwards.

@@ -142,7 +142,24 @@ bool wxDbMechanism::GetNext()
         LoadLastMeasurement();
         ReadUnitText();
     }
+    ReleaseReaders();
     return result;
+}
+
+void wxDbMechanism::ReleaseReaders()
+{
+    // A machine object per tree node stays idle after its row is read: its readers hold no driver handle
+    // (the prepared statements wait in the connection's cache for the next machine's reads).
+    for (wxDbTable* table :
+         {static_cast<wxDbTable*>(m_pointsTable.get()), static_cast<wxDbTable*>(m_measureReader.get()),
+          static_cast<wxDbTable*>(m_scalarReader.get()), static_cast<wxDbTable*>(m_vectorReader.get()),
+          static_cast<wxDbTable*>(m_tagReader.get())})
+    {
+        if (table)
+            table->ReleaseCursor();
+    }
+    if (m_groupReader)
+        m_groupReader->ReleaseCursors();
 }
 
 bool wxDbMechanism::ReadPicture()

@@ -218,6 +218,8 @@ private:
     bool SpectrumState(wxVectorData& vector, SQLUINTEGER groupId, SQLUINTEGER& state);
     static bool BandState(wxVectorData& vector, const sLevelSet& levels, char quantity, SQLUINTEGER& state);
     void ReadPoints();
+    // Gives back the driver handles of the tables the machine reads through.
+    void ReleaseReaders();
     static sMechPoint PointOf(const wxDbMechPoints& row);
     void ReadUnitText();
     // The points, the last measurement's row and values, the own tags and the unit of every machine of

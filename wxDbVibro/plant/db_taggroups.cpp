@@ -99,6 +99,14 @@ void wxDbVibroGr::ClearTypeRows()
     m_discrete->ClearMemberVars();
 }
 
+void wxDbVibroGr::ReleaseCursors()
+{
+    ReleaseCursor();
+    for (wxDbTable* table :
+         {m_analog.get(), static_cast<wxDbTable*>(m_units.get()), m_vector.get(), m_discrete.get()})
+        table->ReleaseCursor();
+}
+
 wxString wxDbVibroGr::GetShortName() const
 {
     return DbCharToString(*this, ShortName);

@@ -56,6 +56,10 @@ public:
     unsigned char IsFile = 0;
     SQLUINTEGER LevelID = 0;
 
+    // Gives back the driver handles of the group's cursor and of its type and units rows, for a group object
+    // that stays idle after reading.
+    void ReleaseCursors();
+
 protected:
     // Zeroes the buffers of the analog, vector, discrete and units rows.
     void ClearTypeRows();
