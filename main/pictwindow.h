@@ -18,6 +18,7 @@ class wxDbVibroGr;
 class wxDbVibroImg;
 class wxDbVibroTg;
 class wxDbVibroTr;
+class wxGCDC;
 class wxIndicatorText;
 class wxMemoryDC;
 class wxMenu;
@@ -95,6 +96,9 @@ public:
     int HitPointer(const wxPoint& point) const;
     // The box and pointer end of a label, in picture coordinates.
     wxRect GetLabelRect(int index) const;
+
+    // Draws what a paint of the client area shows onto dc, which stands for the client area.
+    void PaintScheme(wxGCDC& dc);
 
     // The node menu for node (the node shown or a child's); editing entries are disabled below delete rights.
     std::unique_ptr<wxMenu> CreateNodeMenu(wxTreeNodeBase* node) const;

@@ -13,6 +13,11 @@ void wxPictWindow::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC paintDc(this);
     // Through a graphics context the labels' background alpha counts, and lines are smoothed.
     wxGCDC dc(paintDc);
+    PaintScheme(dc);
+}
+
+void wxPictWindow::PaintScheme(wxGCDC& dc)
+{
     const wxSize client = GetClientSize();
     dc.SetPen(*wxWHITE_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
