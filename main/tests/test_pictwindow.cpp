@@ -5,6 +5,7 @@
 #include "main/dbconfigframe.h"
 
 #include "main/pictwindow.h"
+#include "main/scheme_layout.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/menu.h>
 #include <wx/ribbon/buttonbar.h>
 
@@ -335,5 +337,88 @@ TEST_F(SchemeTest, AnAccountWithoutDeleteRightsChangesNoLayout)
     frame->Close();
     frame = nullptr;
     wxTheApp->ProcessIdle();
+}
+} // namespace
+
+namespace
+{
+TEST_F(SchemeTest, EditModeDetailsThatDecideWhatIsStored)
+{
+    wxPictWindow* view = OpenFrame(frameConnection.get());
+    ASSERT_NE(view, nullptr);
+    Select("Plant");
+    ASSERT_EQ(view->GetLabelCount(), 3);
+
+    // Tool tips in either mode: the child's LongName and its state text; none off the labels.
+    Mouse(*view, wxEVT_MOTION, wxPoint(13, 23), false);
+    ASSERT_NE(view->GetToolTip(), nullptr);
+    EXPECT_EQ(view->GetToolTipText(), "First pump\n");
+    Mouse(*view, wxEVT_MOTION, wxPoint(390, 290), false);
+    EXPECT_EQ(view->GetToolTip(), nullptr);
+
+    SetEditMode(true);
+    // A press and release without a move still marks the scheme changed.
+    Mouse(*view, wxEVT_LEFT_DOWN, wxPoint(13, 23), true);
+    Mouse(*view, wxEVT_LEFT_UP, wxPoint(13, 23), false);
+    EXPECT_TRUE(view->IsModified());
+    view->SaveLabels();
+    EXPECT_FALSE(view->IsModified());
+
+    // Selecting a label and double-clicking a spot of the picture points the label there; that is stored.
+    Mouse(*view, wxEVT_LEFT_DOWN, wxPoint(380, 100), true);
+    Mouse(*view, wxEVT_LEFT_UP, wxPoint(380, 100), false);
+    Mouse(*view, wxEVT_LEFT_DCLICK, wxPoint(380, 100), false);
+    EXPECT_EQ(view->GetLabel(0).ptrX, 380);
+    EXPECT_EQ(view->GetLabel(0).ptrY, 100);
+    EXPECT_TRUE(view->IsModified());
+
+    // Two overlapping labels: the earlier one is hit.
+    Drag(*view, wxPoint(13, 203), wxPoint(16, 26));
+    EXPECT_EQ(view->HitLabel(wxPoint(20, 30)), 0);
+
+    // A label dragged to negative coordinates stays there; the scroll size follows the right and bottom
+    // edges of the labels and the picture only.
+    Drag(*view, wxPoint(203, 23), wxPoint(-50, -30));
+    EXPECT_EQ(view->GetLabel(1).x, -53);
+    EXPECT_EQ(view->GetLabel(1).y, -33);
+    Drag(*view, wxPoint(13, 23), wxPoint(3003, 2003));
+    const wxRect far = view->GetLabelRect(0);
+    EXPECT_EQ(view->GetVirtualSize(), wxSize(far.GetRight(), far.GetBottom()));
+
+    // The properties dialog's OK keeps the label's place and pointer.
+    WhenModal<wxIndicatorTextDlg>(
+        [](wxIndicatorTextDlg* dialog)
+        {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetTitle(), "Indicator properties");
+            ClickButton(*dialog, ID_INDICATOR_OK);
+        });
+    wxCommandEvent edit(wxEVT_MENU, ID_SCHEME_EDIT_INDICATOR);
+    view->GetEventHandler()->ProcessEvent(edit);
+    EXPECT_EQ(view->GetLabel(1).x, -53);
+
+    Select("Plant/Pump B");
+    EXPECT_EQ(Stored(11, "PosX"), 3000);
+    EXPECT_EQ(Stored(11, "PtrX"), 380);
+    EXPECT_EQ(Stored(12, "PosX"), -53);
+    EXPECT_EQ(Stored(13, "PosX"), 13);
+
+    // Opacity 0 leaves the backgrounds fully transparent.
+    wxConfigBase::Get()->Write("SettingsUI/Indicator opaque", 0);
+    Select("Plant");
+    EXPECT_EQ(view->GetLabel(0).GetBgColour().Alpha(), 0);
+}
+
+TEST(SchemeLayout, AStoredFontIsCutToTheColumnWithoutTheSelectionsUnderline)
+{
+    wxFont font(wxFontInfo(9)
+                    .FaceName("Quite a long font face name that runs on and on well past the column")
+                    .Underlined());
+    ASSERT_TRUE(font.IsOk());
+    const wxString stored = StoredFontText(font);
+    EXPECT_EQ(stored.length(), 58u);
+    EXPECT_TRUE(stored.StartsWith("Quite a long font face name")) << stored;
+    EXPECT_EQ(StoredFontText(wxFont(wxFontInfo(9).FaceName("Sans").Underlined())).Find("nderline"),
+              wxNOT_FOUND);
 }
 } // namespace
