@@ -66,9 +66,6 @@ wxPictWindow::wxPictWindow(wxWindow* parent, wxWindowID id, wxDbVibro* connectio
 wxPictWindow::~wxPictWindow()
 {
     SaveLabels();
-    if (s_dragged >= 0 && HasCapture())
-        ReleaseMouse();
-    s_dragged = -1;
 }
 
 bool wxPictWindow::ShowNode(wxDbTree* tree, const wxTreeItemId& item)
