@@ -1,6 +1,7 @@
 #include "main/dbconfigframe.h"
 
 #include "main/dnd_text.h"
+#include "main/pictwindow.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_vibro.h"
@@ -267,6 +268,8 @@ void wxDbConfigFrame::BuildPanes()
                                       .Layer(1)
                                       .MinSize(200, -1)
                                       .CloseButton(false));
+    m_scheme = new wxPictWindow(m_canvas, wxID_ANY, m_connection);
+    m_scheme->Hide();
     m_manager.AddPane(m_canvas,
                       wxAuiPaneInfo().Name("canvas").CenterPane().MinSize(300, 200).CloseButton(false));
     const int logoHeight = logo.GetHeight();

@@ -27,6 +27,7 @@ class wxInfoBarGeneric;
 class wxListCtrl;
 class wxListEvent;
 class wxMenu;
+class wxPictWindow;
 class wxRibbonBar;
 class wxRibbonBarEvent;
 class wxSettingsUI;
@@ -95,6 +96,7 @@ public:
     wxDbTree* GetCurrentTree() const;
     wxWindow* GetCanvas() const { return m_canvas; }
     wxWindow* GetCurrentView() const { return m_currentView; }
+    wxPictWindow* GetSchemeView() const { return m_scheme; }
     wxListCtrl* GetRoutesList() const { return m_routes; }
     wxInfoBarGeneric* GetInfoBar() const { return m_infoBar; }
     wxAuiManager& GetPaneManager() { return m_manager; }
@@ -149,6 +151,9 @@ private:
     void ShowSettings(const wxString& category, int* result);
     // The target of a tree item or node command: the selected item (n = -1) or its child n.
     wxTreeItemId GetTargetItem(const wxCommandEvent& event) const;
+    // Takes view out of the canvas: the scheme view writes its labels, is cleared and hidden; a node's panel
+    // is destroyed.
+    void LeaveView(wxWindow* view);
 
     void OnStatusClick(wxMouseEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -217,6 +222,8 @@ private:
     wxStaticText* m_description = nullptr;
     wxStaticBitmap* m_logo = nullptr;
     wxWindow* m_currentView = nullptr;
+    // The scheme of nodes without a view panel of their own; lives as long as the window.
+    wxPictWindow* m_scheme = nullptr;
     wxListCtrl* m_routes = nullptr;
     wxInfoBarGeneric* m_infoBar = nullptr;
     wxRibbonBar* m_ribbon = nullptr;

@@ -4,6 +4,7 @@
 
 #include "RotorNode/nodebase/treenodebase.h"
 #include "main/app_session.h"
+#include "main/pictwindow.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/backup/db_backup.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
@@ -177,8 +178,16 @@ void wxDbConfigFrame::OnPasteItem(wxCommandEvent& event)
 
 void wxDbConfigFrame::OnDeleteItem(wxCommandEvent& event)
 {
-    // The scheme view whose indicator would go with a deleted child is not part of this window yet.
-    ApplyToTarget(event, [](wxDbTree& tree, const wxTreeItemId& item) { tree.DeleteItem(item); });
+    const int child = event.GetInt();
+    ApplyToTarget(event,
+                  [this, child](wxDbTree& tree, const wxTreeItemId& item)
+                  {
+                      const wxTreeItemId shown = tree.GetSelection();
+                      // When the deletion moved the selection, the scheme already shows the new node.
+                      if (tree.DeleteItem(item) && child >= 0 && m_currentView == m_scheme &&
+                          tree.GetSelection() == shown)
+                          m_scheme->DeleteIndicator(child);
+                  });
 }
 
 void wxDbConfigFrame::OnEditItem(wxCommandEvent& event)
@@ -276,8 +285,9 @@ void wxDbConfigFrame::OnEditMode(wxCommandEvent& event)
 {
     const bool on = event.GetInt() != 0;
     m_editMode = on;
+    m_scheme->SetEditMode(on);
     SetStatusText(on ? _("Edit mode") : _("Navigate mode"), 2);
-    if (m_currentView)
+    if (m_currentView && m_currentView != m_scheme)
     {
         wxCommandEvent mode(wxEVT_MENU, ID_MAIN_EDIT_MODE);
         mode.SetInt(on ? 1 : 0);

@@ -3,6 +3,7 @@
 #include "main/dbconfigframe.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "main/pictwindow.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/files/doc_opener.h"
@@ -131,11 +132,24 @@ void wxDbConfigFrame::ShowNode(int page)
     wxTreeNodeBase* node = item.IsOk() ? GetItemNode(*tree, item) : nullptr;
     const wxWindowUpdateLocker frozen(this);
 
-    // The scheme view of nodes without a panel of their own is not part of this window yet: such nodes
-    // leave the canvas empty.
     wxWindow* previous = m_currentView;
-    m_currentView = nullptr;
-    if (node && node->HasViewPanel())
+    if (!node)
+    {
+        LeaveView(previous);
+        m_currentView = nullptr;
+    }
+    else if (!node->HasViewPanel())
+    {
+        if (previous != m_scheme)
+        {
+            LeaveView(previous);
+            m_scheme->SetSize(m_canvas->GetClientSize());
+            m_scheme->Show();
+            m_currentView = m_scheme;
+        }
+        m_scheme->ShowNode(tree, item);
+    }
+    else
     {
         m_currentView = node->CreateViewPanel(m_canvas);
         if (m_currentView)
@@ -145,9 +159,8 @@ void wxDbConfigFrame::ShowNode(int page)
             mode.SetInt(m_editMode ? 1 : 0);
             m_currentView->GetEventHandler()->ProcessEvent(mode);
         }
+        LeaveView(previous);
     }
-    if (previous)
-        previous->Destroy();
 
     if (!node)
     {
@@ -248,11 +261,11 @@ void wxDbConfigFrame::OnClose(wxCloseEvent&)
     for (wxWindow* child : wxWindowList(GetChildren()))
         if (child->IsTopLevel())
             delete child;
-    if (m_currentView)
-    {
+    if (m_currentView == m_scheme)
+        m_scheme->SaveLabels();
+    else if (m_currentView)
         m_currentView->Destroy();
-        m_currentView = nullptr;
-    }
+    m_currentView = nullptr;
     m_manager.UnInit();
     Destroy();
 }

@@ -4,6 +4,7 @@
 #include "main/dbconfigframe.h"
 
 #include "main/templates/mechtemplatesdlg.h"
+#include "main/pictwindow.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
@@ -150,10 +151,11 @@ TEST_F(MainFrameTest, ShowsOnePagePerEquipmentTreeAndTheSelectedNodesView)
     EXPECT_EQ(view->GetSize(), f->GetCanvas()->GetClientSize());
     EXPECT_EQ(view->GetLabel(), "mode 0");
 
-    // A container has no panel: the panel goes and the canvas stays empty.
+    // A container has no panel: the panel goes and the scheme view shows the container.
     Select(*f, 0, "Plant");
-    EXPECT_EQ(f->GetCurrentView(), nullptr);
-    EXPECT_TRUE(f->GetCanvas()->GetChildren().empty());
+    EXPECT_EQ(f->GetCurrentView(), f->GetSchemeView());
+    EXPECT_EQ(f->GetCanvas()->GetChildren().size(), 1u);
+    EXPECT_TRUE(f->GetSchemeView()->IsShown());
 
     // The edit mode reaches the panel shown at the time and the ones shown later.
     Select(*f, 1, "Marked/Fan");
@@ -207,7 +209,12 @@ TEST_F(MainFrameTest, ForwardedCommandsFindTheirTargetOrDoNothing)
     f->ProcessWindowEvent(collapse);
     EXPECT_FALSE(f->GetCurrentTree()->IsExpanded(f->GetCurrentTree()->GetTopItem()));
     // The hidden selection moves or goes; the canvas shows whatever is selected afterwards.
-    EXPECT_EQ(f->GetCurrentView() != nullptr, SelectedPath(*f).StartsWith("Plant/")) << SelectedPath(*f);
+    const wxString path = SelectedPath(*f);
+    wxWindow* view = f->GetCurrentView();
+    if (path.StartsWith("Plant/"))
+        EXPECT_TRUE(view && view->GetName() == "fixturePanel") << path;
+    else
+        EXPECT_EQ(view, path.empty() ? nullptr : f->GetSchemeView()) << path;
 }
 
 TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
