@@ -43,6 +43,7 @@ enum
     ID_MAIN_ROUTE_LOAD = 2003,
     ID_MAIN_ROUTE_UNLOAD = 2004,
     ID_MAIN_LOGO = 2005,
+    ID_MAIN_ROUTE_PRINT = 2010,
     ID_MAIN_SETTINGS = 2011,
     ID_MAIN_ACQSETS = 2012,
     ID_MAIN_ALARM_SETS = 2013,
@@ -89,6 +90,11 @@ public:
     wxDbVibro* GetConnection() const { return m_connection; }
     // The rows of the routes list.
     int FillRoutes();
+
+    // Reports (from templates of the report folder, shown in a report viewer): an item of tree with its
+    // subtree, and the machines and points of a route.
+    void MakeTreeReport(wxDbTree* tree, const wxTreeItemId& item);
+    void MakeRouteReport(int routeId);
 
     // Whether the server text the connection reports names this machine, whose server needs no keep-alive.
     static bool IsLocalServer(const wxString& serverText);
@@ -141,6 +147,10 @@ private:
     void OnNodeCommand(wxCommandEvent& event);
     void OnDataChanged(wxCommandEvent& event);
     void OnChartSettings(wxCommandEvent& event);
+    void OnTreeReport(wxCommandEvent& event);
+    void OnNodeReport(wxCommandEvent& event);
+    void OnPrintRoute(wxCommandEvent& event);
+    void OnAlarmSets(wxCommandEvent& event);
 
     wxDbVibro* m_connection;
     wxTimer m_keepAlive;
