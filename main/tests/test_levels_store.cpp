@@ -3,16 +3,13 @@
 // added and deleted with their group rows.
 #include "main/alarms/levels_store.h"
 
+#include "main/tests/fixtures/stored_spectrum.h"
 #include "platform/odbc/connection.h"
-#include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
-#include "wxDbVibro/archive/db_archivevector.h"
-#include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxUtils/program_folder.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <map>
 #include <vector>
@@ -55,29 +52,9 @@ protected:
         set->SetLevels(static_cast<int>(edges.size()), edges.data(), w.data(), a.data());
     }
 
-    // A spectrum whose band b has a line of lines[b] at its middle, stored with state.
     SQLUINTEGER StoreSpectrum(const std::vector<double>& bandLines, SQLUINTEGER state)
     {
-        std::vector<double> lines(500, 0.0);
-        for (size_t b = 0; b < bandLines.size(); ++b)
-            lines[50 + 100 * b] = bandLines[b];
-        sCompBlock block{};
-        block.data = lines.data();
-        block.DX = 1;
-        block.Len = static_cast<std::int32_t>(lines.size());
-        block.Navg = 1;
-        block.unit = 'A';
-        block.kind = 'S';
-        wxVectorData spectrum;
-        EXPECT_TRUE(spectrum.SetData(block));
-        wxMemoryOutputStream entry;
-        EXPECT_TRUE(spectrum.Write(entry));
-        wxMemoryInputStream in(entry);
-        wxDbVibroAv archive(db, true);
-        EXPECT_EQ(archive.InsertZipped(tagId, wxDateTime::Now(), state, in, "route"), wxDB_SUCCESS);
-        const SQLUINTEGER id = LastId();
-        db->CommitTrans();
-        return id;
+        return StoreBandSpectrum(db, tagId, bandLines, state);
     }
 
     SQLUINTEGER StateOf(SQLUINTEGER id)
