@@ -2,17 +2,21 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/archive/vector_zip.h"
+#include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
-#include "wxDbVibro/ui/db_scalarstates.h"
-#include "wxDbVibro/ui/wxdbvector.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/progdlg.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace
@@ -42,6 +46,69 @@ bool ReadVectorIds(wxDb* db, SQLUINTEGER groupId, std::vector<SQLUINTEGER>& ids)
     }
     return true;
 }
+
+// The levels of the groups of the judged tags, each read once: a run judges thousands of vectors of a
+// few tags.
+class GroupLevels
+{
+public:
+    explicit GroupLevels(wxDb* db) : m_tags(db, false), m_groups(db, false, TAG_GROUP_VECTOR, 0) {}
+
+    // The state of vector against the levels of tagId's group; false when there are no sound levels or
+    // not every band value could be computed, which judges nothing.
+    bool Judge(SQLUINTEGER tagId, wxVectorData& vector, std::vector<double>& values, SQLUINTEGER& state)
+    {
+        const sGroup* group = Find(tagId);
+        if (!group || group->levels.edges.size() < 2)
+            return false;
+        const std::vector<double>& edges = group->levels.edges;
+        const int bands = static_cast<int>(edges.size()) - 1;
+        values.assign(edges.size(), std::numeric_limits<double>::quiet_NaN());
+        if (!vector.ComputeBandRms(edges.data(), bands, values.data(), group->quantity))
+            return false;
+        for (const double value : values)
+            if (std::isnan(value))
+                return false;
+        state = BandLevelState(static_cast<size_t>(bands), values.data(), group->levels.warning.data(),
+                               group->levels.alarm.data());
+        return true;
+    }
+
+private:
+    struct sGroup
+    {
+        sLevelSet levels;
+        char quantity = 'A';
+    };
+
+    const sGroup* Find(SQLUINTEGER tagId)
+    {
+        const auto known = m_tagGroups.find(tagId);
+        SQLUINTEGER groupId = 0;
+        if (known != m_tagGroups.end())
+            groupId = known->second;
+        else
+        {
+            m_tags.SetWhereClause("ID = ?", wxDbParams().AddULong(tagId));
+            if (m_tags.Query() && m_tags.GetNext())
+                groupId = m_tags.GroupID;
+            m_tagGroups[tagId] = groupId;
+        }
+        const auto found = m_groupLevels.find(groupId);
+        if (found != m_groupLevels.end())
+            return found->second ? &*found->second : nullptr;
+        std::optional<sGroup>& group = m_groupLevels[groupId];
+        m_groups.SetWhereClause("ID = ?", wxDbParams().AddULong(groupId));
+        if (groupId != 0 && m_groups.Query() && m_groups.GetNext())
+            group = sGroup{m_groups.GetLevels(), m_groups.GetLevelsQuantity()};
+        return group ? &*group : nullptr;
+    }
+
+    wxDbVibroTg m_tags;
+    wxDbVibroGrEx m_groups;
+    std::map<SQLUINTEGER, SQLUINTEGER> m_tagGroups;
+    std::map<SQLUINTEGER, std::optional<sGroup>> m_groupLevels;
+};
 
 bool SameLevels(const sLevelSet& a, const sLevelSet& b)
 {
@@ -77,25 +144,33 @@ bool ReevaluateVectorStates(wxDb* db, SQLUINTEGER groupId, const std::function<b
     std::vector<SQLUINTEGER> ids;
     if (!db || !ReadVectorIds(db, groupId, ids) || ids.empty())
         return false;
-    wxDbVibroSt states(db, false);
-    wxDbVibroGrEx groups(db, false, TAG_GROUP_VECTOR, 0);
-    wxDbVibroTg tags(db, false);
     wxDbVibroAv archive(db, false);
-    wxDbVectorData vector(&tags, &groups, &states);
-    bool changed = false;
+    GroupLevels levels(db);
+    wxVectorData vector;
+    std::vector<double> values;
+    // The new states are written after the reading, in one transaction: a statement and a commit for
+    // every row would cost far more than judging it.
+    std::vector<std::pair<SQLUINTEGER, SQLUINTEGER>> changes;
     const int total = static_cast<int>(ids.size());
     for (int done = 0; done < total;)
     {
-        archive.ID = ids[done];
-        if (vector.Load(&archive) && vector.EvaluateState())
-            changed = true;
+        archive.SetWhereClause("ID = ?", wxDbParams().AddULong(ids[done]));
+        SQLUINTEGER state = 0;
+        if (archive.Query() && archive.GetNext() && UnzipVector(archive.GetValue(), archive.Size, vector) &&
+            levels.Judge(archive.TAGID, vector, values, state) && state != archive.StateID)
+            changes.emplace_back(archive.ID, state);
         ++done;
         if (progress && !progress(done, total))
             break;
     }
-    if (changed)
-        db->CommitTrans();
-    return changed;
+    for (const auto& [id, state] : changes)
+        if (!db->ExecSql("UPDATE archivevector SET StateID = ? WHERE ID = ?",
+                         wxDbParams().AddULong(state).AddULong(id)))
+        {
+            db->RollbackTrans();
+            return false;
+        }
+    return !changes.empty() && db->CommitTrans();
 }
 
 bool UpdateVectorsState(wxDb* db, int groupId, wxWindow* parent)
