@@ -126,7 +126,8 @@ void wxLevelDlg::BuildLayout(const wxString& description)
     const wxString quantizing[] = {_("Linear"), _("Logariphmic")};
     m_quantizing = new wxChoice(box, ID_LEVELDLG_QUANTIZING, wxDefaultPosition, wxDefaultSize, 2, quantizing);
     addRow(_("Quantizing:"), m_quantizing);
-    m_bands = new wxSpinCtrl(box, ID_LEVELDLG_BANDS, wxString(), wxDefaultPosition, wxSize(80, -1),
+    // GTK draws a spin control's buttons beside its text: 80 pixels would leave the text no room.
+    m_bands = new wxSpinCtrl(box, ID_LEVELDLG_BANDS, wxString(), wxDefaultPosition, wxDefaultSize,
                              wxSP_ARROW_KEYS, 1, 30, 1);
     const wxString octaves[] = {_("1/1 Octave"), _("1/2 Octave"), _("1/3 Octave")};
     m_octave = new wxChoice(box, ID_LEVELDLG_OCTAVE, wxDefaultPosition, wxDefaultSize, 3, octaves);

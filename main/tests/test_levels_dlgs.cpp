@@ -22,6 +22,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -225,4 +226,50 @@ TEST_F(AlarmSetDialogsTest, LevelsInDecibelsBelowTheZeroLevelComeBackAsIt)
     editor.ReadResults();
     EXPECT_NEAR(set->GetLevels().warning[0], 1e-6, 1e-18);
     EXPECT_NEAR(set->GetLevels().alarm[0], 1, 1e-12);
+}
+
+TEST_F(AlarmSetDialogsTest, ChangeAddAndDeleteThroughTheList)
+{
+    const MemoryConfig config("[Levels]\nPrev=3\nAlarm=6\n");
+    StoreSet("Bands", {0, 100, 200, 300, 400, 500}, 100, 200, "Five bands");
+    const SQLUINTEGER spectrum = StoreBandSpectrum(db, tagId, {7, 0, 0, 0, 0}, 0);
+    wxLevelsDlg dialog(nullptr, set.get());
+    const auto runEditor = [&dialog](int button, const std::function<void(wxLevelDlg*)>& edit)
+    {
+        WhenModal<wxLevelDlg>(
+            [edit](wxLevelDlg* editor)
+            {
+                ASSERT_NE(editor, nullptr);
+                edit(editor);
+                ClickButton(*editor, ID_LEVELDLG_OK);
+            });
+        ClickButton(dialog, button);
+    };
+
+    // Nothing ticked: the levels become the bare factors 3 and 6, so the stored spectrum is in alarm.
+    runEditor(ID_LEVELS_CHANGE, [](wxLevelDlg* editor) { ClickButton(*editor, ID_LEVELDLG_RECALC); });
+    EXPECT_TRUE(dialog.levelsChanged);
+    db->RollbackTrans();
+    SQLUINTEGER state = 0;
+    SQLLEN length = 0;
+    ASSERT_TRUE(
+        db->ExecSql("SELECT StateID FROM archivevector WHERE ID = ?", wxDbParams().AddULong(spectrum)) &&
+        db->GetNext());
+    db->GetData(1, SQL_C_ULONG, &state, sizeof(state), &length);
+    EXPECT_EQ(state, 8u);
+
+    // A copy of the selected set under a new name, then the original deleted.
+    runEditor(ID_LEVELS_ADD, [](wxLevelDlg* editor) { Field(*editor, ID_LEVELDLG_NAME).SetValue("Copy"); });
+    wxListCtrl& list = *dialog.GetList();
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemText(1, 0), "Copy");
+    EXPECT_EQ(list.GetItemText(1, 2), "5");
+    EXPECT_EQ(list.GetItemText(1, 5), "Five bands");
+    list.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ClickButton(dialog, ID_LEVELS_DELETE);
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(list.GetItemText(0, 0), "Copy");
+    ASSERT_TRUE(db->ExecSql("SELECT COUNT(*) FROM tagvectorgroups") && db->GetNext());
+    db->GetData(1, SQL_C_ULONG, &state, sizeof(state), &length);
+    EXPECT_EQ(state, 1u);
 }
