@@ -108,8 +108,8 @@ wxEND_EVENT_TABLE()
 
 void wxDbConfigFrame::OnNotBuilt(wxCommandEvent&)
 {
-    // Bookmark trees, reports, routes and the editors of alarm sets and templates come with their own
-    // windows; their buttons are in place and do nothing yet.
+    // Bookmark trees, routes and the editor of templates come with their own windows; their buttons are
+    // in place and do nothing yet.
 }
 
 // Backup and restore report their success and failure themselves.

@@ -69,8 +69,10 @@ protected:
     {
         CloseFrame();
         delete wxConfigBase::Set(nullptr);
-        frameConnection.reset();
+        // The window's connection goes last: closing it first leaves the test's own connection unable to
+        // clear the tables, and the next programs find this test's trees.
         VibroTestCase::TearDown();
+        frameConnection.reset();
     }
 
     void OpenFrameConnection()

@@ -68,9 +68,11 @@ protected:
             frame->Close();
         wxTheApp->ProcessIdle();
         delete wxConfigBase::Set(nullptr);
-        connection.reset();
         wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
+        // The window's connection goes last: closing it first leaves the test's own connection unable to
+        // clear the tables.
         VibroTestCase::TearDown();
+        connection.reset();
     }
 
     void WriteTemplate(const char* text)

@@ -39,7 +39,11 @@ protected:
     void SetUp() override
     {
         VibroTestCase::SetUp();
+        if (HasFatalFailure())
+            return;
         SetProgramFolder(KESTRON_PROGRAM_DIR);
+        for (const char* table : {"archivevector", "tags", "taggroups", "tagvectorgroups", "vectlevels"})
+            Sql(wxString("DELETE FROM ") + table);
         set = std::make_unique<wxDbVibroVL>(db, true);
     }
 
