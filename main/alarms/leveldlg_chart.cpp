@@ -93,6 +93,8 @@ void wxLevelDlg::UpdateChart()
     axis.SetLogScale(!inDb);
     for (unsigned i = 0; i < plotCount; ++i)
         chart.Plot(i).SetUnit(unit);
+    // The Y ranges are fitted over the visible X range, which a chart without stored settings has as 0 to 1.
+    chart.FitX();
     chart.FitY(~0u);
     m_chart->SynchronizeAll();
 

@@ -75,7 +75,10 @@ protected:
     void StoreMeasurement(const std::vector<double>& bandLines)
     {
         const SQLUINTEGER id = StoreBandSpectrum(db, tagId, bandLines, 0);
-        Sql("UPDATE archivevector SET Type = 1 WHERE ID = ?", wxDbParams().AddULong(id));
+        // A second apart in the order they were stored: the editor lists them by time.
+        Sql("UPDATE archivevector SET Type = 1, Time = '2026-01-01 00:00:00' + INTERVAL ID SECOND WHERE ID = "
+            "?",
+            wxDbParams().AddULong(id));
     }
 
     wxLevelDlg* OpenEditor(const wxString& description = wxString())
