@@ -1,7 +1,6 @@
 #include "main/alarms/levels_store.h"
 
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -21,9 +20,18 @@
 
 namespace
 {
-// The stored vectors to judge, gathered before any is loaded: loading runs statements of its own on the
-// connection, which would end a result still being read.
-bool ReadVectorIds(wxDb* db, SQLUINTEGER groupId, std::vector<SQLUINTEGER>& ids)
+// A stored vector as the judging needs it, without its archive.
+struct sStoredVector
+{
+    SQLUINTEGER id = 0;
+    SQLUINTEGER tagId = 0;
+    SQLUINTEGER state = 0;
+    SQLUINTEGER size = 0;
+};
+
+// The stored vectors to judge, gathered before any archive is read: reading runs statements of its own on
+// the connection, which would end a result still being read.
+bool ReadStoredVectors(wxDb* db, SQLUINTEGER groupId, std::vector<sStoredVector>& rows)
 {
     wxDbParams params;
     wxString where;
@@ -35,14 +43,18 @@ bool ReadVectorIds(wxDb* db, SQLUINTEGER groupId, std::vector<SQLUINTEGER>& ids)
     else
         where = "TAGID IN (SELECT ID FROM tags WHERE GroupID IN "
                 "(SELECT GroupID FROM tagvectorgroups WHERE SubType > 0))";
-    if (!db->ExecSql("SELECT ID FROM archivevector WHERE " + where + " ORDER BY ID", params))
+    if (!db->ExecSql("SELECT ID, TAGID, StateID, Size FROM archivevector WHERE " + where + " ORDER BY ID",
+                     params))
         return false;
     while (db->GetNext())
     {
-        SQLUINTEGER id = 0;
+        sStoredVector row;
         SQLLEN length = 0;
-        if (db->GetData(1, SQL_C_ULONG, &id, sizeof(id), &length))
-            ids.push_back(id);
+        if (db->GetData(1, SQL_C_ULONG, &row.id, sizeof(row.id), &length) &&
+            db->GetData(2, SQL_C_ULONG, &row.tagId, sizeof(row.tagId), &length) &&
+            db->GetData(3, SQL_C_ULONG, &row.state, sizeof(row.state), &length) &&
+            db->GetData(4, SQL_C_ULONG, &row.size, sizeof(row.size), &length))
+            rows.push_back(row);
     }
     return true;
 }
@@ -141,24 +153,27 @@ bool Fail(wxDb* db, const wxString& message)
 
 bool ReevaluateVectorStates(wxDb* db, SQLUINTEGER groupId, const std::function<bool(int, int)>& progress)
 {
-    std::vector<SQLUINTEGER> ids;
-    if (!db || !ReadVectorIds(db, groupId, ids) || ids.empty())
+    std::vector<sStoredVector> rows;
+    if (!db || !ReadStoredVectors(db, groupId, rows) || rows.empty())
         return false;
-    wxDbVibroAv archive(db, false);
     GroupLevels levels(db);
     wxVectorData vector;
+    std::vector<unsigned char> archive;
     std::vector<double> values;
     // The new states are written after the reading, in one transaction: a statement and a commit for
     // every row would cost far more than judging it.
     std::vector<std::pair<SQLUINTEGER, SQLUINTEGER>> changes;
-    const int total = static_cast<int>(ids.size());
+    const int total = static_cast<int>(rows.size());
     for (int done = 0; done < total;)
     {
-        archive.SetWhereClause("ID = ?", wxDbParams().AddULong(ids[done]));
+        const sStoredVector& row = rows[done];
         SQLUINTEGER state = 0;
-        if (archive.Query() && archive.GetNext() && UnzipVector(archive.GetValue(), archive.Size, vector) &&
-            levels.Judge(archive.TAGID, vector, values, state) && state != archive.StateID)
-            changes.emplace_back(archive.ID, state);
+        // A row without data, or whose data is not what its Size says, keeps its state.
+        if (row.size != 0 && row.size <= maxVectorBytes &&
+            ReadBlobById(*db, "SELECT Value FROM archivevector WHERE ID = ?", row.id, row.size, archive) &&
+            UnzipVector(archive.data(), archive.size(), vector) &&
+            levels.Judge(row.tagId, vector, values, state) && state != row.state)
+            changes.emplace_back(row.id, state);
         ++done;
         if (progress && !progress(done, total))
             break;
