@@ -134,6 +134,11 @@ public:
     void DoLoadDevice();
     void DoUnloadDevice();
 
+    // Reports (from templates of the report folder, shown in a report viewer): an item of tree with its
+    // subtree, and the machines and points of a route.
+    void MakeTreeReport(wxDbTree* tree, const wxTreeItemId& item);
+    void MakeRouteReport(int routeId);
+
     // Whether the server text the connection reports names this machine, whose server needs no keep-alive.
     static bool IsLocalServer(const wxString& serverText);
 
@@ -161,7 +166,6 @@ private:
     void OnCanvasSize(wxSizeEvent& event);
     void OnLogoDClick(wxMouseEvent& event);
 
-    void OnNotBuilt(wxCommandEvent& event);
     void OnRouteLoad(wxCommandEvent& event);
     void OnRouteUnload(wxCommandEvent& event);
     void OnBackup(wxCommandEvent& event);
@@ -192,6 +196,10 @@ private:
     void OnNodeCommand(wxCommandEvent& event);
     void OnDataChanged(wxCommandEvent& event);
     void OnChartSettings(wxCommandEvent& event);
+    void OnTreeReport(wxCommandEvent& event);
+    void OnNodeReport(wxCommandEvent& event);
+    void OnPrintRoute(wxCommandEvent& event);
+    void OnAlarmSets(wxCommandEvent& event);
 
     // Machine templates (dbconfigframe_templates.cpp).
     void OnTemplates(wxCommandEvent& event);

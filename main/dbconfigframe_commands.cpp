@@ -67,9 +67,9 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_MENU(ID_TREE_COLLAPSE_ALL, wxDbConfigFrame::OnCollapseAll)
     EVT_RIBBON_COMMAND(ID_TREE_EXPAND_ALL, wxDbConfigFrame::OnExpandAll)
     EVT_MENU(ID_TREE_EXPAND_ALL, wxDbConfigFrame::OnExpandAll)
-    EVT_RIBBON_COMMAND(ID_TREE_REPORT, wxDbConfigFrame::OnNotBuilt)
-    EVT_MENU(ID_TREE_REPORT, wxDbConfigFrame::OnNotBuilt)
-    EVT_MENU(ID_TREE_NODE_REPORT, wxDbConfigFrame::OnNotBuilt)
+    EVT_RIBBON_COMMAND(ID_TREE_REPORT, wxDbConfigFrame::OnTreeReport)
+    EVT_MENU(ID_TREE_REPORT, wxDbConfigFrame::OnTreeReport)
+    EVT_MENU(ID_TREE_NODE_REPORT, wxDbConfigFrame::OnNodeReport)
     EVT_MENU(ID_MAIN_NODE_DOCUMENTS, wxDbConfigFrame::OnNodeDocuments)
     EVT_RIBBON_COMMAND(ID_MAIN_BACKUP, wxDbConfigFrame::OnBackup)
     EVT_RIBBON_COMMAND(ID_MAIN_RESTORE, wxDbConfigFrame::OnRestore)
@@ -77,7 +77,7 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_RIBBON_COMMAND(ID_MAIN_IMAGES, wxDbConfigFrame::OnImages)
     EVT_RIBBON_COMMAND(ID_MAIN_SETTINGS, wxDbConfigFrame::OnSettings)
     EVT_RIBBON_COMMAND(ID_MAIN_ACQSETS, wxDbConfigFrame::OnAcquisitionSets)
-    EVT_RIBBON_COMMAND(ID_MAIN_ALARM_SETS, wxDbConfigFrame::OnNotBuilt)
+    EVT_RIBBON_COMMAND(ID_MAIN_ALARM_SETS, wxDbConfigFrame::OnAlarmSets)
     EVT_RIBBON_COMMAND(ID_MAIN_TEMPLATES, wxDbConfigFrame::OnTemplates)
     EVT_RIBBONBAR_HELP_CLICK(wxID_ANY, wxDbConfigFrame::OnAbout)
     EVT_RIBBON_COMMAND(ID_MAIN_HELP, wxDbConfigFrame::OnHelpButton)
@@ -95,6 +95,7 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_MENU(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnRouteLoad)
     EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnRouteLoad)
     EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_UNLOAD, wxDbConfigFrame::OnRouteUnload)
+    EVT_MENU(ID_MAIN_ROUTE_PRINT, wxDbConfigFrame::OnPrintRoute)
     EVT_MENU(ID_MAIN_SELECT_CHILD, wxDbConfigFrame::OnSelectChild)
     EVT_MENU(ID_MAIN_SELECT_PARENT, wxDbConfigFrame::OnSelectParent)
     EVT_MENU(ID_TREE_INSERT, wxDbConfigFrame::OnInsertItem)
@@ -112,12 +113,6 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_IDLE(wxDbConfigFrame::OnIdle)
 wxEND_EVENT_TABLE()
 // clang-format on
-
-void wxDbConfigFrame::OnNotBuilt(wxCommandEvent&)
-{
-    // Reports, routes and the editor of alarm sets come with their own
-    // windows; their buttons are in place and do nothing yet.
-}
 
 // Backup and restore report their success and failure themselves.
 void wxDbConfigFrame::OnBackup(wxCommandEvent&)
