@@ -38,7 +38,8 @@ wxString Environment(const char* name)
 class SchemeTest : public VibroTestCase
 {
 protected:
-    SchemeTest() : VibroTestCase({"treetable", "nodetypes", "trees", "images"}) {}
+    // Without state rows a child's tool tip carries no state text.
+    SchemeTest() : VibroTestCase({"treetable", "nodetypes", "trees", "images", "scalarstates"}) {}
 
     void SetUp() override
     {
@@ -46,7 +47,7 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        for (const char* table : {"treetable", "nodetypes", "trees", "images"})
+        for (const char* table : {"treetable", "nodetypes", "trees", "images", "scalarstates"})
             Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', '', 'treetable', 0, 2)");

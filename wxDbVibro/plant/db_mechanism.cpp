@@ -212,8 +212,16 @@ void wxDbMechanism::ReadUnitText()
 {
     wxDbVibroGrEx& group = GroupReader();
     group.SetWhereClause("ShortName=?", wxDbParams().AddText(wxString::Format("%u_V", ID)));
-    if (group.Query() && group.GetNext() && group.LoadUnit())
-        m_unitText = group.GetUnits()->GetShortName();
+    if (group.Query() && group.GetNext())
+        m_unitText = UnitOf(group);
+}
+
+wxString wxDbMechanism::UnitOf(wxDbVibroGrEx& group)
+{
+    // An analog group's row comes with its unit; another looks its unit up.
+    if (group.Type == TAG_GROUP_ANALOG || group.LoadUnit())
+        return group.GetUnits()->GetShortName();
+    return wxString();
 }
 
 int wxDbMechanism::GetMeasureCount() const

@@ -222,6 +222,8 @@ private:
     void ReleaseReaders();
     static sMechPoint PointOf(const wxDbMechPoints& row);
     void ReadUnitText();
+    // The unit text of the group row just read.
+    static wxString UnitOf(wxDbVibroGrEx& group);
     // The points, the last measurement's row and values, the own tags and the unit of every machine of
     // the where clause of the last query, read in a few statements; false when any of them failed.
     bool Prefetch();

@@ -156,8 +156,7 @@ bool wxDbMechanism::Prefetch()
         if (machine.unitRead)
             continue;
         machine.unitRead = true;
-        if (group.LoadUnit())
-            machine.unit = group.GetUnits()->GetShortName();
+        machine.unit = UnitOf(group);
     }
     return true;
 }
