@@ -67,8 +67,10 @@ void wxDbConfigFrame::MakeRouteReport(int routeId)
     wxDb* db = m_connection->GetDb();
     const auto id = static_cast<SQLUINTEGER>(routeId);
     wxString reportFile;
+    // The machines marked in the tree for the focused route.
+    const std::vector<SQLUINTEGER> machines(m_routeMachines.begin(), m_routeMachines.end());
     if (!WriteRouteReport(db, GetReportTemplateDir(*m_connection), GetReportDir("KESTRON-Omnira"), id,
-                          ReadRouteMachines(db, id), tree ? PlantLabel(*tree) : wxString(), reportFile))
+                          machines, tree ? PlantLabel(*tree) : wxString(), reportFile))
         return;
     ShowReport(this, reportFile, wxString());
 }

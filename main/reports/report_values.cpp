@@ -52,19 +52,6 @@ void SetReportHeader(wxHTMLMaps& maps, const wxDateTime& now)
     maps.SetValue("TODAY", now.Format("%x %X"));
 }
 
-std::vector<SQLUINTEGER> ReadRouteMachines(wxDb* db, SQLUINTEGER routeId)
-{
-    std::vector<SQLUINTEGER> machines;
-    wxDbRouteMechs routeMechs(db, false);
-    routeMechs.SetWhereClause("rout_id = ?", wxDbParams().AddULong(routeId));
-    if (routeMechs.Query())
-        while (routeMechs.GetNext())
-            machines.push_back(routeMechs.mech_id);
-    std::sort(machines.begin(), machines.end());
-    machines.erase(std::unique(machines.begin(), machines.end()), machines.end());
-    return machines;
-}
-
 void AddRouteRows(wxDb* db, const std::vector<SQLUINTEGER>& machineIds, wxHTMLMaps& maps)
 {
     wxDbMechanism machine(db, "machinery", false);

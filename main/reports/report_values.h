@@ -24,8 +24,6 @@ wxString RouteReportFileName(const wxString& dir, const wxString& routeName);
 // PROG_NAME, VERSION, an empty DATE and TODAY (now in the locale's date and time forms).
 void SetReportHeader(wxHTMLMaps& maps, const wxDateTime& now);
 
-// The machines of route routeId, in ascending machine ID.
-std::vector<SQLUINTEGER> ReadRouteMachines(wxDb* db, SQLUINTEGER routeId);
 // Group "1": per machine of machineIds a machine row, then a row per point; machines that do not read
 // are left out.
 void AddRouteRows(wxDb* db, const std::vector<SQLUINTEGER>& machineIds, wxHTMLMaps& maps);

@@ -77,7 +77,8 @@ TEST_F(RouteReportTest, MachinesAndTheirPointsAreRowsOfTheReport)
     WriteTemplate("$(NAME)|$(DEVICE)|$(PLANT)|$(OPER)|$(IF MULTIPAL)multi$(ENDIF)|$(LANG=en)\n"
                   "$(BEGIN 1)[$(NUMBER)|$(ID)|$(ALIGN)|$(NAME)|$(HI)|$(HIHI)]\n$(END)");
     wxString file;
-    ASSERT_TRUE(WriteRouteReport(db, dir, dir, 1, ReadRouteMachines(db, 1), "Plant & Co", file));
+    // The marked machines of the route in the order the main window keeps them; 77 no longer exists.
+    ASSERT_TRUE(WriteRouteReport(db, dir, dir, 1, {30, 20, 77}, "Plant & Co", file));
     EXPECT_EQ(file, dir + "/Resource_route_North_yard.html");
     EXPECT_EQ(ReadReport(file), "North yard|Collector &lt;QT&gt;|Plant &amp; Co|||en\n"
                                 "[|\tM-20|LEFT|&lt;b&gt;x&lt;/b&gt;||]\n"
