@@ -13,11 +13,15 @@
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/program_folder.h"
+#include "wxUtils/reportview.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/config.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -41,7 +45,7 @@ class RoutesTest : public VibroTestCase
 protected:
     RoutesTest()
         : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "routs", "routmechs",
-                         "devices", "machinery", "mechpoints"})
+                         "devices", "machinery", "mechpoints", "general"})
     {
     }
 
@@ -52,7 +56,7 @@ protected:
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
         for (const char* table : {"treetable", "nodetypes", "trees", "userconf", "rootconf", "routs",
-                                  "routmechs", "devices", "machinery", "mechpoints"})
+                                  "routmechs", "devices", "machinery", "mechpoints", "general"})
             Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', '', 'treetable', 0, 2), (2, 'Stores', '', 'treetable', 0, 2)");
@@ -465,3 +469,33 @@ TEST_F(RoutesTest, TheListsMenuFollowsTheHitRowAndTheSelectedMachine)
     }
 }
 } // namespace
+
+TEST_F(RoutesTest, PrintRouteReportsTheMachinesMarkedForTheFocusedRoute)
+{
+    const wxString templates = wxFileName::CreateTempFileName("kestron-route-templates");
+    wxRemoveFile(templates);
+    ASSERT_TRUE(wxMkdir(templates));
+    {
+        wxFFile file(templates + "/Resource_Template_route.html", "w");
+        ASSERT_TRUE(file.Write("$(NAME):$(BEGIN 1)[$(ID)]$(END)"));
+    }
+    Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)", wxDbParams().AddText(templates));
+
+    Focus(RowOf(pumpsRoute));
+    Command(ID_MAIN_ROUTE_PRINT);
+    std::vector<wxHTMLFrame*> viewers;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* viewer = dynamic_cast<wxHTMLFrame*>(window); viewer && !viewer->IsBeingDeleted())
+            viewers.push_back(viewer);
+    }
+    ASSERT_EQ(viewers.size(), 1u);
+    wxFFile report(viewers.front()->GetReportWindow()->GetReportFile(), "r");
+    wxString text;
+    EXPECT_TRUE(report.IsOpened() && report.ReadAll(&text));
+    // Pump A with its three points; no machine of another route.
+    EXPECT_EQ(text, "Pump route:[\tPA][1][2][3]");
+    viewers.front()->Destroy();
+    wxTheApp->ProcessIdle();
+    wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
+}
