@@ -1,6 +1,7 @@
 // Machines with their last measurement, and the store of one route, on a seeded plant of 1,000 machines
 // with 16 points each and about 10^6 archived scalar values. Needs the private server: source DIR/env of
-// scripts/dbserver first. The seed replaces the machine, point, measurement and scalar rows of the plant.
+// scripts/dbserver first. The seed replaces the machine, point, measurement, scalar, tag and tag group rows
+// of the plant.
 // The read runs, alternated with it, the mariadb client's one hand-written query returning the same data,
 // and reports its ratio to it.
 
@@ -47,9 +48,11 @@ bool Run(wxDb& db, const wxString& sql)
 bool Seed(wxDb& db)
 {
     if (Count(db, "SELECT COUNT(*) FROM machinery") == machineCount &&
-        Count(db, "SELECT COUNT(*) FROM archivescalar") >= 1000000)
+        Count(db, "SELECT COUNT(*) FROM archivescalar") >= 1000000 &&
+        Count(db, "SELECT COUNT(*) FROM taggroups") == 0)
         return true;
-    for (const char* table : {"machinery", "mechpoints", "mechmeasures", "archivescalar", "tags"})
+    for (const char* table :
+         {"machinery", "mechpoints", "mechmeasures", "archivescalar", "tags", "taggroups", "taganaloggroups"})
     {
         if (!Run(db, wxString("DELETE FROM ") + table))
             return false;
@@ -91,7 +94,8 @@ const char* const kOneQuery =
     "LEFT JOIN (SELECT MechID, MAX(Time) AS t FROM mechmeasures GROUP BY MechID) l ON l.MechID = m.ID "
     "LEFT JOIN mechmeasures mm ON mm.MechID = m.ID AND mm.Time = l.t "
     "LEFT JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t "
-    "LEFT JOIN taggroups g ON g.ShortName = CONCAT(m.ID, '_V') ORDER BY m.ID, p.ID";
+    "LEFT JOIN (SELECT CAST(SUBSTRING_INDEX(ShortName, '_', 1) AS UNSIGNED) AS mid, MIN(ID) AS gid "
+    "FROM taggroups WHERE ShortName LIKE '%\\_V' GROUP BY mid) v ON v.mid = m.ID ORDER BY m.ID, p.ID";
 
 double Seconds(std::chrono::steady_clock::time_point start)
 {
