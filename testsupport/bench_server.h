@@ -2,11 +2,13 @@
 // writes (source DIR/env first); one connection for the whole benchmark program.
 #pragma once
 
+#include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -27,6 +29,16 @@ struct BenchServer
     wxInitializer wx;
     wxDbVibro vibro;
 };
+
+// Runs one statement of a benchmark's seed and commits it; on failure the driver's error goes to the
+// standard error stream.
+inline bool BenchRun(wxDb& db, const wxString& sql, const wxDbParams& params = wxDbParams())
+{
+    if (db.ExecSql(sql, params) && db.CommitTrans())
+        return true;
+    std::fprintf(stderr, "%s\n", db.GetErrorText(wxDB_MAX_ERROR_HISTORY - 1).utf8_str().data());
+    return false;
+}
 
 inline BenchServer& TheBenchServer()
 {

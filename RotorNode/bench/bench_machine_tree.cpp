@@ -38,11 +38,6 @@ struct sItem
     std::unique_ptr<wxTreeNodeBase> node;
 };
 
-bool Run(wxDb& db, const wxString& sql)
-{
-    return db.ExecSql(sql) && db.CommitTrans();
-}
-
 // Rows of many values in statements of at most 500 rows.
 bool InsertRows(wxDb& db, const wxString& head, const std::vector<wxString>& rows)
 {
@@ -51,7 +46,7 @@ bool InsertRows(wxDb& db, const wxString& head, const std::vector<wxString>& row
         wxString sql = head;
         for (size_t i = from; i < rows.size() && i < from + 500; ++i)
             sql << (i == from ? " " : ",") << rows[i];
-        if (!Run(db, sql))
+        if (!BenchRun(db, sql))
             return false;
     }
     return true;
@@ -71,7 +66,7 @@ void Clear(wxDb& db)
           "DELETE FROM machinery WHERE ID " + machinesOf,
           "DELETE FROM taganaloggroups WHERE GroupID " + machinesOf,
           "DELETE FROM taggroups WHERE ID " + machinesOf})
-        Run(db, sql);
+        BenchRun(db, sql);
 }
 
 // The bench plant, written once per program run.
@@ -82,10 +77,11 @@ bool Seed(wxDb& db)
         return true;
     SetProgramFolder(KESTRON_PROGRAM_DIR);
     Clear(db);
-    Run(db, "INSERT IGNORE INTO units (ID, ShortName) VALUES (1, 'm/s^2'), (2, 'mm/s'), (3, 'um')");
-    if (!Run(db, wxString::Format("INSERT INTO nodetypes (ID, IconID, ShortName, TableName, DllName) VALUES "
-                                  "(%u, 4, 'Machine', 'machinery', 'RotorNode')",
-                                  machineType)))
+    BenchRun(db, "INSERT IGNORE INTO units (ID, ShortName) VALUES (1, 'm/s^2'), (2, 'mm/s'), (3, 'um')");
+    if (!BenchRun(db,
+                  wxString::Format("INSERT INTO nodetypes (ID, IconID, ShortName, TableName, DllName) VALUES "
+                                   "(%u, 4, 'Machine', 'machinery', 'RotorNode')",
+                                   machineType)))
         return false;
     std::vector<wxString> tree, rows, groups, analog, points, tags, scalars, measures;
     unsigned tagId = firstId * 10;

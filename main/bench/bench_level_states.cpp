@@ -27,11 +27,6 @@ constexpr int spectrumLines = 3200;
 constexpr int bands = 50;
 constexpr double goalSeconds = 5;
 
-bool Run(wxDb& db, const wxString& sql, const wxDbParams& params = wxDbParams())
-{
-    return db.ExecSql(sql, params) && db.CommitTrans();
-}
-
 struct sBenchGroup
 {
     SQLUINTEGER group = 0;
@@ -69,7 +64,7 @@ sBenchGroup& Group(wxDb& db)
                             "ShortName = 'bench level states')",
                             "DELETE FROM taggroups WHERE ShortName = 'bench level states'",
                             "DELETE FROM vectlevels WHERE ShortName = 'bench level states'"})
-        Run(db, sql);
+        BenchRun(db, sql);
     wxDbVibroVL set(&db, true);
     set.SetShortName("bench level states");
     set.AVS[0] = 'A';
@@ -82,8 +77,8 @@ sBenchGroup& Group(wxDb& db)
     if (!group.FindByLevel(static_cast<int>(bench.set)))
         return bench;
     bench.group = group.ID;
-    if (!Run(db, "INSERT INTO tags (GroupID, ShortName) VALUES (?, 'bench level states')",
-             wxDbParams().AddULong(bench.group)))
+    if (!BenchRun(db, "INSERT INTO tags (GroupID, ShortName) VALUES (?, 'bench level states')",
+                  wxDbParams().AddULong(bench.group)))
         return bench;
     wxDbVibroAv archive(&db, true);
     if (!db.ExecSql("SELECT ID FROM tags WHERE ShortName = 'bench level states'") || !db.GetNext())
@@ -111,13 +106,13 @@ sBenchGroup& Group(wxDb& db)
         !db.CommitTrans())
         return bench;
     bench.seeded =
-        Run(db,
-            wxString::Format("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value, Reason, "
-                             "Type) SELECT TAGID, Time + INTERVAL s.seq MINUTE, StateID, Size, "
-                             "Value, Reason, Type FROM archivevector a CROSS JOIN seq_1_to_%d s "
-                             "WHERE a.TAGID = ?",
-                             storedSpectra - 1),
-            wxDbParams().AddULong(bench.tag));
+        BenchRun(db,
+                 wxString::Format("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value, Reason, "
+                                  "Type) SELECT TAGID, Time + INTERVAL s.seq MINUTE, StateID, Size, "
+                                  "Value, Reason, Type FROM archivevector a CROSS JOIN seq_1_to_%d s "
+                                  "WHERE a.TAGID = ?",
+                                  storedSpectra - 1),
+                 wxDbParams().AddULong(bench.tag));
     return bench;
 }
 

@@ -42,32 +42,27 @@ const wxDateTime& MeasuredAt()
     return time;
 }
 
-bool Run(wxDb& db, const wxString& sql)
-{
-    return db.ExecSql(sql) && db.CommitTrans();
-}
-
 bool Seed(wxDb& db)
 {
-    return Run(db, wxString::Format("DELETE FROM mechpoints WHERE mech_id >= %d", kFirstMachine)) &&
-           Run(db, wxString::Format("DELETE FROM machinery WHERE ID >= %d", kFirstMachine)) &&
-           Run(db,
-               wxString::Format("INSERT INTO machinery (ID, TextID, AVS, rot_speed, Hi, HiHi) SELECT %d + "
-                                "seq, CONCAT('BM', seq), 2, 1500, 7, 11 FROM seq_0_to_%d",
-                                kFirstMachine, kMachines - 1)) &&
-           Run(db,
-               wxString::Format("INSERT INTO mechpoints (mech_id, TextID, tag_id, sp_tag_id, tr_tag_id) "
-                                "SELECT %d + seq DIV %d, CONCAT('P', seq MOD %d), %d + 3 * seq, %d + 3 * seq "
-                                "+ 1, %d + 3 * seq + 2 FROM seq_0_to_%d ORDER BY seq",
-                                kFirstMachine, kPoints, kPoints, kFirstTag, kFirstTag, kFirstTag,
-                                kMachines * kPoints - 1));
+    return BenchRun(db, wxString::Format("DELETE FROM mechpoints WHERE mech_id >= %d", kFirstMachine)) &&
+           BenchRun(db, wxString::Format("DELETE FROM machinery WHERE ID >= %d", kFirstMachine)) &&
+           BenchRun(db, wxString::Format(
+                            "INSERT INTO machinery (ID, TextID, AVS, rot_speed, Hi, HiHi) SELECT %d + "
+                            "seq, CONCAT('BM', seq), 2, 1500, 7, 11 FROM seq_0_to_%d",
+                            kFirstMachine, kMachines - 1)) &&
+           BenchRun(db, wxString::Format(
+                            "INSERT INTO mechpoints (mech_id, TextID, tag_id, sp_tag_id, tr_tag_id) "
+                            "SELECT %d + seq DIV %d, CONCAT('P', seq MOD %d), %d + 3 * seq, %d + 3 * seq "
+                            "+ 1, %d + 3 * seq + 2 FROM seq_0_to_%d ORDER BY seq",
+                            kFirstMachine, kPoints, kPoints, kFirstTag, kFirstTag, kFirstTag,
+                            kMachines * kPoints - 1));
 }
 
 bool ClearStored(wxDb& db)
 {
-    return Run(db, wxString::Format("DELETE FROM archivevector WHERE TAGID >= %d", kFirstTag)) &&
-           Run(db, wxString::Format("DELETE FROM archivescalar WHERE TAGID >= %d", kFirstTag)) &&
-           Run(db, wxString::Format("DELETE FROM mechmeasures WHERE MechID >= %d", kFirstMachine));
+    return BenchRun(db, wxString::Format("DELETE FROM archivevector WHERE TAGID >= %d", kFirstTag)) &&
+           BenchRun(db, wxString::Format("DELETE FROM archivescalar WHERE TAGID >= %d", kFirstTag)) &&
+           BenchRun(db, wxString::Format("DELETE FROM mechmeasures WHERE MechID >= %d", kFirstMachine));
 }
 
 // What the instrument brings: a running speed tone, two bearing tones and noise, one instance each.
@@ -275,8 +270,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     if (wxDb* db = TheBenchServer().vibro.GetDb())
     {
-        Run(*db, wxString::Format("DELETE FROM mechpoints WHERE mech_id >= %d", kFirstMachine));
-        Run(*db, wxString::Format("DELETE FROM machinery WHERE ID >= %d", kFirstMachine));
+        BenchRun(*db, wxString::Format("DELETE FROM mechpoints WHERE mech_id >= %d", kFirstMachine));
+        BenchRun(*db, wxString::Format("DELETE FROM machinery WHERE ID >= %d", kFirstMachine));
     }
     std::error_code ignored;
     fs::remove_all(client.folder, ignored);

@@ -37,20 +37,12 @@ constexpr double goalMs = 16.0;
 const wxSize pictureSize(4000, 3000);
 const wxSize viewSize(1280, 960);
 
-bool Run(wxDb& db, const wxString& sql, const wxDbParams& params = wxDbParams())
-{
-    if (db.ExecSql(sql, params) && db.CommitTrans())
-        return true;
-    std::fprintf(stderr, "%s\n", TheBenchServer().vibro.GetLastError().utf8_str().data());
-    return false;
-}
-
 bool RemoveScheme(wxDb& db)
 {
-    return Run(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) &&
-           Run(db, "DELETE FROM nodetypes WHERE ID=9101") &&
-           Run(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree)) &&
-           Run(db, wxString::Format("DELETE FROM images WHERE ID=%d", benchImage));
+    return BenchRun(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) &&
+           BenchRun(db, "DELETE FROM nodetypes WHERE ID=9101") &&
+           BenchRun(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree)) &&
+           BenchRun(db, wxString::Format("DELETE FROM images WHERE ID=%d", benchImage));
 }
 
 // A picture with lines and fills, so that it is no single colour the drawing could take a short cut on.
@@ -81,17 +73,17 @@ bool StoreScheme(wxDb& db)
         return false;
     std::vector<unsigned char> bytes(out.GetLength());
     out.CopyTo(bytes.data(), bytes.size());
-    if (!Run(db,
-             "INSERT INTO images (ID, IsIcon, ShortName, Size, Image) VALUES (?, 0, 'Bench scheme', ?, ?)",
-             wxDbParams()
-                 .AddULong(benchImage)
-                 .AddULong(static_cast<unsigned>(bytes.size()))
-                 .AddBlob(bytes.data(), bytes.size())) ||
-        !Run(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
-                                  "(%d, 'Bench', 'treetable', 0, 2)",
-                                  benchTree)) ||
-        !Run(db, "INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
-                 "(9101, 2, 0, 'Area', 'container', 'fixture_node')"))
+    if (!BenchRun(
+            db, "INSERT INTO images (ID, IsIcon, ShortName, Size, Image) VALUES (?, 0, 'Bench scheme', ?, ?)",
+            wxDbParams()
+                .AddULong(benchImage)
+                .AddULong(static_cast<unsigned>(bytes.size()))
+                .AddBlob(bytes.data(), bytes.size())) ||
+        !BenchRun(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
+                                       "(%d, 'Bench', 'treetable', 0, 2)",
+                                       benchTree)) ||
+        !BenchRun(db, "INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
+                      "(9101, 2, 0, 'Area', 'container', 'fixture_node')"))
         return false;
     wxString sql =
         wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID, ImageID, "
@@ -106,7 +98,7 @@ bool StoreScheme(wxDb& db)
         sql += wxString::Format(", (%d, %d, 9101, 'Pump %d', %d, 0, %d, %d, %d, %d, 65535)",
                                 schemeNode + 1 + i, schemeNode, i, benchTree, x, y, x + 40, y + 90);
     }
-    return Run(db, sql);
+    return BenchRun(db, sql);
 }
 
 // The benchmark's frame with the view filling it, shown, so that the view has its client size.

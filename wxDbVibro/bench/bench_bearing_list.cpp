@@ -15,11 +15,6 @@ namespace
 {
 constexpr int markCount = 5000;
 
-bool Run(wxDb& db, const wxString& sql)
-{
-    return db.ExecSql(sql) && db.CommitTrans();
-}
-
 bool Seed(wxDb& db)
 {
     static bool seeded = false;
@@ -27,15 +22,16 @@ bool Seed(wxDb& db)
         return true;
     // ISO, GOST and unspecified marks in turn, with designations like 6205, 16207 and NU2209.
     seeded =
-        Run(db, "DELETE FROM bearnmarks") && Run(db, "DELETE FROM beartypebasetogost") &&
-        Run(db, "INSERT INTO beartypebasetogost (BaseType, GostType) VALUES ('6', 0), ('1', 1), ('NU', 2), "
-                "('7', 6), ('N', 2)") &&
-        Run(db,
-            wxString::Format("INSERT INTO bearnmarks (ID, NameP, Din, Dout, Drol, Nrol, Angl, gost_name) "
-                             "SELECT seq, CONCAT(ELT(1 + seq %% 4, '6', '16', 'NU', '7'), seq %% 97 + 200), "
-                             "seq %% 50 + 10, seq %% 50 + 40, 5 + seq %% 7, 7 + seq %% 9, 0, seq %% 3 "
-                             "FROM seq_1_to_%d",
-                             markCount));
+        BenchRun(db, "DELETE FROM bearnmarks") && BenchRun(db, "DELETE FROM beartypebasetogost") &&
+        BenchRun(db,
+                 "INSERT INTO beartypebasetogost (BaseType, GostType) VALUES ('6', 0), ('1', 1), ('NU', 2), "
+                 "('7', 6), ('N', 2)") &&
+        BenchRun(db, wxString::Format(
+                         "INSERT INTO bearnmarks (ID, NameP, Din, Dout, Drol, Nrol, Angl, gost_name) "
+                         "SELECT seq, CONCAT(ELT(1 + seq %% 4, '6', '16', 'NU', '7'), seq %% 97 + 200), "
+                         "seq %% 50 + 10, seq %% 50 + 40, 5 + seq %% 7, 7 + seq %% 9, 0, seq %% 3 "
+                         "FROM seq_1_to_%d",
+                         markCount));
     return seeded;
 }
 

@@ -26,11 +26,6 @@ constexpr int pointCount = 40;
 constexpr int storedSpectra = 2000;
 constexpr int spectrumLines = 3200;
 
-bool Run(wxDb& db, const wxString& sql, const wxDbParams& params = wxDbParams())
-{
-    return db.ExecSql(sql, params) && db.CommitTrans();
-}
-
 // A vector group with a level set of 8 bands up to 3,200 Hz, alarming above alarm.
 SQLUINTEGER VectorGroup(wxDb& db, const char* name, double alarm)
 {
@@ -69,10 +64,10 @@ sBenchPlant& Plant(wxDb& db)
           "DELETE FROM archivevector WHERE TAGID IN (SELECT ID FROM tags WHERE EquipmentID = 990001)",
           "DELETE FROM tags WHERE EquipmentID = 990001",
           "DELETE FROM taggroups WHERE ShortName IN ('990001_V', 'bench loud', 'bench quiet')"})
-        Run(db, sql);
+        BenchRun(db, sql);
     plant.loud = VectorGroup(db, "bench loud", 1);
     plant.quiet = VectorGroup(db, "bench quiet", 1000);
-    if (!Run(db, "INSERT IGNORE INTO units (ID, ShortName) VALUES (1, 'm/s^2'), (2, 'mm/s'), (3, 'um')"))
+    if (!BenchRun(db, "INSERT IGNORE INTO units (ID, ShortName) VALUES (1, 'm/s^2'), (2, 'mm/s'), (3, 'um')"))
         return plant;
 
     wxDbMechanism machine(&db, "machinery", true);
@@ -103,13 +98,13 @@ sBenchPlant& Plant(wxDb& db)
     if (!machine.SaveVectorMeasure(wxDateTime(1, wxDateTime::Jan, 2026), block, 0, "bench") ||
         !db.CommitTrans())
         return plant;
-    plant.seeded =
-        Run(db,
-            wxString::Format("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value, Reason, Type) "
-                             "SELECT TAGID, Time + INTERVAL s.seq MINUTE, StateID, Size, Value, Reason, "
-                             "Type FROM archivevector a CROSS JOIN seq_1_to_%d s WHERE a.TAGID = ?",
-                             storedSpectra - 1),
-            wxDbParams().AddULong(machine.GetPoint(0).spTagId));
+    plant.seeded = BenchRun(
+        db,
+        wxString::Format("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value, Reason, Type) "
+                         "SELECT TAGID, Time + INTERVAL s.seq MINUTE, StateID, Size, Value, Reason, "
+                         "Type FROM archivevector a CROSS JOIN seq_1_to_%d s WHERE a.TAGID = ?",
+                         storedSpectra - 1),
+        wxDbParams().AddULong(machine.GetPoint(0).spTagId));
     return plant;
 }
 

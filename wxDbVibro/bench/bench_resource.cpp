@@ -39,11 +39,6 @@ long Count(wxDb& db, const wxString& sql)
     return count;
 }
 
-bool Run(wxDb& db, const wxString& sql)
-{
-    return db.ExecSql(sql) && db.CommitTrans();
-}
-
 // The plant of the benchmark, built once per server: machine m has the point tags m * 16 + p.
 bool Seed(wxDb& db)
 {
@@ -54,27 +49,30 @@ bool Seed(wxDb& db)
     for (const char* table :
          {"machinery", "mechpoints", "mechmeasures", "archivescalar", "tags", "taggroups", "taganaloggroups"})
     {
-        if (!Run(db, wxString("DELETE FROM ") + table))
+        if (!BenchRun(db, wxString("DELETE FROM ") + table))
             return false;
     }
     const wxString points = wxString::Format("%d", pointsPerMachine);
-    return Run(db, wxString::Format("INSERT INTO machinery (ID, TextID, Hi, HiHi, rot_speed) SELECT seq, "
-                                    "CONCAT('M', seq), 3, 7, 1500 FROM seq_1_to_%d",
-                                    machineCount)) &&
-           Run(db, "INSERT INTO mechpoints (mech_id, tag_id, Name, TextID) SELECT m.seq, m.seq * " + points +
-                       " + p.seq, CONCAT('Point ', p.seq), CONCAT('P', p.seq) FROM seq_1_to_" +
-                       wxString::Format("%d", machineCount) + " m CROSS JOIN seq_0_to_" +
-                       wxString::Format("%d", pointsPerMachine - 1) + " p") &&
-           Run(db, "INSERT INTO tags (ID, EquipmentID, ShortName) SELECT tag_id, mech_id, "
-                   "CONCAT(mech_id, '_V_', TextID) FROM mechpoints") &&
-           Run(db, wxString::Format("INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) SELECT m.seq, "
-                                    "'2025-01-01' + INTERVAL k.seq HOUR, 5, 2 FROM seq_1_to_%d m CROSS JOIN "
-                                    "seq_0_to_%d k",
-                                    machineCount, measurementsPerMachine - 1)) &&
-           Run(db, wxString::Format("INSERT INTO archivescalar (Time, TAGID, Value, StateID) SELECT "
-                                    "'2025-01-01' + INTERVAL k.seq HOUR, p.tag_id, (k.seq + p.ID) %% 9, 0 "
-                                    "FROM mechpoints p CROSS JOIN seq_0_to_%d k",
-                                    measurementsPerMachine - 1));
+    return BenchRun(db,
+                    wxString::Format("INSERT INTO machinery (ID, TextID, Hi, HiHi, rot_speed) SELECT seq, "
+                                     "CONCAT('M', seq), 3, 7, 1500 FROM seq_1_to_%d",
+                                     machineCount)) &&
+           BenchRun(db, "INSERT INTO mechpoints (mech_id, tag_id, Name, TextID) SELECT m.seq, m.seq * " +
+                            points + " + p.seq, CONCAT('Point ', p.seq), CONCAT('P', p.seq) FROM seq_1_to_" +
+                            wxString::Format("%d", machineCount) + " m CROSS JOIN seq_0_to_" +
+                            wxString::Format("%d", pointsPerMachine - 1) + " p") &&
+           BenchRun(db, "INSERT INTO tags (ID, EquipmentID, ShortName) SELECT tag_id, mech_id, "
+                        "CONCAT(mech_id, '_V_', TextID) FROM mechpoints") &&
+           BenchRun(db,
+                    wxString::Format("INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) SELECT m.seq, "
+                                     "'2025-01-01' + INTERVAL k.seq HOUR, 5, 2 FROM seq_1_to_%d m CROSS JOIN "
+                                     "seq_0_to_%d k",
+                                     machineCount, measurementsPerMachine - 1)) &&
+           BenchRun(db,
+                    wxString::Format("INSERT INTO archivescalar (Time, TAGID, Value, StateID) SELECT "
+                                     "'2025-01-01' + INTERVAL k.seq HOUR, p.tag_id, (k.seq + p.ID) %% 9, 0 "
+                                     "FROM mechpoints p CROSS JOIN seq_0_to_%d k",
+                                     measurementsPerMachine - 1));
 }
 
 wxDb* SeededConnection(benchmark::State& state)
@@ -189,8 +187,8 @@ void BM_StoreRouteOf200Machines(benchmark::State& state)
             break;
         }
     }
-    Run(*db, "DELETE FROM archivescalar WHERE Time >= '2026-06-01'");
-    Run(*db, "DELETE FROM mechmeasures WHERE Time >= '2026-06-01'");
+    BenchRun(*db, "DELETE FROM archivescalar WHERE Time >= '2026-06-01'");
+    BenchRun(*db, "DELETE FROM mechmeasures WHERE Time >= '2026-06-01'");
     state.counters["machines"] = routeMachines;
 }
 BENCHMARK(BM_StoreRouteOf200Machines)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -23,17 +23,12 @@ constexpr int benchTree = 9001;
 // Groups of 99 pumps under one plant: 100 nodes per group.
 constexpr int pumpsPerGroup = 99;
 
-bool Run(wxDb& db, const wxString& sql)
-{
-    return db.ExecSql(sql) && db.CommitTrans();
-}
-
 // The benchmark's tree, its rows and its node types leave the database as they came.
 bool RemoveTree(wxDb& db)
 {
-    return Run(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) &&
-           Run(db, "DELETE FROM nodetypes WHERE ID IN (9001, 9002)") &&
-           Run(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree));
+    return BenchRun(db, wxString::Format("DELETE FROM treetable WHERE TreeID=%d", benchTree)) &&
+           BenchRun(db, "DELETE FROM nodetypes WHERE ID IN (9001, 9002)") &&
+           BenchRun(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree));
 }
 
 // The tree's rows in batches of one statement per group.
@@ -41,18 +36,18 @@ bool StoreTree(wxDb& db, int groupCount)
 {
     if (!RemoveTree(db))
         return false;
-    if (!Run(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
-                                  "(%d, 'Bench', 'treetable', 1, 2)",
-                                  benchTree)) ||
-        !Run(db, "INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
-                 "(9001, 2, 0, 'Group', 'container', 'fixture_node'), "
-                 "(9002, 2, 9001, 'Pump', 'fixturenodes', 'fixture_node')"))
+    if (!BenchRun(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
+                                       "(%d, 'Bench', 'treetable', 1, 2)",
+                                       benchTree)) ||
+        !BenchRun(db, "INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
+                      "(9001, 2, 0, 'Group', 'container', 'fixture_node'), "
+                      "(9002, 2, 9001, 'Pump', 'fixturenodes', 'fixture_node')"))
         return false;
     const int firstId = 900000;
-    if (!Run(db,
-             wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
-                              "(%d, 0, 9001, 'Plant', %d)",
-                              firstId, benchTree)))
+    if (!BenchRun(
+            db, wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
+                                 "(%d, 0, 9001, 'Plant', %d)",
+                                 firstId, benchTree)))
         return false;
     int id = firstId;
     for (int g = 0; g < groupCount; ++g)
@@ -62,7 +57,7 @@ bool StoreTree(wxDb& db, int groupCount)
         sql += wxString::Format("(%d, %d, 9001, 'Group %d', %d)", group, firstId, g, benchTree);
         for (int p = 0; p < pumpsPerGroup; ++p)
             sql += wxString::Format(", (%d, %d, 9002, 'Pump %d', %d)", ++id, group, p, benchTree);
-        if (!Run(db, sql))
+        if (!BenchRun(db, sql))
             return false;
     }
     return true;
