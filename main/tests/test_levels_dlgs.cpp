@@ -5,7 +5,7 @@
 #include "main/alarms/levelsdlg.h"
 
 #include "main/alarms/levels_store.h"
-#include "main/tests/fixtures/stored_spectrum.h"
+#include "main/tests/fixtures/archived_vectors.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"

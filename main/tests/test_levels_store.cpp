@@ -3,7 +3,7 @@
 // added and deleted with their group rows.
 #include "main/alarms/levels_store.h"
 
-#include "main/tests/fixtures/stored_spectrum.h"
+#include "main/tests/fixtures/archived_vectors.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/plant/db_taggroups.h"
