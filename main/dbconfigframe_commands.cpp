@@ -40,6 +40,20 @@ void WalkParents(wxTreeCtrl& tree, const wxTreeItemId& item,
         WalkParents(tree, child, visit);
 }
 
+// Every item with children below the tree's hidden root, each top item's subtree in turn; false without a
+// tree to walk.
+bool WalkAllParents(wxTreeCtrl* tree, const std::function<void(const wxTreeItemId&)>& visit)
+{
+    if (!tree || !tree->GetRootItem().IsOk())
+        return false;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = tree->GetRootItem();
+    for (wxTreeItemId top = tree->GetFirstChild(root, cookie); top.IsOk();
+         top = tree->GetNextChild(root, cookie))
+        WalkParents(*tree, top, visit);
+    return true;
+}
+
 wxTreeItemId ChildAt(const wxTreeCtrl& tree, const wxTreeItemId& item, int n)
 {
     wxTreeItemIdValue cookie;
@@ -244,35 +258,24 @@ void wxDbConfigFrame::OnSelectChild(wxCommandEvent& event)
 void wxDbConfigFrame::OnExpandAll(wxCommandEvent&)
 {
     wxDbTree* tree = GetCurrentTree();
-    if (!tree || !tree->GetRootItem().IsOk())
-        return;
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId root = tree->GetRootItem();
-    for (wxTreeItemId top = tree->GetFirstChild(root, cookie); top.IsOk();
-         top = tree->GetNextChild(root, cookie))
-        WalkParents(*tree, top,
-                    [tree](const wxTreeItemId& item)
-                    {
-                        if (!tree->IsExpanded(item))
-                            tree->Expand(item);
-                    });
+    WalkAllParents(tree,
+                   [tree](const wxTreeItemId& item)
+                   {
+                       if (!tree->IsExpanded(item))
+                           tree->Expand(item);
+                   });
 }
 
 void wxDbConfigFrame::OnCollapseAll(wxCommandEvent&)
 {
     wxDbTree* tree = GetCurrentTree();
-    if (!tree || !tree->GetRootItem().IsOk())
+    if (!WalkAllParents(tree,
+                        [tree](const wxTreeItemId& item)
+                        {
+                            if (tree->IsExpanded(item))
+                                tree->Collapse(item);
+                        }))
         return;
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId root = tree->GetRootItem();
-    for (wxTreeItemId top = tree->GetFirstChild(root, cookie); top.IsOk();
-         top = tree->GetNextChild(root, cookie))
-        WalkParents(*tree, top,
-                    [tree](const wxTreeItemId& item)
-                    {
-                        if (tree->IsExpanded(item))
-                            tree->Collapse(item);
-                    });
     ShowNode(m_notebook->GetSelection());
 }
 
