@@ -4,7 +4,6 @@
 
 #include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/connection.h"
-#include "wxDbVibro/connection/db_rights.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
@@ -65,8 +64,7 @@ wxDbTree::wxDbTree(wxDbVibroTrees* treesRow, wxDbVibroNT* nodetypes, wxDbVibroIm
                    const wxPoint& pos, const wxSize& size, long style)
     : wxTreeCtrl(parent, id, pos, size, style | wxTR_HIDE_ROOT), m_treeTable(std::move(treeTable)),
       m_nodetypes(nodetypes), m_images(images), m_hasStates(treesRow->HasState != 0), m_type(treesRow->Type),
-      m_accessLevel(ReadAccessLevel(*m_treeTable->GetDb())), m_timer(this, ID_TREE_STATE_TIMER),
-      m_confirm(AskYesNo), m_launch(LaunchDocument)
+      m_timer(this, ID_TREE_STATE_TIMER), m_confirm(AskYesNo), m_launch(LaunchDocument)
 {
     if (m_hasStates)
         m_states = std::make_unique<wxScalarStatesMap>(&Db(), 16);

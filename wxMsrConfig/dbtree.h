@@ -97,8 +97,9 @@ public:
     bool HasStates() const { return m_hasStates; }
     // trees.Type of the tree.
     int GetTreeType() const { return m_type; }
-    // The access level of the tree's connection, read when the tree was made.
-    int GetAccessLevel() const { return m_accessLevel; }
+    // The access level of the tree's connection, read at the first question (trees are made at start-up,
+    // where no edit needs it).
+    int GetAccessLevel() const;
     // Whether something was copied and not deleted since, in any tree.
     static bool HasCopySource();
 
@@ -166,7 +167,8 @@ private:
     wxImageListEx* m_stateList = nullptr;
     bool m_hasStates;
     int m_type;
-    int m_accessLevel;
+    // 0 until read.
+    mutable int m_accessLevel = 0;
     std::unique_ptr<wxScalarStatesMap> m_states;
     wxTimer m_timer;
     wxTreeItemId m_current;

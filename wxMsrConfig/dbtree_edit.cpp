@@ -42,9 +42,16 @@ int wxDbTree::GetCreationReference(const wxTreeItemId& item) const
 // The scheme view disables its editing below this level; menus and keys reach the operations without it.
 constexpr int kNodeChangeLevel = 3;
 
+int wxDbTree::GetAccessLevel() const
+{
+    if (m_accessLevel == 0)
+        m_accessLevel = ReadAccessLevel(*m_treeTable->GetDb());
+    return m_accessLevel;
+}
+
 bool wxDbTree::MayChangeNodes() const
 {
-    if (m_accessLevel >= kNodeChangeLevel)
+    if (GetAccessLevel() >= kNodeChangeLevel)
         return true;
     wxLogError(_("Your access level does not allow changing the tree."));
     return false;
