@@ -1,5 +1,6 @@
 #include "RotorNode/machine/rotornode.h"
 
+#include "RotorNode/machine/machine_fill.h"
 #include "RotorNode/machine/treenodepanel_ma.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -85,6 +86,16 @@ bool wxRotorNode::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int id, 
 {
     if (!wxTreeNodeBase::Init(nodeType, hostTreeTable, id, parent))
         return false;
+    m_isContainer = false;
+    if (id != 0)
+    {
+        // A tree being filled reads its machines together at its first machine node.
+        m_fill = wxMachineFill::Of(*m_nodeType, hostTreeTable);
+        if (m_fill)
+            m_machine = m_fill->Take(static_cast<SQLUINTEGER>(id));
+        if (m_machine)
+            return true;
+    }
     m_machine = std::make_unique<wxDbMechanism>(m_db, m_nodeType->GetTableName(), true);
     wxDbMechanism& machine = *m_machine;
     machine.ClearMemberVars();
@@ -109,7 +120,6 @@ bool wxRotorNode::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int id, 
         machine.good_period_r = 200;
         machine.prev_period_r = 50;
     }
-    m_isContainer = false;
     return true;
 }
 

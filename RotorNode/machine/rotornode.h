@@ -11,6 +11,7 @@
 #include <memory>
 
 class wxDbMechanism;
+class wxMachineFill;
 
 // Asks the user for a text: caption, message, the text shown first (and the answer), its longest length.
 // False when the user gave up.
@@ -73,4 +74,6 @@ private:
     void CopyLabels(const wxRotorNode& source);
 
     std::unique_ptr<wxDbMechanism> m_machine;
+    // The fill of the tree this node was made in, kept so that its machines go before the connection.
+    std::shared_ptr<wxMachineFill> m_fill;
 };

@@ -5,8 +5,8 @@
 #include "main/app_session.h"
 #include "main/dbconfigframe.h"
 #include "main/settings_resource.h"
-#include "platform/odbc/statement.h"
 #include "testsupport/bench_server.h"
+#include "testsupport/statement_counter.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/art/artprovider.h"
 #include "wxUtils/program_folder.h"
@@ -15,33 +15,14 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
 namespace
 {
-// Counts the statements traced under the mask "sql" (the only mask on); errors and warnings of the start
-// go to the standard error stream, the rest is dropped.
-class StatementCounter : public wxLog
-{
-public:
-    long statements = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Trace)
-            ++statements;
-        else if (level <= wxLOG_Warning)
-            std::fprintf(stderr, "%s\n", message.utf8_str().data());
-    }
-};
-
 bool NoPrompt(wxString&, wxString&, wxString&)
 {
     return false;
@@ -98,13 +79,11 @@ void BM_StartToMainWindow(benchmark::State& state)
     StartOptions options;
     options.dsn = wxString::FromUTF8(BenchEnvironment("KESTRON_DSN"));
     options.user = wxGetUserId();
-    StatementCounter* counter = new StatementCounter;
-    wxLog* previous = wxLog::SetActiveTarget(counter);
-    wxLog::AddTraceMask(kTraceSql);
+    StatementCounter counter;
     std::vector<double> times;
     for (auto _ : state)
     {
-        counter->statements = 0;
+        counter.statements = 0;
         const auto start = std::chrono::steady_clock::now();
         AppSession session;
         if (!session.Open(options, NoPrompt))
@@ -122,14 +101,12 @@ void BM_StartToMainWindow(benchmark::State& state)
         ShowAndSettle(frame);
         times.push_back(Seconds(start));
         state.SetIterationTime(times.back());
-        state.counters["statements"] = static_cast<double>(counter->statements);
+        state.counters["statements"] = static_cast<double>(counter.statements);
         Dispose(frame);
         session.Close();
     }
     if (plainFrameSeconds > 0 && !times.empty())
         state.counters["per_plain_frame"] = Median(times) / plainFrameSeconds;
-    wxLog::RemoveTraceMask(kTraceSql);
-    delete wxLog::SetActiveTarget(previous);
 }
 BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 } // namespace

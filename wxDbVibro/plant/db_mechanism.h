@@ -113,6 +113,9 @@ public:
     bool SetImage(const wxMemoryBuffer& buffer);
     // Every column of other's machine row and its picture; the points and measurements stay.
     void CopyFrom(const wxDbMechanism& other);
+    // What other's last GetNext read, taken over: the row, its picture, points, unit and last
+    // measurement; other keeps its row and loses the rest until its next row.
+    void TakeRead(wxDbMechanism& other);
     // Points that keep at least one kind of vector.
     int GetVectorPointsCount() const;
     // ShortName of the machine's node in table treetable; empty when there is none.

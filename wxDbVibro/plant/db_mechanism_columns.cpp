@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -168,6 +169,20 @@ void wxDbMechanism::CopyFrom(const wxDbMechanism& other)
     CopyText(master_termo, other.master_termo);
     raw_acq_set_id = other.raw_acq_set_id;
     env_acq_set_id = other.env_acq_set_id;
+}
+
+void wxDbMechanism::TakeRead(wxDbMechanism& other)
+{
+    CopyFrom(other);
+    m_points = std::move(other.m_points);
+    m_unitText = std::move(other.m_unitText);
+    m_lastId = other.m_lastId;
+    m_lastResourceAt = other.m_lastResourceAt;
+    m_lastTime = other.m_lastTime;
+    m_lastValues = std::move(other.m_lastValues);
+    m_lastStates = std::move(other.m_lastStates);
+    m_lastMax = other.m_lastMax;
+    m_measureState = other.m_measureState;
 }
 
 int wxDbMechanism::GetVectorPointsCount() const

@@ -38,8 +38,9 @@ bool wxDbMechanism::Prefetch()
     auto& machines = m_prefetch->machines;
     const wxDbParams& params = GetWhereParams();
     const wxString where = GetWhereClause();
-    const wxString ids = "SELECT ID FROM " + QuoteSqlIdentifier(GetTableName()) +
-                         (where.empty() ? "" : " WHERE (" + where + ")");
+    const wxString selected =
+        QuoteSqlIdentifier(GetTableName()) + (where.empty() ? "" : " WHERE (" + where + ")");
+    const wxString ids = "SELECT ID FROM " + selected;
 
     wxDbStatement statement(*GetDb());
     if (!statement.ExecSql(ids, params))
@@ -135,19 +136,30 @@ bool wxDbMechanism::Prefetch()
     }
 
     // The vibration group of each machine is named with its ID and "_V"; the first row of a name counts.
+    // An analog group's unit is joined on the server; a group of another type has none.
     std::map<wxString, SQLUINTEGER> machineOfGroup;
     for (const auto& machine : machines)
         machineOfGroup[wxString::Format("%u_V", machine.first)] = machine.first;
-    wxDbVibroGrEx& group = GroupReader();
-    group.SetWhereClause("ShortName IN (SELECT CONCAT(ID, '_V') FROM " + QuoteSqlIdentifier(GetTableName()) +
-                             (where.empty() ? "" : " WHERE (" + where + ")") + ")",
-                         params);
-    if (!group.Query())
+    const wxDbVibroGrEx& group = GroupReader();
+    if (!statement.ExecSql(
+            "SELECT g.ShortName, g.Type, u.ShortName FROM " + QuoteSqlIdentifier(group.GetTableName()) +
+                " g LEFT JOIN " + QuoteSqlIdentifier(group.GetAnalog()->GetTableName()) +
+                " a ON a.GroupID = g.ID LEFT JOIN " + QuoteSqlIdentifier(group.GetUnits()->GetTableName()) +
+                " u ON u.ID = a.UnitID WHERE g.ShortName IN (SELECT CONCAT(ID, '_V') FROM " + selected +
+                ") ORDER BY g.ID",
+            params))
         return false;
-    while (group.GetNext())
+    while (statement.Fetch())
     {
+        wxString name;
+        SQLUINTEGER type = 0;
+        SQLLEN length = 0;
+        wxString unit;
+        if (!statement.GetText(1, name) || !statement.GetData(2, SQL_C_ULONG, &type, sizeof(type), &length) ||
+            !statement.GetText(3, unit))
+            return false;
         // Names compare as the server's collation does: without case and trailing blanks.
-        wxString name = group.GetShortName().Upper();
+        name.MakeUpper();
         name.Trim();
         const auto owner = machineOfGroup.find(name);
         if (owner == machineOfGroup.end())
@@ -156,7 +168,8 @@ bool wxDbMechanism::Prefetch()
         if (machine.unitRead)
             continue;
         machine.unitRead = true;
-        machine.unit = UnitOf(group);
+        if (type == TAG_GROUP_ANALOG)
+            machine.unit = unit;
     }
     return true;
 }

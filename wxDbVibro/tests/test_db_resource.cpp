@@ -304,7 +304,8 @@ TEST_F(Resources, AQueryOfManyMachinesReadsWhatEachMachineReadAloneReads)
     Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (11, 1, '1_V_P1'), (12, 1, '1_V_P2'),"
         " (19, 1, 'Oil temperature')");
     Sql("INSERT INTO units (ID, ShortName) VALUES (9001, 'mm/s')");
-    Sql("INSERT INTO taggroups (ID, ShortName, Type) VALUES (9001, '1_V', 0)");
+    // Machine 3's group is a vector group: no unit.
+    Sql("INSERT INTO taggroups (ID, ShortName, Type) VALUES (9001, '1_V', 0), (9002, '3_V', 2)");
     Sql("INSERT INTO taganaloggroups (GroupID, UnitID) VALUES (9001, 9001)");
 
     wxDbMechanism all(db, "machinery", false);
@@ -340,6 +341,7 @@ TEST_F(Resources, AQueryOfManyMachinesReadsWhatEachMachineReadAloneReads)
     EXPECT_EQ(together[1].lastId, 3u);
     EXPECT_TRUE(together[1].points.empty());
     EXPECT_EQ(together[2].lastId, 0u);
+    EXPECT_EQ(together[2].unit, "");
     EXPECT_EQ(together[4].values, (std::vector<double>{3, -1e300}));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/odbc/identifier.h"
 #include "wxDbVibro/connection/db_columns.h"
 
+#include <atomic>
 #include <cstring>
 
 wxDbVibroTr::wxDbVibroTr(wxDb* db, const wxString& tableName, bool updatable)
@@ -29,6 +30,13 @@ wxDbVibroTr::wxDbVibroTr(wxDb* db, const wxString& tableName, bool updatable)
 }
 
 wxDbVibroTr::~wxDbVibroTr() = default;
+
+bool wxDbVibroTr::Query(bool forUpdate, bool distinct)
+{
+    static std::atomic<unsigned long> queries{0};
+    m_queryNumber = ++queries;
+    return wxDbTable::Query(forUpdate, distinct);
+}
 
 wxString wxDbVibroTr::GetShortName() const
 {

@@ -14,6 +14,10 @@ public:
     wxDbVibroTr(wxDb* db, const wxString& tableName, bool updatable);
     ~wxDbVibroTr() override;
 
+    // Numbers the query: rows of one query share its number, which no other query of the process had.
+    bool Query(bool forUpdate = false, bool distinct = false) override;
+    unsigned long GetQueryNumber() const { return m_queryNumber; }
+
     wxString GetShortName() const;
     // The normal GUI font, or the font the row's Font describes when it is not empty (in wxDbVibroGui).
     wxFont GetFont() const;
@@ -55,4 +59,7 @@ public:
     // Red in bits 0 to 7, green in 8 to 15, blue in 16 to 23.
     SQLUINTEGER FgColor = 0;
     SQLUINTEGER BgColor = 0;
+
+private:
+    unsigned long m_queryNumber = 0;
 };

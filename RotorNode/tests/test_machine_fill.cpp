@@ -1,0 +1,168 @@
+// Machine nodes made as a tree makes them, from the rows of one query of the tree table: their machines
+// are read together at the first node and equal what each node reads alone; a node made after its machine
+// changed shows the change.
+
+#include "RotorNode/machine/rotornode.h"
+#include "RotorNode/tests/machine_test_case.h"
+#include "testsupport/statement_counter.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+
+namespace
+{
+// What a node shows of its machine.
+struct sShown
+{
+    wxString textId;
+    std::vector<wxString> points;
+    std::vector<double> values;
+    int state = 0;
+    wxString value;
+    wxString unit;
+    bool operator==(const sShown& other) const
+    {
+        return textId == other.textId && points == other.points && values == other.values &&
+               state == other.state && value == other.value && unit == other.unit;
+    }
+};
+
+class MachineFill : public MachineTestCase
+{
+protected:
+    std::unique_ptr<wxTreeNodeBase> NewNode() override { return std::make_unique<wxRotorNode>(); }
+
+    static sShown Shown(wxTreeNodeBase& node)
+    {
+        sShown shown;
+        wxDbMechanism& machine = MachineOf(node);
+        shown.textId = node.GetValue("TextID");
+        for (size_t i = 0; i < machine.GetPointCount(); ++i)
+            shown.points.push_back(machine.GetPoint(i).name);
+        for (const double value : machine.GetLastValues())
+            shown.values.push_back(std::isnan(value) ? -1 : value);
+        shown.state = node.GetState();
+        shown.value = node.GetValueText();
+        shown.unit = node.GetUnitText();
+        return shown;
+    }
+
+    // The rows of one query of the host for tree treeId, with the machine type positioned.
+    std::vector<wxDbVibroTr::Row> QueryHost(SQLUINTEGER treeId)
+    {
+        PositionType();
+        host->SetWhereClause("TreeID=?", wxDbParams().AddULong(treeId));
+        EXPECT_TRUE(host->Query());
+        std::vector<wxDbVibroTr::Row> rows;
+        while (host->GetNext())
+            rows.push_back(host->GetRow());
+        return rows;
+    }
+
+    // The node of row, made while the host stands on it as a tree makes it; null when Init failed.
+    std::unique_ptr<wxTreeNodeBase> NodeOfRow(const wxDbVibroTr::Row& row)
+    {
+        host->SetRow(row);
+        std::unique_ptr<wxTreeNodeBase> node = NewNode();
+        if (!node->Init(nodeTypes.get(), host.get(), static_cast<int>(row.ID), nullptr))
+            return nullptr;
+        return node;
+    }
+
+    // The nodes of the rows of one query of the host for tree treeId, made in the order of the rows, by ID.
+    std::map<SQLUINTEGER, std::unique_ptr<wxTreeNodeBase>> FillTree(SQLUINTEGER treeId)
+    {
+        std::map<SQLUINTEGER, std::unique_ptr<wxTreeNodeBase>> nodes;
+        for (const wxDbVibroTr::Row& row : QueryHost(treeId))
+        {
+            nodes[row.ID] = NodeOfRow(row);
+            EXPECT_NE(nodes[row.ID], nullptr);
+        }
+        return nodes;
+    }
+
+    void Measure(SQLUINTEGER id, const wxDateTime& time, const std::vector<double>& values)
+    {
+        std::unique_ptr<wxTreeNodeBase> node = MakeNode(id);
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(MachineOf(*node).AddMeasure(time, values, "route", "team", "Collector", 1));
+        ASSERT_TRUE(db->CommitTrans());
+    }
+};
+
+TEST_F(MachineFill, NodesOfOneTreeQueryShowWhatEachMachineShowsAlone)
+{
+    // A: measured, one point in warning; B: in alarm; C: no points; D: measured, in another tree.
+    const SQLUINTEGER a = StoreMachine("A", {Point("1"), Point("2")});
+    const SQLUINTEGER b = StoreMachine("B", {Point("1")});
+    const SQLUINTEGER c = StoreMachine("C", {});
+    const SQLUINTEGER d = StoreMachine("D", {Point("1")});
+    ASSERT_NE(d, 0u);
+    const wxDateTime march(15, wxDateTime::Mar, 2026, 9);
+    Measure(a, march, {2.0, 5.0});
+    Measure(b, march, {8.0});
+    Measure(d, march, {1.0});
+    Sql("UPDATE treetable SET TreeID=2 WHERE ID=?", wxDbParams().AddULong(d));
+
+    std::map<SQLUINTEGER, sShown> alone;
+    for (const SQLUINTEGER id : {a, b, c, d})
+    {
+        std::unique_ptr<wxTreeNodeBase> node = MakeNode(id);
+        ASSERT_NE(node, nullptr);
+        alone[id] = Shown(*node);
+    }
+    EXPECT_EQ(alone[a].values, (std::vector<double>{2.0, 5.0}));
+    EXPECT_EQ(alone[a].state, 2);
+    EXPECT_EQ(alone[b].state, 8);
+    EXPECT_EQ(alone[a].unit, "mm/s");
+
+    auto nodes = FillTree(hostTreeId);
+    ASSERT_EQ(nodes.size(), 3u);
+    for (const SQLUINTEGER id : {a, b, c})
+        EXPECT_TRUE(Shown(*nodes[id]) == alone[id]) << "machine " << alone[id].textId;
+
+    // A machine outside the host's query is read alone, while the host still stands in it.
+    std::unique_ptr<wxTreeNodeBase> other = NewNode();
+    ASSERT_TRUE(other->Init(nodeTypes.get(), host.get(), static_cast<int>(d), nullptr));
+    EXPECT_TRUE(Shown(*other) == alone[d]);
+}
+
+TEST_F(MachineFill, OnlyTheFirstNodeOfATreeReadsAndLaterNodesSeeChanges)
+{
+    std::vector<SQLUINTEGER> ids;
+    for (const char* textId : {"A", "B", "C", "D", "E"})
+        ids.push_back(StoreMachine(textId, {Point("1"), Point("2")}));
+    ASSERT_NE(ids.back(), 0u);
+    Measure(ids[0], wxDateTime(15, wxDateTime::Mar, 2026, 9), {1.0, 2.0});
+
+    const std::vector<wxDbVibroTr::Row> rows = QueryHost(hostTreeId);
+    ASSERT_EQ(rows.size(), ids.size());
+    std::vector<std::unique_ptr<wxTreeNodeBase>> nodes;
+    long afterFirst = -1;
+    {
+        StatementCounter counter;
+        for (const wxDbVibroTr::Row& row : rows)
+        {
+            nodes.push_back(NodeOfRow(row));
+            ASSERT_NE(nodes.back(), nullptr);
+            if (afterFirst < 0)
+                afterFirst = counter.statements;
+        }
+        EXPECT_GT(afterFirst, 0);
+        EXPECT_EQ(counter.statements, afterFirst) << "the later nodes ran statements of their own";
+    }
+
+    // Changed after the fill: a node made again from the same query reads its machine anew, as does
+    // every node of the next query.
+    Sql("UPDATE machinery SET TextID='A2' WHERE ID=?", wxDbParams().AddULong(ids[0]));
+    Measure(ids[0], wxDateTime(16, wxDateTime::Mar, 2026, 9), {9.0, 2.0});
+    std::unique_ptr<wxTreeNodeBase> again = NodeOfRow(rows[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Shown(*again).textId, "A2");
+    EXPECT_EQ(Shown(*again).state, 8);
+    auto refilled = FillTree(hostTreeId);
+    EXPECT_EQ(Shown(*refilled[ids[0]]).textId, "A2");
+    EXPECT_EQ(Shown(*refilled[ids[0]]).values, (std::vector<double>{9.0, 2.0}));
+}
+} // namespace
