@@ -50,6 +50,7 @@ void wxMachineFill::Read(wxDbVibroNT& nodeType, const wxDbVibroTr& host)
     reader.SetWhereClause("ID IN (SELECT ID FROM " + QuoteSqlIdentifier(host.GetTableName()) + " WHERE " +
                               (where.empty() ? wxString() : "(" + where + ") AND ") + "NodeTypeID=?)",
                           params);
+    reader.SetPrefetchFirstRow(true);
     if (!reader.Query())
         return;
     // A machine whose picture does not read ends the rows here; the rest read their own.

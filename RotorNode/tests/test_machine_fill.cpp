@@ -6,8 +6,8 @@
 #include "RotorNode/tests/machine_test_case.h"
 #include "testsupport/statement_counter.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace

@@ -133,7 +133,7 @@ bool wxDbMechanism::GetNext()
     m_unitText.clear();
     if (!wxDbTable::GetNext())
         return false;
-    if (++m_rowsSinceQuery == 2 && m_prefetchable && !Prefetch())
+    if (++m_rowsSinceQuery == m_prefetchFrom && m_prefetchable && !Prefetch())
         m_prefetch.reset();
     const bool result = ReadPicture();
     if (!TakePrefetched())

@@ -65,6 +65,8 @@ public:
     // measurement, the own tags and the unit of every machine of the query from a few statements run for
     // all of them at once; the first row (often the only one) is read machine by machine.
     bool Query(bool forUpdate = false, bool distinct = false) override;
+    // For a caller that takes every row: the first row comes from the prefetch as well.
+    void SetPrefetchFirstRow(bool first) { m_prefetchFrom = first ? 1 : 2; }
 
     // The next machine with its picture, points, vibration unit and last measurement; false at the end.
     bool GetNext();
@@ -277,8 +279,10 @@ private:
     double m_lastMax = 0;
     SQLINTEGER m_measureState = MECH_STATE_NONE;
 
-    // Rows fetched since the last Query, whether it may be prefetched, and what was prefetched.
+    // Rows fetched since the last Query, the row that prefetches, whether the query may be prefetched, and
+    // what was prefetched.
     int m_rowsSinceQuery = 0;
+    int m_prefetchFrom = 2;
     bool m_prefetchable = false;
     std::unique_ptr<sMechPrefetch> m_prefetch;
 };
