@@ -1,8 +1,9 @@
 // The equipment tree of a large plant as the main program fills it: 1,000 machines of 10 points each, every
-// machine with a measurement, made through RotorNodeu loaded from the program folder (one loader and node
-// per item, initialised on the row the tree read); and one state roll-up over them (each machine's state
-// refreshed from its measurements and stored, and the largest kept as the plant's). Goals: fill under 1 s,
-// roll-up under 1 s. Needs the private server: source DIR/env of scripts/dbserver first.
+// machine with a measurement and a spectrum of each point at its time, made through RotorNodeu loaded from
+// the program folder (one loader and node per item, initialised on the row the tree read); and one state
+// roll-up over them (each machine's state refreshed from its measurements and stored, and the largest kept
+// as the plant's). Goals: fill under 1 s, roll-up under 1 s. Needs the private server: source DIR/env of
+// scripts/dbserver first.
 
 #include "RotorNode/nodebase/treenodebase.h"
 #include "platform/odbc/connection.h"
@@ -23,6 +24,9 @@ constexpr unsigned pointsPerMachine = 10;
 constexpr unsigned firstId = 900001;
 constexpr unsigned benchTree = 9901;
 constexpr unsigned machineType = 9904;
+// Every point keeps spectra: the newest measurement has one of each point, of an archive's usual size.
+constexpr unsigned spectrumTags = 100000;
+constexpr unsigned spectrumBytes = 8192;
 
 class NodeLoader : public DLLFactory<FactoryBase<wxTreeNodeBase>>
 {
@@ -59,6 +63,8 @@ void Clear(wxDb& db)
          {wxString::Format("DELETE FROM treetable WHERE TreeID=%u", benchTree),
           wxString::Format("DELETE FROM nodetypes WHERE ID=%u", machineType),
           "DELETE FROM archivescalar WHERE TAGID IN (SELECT ID FROM tags WHERE EquipmentID " + machinesOf +
+              ")",
+          "DELETE FROM archivevector WHERE TAGID IN (SELECT ID FROM tags WHERE EquipmentID " + machinesOf +
               ")",
           "DELETE FROM tags WHERE EquipmentID " + machinesOf,
           "DELETE FROM mechpoints WHERE mech_id " + machinesOf,
@@ -98,7 +104,9 @@ bool Seed(wxDb& db)
             const double value = 1.0 + 0.4 * p + (m % 7) * 0.1;
             largest = std::max(largest, value);
             tags.push_back(wxString::Format("(%u, %u, %u, '%u_V_%u')", tagId, m, m, m, p));
-            points.push_back(wxString::Format("(%u, %u, 'Point %u', '%u')", m, tagId, p + 1, p + 1));
+            tags.push_back(wxString::Format("(%u, %u, 0, '%u_V_%uS')", tagId + spectrumTags, m, m, p));
+            points.push_back(wxString::Format("(%u, %u, %u, 'Point %u', '%u')", m, tagId,
+                                              tagId + spectrumTags, p + 1, p + 1));
             scalars.push_back(wxString::Format("('2026-03-15 09:00:00', %u, %.2f, %d)", tagId, value,
                                                value > 7.1   ? 8
                                                : value > 4.5 ? 2
@@ -117,9 +125,13 @@ bool Seed(wxDb& db)
         InsertRows(db, "INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES",
                    analog) &&
         InsertRows(db, "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES", tags) &&
-        InsertRows(db, "INSERT INTO mechpoints (mech_id, tag_id, Name, TextID) VALUES", points) &&
+        InsertRows(db, "INSERT INTO mechpoints (mech_id, tag_id, sp_tag_id, Name, TextID) VALUES", points) &&
         InsertRows(db, "INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES", scalars) &&
-        InsertRows(db, "INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES", measures);
+        InsertRows(db, "INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES", measures) &&
+        BenchRun(db, wxString::Format("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value) SELECT "
+                                      "sp_tag_id, '2026-03-15 09:00:00', 0, %u, REPEAT('s', %u) FROM "
+                                      "mechpoints WHERE mech_id BETWEEN %u AND %u",
+                                      spectrumBytes, spectrumBytes, firstId, firstId + machines - 1));
     return seeded;
 }
 

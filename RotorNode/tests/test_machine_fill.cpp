@@ -18,13 +18,14 @@ struct sShown
     wxString textId;
     std::vector<wxString> points;
     std::vector<double> values;
+    std::vector<SQLINTEGER> states;
     int state = 0;
     wxString value;
     wxString unit;
     bool operator==(const sShown& other) const
     {
         return textId == other.textId && points == other.points && values == other.values &&
-               state == other.state && value == other.value && unit == other.unit;
+               states == other.states && state == other.state && value == other.value && unit == other.unit;
     }
 };
 
@@ -42,6 +43,7 @@ protected:
             shown.points.push_back(machine.GetPoint(i).name);
         for (const double value : machine.GetLastValues())
             shown.values.push_back(std::isnan(value) ? -1 : value);
+        shown.states = machine.GetLastStates();
         shown.state = node.GetState();
         shown.value = node.GetValueText();
         shown.unit = node.GetUnitText();
@@ -93,20 +95,34 @@ protected:
 
 TEST_F(MachineFill, NodesOfOneTreeQueryShowWhatEachMachineShowsAlone)
 {
-    // A: measured, one point in warning; B: in alarm; C: no points; D: measured, in another tree.
+    // A: measured, one point in warning; B: in alarm; C: no points, an own tag in alarm; D: measured, in
+    // another tree; E: normal values, a spectrum in alarm and one without data in warning.
     const SQLUINTEGER a = StoreMachine("A", {Point("1"), Point("2")});
     const SQLUINTEGER b = StoreMachine("B", {Point("1")});
     const SQLUINTEGER c = StoreMachine("C", {});
     const SQLUINTEGER d = StoreMachine("D", {Point("1")});
-    ASSERT_NE(d, 0u);
+    const SQLUINTEGER e = StoreMachine("E", {Point("1"), Point("2")});
+    ASSERT_NE(e, 0u);
     const wxDateTime march(15, wxDateTime::Mar, 2026, 9);
     Measure(a, march, {2.0, 5.0});
     Measure(b, march, {8.0});
     Measure(d, march, {1.0});
+    Measure(e, march, {1.0, 1.0});
     Sql("UPDATE treetable SET TreeID=2 WHERE ID=?", wxDbParams().AddULong(d));
+    Sql("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value) VALUES (?, '2026-03-15 09:00:00', 8, "
+        "2, "
+        "x'0102'), (?, '2026-03-15 09:00:00', 2, 0, NULL)",
+        wxDbParams()
+            .AddULong(TagId(wxString::Format("%u_V_0S", e)))
+            .AddULong(TagId(wxString::Format("%u_V_1S", e))));
+    Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (7001, ?, 'Oil temperature')",
+        wxDbParams().AddULong(c));
+    Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-03-01 00:00:00', 7001, 90, "
+        "8), "
+        "('2026-02-01 00:00:00', 7001, 40, 0)");
 
     std::map<SQLUINTEGER, sShown> alone;
-    for (const SQLUINTEGER id : {a, b, c, d})
+    for (const SQLUINTEGER id : {a, b, c, d, e})
     {
         std::unique_ptr<wxTreeNodeBase> node = MakeNode(id);
         ASSERT_NE(node, nullptr);
@@ -115,11 +131,14 @@ TEST_F(MachineFill, NodesOfOneTreeQueryShowWhatEachMachineShowsAlone)
     EXPECT_EQ(alone[a].values, (std::vector<double>{2.0, 5.0}));
     EXPECT_EQ(alone[a].state, 2);
     EXPECT_EQ(alone[b].state, 8);
+    EXPECT_EQ(alone[c].state, 8);
+    EXPECT_EQ(alone[e].states, (std::vector<SQLINTEGER>{8, 0}));
+    EXPECT_EQ(alone[e].state, 8);
     EXPECT_EQ(alone[a].unit, "mm/s");
 
     auto nodes = FillTree(hostTreeId);
-    ASSERT_EQ(nodes.size(), 3u);
-    for (const SQLUINTEGER id : {a, b, c})
+    ASSERT_EQ(nodes.size(), 4u);
+    for (const SQLUINTEGER id : {a, b, c, e})
         EXPECT_TRUE(Shown(*nodes[id]) == alone[id]) << "machine " << alone[id].textId;
 
     // A machine outside the host's query is read alone, while the host still stands in it.

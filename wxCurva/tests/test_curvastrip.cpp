@@ -294,12 +294,14 @@ TEST_F(StripWindowTest, ComesBackFromItsStoredGroup)
 TEST_F(StripWindowTest, GridFollowsOnceASecondAndEndsOnTheLastStep)
 {
     wxStripWindow* window = MakeWindow();
-    // The burst must fall within one second; a busy machine may need another try.
+    // The burst must fall within one second; a busy machine may need another try, which starts in a
+    // second after the one its predecessor ended in (the grid took that one's steps).
     bool withinASecond = false;
+    long lastSecond = 0;
     for (int attempt = 0; attempt < 5 && !withinASecond; ++attempt)
     {
         window->StripChart().ResetHist();
-        while (wxGetUTCTimeMillis() % 1000 > 100)
+        while (wxGetUTCTime() <= lastSecond || wxGetUTCTimeMillis() % 1000 > 100)
             wxMilliSleep(5);
         const long second = wxGetUTCTime();
         Pump(0);
@@ -310,7 +312,8 @@ TEST_F(StripWindowTest, GridFollowsOnceASecondAndEndsOnTheLastStep)
             const double values[] = {1.0 * s, 2.0 * s, 3.0 * s};
             ASSERT_TRUE(window->AddStep(s, values, 3));
         }
-        withinASecond = wxGetUTCTime() == second;
+        lastSecond = wxGetUTCTime();
+        withinASecond = lastSecond == second;
     }
     ASSERT_TRUE(withinASecond);
     EXPECT_EQ("1.0", Val(window, 0));

@@ -1,6 +1,7 @@
 #include "wxDbVibro/plant/db_mechanism.h"
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivescalar.h"
 #include "wxDbVibro/archive/db_archivevector.h"
@@ -48,19 +49,9 @@ wxDbMechMeas& wxDbMechanism::MeasureWriter()
     return Opened(m_measureWriter, GetDb(), true);
 }
 
-wxDbVibroAs& wxDbMechanism::ScalarReader()
-{
-    return Opened(m_scalarReader, GetDb(), false);
-}
-
 wxDbVibroAs& wxDbMechanism::ScalarWriter()
 {
     return Opened(m_scalarWriter, GetDb(), true);
-}
-
-wxDbVibroAv& wxDbMechanism::VectorReader()
-{
-    return Opened(m_vectorReader, GetDb(), false);
 }
 
 wxDbVibroAv& wxDbMechanism::VectorWriter()
@@ -152,7 +143,6 @@ void wxDbMechanism::ReleaseReaders()
     // (the prepared statements wait in the connection's cache for the next machine's reads).
     for (wxDbTable* table :
          {static_cast<wxDbTable*>(m_pointsTable.get()), static_cast<wxDbTable*>(m_measureReader.get()),
-          static_cast<wxDbTable*>(m_scalarReader.get()), static_cast<wxDbTable*>(m_vectorReader.get()),
           static_cast<wxDbTable*>(m_tagReader.get())})
     {
         if (table)
@@ -469,36 +459,86 @@ bool wxDbMechanism::BandState(wxVectorData& vector, const sLevelSet& levels, cha
 bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<double>* values,
                                          std::vector<SQLINTEGER>* states)
 {
-    wxDbVibroAs& scalars = ScalarReader();
-    const size_t n = m_points.size();
     const SQL_TIMESTAMP_STRUCT stamp = Stamp(time);
-    // The scalar rows of all points in one statement: a machine is read in a few round trips.
-    std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
-    if (n > 0)
+    sPointRows rows;
+    ReadPointRows(&stamp, false, rows);
+    return TakeMeasurementRows(rows.scalars, rows.spectra, values, states);
+}
+
+bool wxDbMechanism::ReadPointRows(const SQL_TIMESTAMP_STRUCT* stamp, bool ownTags, sPointRows& rows)
+{
+    // Rows of three kinds in one round trip: 0 a point's scalar row, 1 a point's spectrum (only its state
+    // crosses: a condition on its data would make the server read every spectrum), 2 an own tag.
+    wxString sql;
+    wxDbParams params;
+    const auto addPart =
+        [&sql, &params, stamp](const wxString& select, const wxString& tags, const wxDbParams& tagParams)
     {
-        wxString where = "Time=? AND TAGID IN (";
-        wxDbParams params;
-        params.AddTimestamp(stamp);
-        for (size_t i = 0; i < n; ++i)
+        if (tags.empty())
+            return;
+        sql << (sql.empty() ? "" : " UNION ALL ") << select << tags << ")";
+        params.AddTimestamp(*stamp);
+        params.Append(tagParams);
+    };
+    if (stamp)
+    {
+        wxString values, spectra;
+        wxDbParams valueParams, spectrumParams;
+        for (const sMechPoint& point : m_points)
         {
-            where << (i ? ",?" : "?");
-            params.AddULong(m_points[i].tagId);
+            values << (values.empty() ? "?" : ",?");
+            valueParams.AddULong(point.tagId);
+            if (point.spTagId == 0)
+                continue;
+            spectra << (spectra.empty() ? "?" : ",?");
+            spectrumParams.AddULong(point.spTagId);
         }
-        scalars.SetWhereClause(where + ")", params);
-        if (scalars.Query())
-        {
-            while (scalars.GetNext())
-                rows.emplace(scalars.TAGID, std::make_pair(scalars.Value, scalars.StateID));
-        }
+        addPart("SELECT 0, TAGID, Value, StateID, ID FROM archivescalar WHERE Time=? AND TAGID IN (", values,
+                valueParams);
+        addPart("SELECT 1, TAGID, 0, StateID, ID FROM archivevector WHERE Size > 0 AND Time=? AND TAGID IN (",
+                spectra, spectrumParams);
     }
-    return TakeMeasurementRows(rows, stamp, values, states);
+    if (ownTags)
+    {
+        // Beside the route tags, named with the machine ID, "_V_" and a suffix.
+        sql << (sql.empty() ? "" : " UNION ALL ")
+            << "SELECT 2, t.ID, 0, (SELECT s.StateID FROM archivescalar s WHERE s.TAGID = t.ID "
+               "ORDER BY s.Time DESC LIMIT 1), t.ID FROM tags t "
+               "WHERE t.EquipmentID=? AND t.ShortName NOT LIKE ?";
+        params.AddULong(ID).AddText(wxString::Format("%u\\_V\\_%%", ID));
+    }
+    if (sql.empty())
+        return true;
+    wxDbStatement statement(*GetDb());
+    if (!statement.ExecSql(sql + " ORDER BY 1, 5", params))
+        return false;
+    while (statement.Fetch())
+    {
+        SQLINTEGER kind = 0;
+        SQLUINTEGER tag = 0;
+        double value = 0;
+        SQLUINTEGER state = 0;
+        SQLLEN length = 0;
+        SQLLEN stateLength = 0;
+        if (!statement.GetData(1, SQL_C_SLONG, &kind, sizeof(kind), &length) ||
+            !statement.GetData(2, SQL_C_ULONG, &tag, sizeof(tag), &length) ||
+            !statement.GetData(3, SQL_C_DOUBLE, &value, sizeof(value), &length) ||
+            !statement.GetData(4, SQL_C_ULONG, &state, sizeof(state), &stateLength))
+            return false;
+        if (kind == 0)
+            rows.scalars.emplace(tag, std::make_pair(value, state));
+        else if (kind == 1)
+            rows.spectra.emplace(tag, state);
+        else if (stateLength != SQL_NULL_DATA)
+            rows.ownStates.push_back(static_cast<SQLINTEGER>(state));
+    }
+    return true;
 }
 
 bool wxDbMechanism::TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>>& rows,
-                                        const SQL_TIMESTAMP_STRUCT& stamp, std::vector<double>* values,
-                                        std::vector<SQLINTEGER>* states)
+                                        const std::map<SQLUINTEGER, SQLUINTEGER>& spectra,
+                                        std::vector<double>* values, std::vector<SQLINTEGER>* states)
 {
-    wxDbVibroAv& vectors = VectorReader();
     const size_t n = m_points.size();
     if (values && values->size() < n)
         values->resize(n, 0);
@@ -514,17 +554,12 @@ bool wxDbMechanism::TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<do
         {
             value = row->second.first;
             state = static_cast<SQLINTEGER>(row->second.second);
-            if (m_points[i].spTagId > 0)
+            const auto spectrum = m_points[i].spTagId > 0 ? spectra.find(m_points[i].spTagId) : spectra.end();
+            if (spectrum != spectra.end() && spectrum->second < 16 && spectrum->second > row->second.second)
             {
-                vectors.SetWhereClause("Time=? AND TAGID=?",
-                                       wxDbParams().AddTimestamp(stamp).AddULong(m_points[i].spTagId));
-                if (vectors.Query() && vectors.GetNext() && vectors.StateID < 16 &&
-                    vectors.StateID > row->second.second)
-                {
-                    state = static_cast<SQLINTEGER>(vectors.StateID);
-                    if (state > m_measureState)
-                        m_measureState = state;
-                }
+                state = static_cast<SQLINTEGER>(spectrum->second);
+                if (state > m_measureState)
+                    m_measureState = state;
             }
             counted = true;
         }
@@ -550,45 +585,30 @@ void wxDbMechanism::ResetLastMeasurement()
 bool wxDbMechanism::LoadLastMeasurement()
 {
     ResetLastMeasurement();
-    bool result = false;
     wxDbMechMeas& last = MeasureReader();
     last.SetWhereClause("MechID=?", wxDbParams().AddULong(ID));
     // Only the newest row crosses: the driver would read the machine's whole history into memory.
     last.SetOrderByClause("Time DESC LIMIT 1");
-    if (last.Query() && last.GetNext())
-    {
+    const bool measured = last.Query() && last.GetNext();
+    if (measured)
         TakeLastMeasurement(last);
-        result = GetMeasurementValues(m_lastTime, &m_lastValues, &m_lastStates);
-    }
     last.SetOrderByClause(wxString());
 
-    // The machine's own tags beside the route tags (named with the machine ID, "_V_" and a suffix).
-    wxDbVibroTg& tags = TagReader();
-    tags.SetWhereClause("EquipmentID=? AND ShortName NOT LIKE ?",
-                        wxDbParams().AddULong(ID).AddText(wxString::Format("%u\\_V\\_%%", ID)));
-    if (!tags.Query())
-        return result;
-    std::vector<SQLUINTEGER> own;
-    while (tags.GetNext())
-        own.push_back(tags.ID);
-    TakeOwnTagStates(own);
+    const SQL_TIMESTAMP_STRUCT stamp = Stamp(m_lastTime);
+    sPointRows rows;
+    if (!ReadPointRows(measured ? &stamp : nullptr, true, rows))
+        return false;
+    const bool result =
+        measured && TakeMeasurementRows(rows.scalars, rows.spectra, &m_lastValues, &m_lastStates);
+    TakeOwnTagStates(rows.ownStates);
     return result;
 }
 
-void wxDbMechanism::TakeOwnTagStates(const std::vector<SQLUINTEGER>& tagIds)
+void wxDbMechanism::TakeOwnTagStates(const std::vector<SQLINTEGER>& states)
 {
-    if (tagIds.empty())
-        return;
-    wxDbVibroAs& scalars = ScalarReader();
-    scalars.SetOrderByClause("Time DESC LIMIT 1");
-    for (const SQLUINTEGER tagId : tagIds)
+    for (const SQLINTEGER state : states)
     {
-        scalars.SetWhereClause("TAGID=?", wxDbParams().AddULong(tagId));
-        if (!scalars.Query() || !scalars.GetNext())
-            continue;
-        const SQLINTEGER state = static_cast<SQLINTEGER>(scalars.StateID);
         if (state < 16 && (state > m_measureState || m_measureState >= 16))
             m_measureState = state;
     }
-    scalars.SetOrderByClause(wxString());
 }

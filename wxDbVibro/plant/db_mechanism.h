@@ -234,12 +234,26 @@ private:
     bool Prefetch();
     // The current machine's parts from the prefetch; false when the machine is not in it.
     bool TakePrefetched();
-    // The values of the points from scalar rows by tag at stamp, and the states of their spectra.
+    // The values of the points from scalar rows by tag, raised to the states of their spectra (by tag) where
+    // those are higher level states.
     bool TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>>& rows,
-                             const SQL_TIMESTAMP_STRUCT& stamp, std::vector<double>* values,
+                             const std::map<SQLUINTEGER, SQLUINTEGER>& spectra, std::vector<double>* values,
                              std::vector<SQLINTEGER>* states);
-    // The state of the newest scalar row of each own tag into the measurement state.
-    void TakeOwnTagStates(const std::vector<SQLUINTEGER>& tagIds);
+    // What a measurement of the machine shows beside its row: the scalar rows of the points by tag, the
+    // states of the points' spectra by tag (a spectrum without data counts as none), and the state of the
+    // newest scalar row of each own tag that has one.
+    struct sPointRows
+    {
+        std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> scalars;
+        std::map<SQLUINTEGER, SQLUINTEGER> spectra;
+        std::vector<SQLINTEGER> ownStates;
+    };
+    // The point rows at stamp (none when stamp is null) and, when ownTags is true, the own tags' states, in
+    // one statement; false when it failed.
+    bool ReadPointRows(const SQL_TIMESTAMP_STRUCT* stamp, bool ownTags, sPointRows& rows);
+    // The own tags' states into the measurement state: a level state replaces one that is not, a higher
+    // level state a lower one.
+    void TakeOwnTagStates(const std::vector<SQLINTEGER>& states);
     void ResetLastMeasurement();
     bool CheckValues(const std::vector<double>& values) const;
     // Inserts the scalar row of point i; value and state given.
@@ -250,18 +264,14 @@ private:
     // the server about its schema, which would cost more than the reads of a machine.
     wxDbMechMeas& MeasureReader();
     wxDbMechMeas& MeasureWriter();
-    wxDbVibroAs& ScalarReader();
     wxDbVibroAs& ScalarWriter();
-    wxDbVibroAv& VectorReader();
     wxDbVibroAv& VectorWriter();
     wxDbVibroTg& TagReader();
     wxDbVibroGrEx& GroupReader();
 
     std::unique_ptr<wxDbMechMeas> m_measureReader;
     std::unique_ptr<wxDbMechMeas> m_measureWriter;
-    std::unique_ptr<wxDbVibroAs> m_scalarReader;
     std::unique_ptr<wxDbVibroAs> m_scalarWriter;
-    std::unique_ptr<wxDbVibroAv> m_vectorReader;
     std::unique_ptr<wxDbVibroAv> m_vectorWriter;
     std::unique_ptr<wxDbVibroTg> m_tagReader;
     std::unique_ptr<wxDbVibroGrEx> m_groupReader;

@@ -8,9 +8,7 @@
 #include "platform/odbc/identifier.h"
 #include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
-#include "wxDbVibro/archive/db_archivescalar.h"
 #include "wxDbVibro/plant/db_taggroups.h"
-#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_units.h"
 #include "wxDbVibro/routes/db_resource.h"
 
@@ -92,14 +90,15 @@ bool wxDbMechanism::Prefetch()
         row.resourceAt = last.ResourceAt;
     }
 
-    // The point values at each machine's newest time, joined on the server.
-    if (!statement.ExecSql(
-            "SELECT s.TAGID, s.Time, s.Value, s.StateID FROM (SELECT MechID, MAX(Time) AS t FROM " +
-                measures + " WHERE MechID IN (" + ids + ") GROUP BY MechID) l JOIN " +
-                QuoteSqlIdentifier(points.GetTableName()) + " p ON p.mech_id = l.MechID JOIN " +
-                QuoteSqlIdentifier(ScalarReader().GetTableName()) +
-                " s ON s.TAGID = p.tag_id AND s.Time = l.t",
-            params))
+    // The point values at each machine's newest time, joined on the server in this order: machines share
+    // times, and a join led by the archive would pair each of its rows with every machine of that time.
+    const wxString newest = "(SELECT MechID, MAX(Time) AS t FROM " + measures + " WHERE MechID IN (" + ids +
+                            ") GROUP BY MechID) l";
+    const wxString pointsTable = QuoteSqlIdentifier(points.GetTableName());
+    if (!statement.ExecSql("SELECT STRAIGHT_JOIN s.TAGID, s.Time, s.Value, s.StateID FROM " + newest +
+                               " JOIN " + pointsTable + " p ON p.mech_id = l.MechID " +
+                               "JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t",
+                           params))
         return false;
     while (statement.Fetch())
     {
@@ -121,18 +120,50 @@ bool wxDbMechanism::Prefetch()
         }
     }
 
-    // The machines' own tags beside the route tags (named with the machine ID, "_V_" and a suffix).
-    wxDbVibroTg& tags = TagReader();
-    tags.SetWhereClause("EquipmentID IN (" + ids +
-                            ") AND ShortName NOT LIKE CONCAT(EquipmentID, '!_V!_%') ESCAPE '!'",
-                        params);
-    if (!tags.Query())
+    // The states of the points' spectra at each machine's newest time, as ReadPointRows reads them.
+    if (!statement.ExecSql("SELECT STRAIGHT_JOIN l.MechID, v.TAGID, v.Time, v.StateID FROM " + newest +
+                               " JOIN " + pointsTable + " p ON p.mech_id = l.MechID AND p.sp_tag_id > 0 " +
+                               "JOIN archivevector v ON v.TAGID = p.sp_tag_id AND v.Time = l.t " +
+                               "WHERE v.Size > 0 ORDER BY v.ID",
+                           params))
         return false;
-    while (tags.GetNext())
+    while (statement.Fetch())
     {
-        const auto machine = machines.find(tags.EquipmentID);
-        if (machine != machines.end())
-            machine->second.ownTags.push_back(tags.ID);
+        SQLUINTEGER id = 0;
+        SQLUINTEGER tag = 0;
+        SQL_TIMESTAMP_STRUCT time{};
+        SQLUINTEGER state = 0;
+        SQLLEN length = 0;
+        if (!statement.GetData(1, SQL_C_ULONG, &id, sizeof(id), &length) ||
+            !statement.GetData(2, SQL_C_ULONG, &tag, sizeof(tag), &length) ||
+            !statement.GetData(3, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
+            !statement.GetData(4, SQL_C_ULONG, &state, sizeof(state), &length))
+            return false;
+        const auto machine = machines.find(id);
+        if (machine != machines.end() && machine->second.measured && SameStamp(machine->second.time, time))
+            machine->second.spectra.emplace(tag, state);
+    }
+
+    // The machines' own tags beside the route tags (named with the machine ID, "_V_" and a suffix), with
+    // the state of each one's newest scalar row.
+    if (!statement.ExecSql(wxString("SELECT t.EquipmentID, (SELECT s.StateID FROM archivescalar s ") +
+                               "WHERE s.TAGID = t.ID ORDER BY s.Time DESC LIMIT 1) FROM tags t " +
+                               "WHERE t.EquipmentID IN (" + ids + ") " +
+                               "AND t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'",
+                           params))
+        return false;
+    while (statement.Fetch())
+    {
+        SQLUINTEGER id = 0;
+        SQLINTEGER state = 0;
+        SQLLEN length = 0;
+        SQLLEN stateLength = 0;
+        if (!statement.GetData(1, SQL_C_ULONG, &id, sizeof(id), &length) ||
+            !statement.GetData(2, SQL_C_SLONG, &state, sizeof(state), &stateLength))
+            return false;
+        const auto machine = machines.find(id);
+        if (machine != machines.end() && stateLength != SQL_NULL_DATA)
+            machine->second.ownStates.push_back(state);
     }
 
     // The vibration group of each machine is named with its ID and "_V"; the first row of a name counts.
@@ -191,9 +222,9 @@ bool wxDbMechanism::TakePrefetched()
         m_lastMax = machine.maxValue;
         m_measureState = static_cast<SQLINTEGER>(machine.state);
         m_lastResourceAt = machine.resourceAt;
-        TakeMeasurementRows(machine.rows, DateTimeToColumn(m_lastTime), &m_lastValues, &m_lastStates);
+        TakeMeasurementRows(machine.rows, machine.spectra, &m_lastValues, &m_lastStates);
     }
-    TakeOwnTagStates(machine.ownTags);
+    TakeOwnTagStates(machine.ownStates);
     m_unitText = machine.unit;
     return true;
 }

@@ -23,7 +23,10 @@ struct sMechPrefetch
         SQLINTEGER resourceAt = 0;
         // The scalar rows of the points at the last measurement's time, by tag.
         std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
-        std::vector<SQLUINTEGER> ownTags;
+        // The states of the points' spectra at that time, by tag.
+        std::map<SQLUINTEGER, SQLUINTEGER> spectra;
+        // The states of the newest scalar rows of the own tags that have one.
+        std::vector<SQLINTEGER> ownStates;
         bool unitRead = false;
         wxString unit;
     };
