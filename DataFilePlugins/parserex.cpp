@@ -1,6 +1,7 @@
 #include "DataFilePlugins/parserex.h"
 
 #include "DataFilePlugins/datatypes.h"
+#include "DataFilePlugins/parserex_opcodes.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,15 +12,6 @@
 
 namespace
 {
-enum Opcode
-{
-    OP_PUSH_CONST = 0,
-    OP_PUSH_VAR = 1,
-    OP_CALL = 2,
-    OP_JUMP_IF_ZERO = 3,
-    OP_END = 4,
-};
-
 thread_local ParserEx* g_evaluating = nullptr;
 
 // Makes the parser the one evaluating on this thread, and puts back the one before (an engine's channel

@@ -3,6 +3,7 @@
 #include "DataFilePlugins/parserex.h"
 
 #include "DataFilePlugins/datatypes.h"
+#include "DataFilePlugins/parserex_opcodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +12,6 @@
 
 namespace
 {
-enum Opcode
-{
-    OP_PUSH_CONST = 0,
-    OP_PUSH_VAR = 1,
-    OP_CALL = 2,
-    OP_JUMP_IF_ZERO = 3,
-    OP_END = 4,
-};
-
 double Add(double a, double b)
 {
     return a + b;

@@ -35,20 +35,6 @@ namespace
 // The trees of this type are the equipment trees of the main window.
 constexpr int equipmentTreeType = 2;
 
-long SettingLong(const wxString& name, long defaultValue)
-{
-    const wxVariant value = wxSettingsUI::GetValue(name);
-    long number = defaultValue;
-    return value.IsNull() || !value.Convert(&number) ? defaultValue : number;
-}
-
-bool SettingBool(const wxString& name, bool defaultValue)
-{
-    const wxVariant value = wxSettingsUI::GetValue(name);
-    bool on = defaultValue;
-    return value.IsNull() || !value.Convert(&on) ? defaultValue : on;
-}
-
 // One text of the driver's data-source information; empty when the driver has none.
 wxString InfoText(wxDb& db, SQLUSMALLINT type)
 {
@@ -134,9 +120,9 @@ void wxDbConfigFrame::BuildRibbon()
     m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS |
                                    wxRIBBON_BAR_SHOW_HELP_BUTTON);
-    const int iconSize = static_cast<int>(SettingLong("Tools icon size", 16));
-    const bool showText = SettingBool("Tools text show", false);
-    if (SettingLong("Ribbon bar style", 0) == 1)
+    const int iconSize = static_cast<int>(wxSettingsUI::GetLong("Tools icon size", 16));
+    const bool showText = wxSettingsUI::GetBool("Tools text show", false);
+    if (wxSettingsUI::GetLong("Ribbon bar style", 0) == 1)
         m_ribbon->SetArtProvider(new wxRibbonAUIArtProvider);
     else
     {
@@ -207,7 +193,7 @@ void wxDbConfigFrame::BuildRibbon()
                            b.id == ID_MAIN_EDIT_MODE ? wxRIBBON_BUTTON_TOGGLE : wxRIBBON_BUTTON_NORMAL);
         }
         if (wxString(p.panel) == "Routes" &&
-            (SettingLong("Default collector", 0) == 0 || !SettingBool("Vibration", true)))
+            (wxSettingsUI::GetLong("Default collector", 0) == 0 || !wxSettingsUI::GetBool("Vibration", true)))
         {
             bar->EnableButton(ID_MAIN_ROUTE_LOAD, false);
             bar->EnableButton(ID_MAIN_ROUTE_UNLOAD, false);
@@ -331,7 +317,7 @@ bool wxDbConfigFrame::AddTrees()
 size_t wxDbConfigFrame::AddTreePage()
 {
     wxDb* db = m_connection->GetDb();
-    const int iconSize = static_cast<int>(SettingLong("Tree icon size", 16));
+    const int iconSize = static_cast<int>(wxSettingsUI::GetLong("Tree icon size", 16));
     auto treeTable = std::make_unique<wxDbVibroTr>(db, DbCharToString(*m_trees, m_trees->TableName), true);
     auto* tree =
         new wxDbTree(m_trees.get(), m_nodetypes.get(), m_images.get(), std::move(treeTable), m_notebook,

@@ -48,11 +48,7 @@ int wxAdvFrame::GetBorderCorrection()
 
 bool wxAdvFrame::IsSettingOn(const wxString& name)
 {
-    const wxVariant value = wxSettingsUI::GetValue(name);
-    if (value.IsNull())
-        return false;
-    bool on = false;
-    return value.Convert(&on) && on;
+    return wxSettingsUI::GetBool(name, false);
 }
 
 bool wxAdvFrame::Show(bool show)

@@ -10,23 +10,6 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/sizer.h>
 
-namespace
-{
-long SettingLong(const wxString& name, long defaultValue)
-{
-    const wxVariant value = wxSettingsUI::GetValue(name);
-    long number = defaultValue;
-    return value.IsNull() || !value.Convert(&number) ? defaultValue : number;
-}
-
-bool SettingBool(const wxString& name, bool defaultValue)
-{
-    const wxVariant value = wxSettingsUI::GetValue(name);
-    bool on = defaultValue;
-    return value.IsNull() || !value.Convert(&on) ? defaultValue : on;
-}
-} // namespace
-
 // Ribbon clicks reach the report window as menu commands of the same id.
 #define EVT_RIBBON_COMMAND(id, handler)                                                                      \
     wx__DECLARE_EVT1(wxEVT_RIBBONBUTTONBAR_CLICKED, id, wxCommandEventHandler(handler))
@@ -48,13 +31,13 @@ wxHTMLFrame::wxHTMLFrame(wxWindow* parent, const wxString& title, const wxString
     CreateStatusBar(2);
     SetStatusText(wxFileName(reportFile).GetFullName(), 1);
 
-    const int iconSize = static_cast<int>(SettingLong("Tools icon size", 16));
-    const bool showText = SettingBool("Tools text show", false);
+    const int iconSize = static_cast<int>(wxSettingsUI::GetLong("Tools icon size", 16));
+    const bool showText = wxSettingsUI::GetBool("Tools text show", false);
     const wxSize icon(iconSize, iconSize);
     m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS |
                                    wxRIBBON_BAR_SHOW_HELP_BUTTON);
-    if (SettingLong("Ribbon bar style", 0) == 1)
+    if (wxSettingsUI::GetLong("Ribbon bar style", 0) == 1)
         m_ribbon->SetArtProvider(new wxRibbonAUIArtProvider);
     else
         m_ribbon->SetArtProvider(new wxRibbonMSWArtProvider);

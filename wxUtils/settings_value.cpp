@@ -12,3 +12,17 @@ wxVariant wxSettingsUI::GetValue(const wxString& name, wxConfigBase* config)
     const wxString text = source->Read(name, wxString());
     return text.empty() ? wxVariant() : wxVariant(text);
 }
+
+long wxSettingsUI::GetLong(const wxString& name, long defaultValue, wxConfigBase* config)
+{
+    const wxVariant value = GetValue(name, config);
+    long number = defaultValue;
+    return value.IsNull() || !value.Convert(&number) ? defaultValue : number;
+}
+
+bool wxSettingsUI::GetBool(const wxString& name, bool defaultValue, wxConfigBase* config)
+{
+    const wxVariant value = GetValue(name, config);
+    bool on = defaultValue;
+    return value.IsNull() || !value.Convert(&on) ? defaultValue : on;
+}

@@ -33,6 +33,10 @@ public:
 
     // The stored text of entry name as a string variant; a null variant when it is missing or empty.
     static wxVariant GetValue(const wxString& name, wxConfigBase* config = nullptr);
+    // The stored value of entry name as a number or a flag; defaultValue when it is missing, empty or not
+    // one.
+    static long GetLong(const wxString& name, long defaultValue, wxConfigBase* config = nullptr);
+    static bool GetBool(const wxString& name, bool defaultValue, wxConfigBase* config = nullptr);
 
 protected:
     wxSettingsDlg* GetDialog() const { return m_dialog.get(); }

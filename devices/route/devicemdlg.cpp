@@ -112,6 +112,21 @@ void wxDeviceMDlg::Yield()
     wxSafeYield(nullptr, true);
 }
 
+bool wxDeviceMDlg::OpenReady()
+{
+    if (!m_device->Open())
+    {
+        SetState(_("Open device error!!!"));
+        return false;
+    }
+    SetState(_("Check device ..."));
+    Yield();
+    if (m_device->CheckReady())
+        return true;
+    SetState(_("Device isn't ready!!!"));
+    return false;
+}
+
 void wxDeviceMDlg::OnStart(wxCommandEvent&)
 {
     wxWindow* start = FindWindow(wxID_OK);
@@ -122,15 +137,9 @@ void wxDeviceMDlg::OnStart(wxCommandEvent&)
     SetState(_("Open device ..."));
     Yield();
     wxMilliSleep(100);
-    if (!m_device->Open())
-        SetState(_("Open device error!!!"));
-    else
+    if (OpenReady())
     {
-        SetState(_("Check device ..."));
-        Yield();
-        if (!m_device->CheckReady())
-            SetState(_("Device isn't ready!!!"));
-        else if (m_loadMode)
+        if (m_loadMode)
             LoadRoutes();
         else if (m_delete)
             // Clearing is offered only once the host holds the measurements, so a failed store loses none.
@@ -210,19 +219,8 @@ void wxDeviceMDlg::OnDone(wxCommandEvent&)
 void wxDeviceMDlg::OnDelete(wxCommandEvent&)
 {
     m_setup->Disable();
-    if (!m_device->Open())
-        SetState(_("Open device error!!!"));
-    else
-    {
-        SetState(_("Check device ..."));
-        Yield();
-        if (!m_device->CheckReady())
-            SetState(_("Device isn't ready!!!"));
-        else if (m_device->DeleteRoutes(0))
-            SetState(_("Device was cleared!"));
-        else
-            SetState(_("Device clearing error!!!"));
-    }
+    if (OpenReady())
+        SetState(m_device->DeleteRoutes(0) ? _("Device was cleared!") : _("Device clearing error!!!"));
     m_device->Close();
     m_setup->Enable();
     m_delete->Disable();

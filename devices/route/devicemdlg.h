@@ -33,6 +33,8 @@ private:
     void OnOptions(wxCommandEvent& event);
     void OnHelp(wxHelpEvent& event);
 
+    // Opens the device and checks it is ready, saying so in the state line; false when either failed.
+    bool OpenReady();
     // The two runs of Start between Open and Close; the unload one says whether the host stored what it
     // brought.
     void LoadRoutes();
