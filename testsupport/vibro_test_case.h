@@ -1,5 +1,5 @@
-// A test connected to the private server through wxDbVibro; the tables it names are emptied after each
-// test, so tests see only their own rows.
+// A test connected to the private server through wxDbVibro; the tables it names are emptied before and
+// after each test, so tests see only their own rows.
 #pragma once
 
 #include "platform/odbc/connection.h"
@@ -26,6 +26,8 @@ protected:
                                             wxString::FromUTF8(t.password));
         db = vibro->GetDb();
         ASSERT_NE(db, nullptr);
+        for (const char* table : m_tables)
+            Sql(wxString("DELETE FROM ") + table);
     }
 
     void TearDown() override

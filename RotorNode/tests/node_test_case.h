@@ -53,9 +53,6 @@ protected:
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        // Rows another program left would change the IDs that new nodes get.
-        for (const char* table : {"treetable", "nodetypes", "mnemo", "images"})
-            Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO nodetypes (ID, IconID, ShortName, LongName, TableName, DllName) VALUES "
             "(1, 7, 'Plant', 'A plant of the company', 'container', 'PlantNode'), "
             "(2, 8, 'Pump', 'A pump', 'plantparams', 'PlantNode')");

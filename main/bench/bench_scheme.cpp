@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace
@@ -163,7 +164,8 @@ struct SchemeFixture
     bool loaded = false;
 };
 
-void BM_PaintScheme(benchmark::State& state)
+// Runs run on the stored scheme shown in its view, and removes the scheme's rows after.
+void OnScheme(benchmark::State& state, const std::function<void(SchemeFixture&)>& run)
 {
     wxDb* db = BenchConnection(state);
     if (!db)
@@ -179,74 +181,67 @@ void BM_PaintScheme(benchmark::State& state)
         if (!f.loaded || f.view->GetLabelCount() != labelCount)
             state.SkipWithError("the scheme did not load");
         else
-        {
-            PaintBuffer buffer(f.view->GetClientSize());
-            for (auto _ : state)
-                buffer.Paint(*f.view, nullptr);
-            state.counters["client_width"] = f.view->GetClientSize().x;
-        }
+            run(f);
     }
     RemoveScheme(*db);
+}
+
+void BM_PaintScheme(benchmark::State& state)
+{
+    OnScheme(state,
+             [&state](SchemeFixture& f)
+             {
+                 PaintBuffer buffer(f.view->GetClientSize());
+                 for (auto _ : state)
+                     buffer.Paint(*f.view, nullptr);
+                 state.counters["client_width"] = f.view->GetClientSize().x;
+             });
 }
 BENCHMARK(BM_PaintScheme)->Unit(benchmark::kMillisecond);
 
 void BM_DragStep(benchmark::State& state)
 {
-    wxDb* db = BenchConnection(state);
-    if (!db)
-        return;
-    SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-    if (!StoreScheme(*db))
-    {
-        state.SkipWithError("the scheme rows could not be stored");
-        return;
-    }
-    {
-        SchemeFixture f(db);
-        if (!f.loaded || f.view->GetLabelCount() != labelCount)
-            state.SkipWithError("the scheme did not load");
-        else
-        {
-            f.view->SetEditMode(true);
-            // The last label, which every hit test reaches only after all the others.
-            const wxPoint start(20 + 9 * 120 + 5, 20 + 5 * 150 + 5);
-            wxMouseEvent press(wxEVT_LEFT_DOWN);
-            press.SetPosition(wxPoint(start.x, start.y));
-            press.m_leftDown = true;
-            f.view->GetEventHandler()->ProcessEvent(press);
-            PaintBuffer buffer(f.view->GetClientSize());
-            const int dragged = f.view->GetSelectedIndex();
-            // The first paint after a node is shown converts its picture for the context; that belongs to
-            // showing the node, not to the drag.
-            buffer.Paint(*f.view, nullptr);
-            int step = 0;
-            double worstMs = 0;
-            for (auto _ : state)
-            {
-                const auto begin = std::chrono::steady_clock::now();
-                const wxPoint at(start.x + step % 40, start.y + step % 30);
-                ++step;
-                benchmark::DoNotOptimize(f.view->HitLabel(at));
-                wxRect area = f.view->GetLabelRect(dragged);
-                wxMouseEvent move(wxEVT_MOTION);
-                move.SetPosition(at);
-                move.m_leftDown = true;
-                f.view->GetEventHandler()->ProcessEvent(move);
-                // The area the move refreshed: where the label was and where it is.
-                area.Union(f.view->GetLabelRect(dragged));
-                buffer.Paint(*f.view, &area);
-                const double ms =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-                        .count();
-                worstMs = std::max(worstMs, ms);
-            }
-            state.counters["worst_ms"] = worstMs;
-            state.counters["goal_ms"] = goalMs;
-            wxMouseEvent release(wxEVT_LEFT_UP);
-            f.view->GetEventHandler()->ProcessEvent(release);
-        }
-    }
-    RemoveScheme(*db);
+    OnScheme(state,
+             [&state](SchemeFixture& f)
+             {
+                 f.view->SetEditMode(true);
+                 // The last label, which every hit test reaches only after all the others.
+                 const wxPoint start(20 + 9 * 120 + 5, 20 + 5 * 150 + 5);
+                 wxMouseEvent press(wxEVT_LEFT_DOWN);
+                 press.SetPosition(wxPoint(start.x, start.y));
+                 press.m_leftDown = true;
+                 f.view->GetEventHandler()->ProcessEvent(press);
+                 PaintBuffer buffer(f.view->GetClientSize());
+                 const int dragged = f.view->GetSelectedIndex();
+                 // The first paint after a node is shown converts its picture for the context; that belongs
+                 // to showing the node, not to the drag.
+                 buffer.Paint(*f.view, nullptr);
+                 int step = 0;
+                 double worstMs = 0;
+                 for (auto _ : state)
+                 {
+                     const auto begin = std::chrono::steady_clock::now();
+                     const wxPoint at(start.x + step % 40, start.y + step % 30);
+                     ++step;
+                     benchmark::DoNotOptimize(f.view->HitLabel(at));
+                     wxRect area = f.view->GetLabelRect(dragged);
+                     wxMouseEvent move(wxEVT_MOTION);
+                     move.SetPosition(at);
+                     move.m_leftDown = true;
+                     f.view->GetEventHandler()->ProcessEvent(move);
+                     // The area the move refreshed: where the label was and where it is.
+                     area.Union(f.view->GetLabelRect(dragged));
+                     buffer.Paint(*f.view, &area);
+                     const double ms =
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                             .count();
+                     worstMs = std::max(worstMs, ms);
+                 }
+                 state.counters["worst_ms"] = worstMs;
+                 state.counters["goal_ms"] = goalMs;
+                 wxMouseEvent release(wxEVT_LEFT_UP);
+                 f.view->GetEventHandler()->ProcessEvent(release);
+             });
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 

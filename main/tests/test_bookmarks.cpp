@@ -34,8 +34,6 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        for (const char* table : {"treetable", "nodetypes", "trees", "userconf", "rootconf"})
-            Sql(wxString("DELETE FROM ") + table);
         // The IDs leave a gap below the highest.
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', 'The whole plant', 'treetable', 0, 2), (5, 'Spare', 'Spare parts', 'treetable', 0, "

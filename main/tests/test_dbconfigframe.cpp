@@ -49,8 +49,6 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        for (const char* table : {"treetable", "nodetypes", "trees", "userconf", "rootconf"})
-            Sql(wxString("DELETE FROM ") + table);
         // Type 2 rows are the equipment trees; tree 3 is of another kind and gets no page.
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', 'The whole plant', 'treetable', 0, 2), (2, 'Favourites', 'Marked', 'treetable', 0, "

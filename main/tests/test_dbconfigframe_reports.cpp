@@ -38,8 +38,6 @@ protected:
         templates = wxFileName::CreateTempFileName("kestron-templates");
         wxRemoveFile(templates);
         ASSERT_TRUE(wxMkdir(templates));
-        for (const char* table : {"treetable", "nodetypes", "trees", "userconf", "rootconf", "general"})
-            Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)",
             wxDbParams().AddText(templates));
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "

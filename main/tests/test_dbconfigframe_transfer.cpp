@@ -83,9 +83,6 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        for (const char* table : {"treetable", "nodetypes", "trees", "routs", "routmechs", "devices",
-                                  "machinery", "mechpoints", "mechmeasures", "archivescalar"})
-            Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', '', 'treetable', 0, 2)");
         Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "

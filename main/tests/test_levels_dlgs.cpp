@@ -42,8 +42,6 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_PROGRAM_DIR);
-        for (const char* table : {"archivevector", "tags", "taggroups", "tagvectorgroups", "vectlevels"})
-            Sql(wxString("DELETE FROM ") + table);
         set = std::make_unique<wxDbVibroVL>(db, true);
     }
 

@@ -32,8 +32,6 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_PROGRAM_DIR);
-        for (const char* table : {"archivevector", "tags", "taggroups", "tagvectorgroups", "vectlevels"})
-            Sql(wxString("DELETE FROM ") + table);
     }
 
     // A set of the five bands with the same warning and alarm level in every band, used by a new group.

@@ -47,8 +47,6 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        for (const char* table : {"treetable", "nodetypes", "trees", "images", "scalarstates"})
-            Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', '', 'treetable', 0, 2)");
         Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "

@@ -30,9 +30,6 @@ protected:
         dir = wxFileName::CreateTempFileName("kestron-report");
         wxRemoveFile(dir);
         ASSERT_TRUE(wxMkdir(dir));
-        // Rows another program left would collide with these.
-        for (const char* table : {"devices", "routs", "routmechs", "machinery", "mechpoints", "treetable"})
-            Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES (4, 'QT', 'Collector <QT>', "
             "'devb_qt5810', 0)");
         Sql("INSERT INTO routs (ID, dev_id, ShortName, LongName) VALUES (1, 4, 'North/yard', 'North yard')");

@@ -83,10 +83,6 @@ protected:
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char* table :
-             {"routs", "routmechs", "devices", "machinery", "mechpoints", "acquisitionsets", "tags",
-              "taggroups", "taganaloggroups", "archivescalar", "archivevector", "mechmeasures"})
-            Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES "
             "(1, 'FX', 'Fixture collector', 'fixture_collector', 0), (2, 'OT', 'Other', 'fixture_collector', "
             "0)");

@@ -55,9 +55,6 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        for (const char* table : {"treetable", "nodetypes", "trees", "userconf", "rootconf", "routs",
-                                  "routmechs", "devices", "machinery", "mechpoints", "general"})
-            Sql(wxString("DELETE FROM ") + table);
         Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', '', 'treetable', 0, 2), (2, 'Stores', '', 'treetable', 0, 2)");
         Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "

@@ -36,8 +36,7 @@ class TreeTestCase : public VibroTestCase
 {
 protected:
     TreeTestCase()
-        : VibroTestCase(
-              {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors", "mnemo", "docs"})
+        : VibroTestCase({"treetable", "nodetypes", "trees", "scalarstates", "colors", "mnemo", "docs"})
     {
     }
 
@@ -49,9 +48,8 @@ protected:
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
         Sql("CREATE TABLE IF NOT EXISTS fixturenodes (ID INT UNSIGNED NOT NULL PRIMARY KEY, "
             "Name VARCHAR(94) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
-        for (const char* table :
-             {"treetable", "nodetypes", "trees", "fixturenodes", "scalarstates", "colors", "docs"})
-            Sql(wxString("DELETE FROM ") + table);
+        // The fixture plug-in's own table, made here: the base empties only tables of the schema.
+        Sql("DELETE FROM fixturenodes");
         Sql("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
             "(1, 'Plant', 'treetable', 1, 2), (2, 'Copies', 'treetable', 0, 2)");
         Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
@@ -89,6 +87,8 @@ protected:
         }
         nodeTypes.reset();
         images.reset();
+        if (db)
+            db->ExecSql("DELETE FROM fixturenodes");
         VibroTestCase::TearDown();
     }
 
