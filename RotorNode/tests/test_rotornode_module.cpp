@@ -11,13 +11,13 @@
 
 #include "testsupport/dialogs.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/vector_blocks.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
-#include <wx/mstream.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -128,17 +128,10 @@ protected:
         block.Navg = 1;
         block.unit = 'V';
         block.kind = 'S';
-        wxVectorData vector;
-        ASSERT_TRUE(vector.SetData(block));
-        wxMemoryOutputStream out;
-        ASSERT_TRUE(vector.Write(out));
-        wxMemoryInputStream in(out);
-        wxDbVibroAv archive(db, true);
-        ASSERT_EQ(archive.InsertZipped(
-                      tagId, wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar, 2026, 9),
-                      0, in, "route"),
-                  wxDB_SUCCESS);
-        ASSERT_TRUE(db->CommitTrans());
+        ASSERT_NE(StoreArchivedVector(
+                      db, block, tagId, 0,
+                      wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar, 2026, 9)),
+                  0u);
     }
 
     // The rotation frequencies of the archived vectors of tag, in ID order.

@@ -3,10 +3,10 @@
 // re-rated, a point added), its failures rolled back by the caller, re-rating after new limits and the
 // deletion of measurements.
 
-#include "platform/comp_1/comp_block.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/timestamp.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/vector_blocks.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -149,15 +149,8 @@ protected:
     {
         std::vector<double> lines(1000, 0.0);
         lines[300] = 9;
-        sCompBlock block{};
-        block.data = lines.data();
-        block.DX = 1;
-        block.Len = 1000;
-        block.Navg = 1;
-        block.unit = 'A';
-        block.subtype = subtype;
-        block.kind = kind;
-        ASSERT_TRUE(machine.SaveVectorMeasure(time, block, 0, "route")) << vibro->GetLastError();
+        ASSERT_TRUE(machine.SaveVectorMeasure(time, AccelerationBlock(lines, kind, subtype), 0, "route"))
+            << vibro->GetLastError();
         ASSERT_TRUE(db->CommitTrans());
     }
 

@@ -4,6 +4,7 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
+#include "testsupport/vector_blocks.h"
 #include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -144,14 +145,7 @@ TEST_F(Resources, AMachineStoresARouteMeasurementAndReadsItBack)
     std::vector<double> lines(1000, 0.0);
     lines[50] = 1;
     lines[300] = 9;
-    sCompBlock block{};
-    block.data = lines.data();
-    block.DX = 1;
-    block.Len = 1000;
-    block.Navg = 1;
-    block.unit = 'A';
-    block.subtype = 'R';
-    block.kind = 'S';
+    const sCompBlock block = AccelerationBlock(lines, 'S', 'R');
     ASSERT_TRUE(machine.SaveVectorMeasure(when, block, 2, "route")) << vibro->GetLastError();
     ASSERT_TRUE(db->CommitTrans());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM archivevector WHERE TAGID = 203 AND StateID = 8"), 1);

@@ -5,6 +5,7 @@
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/picture_bytes.h"
+#include "testsupport/vector_blocks.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/db_archivevector.h"
@@ -205,22 +206,9 @@ TEST_F(StatesTest, SpectrumAboveItsAlarmLevelIsStoredWithItsState)
     lines[50] = 1;
     lines[150] = 2;
     lines[300] = 9;
-    sCompBlock block{};
-    block.data = lines.data();
-    block.DX = 1;
-    block.Len = 1000;
-    block.Navg = 1;
-    block.unit = 'A';
-    block.kind = 'S';
-    wxVectorData spectrum;
-    ASSERT_TRUE(spectrum.SetData(block));
-    wxMemoryOutputStream entry;
-    ASSERT_TRUE(spectrum.Write(entry));
-    wxMemoryInputStream in(entry);
-    wxDbVibroAv archive(db, true);
-    ASSERT_EQ(archive.InsertZipped(tagId, wxDateTime::Now(), 0, in, "route"), wxDB_SUCCESS);
-    const SQLUINTEGER archiveId = LastId();
-    db->CommitTrans();
+    const SQLUINTEGER archiveId = StoreArchivedVector(db, AccelerationBlock(lines), tagId, 0);
+    ASSERT_NE(archiveId, 0u);
+    wxDbVibroAv archive(db, false);
 
     wxDbVibroTg tags(db, false);
     wxDbVibroGrEx groups(db, false, TAG_GROUP_VECTOR, 0);
@@ -316,15 +304,9 @@ TEST_F(StatesTest, FailedBandComputationsStoreNoState)
     block.Navg = 1;
     block.unit = 'A';
     block.kind = 'T';
-    wxVectorData wave;
-    ASSERT_TRUE(wave.SetData(block));
-    wxMemoryOutputStream entry;
-    ASSERT_TRUE(wave.Write(entry));
-    wxMemoryInputStream in(entry);
-    wxDbVibroAv archive(db, true);
-    ASSERT_EQ(archive.InsertZipped(4, wxDateTime::Now(), 5, in, ""), wxDB_SUCCESS);
-    archive.ID = LastId();
-    db->CommitTrans();
+    wxDbVibroAv archive(db, false);
+    archive.ID = StoreArchivedVector(db, block, 4, 5);
+    ASSERT_NE(archive.ID, 0u);
 
     wxDbVibroTg tags(db, false);
     wxDbVibroGrEx groups(db, false, TAG_GROUP_VECTOR, 0);
