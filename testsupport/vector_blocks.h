@@ -29,8 +29,8 @@ inline sCompBlock AccelerationBlock(std::vector<double>& lines, char kind = 'S',
 }
 
 // block as an archivevector row of tagId at time with state, committed; its ID (0 when it failed).
-inline SQLUINTEGER StoreArchivedVector(wxDb* db, const sCompBlock& block, SQLUINTEGER tagId, SQLUINTEGER state,
-                                       const wxDateTime& time = wxDateTime::Now())
+inline SQLUINTEGER StoreArchivedVector(wxDb* db, const sCompBlock& block, SQLUINTEGER tagId,
+                                       SQLUINTEGER state, const wxDateTime& time = wxDateTime::Now())
 {
     wxVectorData vector;
     EXPECT_TRUE(vector.SetData(block));
