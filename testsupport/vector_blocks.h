@@ -1,9 +1,8 @@
-// Spectra and waveforms for the tests that store them: a block over 1 Hz lines of acceleration, and the
-// block written as an archived vector row.
+// Spectra and waveforms for the tests that store them: a block written as an archived vector row.
 #pragma once
 
-#include "platform/comp_1/comp_block.h"
 #include "platform/odbc/connection.h"
+#include "testsupport/acceleration_block.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/wxvector.h"
 
@@ -11,22 +10,7 @@
 #include <wx/datetime.h>
 #include <wx/mstream.h>
 
-#include <cstdint>
 #include <vector>
-
-// One line a hertz in acceleration, over lines (which must outlive the block); kind 'S' a spectrum.
-inline sCompBlock AccelerationBlock(std::vector<double>& lines, char kind = 'S', char subtype = 0)
-{
-    sCompBlock block{};
-    block.data = lines.data();
-    block.DX = 1;
-    block.Len = static_cast<std::int32_t>(lines.size());
-    block.Navg = 1;
-    block.unit = 'A';
-    block.subtype = subtype;
-    block.kind = kind;
-    return block;
-}
 
 // block as an archivevector row of tagId at time with state, committed; its ID (0 when it failed).
 inline SQLUINTEGER StoreArchivedVector(wxDb* db, const sCompBlock& block, SQLUINTEGER tagId,

@@ -4,8 +4,8 @@
 // keeps its rows under its own group and tag. Needs the private server: source DIR/env of scripts/dbserver.
 
 #include "main/alarms/levels_store.h"
-#include "platform/comp_1/comp_block.h"
 #include "platform/odbc/connection.h"
+#include "testsupport/acceleration_block.h"
 #include "testsupport/bench_server.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/wxvector.h"
@@ -88,14 +88,7 @@ sBenchGroup& Group(wxDb& db)
 
     std::vector<double> lines(spectrumLines, 0.1);
     lines[1000] = 5;
-    sCompBlock block{};
-    block.data = lines.data();
-    block.DX = 1;
-    block.Len = spectrumLines;
-    block.Navg = 1;
-    block.unit = 'A';
-    block.subtype = 'R';
-    block.kind = 'S';
+    const sCompBlock block = AccelerationBlock(lines, 'S', 'R');
     wxVectorData spectrum;
     wxMemoryOutputStream entry;
     if (!spectrum.SetData(block) || !spectrum.Write(entry))

@@ -4,8 +4,8 @@
 // lines, beside the reference of reading those spectra. Every write is rolled back, so the benchmark
 // leaves the server as it found it. Needs the private server: source DIR/env of scripts/dbserver first.
 
-#include "platform/comp_1/comp_block.h"
 #include "platform/odbc/connection.h"
+#include "testsupport/acceleration_block.h"
 #include "testsupport/bench_server.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -87,14 +87,7 @@ sBenchPlant& Plant(wxDb& db)
 
     std::vector<double> lines(spectrumLines, 0.1);
     lines[1000] = 5;
-    sCompBlock block{};
-    block.data = lines.data();
-    block.DX = 1;
-    block.Len = spectrumLines;
-    block.Navg = 1;
-    block.unit = 'A';
-    block.subtype = 'R';
-    block.kind = 'S';
+    const sCompBlock block = AccelerationBlock(lines, 'S', 'R');
     if (!machine.SaveVectorMeasure(wxDateTime(1, wxDateTime::Jan, 2026), block, 0, "bench") ||
         !db.CommitTrans())
         return plant;
