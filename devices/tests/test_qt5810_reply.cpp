@@ -3,6 +3,7 @@
 
 #include "devices/dev_qt5810/devqt5810_codes.h"
 #include "devices/dev_qt5810/qt5810_reply.h"
+#include "testsupport/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST(SensorReplyText, TextAfterTheFirstBlank)
 TEST(ParseSensorNumber, DecimalPointWhateverTheLocale)
 {
     // A program language with a decimal comma must not change what the instrument's "100.5" means.
-    const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const ScopedLocale comma("de_DE.UTF-8", LC_NUMERIC);
     double value = 0.0;
     EXPECT_TRUE(ParseSensorNumber("100.5", value));
     EXPECT_EQ(value, 100.5);
@@ -163,8 +164,6 @@ TEST(ParseSensorNumber, DecimalPointWhateverTheLocale)
     EXPECT_FALSE(ParseSensorNumber("mV", value));
     EXPECT_FALSE(ParseSensorNumber("", value));
     EXPECT_EQ(value, -25.0);
-    if (previous)
-        std::setlocale(LC_NUMERIC, "C");
 }
 
 std::string ScaleReply(float first, float second)
