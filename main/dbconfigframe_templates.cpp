@@ -1,8 +1,8 @@
 // The main window's machine templates command: the list of templates over a table of its own.
 #include "main/dbconfigframe.h"
 
-#include "main/templates/mechtemplate.h"
-#include "main/templates/mechtemplatesdlg.h"
+#include "RotorNode/templates/mechtemplate.h"
+#include "RotorNode/templates/mechtemplatesdlg.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
 #include <memory>
