@@ -1,7 +1,7 @@
 // The main of the fuzz targets' replay programs: every file of the corpus folders (or files) given is fed
-// once, in name order, to the target's entry point, as libFuzzer runs a corpus, so that a plain test run keeps
-// each target compiling and fails on an input that made it crash before. Each input is named on the error
-// stream before it runs, so a crash or a sanitizer report names the file that caused it.
+// once, in name order, to the target's entry point, as libFuzzer runs a corpus, so that a plain test run
+// keeps each target compiling and fails on an input that made it crash before. Each input is named on the
+// error stream before it runs, so a crash or a sanitizer report names the file that caused it.
 
 #include <algorithm>
 #include <cstddef>
@@ -85,7 +85,8 @@ int main(int argc, char** argv)
         }
         std::fprintf(stderr, "replaying %s (%zu bytes)\n", path.c_str(), bytes.size());
         std::fflush(stderr);
-        // A buffer of exactly the input's size, as libFuzzer hands it, so the sanitizers see any read past it.
+        // A buffer of exactly the input's size, as libFuzzer hands it, so the sanitizers see any read past
+        // it.
         const std::unique_ptr<std::uint8_t[]> data = std::make_unique<std::uint8_t[]>(bytes.size());
         std::copy(bytes.begin(), bytes.end(), data.get());
         LLVMFuzzerTestOneInput(data.get(), bytes.size());

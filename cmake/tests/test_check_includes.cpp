@@ -38,8 +38,9 @@ protected:
         Write("lib/gui.h", "#pragma once\n#include \"lib/base.h\"\n");
         Write("lib/gui.cpp", "#include \"lib/gui.h\"\n#include <vector>\n");
         Write("lib/tests/fixture.h", "#pragma once\n");
-        Write("lib/tests/test_lib.cpp",
-              "#include \"lib/gui.h\"\n#include \"lib/tests/fixture.h\"\n#include \"testsupport/helper.h\"\n");
+        Write(
+            "lib/tests/test_lib.cpp",
+            "#include \"lib/gui.h\"\n#include \"lib/tests/fixture.h\"\n#include \"testsupport/helper.h\"\n");
         Write("testsupport/helper.h", "#pragma once\n#include \"lib/base.h\"\n");
         Write("testsupport/main.cpp", "int main() {}\n");
         Write("app/window.h", "#pragma once\n#include \"lib/gui.h\"\n");
@@ -59,9 +60,10 @@ protected:
                 << Target("app_window", "STATIC_LIBRARY", "-", "app", "app/window.cpp", "libgui", "libgui")
                 << Target("app", "EXECUTABLE", "-", "app", "app/main.cpp", "app_window", "")
                 << Target("node", "MODULE_LIBRARY", "-", "plugin", "plugin/node.cpp", nodeLinks, "")
-                << Target("support_main", "STATIC_LIBRARY", "-", "testsupport", "testsupport/main.cpp", "", "")
-                << Target("test_lib", "EXECUTABLE", "test", "lib", "lib/tests/test_lib.cpp", "libgui;support_main",
-                          "");
+                << Target("support_main", "STATIC_LIBRARY", "-", "testsupport", "testsupport/main.cpp", "",
+                          "")
+                << Target("test_lib", "EXECUTABLE", "test", "lib", "lib/tests/test_lib.cpp",
+                          "libgui;support_main", "");
         targets.close();
         std::vector<std::string> all = {(root / "targets.txt").string()};
         all.insert(all.end(), arguments.begin(), arguments.end());
@@ -98,13 +100,14 @@ TEST_F(IncludeCheck, EachBrokenLayerFailsWithItsRule)
         {"a GUI library's header in the display-free library of its folder", "lib/base.cpp", "lib/gui.h",
          "libgui", true, "lib/base.cpp: includes \"lib/gui.h\" of libgui, which libbase does not link"},
         {"a plug-in including the main program's folder", "plugin/node.cpp", "app/window.h", "libgui", true,
-         "plugin/node.cpp: includes \"app/window.h\" of the program folder app/, and is part of the plug-in node"},
-        {"a plug-in linking a library of the program's folder", "plugin/node.cpp", "app/window.h", "app_window",
-         true, "includes \"app/window.h\" of the program folder app/"},
+         "plugin/node.cpp: includes \"app/window.h\" of the program folder app/, and is part of the plug-in "
+         "node"},
+        {"a plug-in linking a library of the program's folder", "plugin/node.cpp", "app/window.h",
+         "app_window", true, "includes \"app/window.h\" of the program folder app/"},
         {"another module's tests folder", "plugin/node.cpp", "lib/tests/fixture.h", "libgui", true,
          "plugin/node.cpp: includes \"lib/tests/fixture.h\", the tests folder of lib"},
-        {"a header of what the linked library keeps to itself", "plugin/node.cpp", "lib/base.h", "libgui", false,
-         "plugin/node.cpp: includes \"lib/base.h\" of libbase, which node does not link"},
+        {"a header of what the linked library keeps to itself", "plugin/node.cpp", "lib/base.h", "libgui",
+         false, "plugin/node.cpp: includes \"lib/base.h\" of libbase, which node does not link"},
         {"through a header that is part of a test", "testsupport/helper.h", "app/window.h", "libgui", true,
          "testsupport/helper.h: includes \"app/window.h\" of app_window, which test_lib does not link"},
     };
@@ -126,7 +129,8 @@ TEST_F(IncludeCheck, TheReadmeTableIsTheOneTheTargetsGive)
 {
     const sToolRun table = CheckTree({"--table"});
     ASSERT_TRUE(table.Succeeded()) << table.errors;
-    EXPECT_NE(table.output.find("| lib | libgui | library | libbase, wx::gui |"), std::string::npos) << table.output;
+    EXPECT_NE(table.output.find("| lib | libgui | library | libbase, wx::gui |"), std::string::npos)
+        << table.output;
     EXPECT_NE(table.output.find("| plugin | node | plug-in | libgui |"), std::string::npos) << table.output;
     EXPECT_EQ(table.output.find("test_lib"), std::string::npos) << "tests are not layers\n" << table.output;
 
