@@ -84,12 +84,16 @@ class Layers:
         for source, names in self.compiled.items():
             self.folder_units.setdefault(os.path.dirname(source), set()).update(names)
         self.programs = sorted({self.main_folder(t) for t in targets.values()
-                                if t.type == 'EXECUTABLE' and t.name not in self.test_side})
+                                if t.type == 'EXECUTABLE' and t.name not in self.test_side and self.units(t)})
+
+    @staticmethod
+    def units(t):
+        return [s for s in t.sources if s.endswith(UNITS)]
 
     def is_test_side(self, t):
         if t.role or under(t.folder, SUPPORT):
             return True
-        units = [s for s in t.sources if s.endswith(UNITS)]
+        units = self.units(t)
         return bool(units) and all(in_test_folder(s) for s in units)
 
     def usable_from(self, name):
@@ -105,7 +109,7 @@ class Layers:
         return seen
 
     def main_folder(self, t):
-        units = [s for s in t.sources if s.endswith(UNITS)]
+        units = self.units(t)
         return os.path.commonpath(units).replace(os.sep, '/') if len(units) > 1 else os.path.dirname(units[0])
 
     def module_of(self, path):
