@@ -3,7 +3,7 @@
 // it keeps a remote server's connection alive and restores its layout from the configuration.
 #pragma once
 
-#include "wxCurva/advframe.h"
+#include "wxCurva/windows/advframe.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
