@@ -1,5 +1,6 @@
 // The main window's commands: its event table, the tree item and node commands it forwards to the current
-// tree, navigation, the whole-tree walks, the edit mode, settings, help and about box, and the libraries.
+// tree, navigation, the whole-tree walks, settings, help and about box, and the libraries. The handlers of
+// the command groups are in dbconfigframe_groups.cpp.
 #include "main/dbconfigframe.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
@@ -106,9 +107,9 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_MENU(ID_MAIN_ROUTE_ADD, wxDbConfigFrame::OnAddRoute)
     EVT_MENU(ID_MAIN_ROUTE_EDIT, wxDbConfigFrame::OnEditRoute)
     EVT_MENU(ID_MAIN_ROUTE_DELETE, wxDbConfigFrame::OnDeleteRoute)
-    EVT_MENU(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnRouteLoad)
-    EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnRouteLoad)
-    EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_UNLOAD, wxDbConfigFrame::OnRouteUnload)
+    EVT_MENU(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnLoadRoute)
+    EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_LOAD, wxDbConfigFrame::OnLoadRoute)
+    EVT_RIBBON_COMMAND(ID_MAIN_ROUTE_UNLOAD, wxDbConfigFrame::OnUnloadDevice)
     EVT_MENU(ID_MAIN_ROUTE_PRINT, wxDbConfigFrame::OnPrintRoute)
     EVT_MENU(ID_MAIN_SELECT_CHILD, wxDbConfigFrame::OnSelectChild)
     EVT_MENU(ID_MAIN_SELECT_PARENT, wxDbConfigFrame::OnSelectParent)
@@ -193,9 +194,10 @@ void wxDbConfigFrame::OnDeleteItem(wxCommandEvent& event)
                   {
                       const wxTreeItemId shown = tree.GetSelection();
                       // When the deletion moved the selection, the scheme already shows the new node.
-                      if (tree.DeleteItem(item) && child >= 0 && m_currentView == m_scheme &&
+                      wxPictWindow* scheme = GetSchemeView();
+                      if (tree.DeleteItem(item) && child >= 0 && m_currentView == scheme &&
                           tree.GetSelection() == shown)
-                          m_scheme->DeleteIndicator(child);
+                          scheme->DeleteIndicator(child);
                   });
 }
 
@@ -277,20 +279,6 @@ void wxDbConfigFrame::OnCollapseAll(wxCommandEvent&)
                         }))
         return;
     ShowNode(m_notebook->GetSelection());
-}
-
-void wxDbConfigFrame::OnEditMode(wxCommandEvent& event)
-{
-    const bool on = event.GetInt() != 0;
-    m_editMode = on;
-    m_scheme->SetEditMode(on);
-    SetStatusText(on ? _("Edit mode") : _("Navigate mode"), 2);
-    if (m_currentView && m_currentView != m_scheme)
-    {
-        wxCommandEvent mode(wxEVT_MENU, ID_MAIN_EDIT_MODE);
-        mode.SetInt(on ? 1 : 0);
-        m_currentView->GetEventHandler()->ProcessEvent(mode);
-    }
 }
 
 void wxDbConfigFrame::ShowSettings(const wxString& category, int* result)

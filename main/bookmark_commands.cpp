@@ -1,8 +1,9 @@
-// The main window's bookmark trees: a new equipment tree on a page of its own, and the delete and rename of
-// the selected page's tree, each written in a transaction of its own.
-#include "main/dbconfigframe.h"
+// wxBookmarkCommands: a new equipment tree on a page of its own, and the delete and rename of the selected
+// page's tree, each written in a transaction of its own.
+#include "main/bookmark_commands.h"
 
 #include "main/bookmarkdlg.h"
+#include "main/dbconfigframe.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_vibro.h"
@@ -26,9 +27,15 @@ SQLUINTEGER HighestTreeId(wxDb& db, const wxString& table)
 }
 } // namespace
 
-void wxDbConfigFrame::OnAdd(wxCommandEvent&)
+wxBookmarkCommands::wxBookmarkCommands(wxDbConfigFrame& frame)
+    : m_frame(frame), m_connection(frame.GetConnection()), m_notebook(frame.GetNotebook()),
+      m_trees(frame.GetTreesTable())
 {
-    wxBookmarkDlg dialog(this, _("New bookmark"), wxString(), wxString());
+}
+
+void wxBookmarkCommands::Add()
+{
+    wxBookmarkDlg dialog(&m_frame, _("New bookmark"), wxString(), wxString());
     if (dialog.ShowModal() != wxID_OK || dialog.GetName().empty())
         return;
     wxDb* db = m_connection->GetDb();
@@ -48,17 +55,7 @@ void wxDbConfigFrame::OnAdd(wxCommandEvent&)
         return;
     }
     db->CommitTrans();
-    m_notebook->SetSelection(AddTreePage());
-}
-
-void wxDbConfigFrame::OnDeleteTree(wxCommandEvent&)
-{
-    DoDelete();
-}
-
-void wxDbConfigFrame::OnRenameTree(wxCommandEvent&)
-{
-    DoRename();
+    m_notebook->SetSelection(m_frame.AddTreePage());
 }
 
 namespace
@@ -73,14 +70,14 @@ bool ReadTreeRow(wxDbVibroTrees& trees, int id)
 }
 } // namespace
 
-void wxDbConfigFrame::DoDelete()
+void wxBookmarkCommands::DoDelete()
 {
     if (m_notebook->GetPageCount() <= 1)
     {
         wxLogError("%s", _("You can't delete last tree."));
         return;
     }
-    wxDbTree* tree = GetCurrentTree();
+    wxDbTree* tree = m_frame.GetCurrentTree();
     if (!tree || !ReadTreeRow(*m_trees, tree->GetId()))
         return;
     if (tree->GetTopItem().IsOk())
@@ -99,13 +96,13 @@ void wxDbConfigFrame::DoDelete()
     m_notebook->DeletePage(m_notebook->GetSelection());
 }
 
-void wxDbConfigFrame::DoRename()
+void wxBookmarkCommands::DoRename()
 {
-    wxDbTree* tree = GetCurrentTree();
+    wxDbTree* tree = m_frame.GetCurrentTree();
     if (!tree)
         return;
     const int page = m_notebook->GetSelection();
-    wxBookmarkDlg dialog(this, _("Edit bookmark"), m_notebook->GetPageText(page),
+    wxBookmarkDlg dialog(&m_frame, _("Edit bookmark"), m_notebook->GetPageText(page),
                          m_notebook->GetPageToolTip(page));
     if (dialog.ShowModal() != wxID_OK || dialog.GetName().empty() || !ReadTreeRow(*m_trees, tree->GetId()))
         return;

@@ -1,8 +1,9 @@
-// The main window's route transfer: loading the selected routes into their collector (2003) and unloading
+// wxRouteCommands' route transfer: loading the selected routes into their collector (2003) and unloading
 // the default collector into the archives (2004), each with a collector made for the command.
-#include "main/dbconfigframe.h"
+#include "main/route_commands.h"
 
 #include "devices/route/devicem_factory.h"
+#include "main/dbconfigframe.h"
 #include "main/route_transfer.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/routes/db_resource.h"
@@ -31,17 +32,7 @@ SQLUINTEGER DefaultCollector()
 }
 } // namespace
 
-void wxDbConfigFrame::OnRouteLoad(wxCommandEvent&)
-{
-    DoLoadDevice();
-}
-
-void wxDbConfigFrame::OnRouteUnload(wxCommandEvent&)
-{
-    DoUnloadDevice();
-}
-
-void wxDbConfigFrame::DoLoadDevice()
+void wxRouteCommands::DoLoadDevice()
 {
     std::vector<SQLUINTEGER> routeIds;
     for (long row = m_routes->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
@@ -55,24 +46,24 @@ void wxDbConfigFrame::DoLoadDevice()
     first.SetWhereClause("ID=?", wxDbParams().AddULong(routeIds.front()));
     if (!first.Query() || !first.GetNext())
     {
-        ShowError(this, noMachines);
+        ShowError(&m_frame, noMachines);
         return;
     }
     const wxDbDeviceM& device = *first.GetDevice();
     wxDeviceMLoaded collector(device.GetPluginFileName().utf8_string());
     if (!collector)
     {
-        ShowError(this, CantLoadText(device));
+        ShowError(&m_frame, CantLoadText(device));
         return;
     }
     wxRouteTransfer transfer(m_connection);
     if (transfer.HandOver(*collector, routeIds, first.dev_id) > 0)
-        collector->ShowTransferDialog(this, wxString());
+        collector->ShowTransferDialog(&m_frame, wxString());
     else
-        ShowError(this, noMachines);
+        ShowError(&m_frame, noMachines);
 }
 
-void wxDbConfigFrame::DoUnloadDevice()
+void wxRouteCommands::DoUnloadDevice()
 {
     const SQLUINTEGER deviceId = DefaultCollector();
     if (deviceId == 0)
@@ -85,7 +76,7 @@ void wxDbConfigFrame::DoUnloadDevice()
     wxDeviceMLoaded collector(device.GetPluginFileName().utf8_string());
     if (!collector)
     {
-        ShowError(this, CantLoadText(device));
+        ShowError(&m_frame, CantLoadText(device));
         return;
     }
     // The dialog stores what it read before it offers to clear the instrument, so that a failed store
@@ -93,13 +84,12 @@ void wxDbConfigFrame::DoUnloadDevice()
     collector->SetRouteStore(
         [this, &transfer](wxDeviceMBase& unloaded)
         {
-            if (!transfer.StoreUnloaded(unloaded, this))
+            if (!transfer.StoreUnloaded(unloaded, &m_frame))
                 return false;
             wxCommandEvent changed(wxEVT_MENU, ID_MAIN_DATA_CHANGED);
-            (m_currentView ? m_currentView : static_cast<wxWindow*>(this))
-                ->GetEventHandler()
-                ->ProcessEvent(changed);
+            wxWindow* view = m_frame.GetCurrentView();
+            (view ? view : static_cast<wxWindow*>(&m_frame))->GetEventHandler()->ProcessEvent(changed);
             return true;
         });
-    collector->ShowTransferDialog(this, wxString());
+    collector->ShowTransferDialog(&m_frame, wxString());
 }

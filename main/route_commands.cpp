@@ -1,10 +1,11 @@
-// The main window's routes: the list of the current tree's routes, the machines of the focused route shown
-// bold in the tree, creating, editing and deleting routes, and adding and removing machines within the
-// limits of the route's collector, from the list's menu or by dragging tree items onto the list.
-#include "main/dbconfigframe.h"
+// wxRouteCommands: the list of the current tree's routes, the machines of the focused route shown bold in
+// the tree, creating, editing and deleting routes, and adding and removing machines within the limits of
+// the route's collector, from the list's menu or by dragging tree items onto the list.
+#include "main/route_commands.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
 #include "devices/route/devicem_factory.h"
+#include "main/dbconfigframe.h"
 #include "main/route_dlg.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -14,6 +15,7 @@
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/resource_bitmap.h"
+#include "wxUtils/settingsui.h"
 
 #include <wx/dnd.h>
 #include <wx/listctrl.h>
@@ -62,12 +64,35 @@ bool AskYesNo(wxWindow* parent, const wxString& message, const wxString& caption
 }
 } // namespace
 
-long wxDbConfigFrame::GetFocusedRoute() const
+wxRouteCommands::wxRouteCommands(wxDbConfigFrame& frame, wxListCtrl* list)
+    : m_frame(frame), m_connection(frame.GetConnection()), m_routes(list),
+      m_routs(std::make_unique<wxDbRoutes>(frame.GetConnection()->GetDb(), true))
+{
+}
+
+wxRouteCommands::~wxRouteCommands() = default;
+
+bool wxRouteCommands::IsListShown()
+{
+    return wxSettingsUI::GetBool("Vibration", true);
+}
+
+bool wxRouteCommands::IsTransferEnabled()
+{
+    return IsListShown() && wxSettingsUI::GetLong("Default collector", 0) != 0;
+}
+
+wxDbTree* wxRouteCommands::GetCurrentTree() const
+{
+    return m_frame.GetCurrentTree();
+}
+
+long wxRouteCommands::GetFocusedRoute() const
 {
     return m_routes->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
 }
 
-int wxDbConfigFrame::FillRoutes()
+int wxRouteCommands::FillRoutes()
 {
     m_routes->DeleteAllItems();
     wxDbTree* tree = GetCurrentTree();
@@ -99,7 +124,7 @@ int wxDbConfigFrame::FillRoutes()
     return rows;
 }
 
-bool wxDbConfigFrame::SetRouteRow(int row)
+bool wxRouteCommands::SetRouteRow(int row)
 {
     const wxString number = wxString::Format("%d", row + 1);
     if (row < m_routes->GetItemCount())
@@ -114,7 +139,7 @@ bool wxDbConfigFrame::SetRouteRow(int row)
     return true;
 }
 
-void wxDbConfigFrame::OnRouteFocused(wxListEvent&)
+void wxRouteCommands::MarkFocusedRoute()
 {
     m_routeMachines.clear();
     const long row = GetFocusedRoute();
@@ -136,7 +161,7 @@ void wxDbConfigFrame::OnRouteFocused(wxListEvent&)
         MarkRouteMachines(*tree, tree->GetRootItem());
 }
 
-void wxDbConfigFrame::MarkRouteMachines(wxTreeCtrl& tree, const wxTreeItemId& item)
+void wxRouteCommands::MarkRouteMachines(wxTreeCtrl& tree, const wxTreeItemId& item)
 {
     // Without recursion, as the tree's own walks: a chain of items as deep as a tree can hold.
     std::vector<wxTreeItemId> pending{item};
@@ -153,7 +178,7 @@ void wxDbConfigFrame::MarkRouteMachines(wxTreeCtrl& tree, const wxTreeItemId& it
     }
 }
 
-bool wxDbConfigFrame::DoAdd_DelMechRoute(int machineId, int row, bool add)
+bool wxRouteCommands::DoAdd_DelMechRoute(int machineId, int row, bool add)
 {
     wxDbTree* tree = GetCurrentTree();
     if (!tree || machineId <= 0 || row < 0 || row >= m_routes->GetItemCount())
@@ -242,7 +267,7 @@ bool wxDbConfigFrame::DoAdd_DelMechRoute(int machineId, int row, bool add)
     return true;
 }
 
-wxString wxDbConfigFrame::MakeDragText(wxTreeCtrl& tree, const wxTreeItemId& item)
+wxString wxRouteCommands::MakeDragText(wxTreeCtrl& tree, const wxTreeItemId& item)
 {
     wxTreeNodeBase* node = GetItemNode(tree, item);
     if (!node)
@@ -270,21 +295,21 @@ wxString wxDbConfigFrame::MakeDragText(wxTreeCtrl& tree, const wxTreeItemId& ite
     return text;
 }
 
-void wxDbConfigFrame::OnTreeBeginDrag(wxTreeEvent& event)
+void wxRouteCommands::DragMachines(const wxTreeItemId& item)
 {
     wxDbTree* tree = GetCurrentTree();
     if (!tree)
         return;
-    const wxString text = MakeDragText(*tree, event.GetItem());
+    const wxString text = MakeDragText(*tree, item);
     if (text.empty())
         return;
     // Modal: the drop on the list has stored its machines when this returns.
     wxTextDataObject data(text);
-    wxDropSource source(data, this);
+    wxDropSource source(data, &m_frame);
     source.DoDragDrop(wxDrag_CopyOnly);
 }
 
-void wxDbConfigFrame::OnAddDelMachine(wxCommandEvent&)
+void wxRouteCommands::AddDelSelectedMachine()
 {
     wxDbTree* tree = GetCurrentTree();
     const wxTreeItemId item = tree ? tree->GetSelection() : wxTreeItemId();
@@ -295,10 +320,10 @@ void wxDbConfigFrame::OnAddDelMachine(wxCommandEvent&)
     DoAdd_DelMechRoute(static_cast<int>(node->m_treeRow->ID), static_cast<int>(row), !tree->IsBold(item));
 }
 
-void wxDbConfigFrame::OnAddRoute(wxCommandEvent&)
+void wxRouteCommands::AddRoute()
 {
     m_routs->ClearMemberVars();
-    wxRouteDlg dialog(m_routs.get(), this);
+    wxRouteDlg dialog(m_routs.get(), &m_frame);
     wxDb* db = m_connection->GetDb();
     if (dialog.ShowModal() != wxID_OK)
     {
@@ -317,7 +342,7 @@ void wxDbConfigFrame::OnAddRoute(wxCommandEvent&)
     db->CommitTrans();
 }
 
-void wxDbConfigFrame::OnEditRoute(wxCommandEvent&)
+void wxRouteCommands::EditRoute()
 {
     const long row = GetFocusedRoute();
     if (m_routes->GetItemCount() == 0 || row < 0)
@@ -328,7 +353,7 @@ void wxDbConfigFrame::OnEditRoute(wxCommandEvent&)
         db->RollbackTrans();
         return;
     }
-    wxRouteDlg dialog(m_routs.get(), this);
+    wxRouteDlg dialog(m_routs.get(), &m_frame);
     if (dialog.ShowModal() != wxID_OK)
     {
         db->RollbackTrans();
@@ -344,14 +369,15 @@ void wxDbConfigFrame::OnEditRoute(wxCommandEvent&)
     db->CommitTrans();
 }
 
-void wxDbConfigFrame::OnDeleteRoute(wxCommandEvent&)
+void wxRouteCommands::DeleteRoute()
 {
     const long row = GetFocusedRoute();
     if (m_routes->GetItemCount() == 0 || row < 0)
         return;
     const wxString question = _("This will delete the route!\n") + _("Are You sure?");
     const wxString caption = _("Confirm deleting");
-    if (!(m_confirmRoute ? m_confirmRoute(this, question, caption) : AskYesNo(this, question, caption)))
+    if (!(m_confirmRoute ? m_confirmRoute(&m_frame, question, caption)
+                         : AskYesNo(&m_frame, question, caption)))
         return;
     wxDb* db = m_connection->GetDb();
     const wxDbParams route = wxDbParams().AddULong(static_cast<SQLUINTEGER>(m_routes->GetItemData(row)));
@@ -373,7 +399,7 @@ void wxDbConfigFrame::OnDeleteRoute(wxCommandEvent&)
     }
 }
 
-std::unique_ptr<wxMenu> wxDbConfigFrame::CreateRoutesMenu(bool rowHit)
+std::unique_ptr<wxMenu> wxRouteCommands::CreateRoutesMenu(bool rowHit)
 {
     auto menu = std::make_unique<wxMenu>();
     const auto append =
@@ -412,7 +438,7 @@ std::unique_ptr<wxMenu> wxDbConfigFrame::CreateRoutesMenu(bool rowHit)
     return menu;
 }
 
-void wxDbConfigFrame::OnRoutesContextMenu(wxContextMenuEvent& event)
+void wxRouteCommands::ShowRoutesMenu(const wxContextMenuEvent& event)
 {
     // The rows lie in a window of their own below the header, which the event comes from.
     auto* area = wxDynamicCast(event.GetEventObject(), wxWindow);

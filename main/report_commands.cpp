@@ -1,9 +1,11 @@
-// The main window's reports: the tree report of an item and its subtree, and the report of a route's
-// machines and points, each written from its template and shown in a report viewer.
-#include "main/dbconfigframe.h"
+// wxReportCommands: the tree report of an item and its subtree, and the report of a route's machines and
+// points, each written from its template and shown in a report viewer.
+#include "main/report_commands.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "main/dbconfigframe.h"
 #include "main/reports/report_values.h"
+#include "main/route_commands.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
@@ -34,7 +36,12 @@ void ShowReport(wxWindow* parent, const wxString& reportFile, const wxString& of
 }
 } // namespace
 
-void wxDbConfigFrame::MakeTreeReport(wxDbTree* tree, const wxTreeItemId& item)
+wxReportCommands::wxReportCommands(wxDbConfigFrame& frame, wxListCtrl* routes)
+    : m_frame(frame), m_connection(frame.GetConnection()), m_notebook(frame.GetNotebook()), m_routes(routes)
+{
+}
+
+void wxReportCommands::MakeTreeReport(wxDbTree* tree, const wxTreeItemId& item)
 {
     if (!tree || !item.IsOk())
         return;
@@ -57,31 +64,32 @@ void wxDbConfigFrame::MakeTreeReport(wxDbTree* tree, const wxTreeItemId& item)
     tree->ReportItem(item, maps);
     if (!ExpandReport(templateDir + "/Tree_Template_Resource.html", reportFile, maps))
         return;
-    ShowReport(this, reportFile, templateDir + "/Template_Landscape.ott");
+    ShowReport(&m_frame, reportFile, templateDir + "/Template_Landscape.ott");
 }
 
-void wxDbConfigFrame::MakeRouteReport(int routeId)
+void wxReportCommands::MakeRouteReport(int routeId)
 {
-    wxDbTree* tree = GetCurrentTree();
+    wxDbTree* tree = m_frame.GetCurrentTree();
     const wxBusyCursor busy;
     wxDb* db = m_connection->GetDb();
     const auto id = static_cast<SQLUINTEGER>(routeId);
     wxString reportFile;
     // The machines marked in the tree for the focused route.
-    const std::vector<SQLUINTEGER> machines(m_routeMachines.begin(), m_routeMachines.end());
+    const std::set<int>& marked = m_frame.GetRouteCommands().GetRouteMachines();
+    const std::vector<SQLUINTEGER> machines(marked.begin(), marked.end());
     if (!WriteRouteReport(db, GetReportTemplateDir(*m_connection), GetReportDir("KESTRON-Omnira"), id,
                           machines, tree ? PlantLabel(*tree) : wxString(), reportFile))
         return;
-    ShowReport(this, reportFile, wxString());
+    ShowReport(&m_frame, reportFile, wxString());
 }
 
-void wxDbConfigFrame::OnTreeReport(wxCommandEvent&)
+void wxReportCommands::ReportTree()
 {
-    if (wxDbTree* tree = GetCurrentTree())
+    if (wxDbTree* tree = m_frame.GetCurrentTree())
         MakeTreeReport(tree, tree->GetTopItem());
 }
 
-void wxDbConfigFrame::OnNodeReport(wxCommandEvent& event)
+void wxReportCommands::ReportNode(const wxCommandEvent& event)
 {
     if (m_notebook->GetPageCount() == 0)
         return;
@@ -92,12 +100,12 @@ void wxDbConfigFrame::OnNodeReport(wxCommandEvent& event)
         MakeTreeReport(sender, wxTreeItemId(event.GetClientData()));
         return;
     }
-    const wxTreeItemId target = GetTargetItem(event);
+    const wxTreeItemId target = m_frame.GetTargetItem(event);
     if (target.IsOk())
-        MakeTreeReport(GetCurrentTree(), target);
+        MakeTreeReport(m_frame.GetCurrentTree(), target);
 }
 
-void wxDbConfigFrame::OnPrintRoute(wxCommandEvent&)
+void wxReportCommands::ReportFocusedRoute()
 {
     if (!m_routes || m_routes->GetItemCount() == 0)
         return;
