@@ -188,8 +188,8 @@ private:
     void OnEditRoute(wxCommandEvent& event);
     void OnDeleteRoute(wxCommandEvent& event);
     void OnRoutesContextMenu(wxContextMenuEvent& event);
-    void OnLoadRoute(wxCommandEvent& event);
-    void OnUnloadDevice(wxCommandEvent& event);
+    void OnRouteLoad(wxCommandEvent& event);
+    void OnRouteUnload(wxCommandEvent& event);
     // Bookmark trees.
     void OnAdd(wxCommandEvent& event);
     void OnDeleteTree(wxCommandEvent& event);

@@ -76,12 +76,12 @@ void wxDbConfigFrame::OnRoutesContextMenu(wxContextMenuEvent& event)
     m_routeCommands->ShowRoutesMenu(event);
 }
 
-void wxDbConfigFrame::OnLoadRoute(wxCommandEvent&)
+void wxDbConfigFrame::OnRouteLoad(wxCommandEvent&)
 {
     m_routeCommands->DoLoadDevice();
 }
 
-void wxDbConfigFrame::OnUnloadDevice(wxCommandEvent&)
+void wxDbConfigFrame::OnRouteUnload(wxCommandEvent&)
 {
     m_routeCommands->DoUnloadDevice();
 }

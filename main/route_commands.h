@@ -73,7 +73,6 @@ public:
 
     // Machine IDs of the focused route.
     const std::set<int>& GetRouteMachines() const { return m_routeMachines; }
-    wxDbRoutes* GetRoutesTable() const { return m_routs.get(); }
     // Asks the user a yes-or-no question; deleting a route asks through it.
     using ConfirmFunction =
         std::function<bool(wxWindow* parent, const wxString& message, const wxString& caption)>;
