@@ -1,4 +1,4 @@
-#include "wxDbVibro/routes/route_data.h"
+#include "wxDbVibro/route_records/route_data.h"
 
 sRoutePointData::sRoutePointData(sRoutePointData&& other) noexcept
 {

@@ -1,7 +1,7 @@
 // The route records: each waveform and spectrum buffer has one owner through moves, self-moves and the
 // growth of vectors (run under AddressSanitizer, which reports a buffer freed twice or lost).
 
-#include "wxDbVibro/routes/route_data.h"
+#include "wxDbVibro/route_records/route_data.h"
 
 #include <gtest/gtest.h>
 
