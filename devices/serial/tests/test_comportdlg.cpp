@@ -3,8 +3,8 @@
 
 #include "devices/serial/comport.h"
 #include "devices/serial/comportdlg.h"
-#include "devices/tests/modal_driver.h"
 #include "platform/serial/pseudo_terminal.h"
+#include "testsupport/modal_driver.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>

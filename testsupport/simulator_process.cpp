@@ -1,4 +1,4 @@
-#include "devices/tests/simulator_process.h"
+#include "testsupport/simulator_process.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -7,12 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-SimulatorProcess::SimulatorProcess(const PseudoTerminal& pty, const std::vector<std::string>& options)
+SimulatorProcess::SimulatorProcess(const char* program, const PseudoTerminal& pty,
+                                   const std::vector<std::string>& options)
 {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0)
         return;
-    std::vector<std::string> arguments{QT5810_SIMULATOR, "--fd", std::to_string(pty.Master()), "--ready",
+    std::vector<std::string> arguments{program, "--fd", std::to_string(pty.Master()), "--ready",
                                        std::to_string(ready[1])};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;

@@ -2,8 +2,8 @@
 // one removable USB disk as the instrument, with the route folder "reports" on it.
 #pragma once
 
-#include "devices/tests/collector_loader.h"
 #include "platform/disks/fake_disk_root.h"
+#include "testsupport/collector_loader.h"
 
 #include "testsupport/memory_config.h"
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "devices/dev_qt5810/devqt5810.h"
-#include "devices/tests/simulator_process.h"
+#include "testsupport/simulator_faults.h"
+#include "testsupport/simulator_process.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,19 @@
 class DeviceOnPty : public ::testing::Test
 {
 protected:
-    // The port settings name the pseudo-terminal; with simulate the simulator answers with options.
-    void Attach(bool simulate, const std::vector<std::string>& options = {})
+    // The port settings name the pseudo-terminal, with the read interval time-out given (ms); with simulate
+    // the simulator answers with options.
+    void Attach(bool simulate, const std::vector<std::string>& options = {},
+                int interval = ComPortSettings().Ito)
     {
         if (simulate)
         {
-            simulator = std::make_unique<SimulatorProcess>(pty, options);
+            simulator = std::make_unique<SimulatorProcess>(QT5810_SIMULATOR, pty, options);
             ASSERT_TRUE(simulator->Running()) << "the simulator " << QT5810_SIMULATOR << " did not start";
         }
         ComPortSettings settings;
         settings.Port = pty.SlavePath();
+        settings.Ito = interval;
         device.SetPortSettings(settings);
     }
 

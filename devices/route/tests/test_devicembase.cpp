@@ -1,8 +1,8 @@
 // The route collector interface's own operations, on the fixture collector loaded through the plug-in
 // loader: routes handed over with their buffers, handed back once, and counted.
 
-#include "devices/tests/collector_loader.h"
-#include "devices/tests/fixtures/fixture_collector.h"
+#include "devices/route/tests/fixtures/fixture_collector.h"
+#include "testsupport/collector_loader.h"
 
 #include "testsupport/memory_config.h"
 

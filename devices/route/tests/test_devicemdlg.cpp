@@ -2,8 +2,8 @@
 // texts of loads and unloads, the gauge, and Delete offered only once the host has stored the unload.
 
 #include "devices/route/devicemdlg.h"
-#include "devices/tests/collector_loader.h"
-#include "devices/tests/fixtures/fixture_collector.h"
+#include "devices/route/tests/fixtures/fixture_collector.h"
+#include "testsupport/collector_loader.h"
 
 #include "testsupport/dialogs.h"
 #include "testsupport/memory_config.h"

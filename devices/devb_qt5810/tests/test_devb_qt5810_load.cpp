@@ -1,7 +1,7 @@
 // A route load into the QT-5810 through the module: the folders, descript.ini and 56-byte point headers
 // that the instrument reads, byte for byte, at each firmware level.
 
-#include "devices/tests/qt5810_disk.h"
+#include "devices/devb_qt5810/tests/qt5810_disk.h"
 
 #include "testsupport/log_capture.h"
 

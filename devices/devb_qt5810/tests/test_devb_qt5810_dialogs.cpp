@@ -1,9 +1,9 @@
 // The QT-5810 collector's dialogs: the disk settings through OK and Cancel, and the choice of routes when
 // the disk holds more than one.
 
+#include "devices/devb_qt5810/tests/qt5810_disk.h"
 #include "devices/disk/devoptionsdlg.h"
-#include "devices/tests/modal_driver.h"
-#include "devices/tests/qt5810_disk.h"
+#include "testsupport/modal_driver.h"
 
 #include "testsupport/dialogs.h"
 

@@ -2,7 +2,7 @@
 // acquisition in both modes, and the replies of a broken instrument refused with a clear message.
 
 #include "devices/dev_qt5810/devqt5810dlg.h"
-#include "devices/tests/device_on_pty.h"
+#include "devices/dev_qt5810/tests/device_on_pty.h"
 
 #include <wx/fileconf.h>
 #include <wx/sstream.h>
@@ -196,6 +196,60 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BlockShortByOneByte", {"--block-extra", "-1"}, 4, "Device \"QT-5810\": Data read error!"},
         FaultCase{"NoSynchronousStart", {"--start", "0"}, 3, "Device \"QT-5810\": Timeout synchro start!"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+struct TimingCase
+{
+    const char* name;
+    SimulatorFaults faults;
+    // The port's read interval time-out, ms: wide enough that a loaded machine keeps a gap on its side.
+    int interval;
+    bool opens;
+    int result;
+    const char* message;
+};
+
+class SlowInstrument : public DeviceOnPty, public ::testing::WithParamInterface<TimingCase>
+{
+};
+
+// A reply that comes in pieces is read whole while its gaps stay within the port's interval time-out and
+// refused past it, except the block, which is read under its own time-outs; a reply held back past the
+// constant time-out finds the instrument absent.
+TEST_P(SlowInstrument, TimeOutsOfThePortDecide)
+{
+    const TimingCase& timing = GetParam();
+    Attach(true, timing.faults.Arguments(), timing.interval);
+    ASSERT_EQ(device.Open(), timing.opens);
+    sAcqSet set = RawSet(0);
+    EXPECT_EQ(device.Acquire(&set), timing.result);
+    EXPECT_EQ(device.GetLastMessage(), timing.message);
+    if (timing.result == 0)
+    {
+        // Input 1 at a quarter of its first period: 500 counts, scale 0.5.
+        EXPECT_EQ(device.GetWaveforms()[0][8], 250.0);
+        EXPECT_DOUBLE_EQ(set.F0, 25.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SlowInstrument,
+    ::testing::Values(TimingCase{"ScaleByteByByteWithinTheInterval", {"$A#", 0, 1, 2}, 40, true, 0, ""},
+                      TimingCase{"ScaleByteByBytePastTheInterval",
+                                 {"$A#", 0, 1, 120},
+                                 40,
+                                 true,
+                                 1,
+                                 "Device \"QT-5810\" is absent!"},
+                      TimingCase{"SpeedTextByteByByteWithinTheInterval", {"$E#", 0, 1, 2}, 40, true, 0, ""},
+                      TimingCase{"BlockInPiecesPastThePortsInterval", {"$5#", 0, 512, 120}, 40, true, 0, ""},
+                      TimingCase{"OpenReplyDelayedWithinTheConstant", {"$C#", 20, 0, 0}, 40, true, 0, ""},
+                      TimingCase{"OpenReplyDelayedPastTheConstant",
+                                 {"$C#", 400, 0, 0},
+                                 40,
+                                 false,
+                                 1,
+                                 "Device \"QT-5810\" is absent!"}),
+    [](const ::testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
 
 TEST_F(DeviceOnPty, SetsTheInstrumentCannotTake)
 {

@@ -1,4 +1,4 @@
-#include "devices/tests/qt5810_disk.h"
+#include "devices/devb_qt5810/tests/qt5810_disk.h"
 
 #include <cstring>
 #include <fstream>

@@ -4,7 +4,7 @@
 // wall time: the instrument's block time is spent waiting, so it is the host side's share of one core.
 
 #include "devices/dev_qt5810/devqt5810.h"
-#include "devices/tests/simulator_process.h"
+#include "testsupport/simulator_process.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -29,7 +29,7 @@ void BM_AcquireAt64kHz(benchmark::State& state)
     // The two status messages of each block would be timed as well.
     const wxLogNull quiet;
     PseudoTerminal pty;
-    SimulatorProcess simulator(pty);
+    SimulatorProcess simulator(QT5810_SIMULATOR, pty);
     cDeviceQT5810 device;
     ComPortSettings settings;
     settings.Port = pty.SlavePath();

@@ -2,7 +2,7 @@
 // the plug-in loader, set from the configuration, opened on a pseudo-terminal and asked for one block.
 
 #include "devices/online/devicebase.h"
-#include "devices/tests/simulator_process.h"
+#include "testsupport/simulator_process.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(DeviceModule, OneRawBlockOfSecondInput)
 {
-    SimulatorProcess simulator(pty);
+    SimulatorProcess simulator(QT5810_SIMULATOR, pty);
     ASSERT_TRUE(simulator.Running());
     ASSERT_TRUE(device->Open()) << device->GetLastMessage();
     EXPECT_TRUE(device->IsOpened());

@@ -2,7 +2,7 @@
 // records with scaled waveforms, spectra, signal levels and rotation frequencies, in machine order; hostile
 // files are refused.
 
-#include "devices/tests/qt5810_disk.h"
+#include "devices/devb_qt5810/tests/qt5810_disk.h"
 
 #include <gtest/gtest.h>
 

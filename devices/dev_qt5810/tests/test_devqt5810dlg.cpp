@@ -4,8 +4,8 @@
 #include "devices/dev_qt5810/devqt5810.h"
 #include "devices/dev_qt5810/devqt5810dlg.h"
 #include "devices/serial/comportdlg.h"
-#include "devices/tests/modal_driver.h"
-#include "devices/tests/simulator_process.h"
+#include "testsupport/modal_driver.h"
+#include "testsupport/simulator_process.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -232,7 +232,7 @@ protected:
     void TearDown() override { device.Close(); }
 
     PseudoTerminal pty;
-    SimulatorProcess simulator{pty};
+    SimulatorProcess simulator{QT5810_SIMULATOR, pty};
 };
 
 TEST_F(SetupDialogOnInstrument, PortPropertiesReopenTheDeviceWhateverTheDialogsEnd)
