@@ -19,7 +19,10 @@ struct SimulatorFaults
     int piece = 0;
     int gap = 0;
 
-    bool AppliesTo(const std::string& received) const { return received.compare(0, command.size(), command) == 0; }
+    bool AppliesTo(const std::string& received) const
+    {
+        return received.compare(0, command.size(), command) == 0;
+    }
 
     // The simulator options that ask for these faults.
     std::vector<std::string> Arguments() const
@@ -30,7 +33,8 @@ struct SimulatorFaults
         if (delay > 0)
             arguments.insert(arguments.end(), {"--delay", std::to_string(delay)});
         if (piece > 0)
-            arguments.insert(arguments.end(), {"--piece", std::to_string(piece), "--gap", std::to_string(gap)});
+            arguments.insert(arguments.end(),
+                             {"--piece", std::to_string(piece), "--gap", std::to_string(gap)});
         return arguments;
     }
 

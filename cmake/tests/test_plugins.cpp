@@ -21,8 +21,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,8 +142,8 @@ TEST(PluginList, HoldsTheProgramsModules)
     std::vector<std::string> files;
     for (const Plugin& plugin : ReadPlugins())
         files.push_back(plugin.file);
-    for (const char* file : {"RotorNodeu.so", "PlantNodeu.so", "devb_qt5810u.so", "dev_qt5810u.so", "DL_Dsku.so",
-                             "DLMS_Packu.so", "comp_1.so", "DbPrecheck.so"})
+    for (const char* file : {"RotorNodeu.so", "PlantNodeu.so", "devb_qt5810u.so", "dev_qt5810u.so",
+                             "DL_Dsku.so", "DLMS_Packu.so", "comp_1.so", "DbPrecheck.so"})
         EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
 }
 
