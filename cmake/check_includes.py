@@ -15,7 +15,8 @@ that includes it, and what it includes is checked for that unit's targets. A uni
 its own targets and of the targets they link, directly or through what those pass on; a test-side target
 also those of the fixture modules it loads (its added dependencies). Besides:
 - only the test side (test, benchmark and fuzz targets, the stand-ins with the role support, the targets
-  of testsupport/ and the targets built only from tests/, bench/ or fuzz/ folders) includes testsupport/;
+  of testsupport/, the targets built only from tests/, bench/ or fuzz/ folders, and the targets without
+  units that link only the test side) includes testsupport/;
 - no unit of a plug-in (a module) or of what it links includes a unit of a program's folder (the folder of
   the main unit of a program that is not on the test side);
 - no module (a folder whose CMake file makes targets) includes another module's tests/, bench/ or fuzz/.
@@ -70,6 +71,16 @@ class Layers:
         self.root = root
         self.targets = targets
         self.test_side = {name for name, t in targets.items() if self.is_test_side(t)}
+        # A target without units of its own that links only the test side is the test side as well.
+        grown = True
+        while grown:
+            grown = False
+            for name, t in targets.items():
+                links = [link for link in t.direct if link in targets]
+                if name not in self.test_side and not self.units(t) and links and \
+                        all(link in self.test_side for link in links):
+                    self.test_side.add(name)
+                    grown = True
         self.usable = {name: self.usable_from(name) for name in targets}
         for name in self.test_side:
             self.usable[name].update(self.targets[name].loads)
