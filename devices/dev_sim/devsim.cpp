@@ -129,7 +129,8 @@ bool cDeviceSim::LoadSettings(wxConfigBase* config)
     m_reportFreq1 = config->ReadDouble("ReportFreq1", 0.0);
     m_deviceId = config->Read("DeviceId", wxString());
     for (int input = 0; input < kInputs; ++input)
-        m_sensitivity[input] = config->ReadDouble(wxString::Format("Sensitivity%d", input + 1), kDefaultSensitivity);
+        m_sensitivity[input] =
+            config->ReadDouble(wxString::Format("Sensitivity%d", input + 1), kDefaultSensitivity);
     return true;
 }
 

@@ -47,8 +47,8 @@ DevSimDlg::DevSimDlg(wxWindow* parent, sMeasParams* params)
 
     wxArrayString names;
     for (int input = 0; input < cDeviceSim::kInputs; ++input)
-        names.Add(wxString::Format(_("Input %d: sine %g Hz, %g RMS"), input + 1, cDeviceSim::InputFrequency(input),
-                                   cDeviceSim::InputLevel(input)));
+        names.Add(wxString::Format(_("Input %d: sine %g Hz, %g RMS"), input + 1,
+                                   cDeviceSim::InputFrequency(input), cDeviceSim::InputLevel(input)));
     m_inputs = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, names);
     for (const sMeasChannel& channel : params->Chans)
     {

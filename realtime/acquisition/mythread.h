@@ -20,8 +20,8 @@ public:
     // A joinable thread over its own copy of params and its own acquisition set with windowType. frame
     // receives, posted, the menu command 5109 for every block queued into fifo and a copy of stopEvent when
     // the device fails; the device is used, not owned, and no other thread calls it while this one runs.
-    MyThread(wxEvtHandler* frame, ADCFifo& fifo, cDeviceBase* device, const sMeasParams& params, int windowType,
-             const wxEvent& stopEvent);
+    MyThread(wxEvtHandler* frame, ADCFifo& fifo, cDeviceBase* device, const sMeasParams& params,
+             int windowType, const wxEvent& stopEvent);
 
     // Any thread: the loop ends after the acquisition in progress, whose block is still queued and
     // announced; then Wait returns.

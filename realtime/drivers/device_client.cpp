@@ -30,7 +30,8 @@ void wxDeviceClientData::Load(wxConfigBase* config)
             break;
         const wxConfigPathChanger inChannel(config, channel + "/");
         const wxString avs = config->Read("AVS", "A");
-        m_params.AddChannel(static_cast<std::int32_t>(config->ReadLong("ChNum", 0)), config->ReadDouble("Ampl", 0.0),
+        m_params.AddChannel(static_cast<std::int32_t>(config->ReadLong("ChNum", 0)),
+                            config->ReadDouble("Ampl", 0.0),
                             avs.empty() ? 'A' : static_cast<char>(avs[0].GetValue()));
     }
     device->LoadSettings(config);

@@ -96,8 +96,8 @@ void wxCompPanel::AddBlock(const ADCData& block)
     wxString info = time.Format("%x %X") + "\n";
     info += params.Mode == kModeEnvelope ? _("Envelope, ") : _("Raw signal, ");
     info += "\n";
-    info += wxString::Format(_("Length = %5d\nFreq = %7.1f (Hz)\nFrot = %7.1f (Hz)"), static_cast<int>(params.Length),
-                             params.Freq1, block.GetRotation());
+    info += wxString::Format(_("Length = %5d\nFreq = %7.1f (Hz)\nFrot = %7.1f (Hz)"),
+                             static_cast<int>(params.Length), params.Freq1, block.GetRotation());
     m_info->SetLabel(info);
 }
 

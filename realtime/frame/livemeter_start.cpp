@@ -7,8 +7,8 @@
 #include "wxUtils/program_folder.h"
 
 #include <wx/app.h>
-#include <wx/filefn.h>
 #include <wx/fileconf.h>
+#include <wx/filefn.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>

@@ -43,8 +43,8 @@ void wxSettingsUIResource::BuildPage()
 
     grid->Append(new wxPropertyCategory(_("Measurement")));
     grid->Append(WithDefault(new wxBoolProperty(_("Centre waveforms"), "Centre", false)));
-    wxPGChoices meanModes =
-        Choices({{wxTRANSLATE("None"), 0}, {wxTRANSLATE("Spectrum domain"), 1}, {wxTRANSLATE("Time domain"), 2}});
+    wxPGChoices meanModes = Choices(
+        {{wxTRANSLATE("None"), 0}, {wxTRANSLATE("Spectrum domain"), 1}, {wxTRANSLATE("Time domain"), 2}});
     grid->Append(WithDefault(new wxEnumProperty(_("Averaging mode"), "MeanMode", meanModes, 0)));
     grid->Append(WithLimits(new wxIntProperty(_("Averaging nums"), "MeanNums", 10), 1L, 100L));
     wxPGChoices windows;

@@ -33,8 +33,9 @@ constexpr const char* kVersion = "1.0";
 const wxArtClient kArtClient = wxART_MAKE_CLIENT_ID_FROM_STR("wxART_OTHER_C");
 
 // Save, Load, the analysis commands, calibration and checking: the program does not do their work yet.
-const int kUnavailable[] = {ID_RT_SAVE,  ID_RT_LOAD,        ID_RT_ORBIT,     ID_RT_FULL_SPECTRUM, ID_RT_POLAR,
-                            ID_RT_BODE,  ID_RT_CORRELATION, ID_RT_CEPSTRUM,  ID_RT_CALIBRATION,   ID_RT_CHECKING};
+const int kUnavailable[] = {ID_RT_SAVE,        ID_RT_LOAD,    ID_RT_ORBIT,       ID_RT_FULL_SPECTRUM,
+                            ID_RT_POLAR,       ID_RT_BODE,    ID_RT_CORRELATION, ID_RT_CEPSTRUM,
+                            ID_RT_CALIBRATION, ID_RT_CHECKING};
 
 bool IsAvailable(int id)
 {
@@ -103,7 +104,7 @@ wxVectorFrame::wxVectorFrame(const wxString& title, const wxString& device)
     LoadDevices(device);
 
     m_settings = std::make_unique<wxSettingsUIResource>(this, _("RealTime settings"),
-                                                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+                                                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_settings->BuildPage();
     m_settings->Load();
 
@@ -149,7 +150,8 @@ void wxVectorFrame::BuildRibbon()
     const std::vector<Panel> measurements = {
         {wxTRANSLATE("Measurement"),
          {{ID_RT_START_ONCE, wxTRANSLATE("Run once"), wxTRANSLATE("Start One Measurement"), wxART_GO_FORWARD},
-          {ID_RT_START, wxTRANSLATE("Continuous"), wxTRANSLATE("Start Series of Measurements"), wxART_GOTO_LAST},
+          {ID_RT_START, wxTRANSLATE("Continuous"), wxTRANSLATE("Start Series of Measurements"),
+           wxART_GOTO_LAST},
           {ID_RT_STOP, wxTRANSLATE("Stop"), wxTRANSLATE("Stop Continuous Measurements"), wxART_ERROR}}},
         {wxTRANSLATE("File"),
          {{ID_RT_SAVE, wxTRANSLATE("Save"), wxTRANSLATE("Save measurement in a file"), wxART_FILE_SAVE_AS},
@@ -158,16 +160,20 @@ void wxVectorFrame::BuildRibbon()
         {nullptr, {}},
         {wxTRANSLATE("Analysis"),
          {{ID_RT_ORBIT, wxTRANSLATE("Orbit"), wxTRANSLATE("Orbit Y(X)"), "IDC_ICO_ORBIT"},
-          {ID_RT_FULL_SPECTRUM, wxTRANSLATE("Full Spectrum"), wxTRANSLATE("Full Spectrum Y(X)"), "IDC_ICO_CEPSTR"},
+          {ID_RT_FULL_SPECTRUM, wxTRANSLATE("Full Spectrum"), wxTRANSLATE("Full Spectrum Y(X)"),
+           "IDC_ICO_CEPSTR"},
           {ID_RT_POLAR, wxTRANSLATE("Polar"), wxTRANSLATE("Polar plot"), "IDC_ICO_POLAR"},
           {ID_RT_BODE, wxTRANSLATE("Bode"), wxTRANSLATE("Frequency response"), "IDC_ICO_BODE"},
-          {ID_RT_CORRELATION, wxTRANSLATE("Correlation"), wxTRANSLATE("Correlation function"), "IDC_ICO_AUTOCORR"},
+          {ID_RT_CORRELATION, wxTRANSLATE("Correlation"), wxTRANSLATE("Correlation function"),
+           "IDC_ICO_AUTOCORR"},
           {ID_RT_CEPSTRUM, wxTRANSLATE("Cepstrum"), wxTRANSLATE("Cepstral analysis"), "IDC_ICO_CEPSTR"}}},
         {wxTRANSLATE("Calibration"),
-         {{ID_RT_CALIBRATION, wxTRANSLATE("Calibration"), wxTRANSLATE("Device calibration"), "IDC_ICO_CALIBR"},
+         {{ID_RT_CALIBRATION, wxTRANSLATE("Calibration"), wxTRANSLATE("Device calibration"),
+           "IDC_ICO_CALIBR"},
           {ID_RT_CHECKING, wxTRANSLATE("Checking"), wxTRANSLATE("Device checking"), "IDC_ICO_CALIBR"}}},
         {wxTRANSLATE("Settings"),
-         {{ID_RT_SETTINGS, wxTRANSLATE("Settings"), wxTRANSLATE("General parameters sets"), "IDC_ICO_PROPGRID"}}}};
+         {{ID_RT_SETTINGS, wxTRANSLATE("Settings"), wxTRANSLATE("General parameters sets"),
+           "IDC_ICO_PROPGRID"}}}};
 
     auto* page = new wxRibbonPage(m_ribbon, wxID_ANY, _("Measurements"));
     for (const Panel& panel : measurements)
@@ -185,7 +191,9 @@ void wxVectorFrame::BuildRibbon()
                 int id;
                 char unit;
                 const char* bitmap;
-            } tools[] = {{ID_RT_UNIT_A, 'A', "IDC_BMP_A"}, {ID_RT_UNIT_V, 'V', "IDC_BMP_V"}, {ID_RT_UNIT_S, 'S', "IDC_BMP_S"}};
+            } tools[] = {{ID_RT_UNIT_A, 'A', "IDC_BMP_A"},
+                         {ID_RT_UNIT_V, 'V', "IDC_BMP_V"},
+                         {ID_RT_UNIT_S, 'S', "IDC_BMP_S"}};
             for (const auto& tool : tools)
                 m_units->AddToggleTool(tool.id, GetResourceBitmap(tool.bitmap, wxART_MISSING_IMAGE, 16),
                                        wxVectorData::GetQuantityName(tool.unit, 'R'));
@@ -207,7 +215,8 @@ void wxVectorFrame::BuildRibbon()
     m_deviceBar = new wxRibbonButtonBar(panel);
     m_deviceBitmap = Picture(wxART_HARDDISK);
     m_deviceBar->AddDropdownButton(ID_RT_DEVICE, wxString(), m_deviceBitmap, _("Select device"));
-    m_deviceBar->AddButton(ID_RT_SETUP_DEVICE, _("Settings"), Picture("IDC_ICO_PROPGEN"), _("Configure device"));
+    m_deviceBar->AddButton(ID_RT_SETUP_DEVICE, _("Settings"), Picture("IDC_ICO_PROPGEN"),
+                           _("Configure device"));
     m_deviceBar->AddButton(ID_RT_ADD_DEVICE, _("Add"), Picture(wxART_PLUS), _("Add new device"));
     m_deviceBar->AddButton(ID_RT_DELETE_DEVICE, _("Delete"), Picture(wxART_DELETE), _("Delete device"));
     for (int id : {ID_RT_DEVICE, ID_RT_SETUP_DEVICE, ID_RT_ADD_DEVICE, ID_RT_DELETE_DEVICE})
@@ -233,7 +242,8 @@ void wxVectorFrame::BuildPages()
     m_notebook->AddPage(m_waveform, _("Waveforms"));
     m_notebook->AddPage(m_spectrum, _("Spectra"));
     m_notebook->AddPage(m_octave, _("Octave"));
-    m_comp = new wxCompPanel(m_notebook, names, &m_spectrum->Chart(), &m_waveform->Chart(), &m_octave->Chart());
+    m_comp =
+        new wxCompPanel(m_notebook, names, &m_spectrum->Chart(), &m_waveform->Chart(), &m_octave->Chart());
     m_notebook->AddPage(m_comp, _("Results"));
     if (m_tabNumber >= 0 && m_tabNumber < static_cast<int>(m_notebook->GetPageCount()))
         m_notebook->SetSelection(static_cast<size_t>(m_tabNumber));

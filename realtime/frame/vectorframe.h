@@ -137,9 +137,9 @@ private:
     void DeleteDriver();
     // Measurements.
     void Stop();
-    // One block through the processing chain onto the pages.
-    void ShowBlock(ADCData& block);
-    void ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base);
+    // One block through the processing chain onto the pages, which are drawn when draw is set.
+    void ShowBlock(ADCData& block, bool draw);
+    void ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base, bool draw);
 
     void OnStartOnce(wxRibbonButtonBarEvent& event);
     void OnStart(wxRibbonButtonBarEvent& event);

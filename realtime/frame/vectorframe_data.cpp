@@ -25,7 +25,9 @@ wxArrayString BlockChannelNames(const ADCData& block)
     return names;
 }
 
-void ShowTexts(MyChart* chart, const wxString& description, const wxString& name)
+// The page's texts and, when draw, the page drawn with its new data: at once when it is on the screen, at
+// its next showing otherwise.
+void ShowTexts(MyChart* chart, const wxString& description, const wxString& name, bool draw)
 {
     wxCurvaChartEx& control = chart->ChartEx();
     if (control.TextNums() >= 2)
@@ -33,23 +35,37 @@ void ShowTexts(MyChart* chart, const wxString& description, const wxString& name
         control.Text(0).SetText(description);
         control.Text(1).SetText(name);
     }
+    if (!draw)
+        return;
     if (chart->IsFitPending())
         chart->FitToData();
-    control.RefreshData();
+    if (chart->IsShownOnScreen())
+        control.RefreshData();
+    else
+        control.Refresh();
     control.OnCursorMoving(-1, -1);
 }
 } // namespace
 
 void wxVectorFrame::OnDataReady(wxCommandEvent&)
 {
-    while (std::unique_ptr<ADCData> block = m_queue.Pop())
-        ShowBlock(*block);
+    // The blocks queued now, each processed and only the last drawn: a display slower than the device
+    // skips no block, and the blocks queued meanwhile wait for their own announcements, so the window
+    // keeps answering (Stop among its commands).
+    const int queued = m_queue.GetCount();
+    for (int i = 1; i <= queued; ++i)
+    {
+        std::unique_ptr<ADCData> block = m_queue.Pop();
+        if (!block)
+            break;
+        ShowBlock(*block, i == queued);
+    }
     EnableCommand(ID_RT_SAVE, true);
     for (int id = ID_RT_ORBIT; id <= ID_RT_CEPSTRUM; ++id)
         EnableCommand(id, true);
 }
 
-void wxVectorFrame::ShowBlock(ADCData& block)
+void wxVectorFrame::ShowBlock(ADCData& block, bool draw)
 {
     const sMeasParams& params = block.GetParams();
     const int length = params.Length;
@@ -73,7 +89,8 @@ void wxVectorFrame::ShowBlock(ADCData& block)
         // earlier set-up) starts the average again in its own shape.
         if (!m_average || !m_average->Fits(block))
         {
-            m_average = std::make_unique<AverageBuffers>(block.GetChannelCount(), static_cast<size_t>(length));
+            m_average =
+                std::make_unique<AverageBuffers>(block.GetChannelCount(), static_cast<size_t>(length));
             m_averaged = 0;
         }
         ++m_averaged;
@@ -98,11 +115,12 @@ void wxVectorFrame::ShowBlock(ADCData& block)
         double* samples = block.GetWaveform(i);
         ConvertQuantity(samples, length, dt, 'T', sensor, unit);
         ConvertQuantity(block.GetSpectrum(i), lines, df, 'S', sensor, unit);
-        waveform.Plot(static_cast<unsigned>(i)).Data() = vData(dt, 0.0, samples, static_cast<unsigned>(length), 1);
+        waveform.Plot(static_cast<unsigned>(i)).Data() =
+            vData(dt, 0.0, samples, static_cast<unsigned>(length), 1);
     }
-    ShowTexts(m_waveform, wxString::Format(_("Dt = %.4g\nLen= %d"), dt, length), block.GetName());
+    ShowTexts(m_waveform, wxString::Format(_("Dt = %.4g\nLen= %d"), dt, length), block.GetName(), draw);
 
-    ShowOctaves(block, settings.octaveType, settings.windowType, decibels, base);
+    ShowOctaves(block, settings.octaveType, settings.windowType, decibels, base, draw);
 
     wxCurvaChartEx& spectrum = m_spectrum->ChartEx();
     for (size_t i = 0; i < channels; ++i)
@@ -110,12 +128,14 @@ void wxVectorFrame::ShowBlock(ADCData& block)
         double* values = block.GetSpectrum(i);
         if (decibels)
             ToDecibels(values, static_cast<size_t>(lines), base);
-        spectrum.Plot(static_cast<unsigned>(i)).Data() = vData(df, 0.0, values, static_cast<unsigned>(lines), 1);
+        spectrum.Plot(static_cast<unsigned>(i)).Data() =
+            vData(df, 0.0, values, static_cast<unsigned>(lines), 1);
     }
-    ShowTexts(m_spectrum, wxString::Format(_("Df = %.4g\nLen= %d"), df, lines), block.GetName());
+    ShowTexts(m_spectrum, wxString::Format(_("Df = %.4g\nLen= %d"), df, lines), block.GetName(), draw);
 }
 
-void wxVectorFrame::ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base)
+void wxVectorFrame::ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base,
+                                bool draw)
 {
     const sMeasParams& params = block.GetParams();
     const int lines = params.Length / 2;
@@ -125,8 +145,8 @@ void wxVectorFrame::ShowOctaves(ADCData& block, int octaveType, int windowType, 
     wxCurvaChartEx& octave = m_octave->ChartEx();
     for (size_t i = 0; i < block.GetChannelCount(); ++i)
     {
-        const int count =
-            OctaveBands(block.GetSpectrum(i), lines, df, octaveType, windowType, centres.data(), values.data());
+        const int count = OctaveBands(block.GetSpectrum(i), lines, df, octaveType, windowType, centres.data(),
+                                      values.data());
         if (count <= 0)
             continue;
         if (decibels)
@@ -134,5 +154,5 @@ void wxVectorFrame::ShowOctaves(ADCData& block, int octaveType, int windowType, 
         octave.Plot(static_cast<unsigned>(i)).Data() =
             vData(centres.data(), values.data(), static_cast<unsigned>(count), 1);
     }
-    ShowTexts(m_octave, wxString::Format(_("1/%d Octave"), octaveType), block.GetName());
+    ShowTexts(m_octave, wxString::Format(_("1/%d Octave"), octaveType), block.GetName(), draw);
 }

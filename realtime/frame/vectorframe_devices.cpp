@@ -59,7 +59,8 @@ void wxVectorFrame::LoadDevices(const wxString& device)
         wxArrayString groups;
         wxString group;
         long cookie = 0;
-        for (bool more = config->GetFirstGroup(group, cookie); more; more = config->GetNextGroup(group, cookie))
+        for (bool more = config->GetFirstGroup(group, cookie); more;
+             more = config->GetNextGroup(group, cookie))
             groups.Add(group);
         for (const wxString& name : groups)
         {
@@ -68,7 +69,8 @@ void wxVectorFrame::LoadDevices(const wxString& device)
             const wxString dll = config->Read(name + "/Dll", wxString());
             if (dll.empty() || m_drivers.size() >= kRtMenuRange)
                 continue;
-            auto driver = std::make_unique<wxDeviceClientData>(wxString(MakePluginFileName(dll.ToStdString())));
+            auto driver =
+                std::make_unique<wxDeviceClientData>(wxString(MakePluginFileName(dll.ToStdString())));
             if (driver->GetDevice())
                 m_drivers.push_back(std::move(driver));
             else
@@ -91,8 +93,8 @@ void wxVectorFrame::LoadDevices(const wxString& device)
     }
 
     wxSize size(static_cast<int>(config->ReadLong("W", 400)), static_cast<int>(config->ReadLong("H", 400)));
-    SetSize(static_cast<int>(config->ReadLong("X", 0)), static_cast<int>(config->ReadLong("Y", 0)), size.x, size.y,
-            wxSIZE_AUTO);
+    SetSize(static_cast<int>(config->ReadLong("X", 0)), static_cast<int>(config->ReadLong("Y", 0)), size.x,
+            size.y, wxSIZE_AUTO);
 }
 
 void wxVectorFrame::SetDeviceButton(const wxString& label)
@@ -120,14 +122,14 @@ MyChart* wxVectorFrame::GetShownChart() const
 {
     switch (m_notebook->GetSelection())
     {
-    case 0:
-        return m_waveform;
-    case 1:
-        return m_spectrum;
-    case 2:
-        return m_octave;
-    default:
-        return nullptr;
+        case 0:
+            return m_waveform;
+        case 1:
+            return m_spectrum;
+        case 2:
+            return m_octave;
+        default:
+            return nullptr;
     }
 }
 
@@ -292,7 +294,8 @@ void wxVectorFrame::OnDeviceADC(wxCommandEvent& event)
         if (!m_device->IsOpened() && m_device->IsMyDevice(path))
         {
             {
-                const wxBusyInfo busy(wxString("wxLiveMeter") + _(": Please wait, try to reconnect ..."), this);
+                const wxBusyInfo busy(wxString("wxLiveMeter") + _(": Please wait, try to reconnect ..."),
+                                      this);
                 wxMilliSleep(500);
                 m_device->Open();
             }

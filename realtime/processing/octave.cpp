@@ -13,7 +13,8 @@ double Square(const double* spectrum, int count, int line)
 }
 } // namespace
 
-int OctaveBands(const double* spectrum, int count, double df, int n, int window, double* centres, double* values)
+int OctaveBands(const double* spectrum, int count, double df, int n, int window, double* centres,
+                double* values)
 {
     const double bandwidth = window >= 0 ? GetWindowNoiseBandwidth(static_cast<unsigned>(window)) : 0.0;
     if (n < 1 || !(df > 0.0) || count < 1 || !(bandwidth > 0.0))

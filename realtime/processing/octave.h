@@ -9,4 +9,5 @@
 // count values always suffice. Returns the
 // number of bands: 0 when there are fewer than two, and for n below 1, df not above 0, or a window code
 // without a noise bandwidth.
-int OctaveBands(const double* spectrum, int count, double df, int n, int window, double* centres, double* values);
+int OctaveBands(const double* spectrum, int count, double df, int n, int window, double* centres,
+                double* values);

@@ -20,7 +20,8 @@ bool MakePrivateFolder(const wxString& folder)
     const wxCharBuffer path = folder.fn_str();
     if (::mkdir(path, 0700) != 0 && errno != EEXIST)
     {
-        wxLogError(_("Cannot create the configuration folder \"%s\": %s"), folder, wxString(std::strerror(errno)));
+        wxLogError(_("Cannot create the configuration folder \"%s\": %s"), folder,
+                   wxString(std::strerror(errno)));
         return false;
     }
     struct stat info;
@@ -31,7 +32,8 @@ bool MakePrivateFolder(const wxString& folder)
     }
     if ((info.st_mode & 0077) != 0 && ::chmod(path, 0700) != 0)
     {
-        wxLogError(_("Cannot restrict the configuration folder \"%s\": %s"), folder, wxString(std::strerror(errno)));
+        wxLogError(_("Cannot restrict the configuration folder \"%s\": %s"), folder,
+                   wxString(std::strerror(errno)));
         return false;
     }
     return true;
@@ -51,7 +53,8 @@ wxString ChooseIniPath(const wxString& programFolder, const wxString& name, bool
     if (iniGiven)
         return shipped;
     const wxString folder = GetUserConfigFolder();
-    if (!wxFileName::Mkdir(wxFileName(folder).GetPath(), 0700, wxPATH_MKDIR_FULL) || !MakePrivateFolder(folder))
+    if (!wxFileName::Mkdir(wxFileName(folder).GetPath(), 0700, wxPATH_MKDIR_FULL) ||
+        !MakePrivateFolder(folder))
         return shipped;
     const wxString own = folder + "/" + name;
     if (wxFileExists(own) || !wxFileExists(shipped))

@@ -32,8 +32,10 @@ class FrameStandIn : public wxEvtHandler
 public:
     FrameStandIn()
     {
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++announced; }, kDataReadyCommand);
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++stops; }, 3303);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { ++announced; }, kDataReadyCommand);
+        Bind(
+            wxEVT_BUTTON, [this](wxCommandEvent&) { ++stops; }, 3303);
     }
     int announced = 0;
     int stops = 0;
@@ -186,7 +188,8 @@ TEST_F(Acquisition, BlocksThatCannotBeShownAreFailures)
     sAcqSet set = MakeRunSet(params, 3);
     LogCapture caught;
     EXPECT_EQ(AcquireBlock(empty, set, params, 3), nullptr);
-    EXPECT_TRUE(caught.HasErrorContaining("Device \"Simulator\" gave a block that cannot be shown: channel 1 has no data!"));
+    EXPECT_TRUE(caught.HasErrorContaining(
+        "Device \"Simulator\" gave a block that cannot be shown: channel 1 has no data!"));
 }
 
 TEST_F(Acquisition, ThreadQueuesAndAnnouncesEveryBlockUntilStopped)
@@ -204,7 +207,11 @@ TEST_F(Acquisition, StopDuringAnAcquisitionLosesNothing)
     // 0.8 s a block: the stop comes while the second block is being acquired, which is still queued.
     const auto start = std::chrono::steady_clock::now();
     Run(Params(1, 10240, 8192),
-        [&] { return fifo.GetCount() == 1 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(900); });
+        [&]
+        {
+            return fifo.GetCount() == 1 &&
+                   std::chrono::steady_clock::now() - start > std::chrono::milliseconds(900);
+        });
     EXPECT_EQ(fifo.GetCount(), 2);
     EXPECT_EQ(frame.announced, 2);
 }

@@ -18,8 +18,10 @@ std::unique_ptr<ADCData> Block(int channels, int length, double wave, double lin
     params.Length = length;
     for (int i = 0; i < channels; ++i)
         params.AddChannel(i, 0.0, 'A');
-    std::vector<double> waves(static_cast<size_t>(length), wave), lines(static_cast<size_t>(length / 2), line);
-    std::vector<double*> w(static_cast<size_t>(channels), waves.data()), s(static_cast<size_t>(channels), lines.data());
+    std::vector<double> waves(static_cast<size_t>(length), wave),
+        lines(static_cast<size_t>(length / 2), line);
+    std::vector<double*> w(static_cast<size_t>(channels), waves.data()),
+        s(static_cast<size_t>(channels), lines.data());
     return std::make_unique<ADCData>(params, 3, 0.0, w.data(), s.data());
 }
 } // namespace

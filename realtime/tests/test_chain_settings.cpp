@@ -25,8 +25,9 @@ TEST(ChainSettings, MissingValuesTakeTheReadersFallbacks)
 
 TEST(ChainSettings, StoredValuesAsThePageWritesThem)
 {
-    const MemoryConfig config("[SettingsUI]\nWindowType=8\nMeanMode=2\nOctaveType=12\nCentre=True\nMeanNums=100\n"
-                              "dBA_base=0.001\ndBV_base=2e-05\ndBS_base=1\n");
+    const MemoryConfig config(
+        "[SettingsUI]\nWindowType=8\nMeanMode=2\nOctaveType=12\nCentre=True\nMeanNums=100\n"
+        "dBA_base=0.001\ndBV_base=2e-05\ndBS_base=1\n");
     const ChainSettings settings = ReadChainSettings();
     EXPECT_EQ(settings.windowType, 8);
     EXPECT_EQ(settings.meanMode, 2);

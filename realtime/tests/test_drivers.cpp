@@ -19,11 +19,12 @@ protected:
     static void SetUpTestSuite() { SetProgramFolder(KESTRON_PROGRAM_DIR); }
 };
 
-const char* const kSimulatorGroup = "[Devices/Simulator]\nDll=dev_sim\nMode=1\nSync=1\nFreq1=2560.5\nFreq2=800\n"
-                                    "Length=512\nNavg=2\nFailBlock=4\nStale=1\n"
-                                    "[Devices/Simulator/Chan1]\nChNum=3\nAmpl=-1\nAVS=Velocity\n"
-                                    "[Devices/Simulator/chan2]\nChNum=5\n"
-                                    "[Devices/Simulator/Chan4]\nChNum=7\n";
+const char* const kSimulatorGroup =
+    "[Devices/Simulator]\nDll=dev_sim\nMode=1\nSync=1\nFreq1=2560.5\nFreq2=800\n"
+    "Length=512\nNavg=2\nFailBlock=4\nStale=1\n"
+    "[Devices/Simulator/Chan1]\nChNum=3\nAmpl=-1\nAVS=Velocity\n"
+    "[Devices/Simulator/chan2]\nChNum=5\n"
+    "[Devices/Simulator/Chan4]\nChNum=7\n";
 } // namespace
 
 TEST_F(Drivers, ReadsTheDevicesGroupAndItsChannelsInOrder)

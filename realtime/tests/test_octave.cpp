@@ -29,7 +29,10 @@ TEST(OctaveBands, PlansOfEveryBandWidth)
         int count;
         double first;
         double last;
-    } plans[] = {{1, 8, 15.95, 2041.9}, {2, 14, 37.94, 3434.0}, {3, 20, 50.65, 4083.8}, {6, 35, 85.18, 4326.6},
+    } plans[] = {{1, 8, 15.95, 2041.9},
+                 {2, 14, 37.94, 3434.0},
+                 {3, 20, 50.65, 4083.8},
+                 {6, 35, 85.18, 4326.6},
                  {12, 58, 175.34, 4718.2}};
     std::vector<double> centres(512);
     for (const auto& plan : plans)
@@ -56,7 +59,8 @@ TEST(OctaveBands, SineOfOneRmsOnALineOfThe1kHzBandReadsOneThroughEveryWindow)
     {
         std::vector<double> copy = signal;
         ASSERT_EQ(AmplitudeSpectrum(copy.data(), n, window, spectrum.data(), dt, nullptr), 0);
-        const int count = OctaveBands(spectrum.data(), n / 2, 1 / (n * dt), 3, window, centres.data(), values.data());
+        const int count =
+            OctaveBands(spectrum.data(), n / 2, 1 / (n * dt), 3, window, centres.data(), values.data());
         ASSERT_EQ(count, 20);
         // Band 28 of the plan, the 14th from the first.
         EXPECT_NEAR(centres[13], 1020.95, 0.01);
@@ -75,8 +79,10 @@ TEST(OctaveBands, NoBandsFromWhatCannotHoldTwo)
         double df;
         int n;
         int window;
-    } cases[] = {{"four lines", 4, 10.0, 3, 3},   {"no lines", 0, 10.0, 3, 3},    {"no band width", 512, 10.0, 0, 3},
-                 {"no line step", 512, 0.0, 3, 3},  {"window 9", 512, 10.0, 3, 9}, {"window -1", 512, 10.0, 3, -1}};
+    } cases[] = {{"four lines", 4, 10.0, 3, 3},      {"no lines", 0, 10.0, 3, 3},
+                 {"no band width", 512, 10.0, 0, 3}, {"no line step", 512, 0.0, 3, 3},
+                 {"window 9", 512, 10.0, 3, 9},      {"window -1", 512, 10.0, 3, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(OctaveBands(spectrum.data(), c.count, c.df, c.n, c.window, out.data(), out.data()), 0) << c.name;
+        EXPECT_EQ(OctaveBands(spectrum.data(), c.count, c.df, c.n, c.window, out.data(), out.data()), 0)
+            << c.name;
 }

@@ -66,12 +66,20 @@ TEST(StartOptions, EachOptionInShortAndLongForm)
         const char* iniFile;
         const char* device;
         const char* language;
-    } cases[] = {{{L"wxLiveMeter"}, false, "wxLiveMeter.ini", "", ""},
-                 {{L"wxLiveMeter", L"-i", L"test.ini", L"-d", L"QT-5810", L"-l", L"ru"}, true, "test.ini", "QT-5810", "ru"},
-                 {{L"wxLiveMeter", L"--inifile=other.ini", L"--device=Simulator", L"--lang=de"}, true, "other.ini",
-                  "Simulator", "de"},
-                 // A syntax error shows the usage and keeps what was read.
-                 {{L"wxLiveMeter", L"-d", L"Simulator", L"--bogus"}, false, "wxLiveMeter.ini", "Simulator", ""}};
+    } cases[] = {
+        {{L"wxLiveMeter"}, false, "wxLiveMeter.ini", "", ""},
+        {{L"wxLiveMeter", L"-i", L"test.ini", L"-d", L"QT-5810", L"-l", L"ru"},
+         true,
+         "test.ini",
+         "QT-5810",
+         "ru"},
+        {{L"wxLiveMeter", L"--inifile=other.ini", L"--device=Simulator", L"--lang=de"},
+         true,
+         "other.ini",
+         "Simulator",
+         "de"},
+        // A syntax error shows the usage and keeps what was read.
+        {{L"wxLiveMeter", L"-d", L"Simulator", L"--bogus"}, false, "wxLiveMeter.ini", "Simulator", ""}};
     for (const auto& c : cases)
     {
         LiveMeterOptions options;
