@@ -148,15 +148,18 @@ TEST_F(LiveMeter, DeviceOfTheCommandLineOverTheRememberedOne)
 {
     // The QT-5810 here has no instrument on its port.
     Link("dev_qt5810u.so");
-    WriteIni("ADC=Simulator\n" + SimulatorIni("[Devices/QT-5810]\nDll=dev_qt5810\n[Devices/QT-5810/PortSetting]\n"
-                                              "Port=/dev/null/none\n"));
+    WriteIni("ADC=Simulator\n" +
+             SimulatorIni("[Devices/QT-5810]\nDll=dev_qt5810\n[Devices/QT-5810/PortSetting]\n"
+                          "Port=/dev/null/none\n"));
     const struct
     {
         const char* device;
         const char* selected;
         const char* status;
-    } cases[] = {{"QT-5810", "QT-5810", "QT-5810: Fail!"}, {"", "Simulator", "Simulator: Ready!"},
-                 {"simulator", nullptr, ""}, {"Nothing", nullptr, ""}};
+    } cases[] = {{"QT-5810", "QT-5810", "QT-5810: Fail!"},
+                 {"", "Simulator", "Simulator: Ready!"},
+                 {"simulator", nullptr, ""},
+                 {"Nothing", nullptr, ""}};
     for (const auto& c : cases)
     {
         std::vector<wxString> args = {"-i", "test.ini"};
@@ -255,7 +258,8 @@ TEST_F(LiveMeter, ModulesOutsideTheProgramFolderOrWithoutADeviceAreInvalidDriver
     Link("DL_Dsku.so");
     WriteIni(std::string());
     ASSERT_NE(Start({"-i", "test.ini"}), nullptr);
-    for (const wxString& path : {outside, bin + "/DL_Dsku.so", bin + "/missingu.so", bin + "/../bin/x/dev_simu.so"})
+    for (const wxString& path :
+         {outside, bin + "/DL_Dsku.so", bin + "/missingu.so", bin + "/../bin/x/dev_simu.so"})
     {
         frame->SetDriverPrompt([&](const wxString&, const wxString&, const wxString&) { return path; });
         LogCapture caught;

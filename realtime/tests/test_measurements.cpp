@@ -46,13 +46,15 @@ class Measurements : public LiveMeterCase
 {
 protected:
     // Starts on the simulator with its settings (FailBlock, ReportLength, ...) and the measurement's.
-    void StartSimulator(const std::string& device = std::string(), const std::string& settings = std::string(),
-                        const char* frequency = "25600", const char* length = "256")
+    void StartSimulator(const std::string& device = std::string(),
+                        const std::string& settings = std::string(), const char* frequency = "25600",
+                        const char* length = "256")
     {
         WriteBytes(bin + "/test.ini", "ADC=Simulator\n[Devices/Simulator]\nDll=dev_sim\nFreq1=" +
                                           std::string(frequency) + "\nLength=" + length + "\n" + device +
                                           "[Devices/Simulator/Chan1]\nChNum=0\n[Devices/Simulator/Chan2]\n"
-                                          "ChNum=1\n[SettingsUI]\n" + settings);
+                                          "ChNum=1\n[SettingsUI]\n" +
+                                          settings);
         ASSERT_NE(Start({"-i", "test.ini"}), nullptr);
         ASSERT_EQ(Status(), "Simulator: Ready!");
     }
@@ -60,8 +62,8 @@ protected:
     void ExpectIdle()
     {
         EXPECT_FALSE(frame->IsRunning());
-        for (int id : {ID_RT_START_ONCE, ID_RT_START, ID_RT_SETUP_DEVICE, ID_RT_ADD_DEVICE, ID_RT_DELETE_DEVICE,
-                       ID_RT_DEVICE, ID_RT_SETTINGS})
+        for (int id : {ID_RT_START_ONCE, ID_RT_START, ID_RT_SETUP_DEVICE, ID_RT_ADD_DEVICE,
+                       ID_RT_DELETE_DEVICE, ID_RT_DEVICE, ID_RT_SETTINGS})
             EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
         EXPECT_FALSE(frame->IsCommandEnabled(ID_RT_STOP));
     }
@@ -102,8 +104,9 @@ TEST_F(Measurements, ContinuousProcessesEveryAcquiredBlockUntilStopped)
     EXPECT_EQ(spectrum.Text(0).GetText(), "Df = 25\nLen= 512");
     EXPECT_EQ(frame->GetWaveformChart()->ChartEx().Text(0).GetText(), "Dt = 3.906e-05\nLen= 1024");
     EXPECT_EQ(frame->GetLastRotation(), 25.0);
-    EXPECT_TRUE(frame->GetCompPanel()->GetInfo().Contains("Raw signal, \nLength =  1024\nFreq = 25600.0 (Hz)\n"
-                                                          "Frot =    25.0 (Hz)"))
+    EXPECT_TRUE(
+        frame->GetCompPanel()->GetInfo().Contains("Raw signal, \nLength =  1024\nFreq = 25600.0 (Hz)\n"
+                                                  "Frot =    25.0 (Hz)"))
         << frame->GetCompPanel()->GetInfo();
     EXPECT_TRUE(log.Errors().empty());
 }

@@ -74,7 +74,9 @@ TEST(PluginFileName, StrippedToTheBaseNameAConfigurationKeeps)
         EXPECT_EQ(StripPluginFileName(c.file), c.base) << c.file;
         // Made again, every stripped name is a module file name of the build letter.
         if (*c.base)
+        {
             EXPECT_EQ(StripPluginFileName(MakePluginFileName(c.base)), c.base) << c.file;
+        }
     }
 }
 
