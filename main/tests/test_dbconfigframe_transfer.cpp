@@ -8,6 +8,7 @@
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxUtils/program_folder.h"
 
@@ -15,7 +16,6 @@
 #include <wx/button.h>
 #include <wx/config.h>
 #include <wx/listctrl.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/textctrl.h>
@@ -27,45 +27,28 @@ namespace
 {
 // Runs the dialogs of a transfer without showing them: the transfer dialog is started once and closed,
 // the summary confirmed, message boxes answered with OK; what they showed is kept.
-class TransferAnswers : public wxModalDialogHook
+struct TransferAnswers : ModalAnswers
 {
-public:
-    TransferAnswers() { Register(); }
-    ~TransferAnswers() override { Unregister(); }
+    TransferAnswers()
+    {
+        Answer<wxMessageDialogBase>(wxID_OK);
+        Answer<wxRouteGetDlg>(wxID_OK);
+        Answer<wxDeviceMDlg>(wxID_CANCEL,
+                             [this](wxDeviceMDlg& transfer)
+                             {
+                                 if (beforeStart)
+                                     beforeStart();
+                                 ClickButton(transfer, wxID_OK);
+                                 deleteOffered =
+                                     transfer.GetDeleteButton() && transfer.GetDeleteButton()->IsEnabled();
+                             });
+    }
+    bool TransferShown() const { return Count<wxDeviceMDlg>() != 0; }
+    bool SummaryShown() const { return Count<wxRouteGetDlg>() != 0; }
 
     // Runs in the transfer dialog before it is started.
     std::function<void()> beforeStart;
-    std::vector<wxString> messages;
-    bool transferShown = false;
-    bool summaryShown = false;
     bool deleteOffered = false;
-    wxString state;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-        {
-            messages.push_back(box->GetMessage());
-            return wxID_OK;
-        }
-        if (dynamic_cast<wxRouteGetDlg*>(dialog))
-        {
-            summaryShown = true;
-            return wxID_OK;
-        }
-        auto* transfer = dynamic_cast<wxDeviceMDlg*>(dialog);
-        if (!transfer)
-            return wxID_NONE;
-        transferShown = true;
-        if (beforeStart)
-            beforeStart();
-        ClickButton(*transfer, wxID_OK);
-        deleteOffered = transfer->GetDeleteButton() && transfer->GetDeleteButton()->IsEnabled();
-        state = transfer->GetStateField()->GetValue();
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
 };
 
 class FrameTransferTest : public VibroTestCase
@@ -160,8 +143,8 @@ TEST_F(FrameTransferTest, LoadHandsTheSelectedRoutesOfTheFirstRoutesCollectorOve
     TransferAnswers answers;
     wxCommandEvent load(wxEVT_MENU, ID_MAIN_ROUTE_LOAD);
     frame->GetEventHandler()->ProcessEvent(load);
-    EXPECT_TRUE(answers.transferShown);
-    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_TRUE(answers.TransferShown());
+    EXPECT_TRUE(answers.Messages().empty());
     // Routes 41 and 43 with the machine's two points each; route 42 is the other collector's.
     EXPECT_EQ(Calls(), "Open();BeforePut(0);Put(0,0);Put(0,1);BeforePut(1);Put(1,0);Put(1,1);Close();");
 }
@@ -187,11 +170,11 @@ TEST_F(FrameTransferTest, LoadWithoutARouteOrCollectorSaysSo)
         ListRoutes(c.rows);
         TransferAnswers answers;
         frame->DoLoadDevice();
-        EXPECT_FALSE(answers.transferShown);
+        EXPECT_FALSE(answers.TransferShown());
         if (c.message)
-            EXPECT_EQ(answers.messages, std::vector<wxString>{c.message});
+            EXPECT_EQ(answers.Messages(), std::vector<wxString>{c.message});
         else
-            EXPECT_TRUE(answers.messages.empty());
+            EXPECT_TRUE(answers.Messages().empty());
     }
 }
 
@@ -203,8 +186,8 @@ TEST_F(FrameTransferTest, UnloadStoresThroughTheSummaryAndThenOffersToClearTheIn
     TransferAnswers answers;
     wxCommandEvent unload(wxEVT_RIBBONBUTTONBAR_CLICKED, ID_MAIN_ROUTE_UNLOAD);
     frame->GetEventHandler()->ProcessEvent(unload);
-    EXPECT_TRUE(answers.transferShown);
-    EXPECT_TRUE(answers.summaryShown);
+    EXPECT_TRUE(answers.TransferShown());
+    EXPECT_TRUE(answers.SummaryShown());
     EXPECT_TRUE(answers.deleteOffered);
     EXPECT_EQ(log.Errors(),
               (std::vector<wxString>{"Can't find machine \"M2\"!", "Can't find machine \"M2\"!"}));
@@ -224,8 +207,8 @@ TEST_F(FrameTransferTest, AnUnloadOverALostConnectionKeepsTheInstrumentsDataAndT
     // The server drops the window's connection while the transfer dialog is open.
     answers.beforeStart = [this, id] { Sql("KILL ?", wxDbParams().AddLong(id)); };
     frame->DoUnloadDevice();
-    EXPECT_TRUE(answers.transferShown);
-    EXPECT_TRUE(answers.summaryShown);
+    EXPECT_TRUE(answers.TransferShown());
+    EXPECT_TRUE(answers.SummaryShown());
     EXPECT_FALSE(answers.deleteOffered);
     EXPECT_TRUE(log.HasErrorContaining("Storing the measurements failed at record 1 of 2"));
     EXPECT_FALSE(Calls().Contains("DeleteRoutes"));
@@ -238,7 +221,7 @@ TEST_F(FrameTransferTest, UnloadWithoutADefaultCollectorDoesNothing)
     ASSERT_NE(OpenFrame(), nullptr);
     TransferAnswers answers;
     frame->DoUnloadDevice();
-    EXPECT_FALSE(answers.transferShown);
-    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(answers.TransferShown());
+    EXPECT_TRUE(answers.Messages().empty());
 }
 } // namespace

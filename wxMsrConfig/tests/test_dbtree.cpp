@@ -4,6 +4,7 @@
 #include "RotorNode/nodebase/treenodebase.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/modal_answers.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
@@ -19,7 +20,6 @@
 #include <wx/choicdlg.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
-#include <wx/modalhook.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -206,42 +206,6 @@ TEST_F(TreeTestCase, InsertsANodeOfTheOnlyAllowedTypeWithoutAsking)
     }
 }
 
-// Answers the node-type chooser as soon as it is shown: OK on entry choice, or Cancel when choice is -1.
-class ChooserAnswer : public wxModalDialogHook
-{
-public:
-    explicit ChooserAnswer(int choice) : m_choice(choice) { Register(); }
-    ~ChooserAnswer() override { Unregister(); }
-
-    bool shown = false;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* chooser = dynamic_cast<wxSingleChoiceDialog*>(dialog);
-        if (!chooser)
-            return wxID_NONE;
-        shown = true;
-        const int choice = m_choice;
-        chooser->CallAfter(
-            [chooser, choice]
-            {
-                if (choice < 0)
-                {
-                    chooser->EndModal(wxID_CANCEL);
-                    return;
-                }
-                chooser->SetSelection(choice);
-                chooser->EndModal(wxID_OK);
-            });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int m_choice;
-};
-
 TEST_F(TreeTestCase, SeveralAllowedTypesAreChosenInADialog)
 {
     Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
@@ -258,9 +222,16 @@ TEST_F(TreeTestCase, SeveralAllowedTypesAreChosenInADialog)
     {
         SCOPED_TRACE(c.choice);
         const long long rows = Value("SELECT COUNT(*) FROM treetable");
-        ChooserAnswer answer(c.choice);
+        // The node-type chooser gets OK on entry choice, or Cancel when choice is -1.
+        ModalAnswers answers;
+        answers.Answer<wxSingleChoiceDialog>(c.choice < 0 ? wxID_CANCEL : wxID_OK,
+                                             [&c](wxSingleChoiceDialog& chooser)
+                                             {
+                                                 if (c.choice >= 0)
+                                                     chooser.SetSelection(c.choice);
+                                             });
         const bool inserted = tree->InsertItem(FindItemById(*tree, 10, wxTreeItemId()));
-        EXPECT_TRUE(answer.shown);
+        EXPECT_EQ(answers.Count<wxSingleChoiceDialog>(), 1u);
         ASSERT_EQ(inserted, c.type != 0);
         EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows + (inserted ? 1 : 0));
         if (inserted)
@@ -611,23 +582,6 @@ struct RefusedOperation
 
 class AccessLevelTest : public TreeTestCase, public ::testing::WithParamInterface<RefusedOperation>
 {
-protected:
-    // Any dialog an operation opens is recorded and cancelled.
-    class DialogGuard : public wxModalDialogHook
-    {
-    public:
-        DialogGuard() { Register(); }
-        ~DialogGuard() override { Unregister(); }
-        bool shown = false;
-
-    protected:
-        int Enter(wxDialog*) override
-        {
-            shown = true;
-            return wxID_CANCEL;
-        }
-        void Exit(wxDialog*) override {}
-    };
 };
 
 TEST_P(AccessLevelTest, IsRefusedBelowLevelThree)
@@ -650,10 +604,12 @@ TEST_P(AccessLevelTest, IsRefusedBelowLevelThree)
     const long long parentOfPumpB = Stored(15, "ParentID");
 
     LogCapture log;
-    DialogGuard guard;
+    // Any dialog an operation opens is recorded and cancelled.
+    ModalAnswers answers;
+    answers.Answer(wxID_CANCEL);
     EXPECT_FALSE(GetParam().run(*tree));
     EXPECT_TRUE(log.HasErrorContaining("Your access level does not allow changing the tree."));
-    EXPECT_FALSE(guard.shown);
+    EXPECT_TRUE(answers.Questions().empty());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows);
     EXPECT_EQ(Stored(15, "ParentID"), parentOfPumpB);
     EXPECT_TRUE(FindItemById(*tree, 11, wxTreeItemId()).IsOk());

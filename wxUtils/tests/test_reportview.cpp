@@ -4,6 +4,7 @@
 #include "wxUtils/reportview.h"
 
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
 #include "wxUtils/reportview_office.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -23,30 +23,11 @@
 
 namespace
 {
-// Answers every message box with OK without showing it and keeps its text.
-class MessageCatcher : public wxModalDialogHook
-{
-public:
-    MessageCatcher() { Register(); }
-    ~MessageCatcher() override { Unregister(); }
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-        {
-            messages.push_back(box->GetMessage());
-            return wxID_OK;
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 class ReportViewTest : public ::testing::Test
 {
 protected:
+    ReportViewTest() { catcher.Answer<wxMessageDialogBase>(wxID_OK); }
+
     void SetUp() override
     {
         folder = wxFileName::CreateTempFileName("report");
@@ -96,7 +77,8 @@ protected:
     }
 
     MemoryConfig config;
-    MessageCatcher catcher;
+    // Answers every message box with OK without showing it and keeps its text.
+    ModalAnswers catcher;
     wxString folder;
     std::vector<wxHTMLFrame*> frames;
 };
@@ -147,15 +129,15 @@ TEST_F(ReportViewTest, SaveAsCopiesHtmlWithExtrasAndRefusesOtherTypes)
     EXPECT_TRUE(frame->GetReportWindow()->SaveReportAs(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/chart.png"));
-    EXPECT_TRUE(catcher.messages.empty());
+    EXPECT_TRUE(catcher.Messages().empty());
 
     // The extension is compared as written: upper case is not a known type.
     for (const char* refused : {"/copies/upper.HTM", "/copies/report.doc", "/copies/none"})
     {
-        catcher.messages.clear();
+        catcher.Forget();
         EXPECT_FALSE(frame->GetReportWindow()->SaveReportAs(folder + refused)) << refused;
-        ASSERT_EQ(catcher.messages.size(), 1u) << refused;
-        EXPECT_EQ(catcher.messages[0], "Invalid format type");
+        ASSERT_EQ(catcher.Messages().size(), 1u) << refused;
+        EXPECT_EQ(catcher.Messages()[0], "Invalid format type");
         EXPECT_FALSE(wxFileExists(folder + refused));
     }
     EXPECT_FALSE(frame->GetReportWindow()->IsKept());
@@ -168,8 +150,8 @@ TEST_F(ReportViewTest, WordIsAbsentAndItsCommandSaysSo)
 {
     wxHTMLFrame* frame = Open(Report("word.htm"));
     frame->GetReportWindow()->ExportToWord();
-    ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_EQ(catcher.messages[0], "You have to install MS Word on the computer!");
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_EQ(catcher.Messages()[0], "You have to install MS Word on the computer!");
 }
 
 TEST_F(ReportViewTest, TheRibbonOffersWhatIsThere)

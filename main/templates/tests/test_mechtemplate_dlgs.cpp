@@ -11,6 +11,7 @@
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
 #include "testsupport/picture_bytes.h"
 #include "testsupport/vibro_test_case.h"
 
@@ -22,7 +23,6 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -33,33 +33,15 @@
 
 namespace
 {
-// Answers every message box with Yes without showing it and keeps its text.
-class MessageAnswer : public wxModalDialogHook
-{
-public:
-    MessageAnswer() { Register(); }
-    ~MessageAnswer() override { Unregister(); }
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-        {
-            messages.push_back(box->GetMessage());
-            return wxID_YES;
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 using Points = std::vector<std::pair<const char*, const char*>>;
 
 class TemplateDialogsTest : public VibroTestCase
 {
 protected:
-    TemplateDialogsTest() : VibroTestCase({"mechtemplatepoints", "mechtemplates"}) {}
+    TemplateDialogsTest() : VibroTestCase({"mechtemplatepoints", "mechtemplates"})
+    {
+        answer.Answer<wxMessageDialogBase>(wxID_YES);
+    }
 
     static void SetUpTestSuite() { wxInitAllImageHandlers(); }
 
@@ -133,7 +115,8 @@ protected:
 
     std::unique_ptr<wxDbMechTemplate> table;
     std::vector<wxString> files;
-    MessageAnswer answer;
+    // Answers every message box with Yes without showing it and keeps its text.
+    ModalAnswers answer;
     LogCapture log;
 };
 
@@ -311,7 +294,7 @@ TEST_F(TemplateDialogsTest, AFailedAddOrChangeIsRolledBack)
     wxString name;
     EXPECT_TRUE(db->GetNext() && db->GetStatement().GetText(1, name));
     EXPECT_EQ(name, "Fan");
-    EXPECT_EQ(answer.messages,
+    EXPECT_EQ(answer.Messages(),
               (std::vector<wxString>{"Can not add the template", "Can not update the template"}));
 }
 
