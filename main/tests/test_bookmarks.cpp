@@ -26,7 +26,7 @@ namespace
 class BookmarksTest : public VibroTestCase
 {
 protected:
-    BookmarksTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf"}) {}
+    BookmarksTest() : VibroTestCase({"userconf", "rootconf"}) {}
 
     void SetUp() override
     {

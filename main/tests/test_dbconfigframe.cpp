@@ -41,7 +41,7 @@ const char* const appName = "KESTRON-Omnira-test";
 class MainFrameTest : public VibroTestCase
 {
 protected:
-    MainFrameTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf"}) {}
+    MainFrameTest() : VibroTestCase({"userconf", "rootconf"}) {}
 
     void SetUp() override
     {

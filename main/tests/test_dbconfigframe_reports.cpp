@@ -25,7 +25,7 @@ namespace
 class FrameReportsTest : public VibroTestCase
 {
 protected:
-    FrameReportsTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "general"})
+    FrameReportsTest() : VibroTestCase({"userconf", "rootconf", "general"})
     {
     }
 

@@ -55,8 +55,7 @@ class FrameTransferTest : public VibroTestCase
 {
 protected:
     FrameTransferTest()
-        : VibroTestCase({"treetable", "nodetypes", "trees", "routs", "routmechs", "devices", "machinery",
-                         "mechpoints", "mechmeasures", "archivescalar"})
+        : VibroTestCase({"routs", "routmechs", "devices", "mechmeasures", "archivescalar"})
     {
     }
 

@@ -32,7 +32,7 @@ class AlarmSetDialogsTest : public VibroTestCase
 {
 protected:
     AlarmSetDialogsTest()
-        : VibroTestCase({"archivevector", "tags", "taggroups", "tagvectorgroups", "vectlevels"})
+        : VibroTestCase({"archivevector", "taggroups", "tagvectorgroups", "vectlevels"})
     {
     }
 

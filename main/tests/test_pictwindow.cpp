@@ -39,7 +39,7 @@ class SchemeTest : public VibroTestCase
 {
 protected:
     // Without state rows a child's tool tip carries no state text.
-    SchemeTest() : VibroTestCase({"treetable", "nodetypes", "trees", "images", "scalarstates"}) {}
+    SchemeTest() : VibroTestCase({"images", "scalarstates"}) {}
 
     void SetUp() override
     {

@@ -18,7 +18,7 @@ class RouteReportTest : public VibroTestCase
 {
 protected:
     RouteReportTest()
-        : VibroTestCase({"devices", "routs", "routmechs", "machinery", "mechpoints", "treetable"})
+        : VibroTestCase({"devices", "routs", "routmechs"})
     {
     }
 

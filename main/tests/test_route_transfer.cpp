@@ -63,9 +63,7 @@ class RouteTransferTest : public VibroTestCase
 {
 protected:
     RouteTransferTest()
-        : VibroTestCase({"routs", "routmechs", "devices", "machinery", "mechpoints", "acquisitionsets",
-                         "tags", "taggroups", "taganaloggroups", "archivescalar", "archivevector",
-                         "mechmeasures"})
+        : VibroTestCase({"routs", "routmechs", "devices", "acquisitionsets", "taggroups", "taganaloggroups", "archivescalar", "archivevector", "mechmeasures"})
     {
     }
 

@@ -44,8 +44,7 @@ class RoutesTest : public VibroTestCase
 {
 protected:
     RoutesTest()
-        : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "routs", "routmechs",
-                         "devices", "machinery", "mechpoints", "general"})
+        : VibroTestCase({"userconf", "rootconf", "routs", "routmechs", "devices", "general"})
     {
     }
 

@@ -19,7 +19,7 @@ class BlobReaders : public VibroTestCase
 {
 protected:
     BlobReaders()
-        : VibroTestCase({"archivevector", "docs", "invector", "machinery", "mechpoints", "bearntypes"})
+        : VibroTestCase({"archivevector", "docs", "invector", "bearntypes"})
     {
     }
 };

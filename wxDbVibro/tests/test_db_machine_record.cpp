@@ -26,9 +26,7 @@ class MachineRecord : public VibroTestCase
 {
 protected:
     MachineRecord()
-        : VibroTestCase({"mechclasses", "vibrostandards", "machinery", "mechpoints", "mechmeasures", "tags",
-                         "taggroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "units",
-                         "equipments", "archivescalar", "archivevector", "treetable"})
+        : VibroTestCase({"mechclasses", "vibrostandards", "mechmeasures", "taggroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "units", "equipments", "archivescalar", "archivevector"})
     {
     }
 

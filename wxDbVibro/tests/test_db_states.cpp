@@ -36,8 +36,7 @@ class StatesTest : public VibroTestCase
 {
 protected:
     StatesTest()
-        : VibroTestCase({"images", "scalarstates", "colors", "archivevector", "tags", "taggroups",
-                         "tagvectorgroups", "vectlevels"})
+        : VibroTestCase({"images", "scalarstates", "colors", "archivevector", "taggroups", "tagvectorgroups", "vectlevels"})
     {
     }
     static void SetUpTestSuite()

@@ -31,7 +31,7 @@ namespace
 class PlantTables : public VibroTestCase
 {
 protected:
-    PlantTables() : VibroTestCase({"archivevector", "docs", "tags", "equipments", "vibrodbell"}) {}
+    PlantTables() : VibroTestCase({"archivevector", "docs", "equipments", "vibrodbell"}) {}
 };
 
 std::vector<unsigned char> Unzip(const unsigned char* archive, size_t size)
