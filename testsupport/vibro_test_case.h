@@ -11,15 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class VibroTestCase : public ::testing::Test
 {
 protected:
-    explicit VibroTestCase(std::initializer_list<const char*> tables) : m_tables(tables.begin(), tables.end())
+    explicit VibroTestCase(std::vector<std::string> tables) : m_tables(std::move(tables))
     {
         for (const char* table : PlantRows::Tables())
         {
@@ -32,11 +32,9 @@ protected:
     {
         const std::string missing = DescribeMissingTestDatabase();
         ASSERT_TRUE(missing.empty()) << missing;
-        const TestDatabase& t = GetTestDatabase();
-        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                            wxString::FromUTF8(t.password));
-        db = vibro->GetDb();
-        ASSERT_NE(db, nullptr);
+        Connect();
+        if (HasFatalFailure())
+            return;
         for (const std::string& table : m_tables)
             Sql("DELETE FROM " + table);
     }
@@ -48,6 +46,18 @@ protected:
         for (const std::string& table : m_tables)
             db->ExecSql("DELETE FROM " + table);
         db->CommitTrans();
+    }
+
+    // The test's own connection, anew: the end of any connection of the process ends this one too.
+    void Connect()
+    {
+        db = nullptr;
+        vibro.reset();
+        const TestDatabase& t = GetTestDatabase();
+        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
+                                            wxString::FromUTF8(t.password));
+        db = vibro->GetDb();
+        ASSERT_NE(db, nullptr);
     }
 
     // Writes the rows added to plant so far.

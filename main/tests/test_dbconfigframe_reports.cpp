@@ -3,10 +3,8 @@
 // report without a template.
 #include "main/dbconfigframe.h"
 
-#include "testsupport/vibro_test_case.h"
-#include "wxDbVibro/config/db_config.h"
+#include "testsupport/main_window_case.h"
 #include "wxMsrConfig/dbtree.h"
-#include "wxUtils/program_folder.h"
 #include "wxUtils/reportview.h"
 #include "wxUtils/treepath.h"
 
@@ -22,55 +20,36 @@
 
 namespace
 {
-class FrameReportsTest : public VibroTestCase
+class FrameReportsTest : public MainWindowTestCase
 {
 protected:
-    FrameReportsTest() : VibroTestCase({"userconf", "rootconf", "general"})
-    {
-    }
+    FrameReportsTest() : MainWindowTestCase({"general"}) {}
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
         templates = wxFileName::CreateTempFileName("kestron-templates");
         wxRemoveFile(templates);
         ASSERT_TRUE(wxMkdir(templates));
         Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)",
             wxDbParams().AddText(templates));
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', 'The whole plant', 'treetable', 1, 2)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
-            "(2, 2, 1, 'Machine', 'A machine', 'fixturenodes', 'fixture_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
-            "(10, 0, 1, 'North & plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 0, 1), "
-            "(12, 10, 2, '<b>x</b>', 'Second pump', 0, 1)");
-        const TestDatabase& t = GetTestDatabase();
-        connection = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                                 wxString::FromUTF8(t.password));
-        ASSERT_NE(connection->GetDb(), nullptr);
-        delete wxConfigBase::Set(new wxDbConfig(*connection, "KESTRON-Omnira-test"));
-        frame = new wxDbConfigFrame("Main window", connection.get());
-        ASSERT_TRUE(frame->IsBuilt());
-        frame->Show();
-        wxTheApp->ProcessIdle();
+        plant.Tree(1, "Plant").Long("The whole plant").Set("HasState", 1);
+        plant.NodeType(1, 0, "Plant", "container", "fixture_node").Long("A plant");
+        plant.NodeType(2, 1, "Machine", "fixturenodes", "fixture_node").Long("A machine");
+        plant.Node(10, 0, 1, "North & plant").Long("The plant");
+        plant.Node(11, 10, 2, "Pump A").Long("First pump");
+        plant.Node(12, 10, 2, "<b>x</b>").Long("Second pump");
+        StorePlant();
+        ASSERT_NE(OpenFrame(), nullptr);
     }
 
     void TearDown() override
     {
         CloseViewers();
-        if (frame)
-            frame->Close();
-        wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr);
+        MainWindowTestCase::TearDown();
         wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
-        // The window's connection goes last: closing it first leaves the test's own connection unable to
-        // clear the tables.
-        VibroTestCase::TearDown();
-        connection.reset();
     }
 
     void WriteTemplate(const char* text)
@@ -126,8 +105,6 @@ protected:
     }
 
     wxString templates;
-    std::unique_ptr<wxDbVibro> connection;
-    wxDbConfigFrame* frame = nullptr;
 };
 } // namespace
 

@@ -17,10 +17,7 @@ namespace
 class RouteReportTest : public VibroTestCase
 {
 protected:
-    RouteReportTest()
-        : VibroTestCase({"devices", "routs", "routmechs"})
-    {
-    }
+    RouteReportTest() : VibroTestCase({"devices", "routs", "routmechs"}) {}
 
     void SetUp() override
     {

@@ -63,7 +63,8 @@ class RouteTransferTest : public VibroTestCase
 {
 protected:
     RouteTransferTest()
-        : VibroTestCase({"routs", "routmechs", "devices", "acquisitionsets", "taggroups", "taganaloggroups", "archivescalar", "archivevector", "mechmeasures"})
+        : VibroTestCase({"routs", "routmechs", "devices", "acquisitionsets", "taggroups", "taganaloggroups",
+                         "archivescalar", "archivevector", "mechmeasures"})
     {
     }
 

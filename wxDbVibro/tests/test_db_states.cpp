@@ -36,7 +36,8 @@ class StatesTest : public VibroTestCase
 {
 protected:
     StatesTest()
-        : VibroTestCase({"images", "scalarstates", "colors", "archivevector", "taggroups", "tagvectorgroups", "vectlevels"})
+        : VibroTestCase({"images", "scalarstates", "colors", "archivevector", "taggroups", "tagvectorgroups",
+                         "vectlevels"})
     {
     }
     static void SetUpTestSuite()
