@@ -39,7 +39,7 @@ public:
         friend class PlantRows;
         using Value = std::variant<long long, double, wxString, std::nullptr_t>;
 
-        explicit Row(const char* table) : m_table(table) {}
+        Row() = default;
 
         Row& Put(const char* column, Value value)
         {
@@ -55,9 +55,9 @@ public:
             return *this;
         }
 
-        bool SameShape(const Row& other) const
+        bool SameColumns(const Row& other) const
         {
-            if (other.m_table != m_table || other.m_values.size() != m_values.size())
+            if (other.m_values.size() != m_values.size())
                 return false;
             for (size_t i = 0; i < m_values.size(); ++i)
             {
@@ -83,7 +83,6 @@ public:
             }
         }
 
-        std::string m_table;
         std::vector<std::pair<std::string, Value>> m_values;
     };
 
@@ -130,39 +129,25 @@ public:
         return Add("tags").Set("EquipmentID", equipment).Set("ShortName", name);
     }
 
-    // Writes the rows added since the last call, each table's run of rows of the same columns in
-    // statements of up to 500 rows, and commits. False, with the statement and the server's error in
-    // Error(), when one fails; the rows after it stay unwritten.
+    // Writes the rows added since the last call and commits: table by table in the order of their first
+    // rows, each table's rows in the order they were added, a run of rows of the same columns in
+    // statements of up to 500 rows. False, with the statement and the server's error in Error(), when one
+    // fails; the rows after it stay unwritten.
     bool Store(wxDb& db)
     {
-        while (!m_pending.empty())
+        for (auto& [table, rows] : m_pending)
         {
-            const Row& first = m_pending.front();
-            size_t count = 1;
-            while (count < m_pending.size() && count < 500 && m_pending[count].SameShape(first))
-                ++count;
-            wxString sql = "INSERT INTO " + first.m_table + " (";
-            wxString marks = "(";
-            for (size_t i = 0; i < first.m_values.size(); ++i)
+            while (!rows.empty())
             {
-                sql += (i ? ", " : "") + first.m_values[i].first;
-                marks += i ? ", ?" : "?";
+                size_t count = 1;
+                while (count < rows.size() && count < 500 && rows[count].SameColumns(rows.front()))
+                    ++count;
+                if (!Insert(db, table, rows, count))
+                    return false;
+                rows.erase(rows.begin(), rows.begin() + static_cast<long>(count));
             }
-            sql += ") VALUES ";
-            wxDbParams params;
-            for (size_t row = 0; row < count; ++row)
-            {
-                sql += (row ? ", " : "") + marks + ")";
-                m_pending[row].Bind(params);
-            }
-            if (!db.ExecSql(sql, params) || !db.CommitTrans())
-            {
-                m_error = sql + ": " + db.GetErrorText(wxDB_MAX_ERROR_HISTORY - 1);
-                db.RollbackTrans();
-                return false;
-            }
-            m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(count));
         }
+        m_pending.clear();
         return true;
     }
 
@@ -177,8 +162,42 @@ public:
     }
 
 private:
-    Row& Add(const char* table) { return m_pending.emplace_back(Row(table)); }
+    Row& Add(const char* table)
+    {
+        for (auto& [name, rows] : m_pending)
+        {
+            if (name == table)
+                return rows.emplace_back(Row());
+        }
+        return m_pending.emplace_back(table, std::deque<Row>()).second.emplace_back(Row());
+    }
 
-    std::deque<Row> m_pending;
+    // The first count rows in one statement.
+    bool Insert(wxDb& db, const std::string& table, const std::deque<Row>& rows, size_t count)
+    {
+        const Row& first = rows.front();
+        wxString sql = "INSERT INTO " + table + " (";
+        wxString marks = "(";
+        for (size_t i = 0; i < first.m_values.size(); ++i)
+        {
+            sql += (i ? ", " : "") + first.m_values[i].first;
+            marks += i ? ", ?" : "?";
+        }
+        sql += ") VALUES ";
+        wxDbParams params;
+        for (size_t row = 0; row < count; ++row)
+        {
+            sql += (row ? ", " : "") + marks + ")";
+            rows[row].Bind(params);
+        }
+        if (db.ExecSql(sql, params) && db.CommitTrans())
+            return true;
+        m_error = sql + ": " + db.GetErrorText(wxDB_MAX_ERROR_HISTORY - 1);
+        db.RollbackTrans();
+        return false;
+    }
+
+    // The rows not yet written, by table; deques keep a row where it is while more are added.
+    std::deque<std::pair<std::string, std::deque<Row>>> m_pending;
     wxString m_error;
 };
