@@ -8,6 +8,7 @@
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/settingsdlg.h"
@@ -21,7 +22,6 @@
 #include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/file.h>
-#include <wx/filename.h>
 #include <wx/infobar.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/ribbon/buttonbar.h>
@@ -290,7 +290,8 @@ TEST_F(MainFrameTest, TheServerTextsOfThisMachineNeedNoKeepAlive)
     ASSERT_TRUE(port && ini);
     wxString text;
     ASSERT_TRUE(wxFile(ini).ReadAll(&text));
-    const wxString tcpIni = wxFileName::CreateTempFileName("odbc");
+    const TempFolder folder("odbc");
+    const wxString tcpIni = folder.File("odbc.ini");
     text += wxString::Format("\n[KESTRON_TCP]\nDriver = MariaDB Unicode\nServer = 127.0.0.1\nPort = %s\n"
                              "Database = %s\n",
                              port, GetTestDatabase().database);
@@ -305,7 +306,6 @@ TEST_F(MainFrameTest, TheServerTextsOfThisMachineNeedNoKeepAlive)
         EXPECT_TRUE(wxDbConfigFrame::IsLocalServer(tcp.GetDb()->GetServerName()))
             << tcp.GetDb()->GetServerName();
     }
-    wxRemoveFile(tcpIni);
 
     struct Case
     {

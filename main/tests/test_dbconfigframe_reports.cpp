@@ -4,16 +4,14 @@
 #include "main/dbconfigframe.h"
 
 #include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxUtils/reportview.h"
 #include "wxUtils/treepath.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/config.h>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include <memory>
 #include <vector>
@@ -30,9 +28,6 @@ protected:
         MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        templates = wxFileName::CreateTempFileName("kestron-templates");
-        wxRemoveFile(templates);
-        ASSERT_TRUE(wxMkdir(templates));
         Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)",
             wxDbParams().AddText(templates));
         plant.Tree(1, "Plant").Long("The whole plant").Set("HasState", 1);
@@ -49,7 +44,6 @@ protected:
     {
         CloseViewers();
         MainWindowTestCase::TearDown();
-        wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
     }
 
     void WriteTemplate(const char* text)
@@ -104,7 +98,8 @@ protected:
         tree->SelectItem(item);
     }
 
-    wxString templates;
+    const TempFolder folder{"kestron-templates"};
+    const wxString templates{folder.Path()};
 };
 } // namespace
 

@@ -4,13 +4,12 @@
 #include "main/reports/report_values.h"
 
 #include "platform/odbc/connection.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 
 namespace
 {
@@ -24,9 +23,6 @@ protected:
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        dir = wxFileName::CreateTempFileName("kestron-report");
-        wxRemoveFile(dir);
-        ASSERT_TRUE(wxMkdir(dir));
         Sql("INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES (4, 'QT', 'Collector <QT>', "
             "'devb_qt5810', 0)");
         Sql("INSERT INTO routs (ID, dev_id, ShortName, LongName) VALUES (1, 4, 'North/yard', 'North yard')");
@@ -44,12 +40,6 @@ protected:
         StorePlant();
     }
 
-    void TearDown() override
-    {
-        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
-        VibroTestCase::TearDown();
-    }
-
     void WriteTemplate(const char* text)
     {
         wxFFile file(dir + "/Resource_Template_route.html", "w");
@@ -65,7 +55,8 @@ protected:
         return text;
     }
 
-    wxString dir;
+    const TempFolder folder{"kestron-report"};
+    const wxString dir{folder.Path()};
 };
 } // namespace
 

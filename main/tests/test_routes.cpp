@@ -8,6 +8,7 @@
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/reportview.h"
@@ -17,8 +18,6 @@
 #include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -451,14 +450,10 @@ TEST_F(RoutesTest, TheListsMenuFollowsTheHitRowAndTheSelectedMachine)
 
 TEST_F(RoutesTest, PrintRouteReportsTheMachinesMarkedForTheFocusedRoute)
 {
-    const wxString templates = wxFileName::CreateTempFileName("kestron-route-templates");
-    wxRemoveFile(templates);
-    ASSERT_TRUE(wxMkdir(templates));
-    {
-        wxFFile file(templates + "/Resource_Template_route.html", "w");
-        ASSERT_TRUE(file.Write("$(NAME):$(BEGIN 1)[$(ID)]$(END)"));
-    }
-    Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)", wxDbParams().AddText(templates));
+    const TempFolder templates("kestron-route-templates");
+    templates.Write("Resource_Template_route.html", "$(NAME):$(BEGIN 1)[$(ID)]$(END)");
+    Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)",
+        wxDbParams().AddText(templates.Path()));
 
     Focus(RowOf(pumpsRoute));
     Command(ID_MAIN_ROUTE_PRINT);
@@ -476,5 +471,4 @@ TEST_F(RoutesTest, PrintRouteReportsTheMachinesMarkedForTheFocusedRoute)
     EXPECT_EQ(text, "Pump route:[\tPA][1][2][3]");
     viewers.front()->Destroy();
     wxTheApp->ProcessIdle();
-    wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
 }

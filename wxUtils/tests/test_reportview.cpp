@@ -5,6 +5,7 @@
 
 #include "testsupport/memory_config.h"
 #include "testsupport/modal_answers.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/reportview_office.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -28,18 +28,11 @@ class ReportViewTest : public ::testing::Test
 protected:
     ReportViewTest() { catcher.Answer<wxMessageDialogBase>(wxID_OK); }
 
-    void SetUp() override
-    {
-        folder = wxFileName::CreateTempFileName("report");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder));
-    }
     void TearDown() override
     {
         for (wxHTMLFrame* frame : frames)
             frame->Destroy();
         wxTheApp->ProcessIdle();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
     wxString Write(const wxString& name, const wxString& text)
@@ -79,7 +72,8 @@ protected:
     MemoryConfig config;
     // Answers every message box with OK without showing it and keeps its text.
     ModalAnswers catcher;
-    wxString folder;
+    const TempFolder files{"report"};
+    const wxString folder{files.Path()};
     std::vector<wxHTMLFrame*> frames;
 };
 

@@ -13,13 +13,12 @@
 #include "testsupport/memory_config.h"
 #include "testsupport/modal_answers.h"
 #include "testsupport/picture_bytes.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <wx/cshelp.h>
 #include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
@@ -28,6 +27,7 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,21 +54,17 @@ protected:
 
     void TearDown() override
     {
-        for (const wxString& path : files)
-            wxRemoveFile(path);
         if (db)
             db->ExecSql("DROP TRIGGER IF EXISTS refuse_bad_point");
         table.reset();
         VibroTestCase::TearDown();
     }
 
+    // Writes bytes into path, by default a new file of the test's folder; the path.
     wxString WriteFile(const std::vector<unsigned char>& bytes, wxString path = wxString())
     {
         if (path.empty())
-        {
-            path = wxFileName::CreateTempFileName("template");
-            files.push_back(path);
-        }
+            path = folder.File("picture" + std::to_string(++written));
         wxFile file(path, wxFile::write);
         EXPECT_TRUE(bytes.empty() || file.Write(bytes.data(), bytes.size()));
         return path;
@@ -114,7 +110,8 @@ protected:
     long StoredNumber(const wxString& sql, SQLUINTEGER id) { return ::StoredNumber(*db, sql, id); }
 
     std::unique_ptr<wxDbMechTemplate> table;
-    std::vector<wxString> files;
+    const TempFolder folder{"template"};
+    int written = 0;
     // Answers every message box with Yes without showing it and keeps its text.
     ModalAnswers answer;
     LogCapture log;
@@ -358,8 +355,7 @@ TEST_F(TemplateDialogsTest, TheEditorShowsALargePictureReducedToItsBox)
 {
     wxImage image(2000, 1000);
     image.SetRGB(wxRect(0, 0, 2000, 1000), 20, 120, 200);
-    const wxString path = wxFileName::CreateTempFileName("template") + ".png";
-    files.push_back(path);
+    const wxString path = folder.File("large.png");
     ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
     table->Clear();
     ASSERT_TRUE(table->LoadPictureFile(path));
