@@ -32,12 +32,11 @@ public:
         }
         Row& Set(const char* column, const wxString& text) { return Put(column, text); }
         Row& Set(const char* column, const char* text) { return Put(column, wxString::FromUTF8(text)); }
-        Row& SetNull(const char* column) { return Put(column, nullptr); }
         Row& Long(const wxString& longName) { return Set("LongName", longName); }
 
     private:
         friend class PlantRows;
-        using Value = std::variant<long long, double, wxString, std::nullptr_t>;
+        using Value = std::variant<long long, double, wxString>;
 
         Row() = default;
 
@@ -76,10 +75,8 @@ public:
                     params.AddLong(*integer);
                 else if (const auto* real = std::get_if<double>(&value))
                     params.AddDouble(*real);
-                else if (const auto* text = std::get_if<wxString>(&value))
-                    params.AddText(*text);
                 else
-                    params.AddNull();
+                    params.AddText(std::get<wxString>(value));
             }
         }
 
