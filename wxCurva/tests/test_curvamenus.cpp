@@ -6,9 +6,9 @@
 #include "windowfixture.h"
 
 #include "testsupport/modal_answers.h"
-#include "wxCurva/curvagrid.h"
-#include "wxCurva/curvapenmenu.h"
-#include "wxCurva/curvatextctrl.h"
+#include "wxCurva/dialogs/curvapenmenu.h"
+#include "wxCurva/windows/curvagrid.h"
+#include "wxCurva/windows/curvatextctrl.h"
 
 #include <wx/app.h>
 #include <wx/colordlg.h>

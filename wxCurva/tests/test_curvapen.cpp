@@ -3,10 +3,10 @@
 // included, and ids beyond the menus change and forward nothing.
 
 #include "testsupport/modal_answers.h"
-#include "wxCurva/chartbasewind.h"
-#include "wxCurva/curvalinestyle.h"
-#include "wxCurva/curvapendlg.h"
-#include "wxCurva/curvapenmenu.h"
+#include "wxCurva/dialogs/curvalinestyle.h"
+#include "wxCurva/dialogs/curvapendlg.h"
+#include "wxCurva/dialogs/curvapenmenu.h"
+#include "wxCurva/windows/chartbasewind.h"
 
 #include <wx/choice.h>
 #include <wx/colordlg.h>
