@@ -34,7 +34,7 @@ public:
     template <class T = wxDialog>
     ModalAnswers& Answer(int answer, std::function<void(T&)> steps = nullptr)
     {
-        m_rules.push_back({&typeid(T), [](wxDialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; },
+        m_rules.push_back({&typeid(T), [](wxDialog* dialog) { return dynamic_cast<T*>(dialog) != nullptr; },
                            answer,
                            [steps](wxDialog& dialog)
                            {
@@ -77,7 +77,7 @@ protected:
     {
         for (const Rule& rule : m_rules)
         {
-            if (!rule.fits(*dialog))
+            if (!rule.fits(dialog))
                 continue;
             auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
             m_questions.push_back(
@@ -93,7 +93,7 @@ private:
     struct Rule
     {
         const std::type_info* type;
-        std::function<bool(wxDialog&)> fits;
+        std::function<bool(wxDialog*)> fits;
         int answer;
         std::function<void(wxDialog&)> steps;
     };
