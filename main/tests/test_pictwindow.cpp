@@ -323,9 +323,8 @@ TEST_F(SchemeTest, AnAccountWithoutDeleteRightsChangesNoLayout)
     view->SaveLabels();
     Select("Plant/Pump B");
     EXPECT_EQ(Stored(11, "PosX"), 10);
-    frame->Close();
-    frame = nullptr;
-    wxTheApp->ProcessIdle();
+    // The window goes before the connection it stands on.
+    CloseFrame();
 }
 } // namespace
 
