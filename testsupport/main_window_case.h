@@ -132,7 +132,8 @@ private:
         if (m_settings.application.empty())
             m_memory = std::make_unique<MemoryConfig>(m_settings.memory);
         else
-            delete wxConfigBase::Set(new wxDbConfig(*frameConnection, m_settings.application));
+            delete wxConfigBase::Set(
+                new wxDbConfig(*frameConnection, m_settings.application)); // Set hands back the old one
     }
 
     // Settings of the tables are written back as the configuration goes.
@@ -141,7 +142,7 @@ private:
         if (m_memory)
             m_memory.reset();
         else
-            delete wxConfigBase::Set(nullptr);
+            delete wxConfigBase::Set(nullptr); // Set hands back the old one
     }
 
     MainWindowSettings m_settings;

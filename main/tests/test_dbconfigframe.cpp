@@ -3,8 +3,8 @@
 // restart, the refusal without equipment trees, and the keep-alive's handling of a lost connection.
 #include "main/dbconfigframe.h"
 
+#include "RotorNode/templates/mechtemplatesdlg.h"
 #include "main/pictwindow.h"
-#include "main/templates/mechtemplatesdlg.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/main_window_case.h"
