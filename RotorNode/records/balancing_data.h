@@ -4,7 +4,6 @@
 
 #include "RotorNode/records/offroute_raw_base.h"
 
-#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -31,26 +30,13 @@ struct BalancingResultSet
 
 // Only the first P entries of a per-plane array, the first R of a per-point array and the first P x R of
 // the trial arrays mean anything. Amplitudes are linear values in the unit of quantity.
-struct sBalancingData : OffrouteRawDataBase
+struct sBalancingData : sOffrouteRawHead
 {
     // 1 "General Balancing", 8 "ICM", "Invalid" for any other kind; translated.
     wxString GetKindName() const;
 
     // Empties every field but sourceFile: texts empty, time invalid, numbers 0.
     void Clear();
-
-    // The head: set by the instrument plug-in; sourceFile names the report on the instrument and is never
-    // stored or shown by the machine node.
-    wxString sourceFile;
-    wxString device;
-    std::int32_t deviceId = 0;
-    wxString version;
-    wxString reportId;
-    wxString comment;
-    wxDateTime time;
-    std::int32_t kind = 0;
-    // 1 in balancing records; stored and restored.
-    std::int32_t recordType = 0;
 
     // 'A' acceleration, 'V' velocity, 'S' displacement.
     char quantity = 0;

@@ -1,7 +1,6 @@
 #include "RotorNode/records/cbalancing_data.h"
 
 #include "RotorNode/records/report_blob.h"
-#include "wxDbVibro/archive/wxvector.h"
 
 #include <wx/intl.h>
 
@@ -19,9 +18,7 @@ constexpr std::size_t kMaxArrayBytes =
 template <class Io, class Record>
 void BalancingFixedFields(Io& io, Record& r)
 {
-    ReportHeadFields(io, r);
-    io(r.kind);
-    io(r.recordType);
+    OffrouteHeadFields(io, r);
     io(r.quantity);
     io(r.detector);
     io(r.units);
@@ -201,14 +198,7 @@ bool cBalancingData::FillReport(wxInputStream& reportTemplate, wxOutputStream& r
     SetHeadValues(values);
     values.SetValue("LAYOUT", GetTypeName());
     values.SetValue("FROT", Number(frot));
-    values.SetValue("QUANTITY", wxVectorData::GetQuantityName(quantity, 'R'));
-    values.SetValue("DETECTOR", detector == 'A'   ? _("Amplitude")
-                                : detector == 'P' ? _("Peak-Peak")
-                                                  : _("RMS"));
-    values.SetValue("UNITS", units == 'M'   ? wxVectorData::GetUnitName(quantity, 'R')
-                             : units == 'G' ? _("G")
-                                            : _("dB"));
-    values.SetValue("TACHO", tacho == 'S' ? _("Stroboscope") : tacho == 'H' ? _("By hand") : _("Tachometer"));
+    SetMeasurementValues(values, quantity, detector, units, tacho);
     values.SetValue("CLOCKWISE", byRotation ? _("By Rotation") : _("Counter Rotation"));
     values.SetValue("TRIALWEIGHTREMOVE", removeTrialWeights ? _("Remove weights") : _("No remove weights"));
     if (fixedAngles > 0 && fixedAngleCount > 0)

@@ -1,7 +1,6 @@
 #include "RotorNode/records/coffroute_data.h"
 
 #include "RotorNode/records/report_blob.h"
-#include "wxDbVibro/archive/wxvector.h"
 
 #include <wx/intl.h>
 
@@ -16,9 +15,7 @@ constexpr std::size_t kOffrouteFixedSize = kReportHeaderSize + 56;
 template <class Io, class Record>
 void OffrouteFields(Io& io, Record& r)
 {
-    ReportHeadFields(io, r);
-    io(r.kind);
-    io(r.recordType);
+    OffrouteHeadFields(io, r);
     io(r.quantity);
     io(r.detector);
     io(r.units);
@@ -130,14 +127,7 @@ bool cOffrouteData::FillReport(wxInputStream& reportTemplate, wxOutputStream& re
         values.SetValue("LENGTH", wxString::Format("%d", channels > 0 ? count / channels : 0));
     }
     values.SetValue("LAYOUT", GetTypeName());
-    values.SetValue("QUANTITY", wxVectorData::GetQuantityName(quantity, 'R'));
-    values.SetValue("DETECTOR", detector == 'A'   ? _("Amplitude")
-                                : detector == 'P' ? _("Peak-Peak")
-                                                  : _("RMS"));
-    values.SetValue("UNITS", units == 'M'   ? wxVectorData::GetUnitName(quantity, 'R')
-                             : units == 'G' ? _("G")
-                                            : _("dB"));
-    values.SetValue("TACHO", tacho == 'S' ? _("Stroboscope") : tacho == 'H' ? _("By hand") : _("Tachometer"));
+    SetMeasurementValues(values, quantity, detector, units, tacho);
 
     if (!IsVectorKind(kind))
     {

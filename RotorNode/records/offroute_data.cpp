@@ -5,7 +5,6 @@
 #include <wx/intl.h>
 
 #include <climits>
-#include <cstring>
 
 namespace
 {
@@ -30,23 +29,18 @@ sOffrouteData::~sOffrouteData()
 
 sOffrouteData::sOffrouteData(sOffrouteData& other)
 {
-    CopyFields(other);
-    TakeValues(other);
+    Take(other);
 }
 
 sOffrouteData::sOffrouteData(sOffrouteData&& other) noexcept
 {
-    CopyFields(other);
-    TakeValues(other);
+    Take(other);
 }
 
 sOffrouteData& sOffrouteData::operator=(sOffrouteData& other)
 {
     if (this != &other)
-    {
-        CopyFields(other);
-        TakeValues(other);
-    }
+        Take(other);
     return *this;
 }
 
@@ -55,37 +49,10 @@ sOffrouteData& sOffrouteData::operator=(sOffrouteData&& other) noexcept
     return *this = other;
 }
 
-void sOffrouteData::CopyFields(const sOffrouteData& other)
+void sOffrouteData::Take(sOffrouteData& other)
 {
-    sourceFile = other.sourceFile;
-    device = other.device;
-    deviceId = other.deviceId;
-    version = other.version;
-    reportId = other.reportId;
-    comment = other.comment;
-    time = other.time;
-    kind = other.kind;
-    recordType = other.recordType;
-    quantity = other.quantity;
-    detector = other.detector;
-    units = other.units;
-    tacho = other.tacho;
-    points = other.points;
-    sampleRate = other.sampleRate;
-    channelMask = other.channelMask;
-    settings2 = other.settings2;
-    std::memcpy(reserved1, other.reserved1, sizeof(reserved1));
-    fMin = other.fMin;
-    fMax = other.fMax;
-    averages = other.averages;
-    window = other.window;
-    std::memcpy(reserved2, other.reserved2, sizeof(reserved2));
-    harmonic = other.harmonic;
-    windowFlag = other.windowFlag;
-}
-
-void sOffrouteData::TakeValues(sOffrouteData& other)
-{
+    sOffrouteRawHead::operator=(other);
+    sOffrouteParams::operator=(other);
     delete[] data;
     data = other.data;
     other.data = nullptr;

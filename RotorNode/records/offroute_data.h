@@ -5,7 +5,6 @@
 
 #include "RotorNode/records/offroute_raw_base.h"
 
-#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -23,49 +22,9 @@ enum
     OFFROUTE_PEAK_PHASE = 7
 };
 
-struct sOffrouteData : OffrouteRawDataBase
+// The parameter block of an off-route record, stored byte for byte (56 bytes).
+struct sOffrouteParams
 {
-    sOffrouteData() = default;
-    ~sOffrouteData() override;
-    // Copies take the source's values: the target frees its own array and takes the source's, whose
-    // pointer becomes null, so a large waveform is never duplicated inside the machine node. The source
-    // keeps its texts. Assigning a record to itself changes nothing.
-    sOffrouteData(sOffrouteData& other);
-    sOffrouteData(sOffrouteData&& other) noexcept;
-    sOffrouteData& operator=(sOffrouteData& other);
-    sOffrouteData& operator=(sOffrouteData&& other) noexcept;
-
-    // C: the number of set bits of channelMask.
-    int GetChannelCount() const;
-    // N, the number of values data holds: 2 for an overall record, 5 for peak and phase, C x P / 2.56
-    // (truncated) for spectra and C x P for any other kind; -1 when points is negative or no blob could
-    // hold N values.
-    int GetValueCount() const;
-    // The translated name of the kind, "Invalid" for a kind other than 2 to 7.
-    wxString GetKindName() const;
-    // Fills vector with channel c (counted from 0 among the set bits) of a waveform or spectrum record and
-    // sets input to that channel's input number (from 1); false, with vector and input untouched, for any
-    // other kind, a channel not below C, a sampleRate not above 0, a channel of no values or a record without
-    // values.
-    bool ToVectorData(int channel, wxVectorData& vector, int& input) const;
-
-    // Frees the values and empties every field but sourceFile: texts empty, time invalid, numbers 0.
-    void Clear();
-
-    // The head: set by the instrument plug-in; sourceFile names the report on the instrument and is never
-    // stored or shown by the machine node.
-    wxString sourceFile;
-    wxString device;
-    std::int32_t deviceId = 0;
-    wxString version;
-    wxString reportId;
-    wxString comment;
-    wxDateTime time;
-    std::int32_t kind = 0;
-    // 2 in off-route records; stored and restored.
-    std::int32_t recordType = 0;
-
-    // The parameter block, stored byte for byte (56 bytes).
     // 'A' acceleration, 'V' velocity, 'S' displacement.
     char quantity = 0;
     // 'R' RMS, 'A' amplitude, 'P' peak-to-peak.
@@ -94,6 +53,37 @@ struct sOffrouteData : OffrouteRawDataBase
     std::uint8_t harmonic = 0;
     // 1: vectors made from the record carry the synchronous-start bit in their window code.
     std::uint8_t windowFlag = 0;
+};
+
+// The head, the parameter block and the values.
+struct sOffrouteData : sOffrouteRawHead, sOffrouteParams
+{
+    sOffrouteData() = default;
+    ~sOffrouteData() override;
+    // Copies take the source's values: the target frees its own array and takes the source's, whose
+    // pointer becomes null, so a large waveform is never duplicated inside the machine node. The source
+    // keeps its texts. Assigning a record to itself changes nothing.
+    sOffrouteData(sOffrouteData& other);
+    sOffrouteData(sOffrouteData&& other) noexcept;
+    sOffrouteData& operator=(sOffrouteData& other);
+    sOffrouteData& operator=(sOffrouteData&& other) noexcept;
+
+    // C: the number of set bits of channelMask.
+    int GetChannelCount() const;
+    // N, the number of values data holds: 2 for an overall record, 5 for peak and phase, C x P / 2.56
+    // (truncated) for spectra and C x P for any other kind; -1 when points is negative or no blob could
+    // hold N values.
+    int GetValueCount() const;
+    // The translated name of the kind, "Invalid" for a kind other than 2 to 7.
+    wxString GetKindName() const;
+    // Fills vector with channel c (counted from 0 among the set bits) of a waveform or spectrum record and
+    // sets input to that channel's input number (from 1); false, with vector and input untouched, for any
+    // other kind, a channel not below C, a sampleRate not above 0, a channel of no values or a record without
+    // values.
+    bool ToVectorData(int channel, wxVectorData& vector, int& input) const;
+
+    // Frees the values and empties every field but sourceFile: texts empty, time invalid, numbers 0.
+    void Clear();
 
     // N values, allocated with new[] and owned by the record; null when there are none. Overall and peak-
     // and-phase records: data[b] is input b + 1's value (b = 0, 1); peak and phase adds the phases (radians)
@@ -102,7 +92,6 @@ struct sOffrouteData : OffrouteRawDataBase
     double* data = nullptr;
 
 private:
-    // Everything but the values.
-    void CopyFields(const sOffrouteData& other);
-    void TakeValues(sOffrouteData& other);
+    // The head and the parameter block from other, its values taken.
+    void Take(sOffrouteData& other);
 };

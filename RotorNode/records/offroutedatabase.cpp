@@ -1,7 +1,10 @@
 #include "RotorNode/records/offroutedatabase.h"
 
+#include "wxDbVibro/archive/wxvector.h"
 #include "wxUtils/html_escape.h"
 #include "wxUtils/htmlparser.h"
+
+#include <wx/intl.h>
 
 bool OffrouteDataBase::RunTemplate(wxInputStream& reportTemplate, wxOutputStream& report, wxHTMLMaps& values,
                                    const ExtraValues* extra)
@@ -24,4 +27,16 @@ void SetReportHeadValues(wxHTMLMaps& values, const wxString& device, int deviceI
     values.SetValue("DEVICE_VER", HtmlEscape(version));
     values.SetValue("REPORT_ID", HtmlEscape(reportId));
     values.SetValue("COMMENT", HtmlEscape(comment));
+}
+
+void SetMeasurementValues(wxHTMLMaps& values, char quantity, char detector, char units, char tacho)
+{
+    values.SetValue("QUANTITY", wxVectorData::GetQuantityName(quantity, 'R'));
+    values.SetValue("DETECTOR", detector == 'A'   ? _("Amplitude")
+                                : detector == 'P' ? _("Peak-Peak")
+                                                  : _("RMS"));
+    values.SetValue("UNITS", units == 'M'   ? wxVectorData::GetUnitName(quantity, 'R')
+                             : units == 'G' ? _("G")
+                                            : _("dB"));
+    values.SetValue("TACHO", tacho == 'S' ? _("Stroboscope") : tacho == 'H' ? _("By hand") : _("Tachometer"));
 }

@@ -48,6 +48,11 @@ protected:
 void SetReportHeadValues(wxHTMLMaps& values, const wxString& device, int deviceId, const wxString& version,
                          const wxString& reportId, const wxString& comment, const wxDateTime& time);
 
+// How an off-route or balancing record was measured: QUANTITY ('V' "Velocity", 'S' "Displacement", else
+// "Acceleration"), DETECTOR ('A' "Amplitude", 'P' "Peak-Peak", else "RMS"), UNITS ('M' the quantity's
+// unit, 'G' "G", else "dB") and TACHO ('S' "Stroboscope", 'H' "By hand", else "Tachometer"), translated.
+void SetMeasurementValues(wxHTMLMaps& values, char quantity, char detector, char units, char tacho);
+
 // The accessors a report record shares with every other, over its raw record Raw.
 template <class Raw>
 class OffrouteData : public OffrouteDataBase, public Raw

@@ -123,6 +123,15 @@ void ReportHeadFields(Io& io, Record& record)
     io.Time(record.time);
 }
 
+// The header of an off-route or balancing blob: the texts and time, then kind and recordType.
+template <class Io, class Head>
+void OffrouteHeadFields(Io& io, Head& head)
+{
+    ReportHeadFields(io, head);
+    io(head.kind);
+    io(head.recordType);
+}
+
 // true when all size bytes were written / read.
 bool WriteExactly(wxOutputStream& out, const void* buffer, std::size_t size);
 bool ReadExactly(wxInputStream& in, void* buffer, std::size_t size);

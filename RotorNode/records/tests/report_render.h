@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -50,6 +52,25 @@ inline std::vector<unsigned char> Blob(const OffrouteDataBase& record)
     std::vector<unsigned char> bytes(output.GetLength());
     output.CopyTo(bytes.data(), bytes.size());
     return bytes;
+}
+
+// The little-endian int32 and double of a blob at an offset.
+inline std::int32_t StoredInt(const std::vector<unsigned char>& blob, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | blob[at + i];
+    return static_cast<std::int32_t>(value);
+}
+
+inline double StoredDouble(const std::vector<unsigned char>& blob, std::size_t at)
+{
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = bits << 8 | blob[at + i];
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
 }
 
 inline bool ReadBlob(OffrouteDataBase& record, const std::vector<unsigned char>& bytes)

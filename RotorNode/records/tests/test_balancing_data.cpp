@@ -63,16 +63,6 @@ cBalancingData Record(int kind, int planes, int points)
     return record;
 }
 
-double StoredDouble(const std::vector<unsigned char>& blob, std::size_t at)
-{
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | blob[at + i];
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
-
 // One correction of mass at the angle (degrees) in result set 3, plane 1, the trial angle 0.
 cBalancingData Correction(double mass, double degrees, int fixedAngles, int fixedAngleCount)
 {

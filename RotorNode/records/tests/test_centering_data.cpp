@@ -85,13 +85,6 @@ cCenteringData Record(int mounting, int method = CENTERING_RIM_FACE)
     return record;
 }
 
-std::int32_t StoredInt(const std::vector<unsigned char>& blob, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | blob[at + i];
-    return static_cast<std::int32_t>(value);
-}
 } // namespace
 
 TEST(CenteringRecord, WriteAndReadBack)
@@ -125,12 +118,8 @@ TEST(CenteringRecord, PayloadOffsets)
     EXPECT_EQ(foot[180], 100);
     EXPECT_EQ(foot[180 + 10], 0x77);
     EXPECT_EQ(StoredInt(foot, 180 + 12), 3000);
-    double coupling = 0;
-    std::memcpy(&coupling, &foot[180 + 48], 8);
-    EXPECT_EQ(coupling, 100);
-    double lastFoot = 0;
-    std::memcpy(&lastFoot, &foot[180 + 432], 8);
-    EXPECT_EQ(lastFoot, -0.4);
+    EXPECT_EQ(StoredDouble(foot, 180 + 48), 100);
+    EXPECT_EQ(StoredDouble(foot, 180 + 432), -0.4);
 
     const std::vector<unsigned char> train = Blob(Record(MOUNTING_TRAIN));
     EXPECT_EQ(StoredInt(train, 180 + 44), 2);

@@ -26,14 +26,6 @@ cOffrouteData OverallRecord()
     return record;
 }
 
-std::int32_t StoredInt(const std::vector<unsigned char>& blob, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | blob[at + i];
-    return static_cast<std::int32_t>(value);
-}
-
 wxDateTime Utc(long long milliseconds)
 {
     return wxDateTime(wxLongLong(milliseconds));
