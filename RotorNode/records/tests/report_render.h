@@ -54,13 +54,19 @@ inline std::vector<unsigned char> Blob(const OffrouteDataBase& record)
     return bytes;
 }
 
-// The little-endian int32 and double of a blob at an offset.
+// The little-endian int32 and double of a blob at an offset, and an int32 put there.
 inline std::int32_t StoredInt(const std::vector<unsigned char>& blob, std::size_t at)
 {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
         value = value << 8 | blob[at + i];
     return static_cast<std::int32_t>(value);
+}
+
+inline void SetStoredInt(std::vector<unsigned char>& blob, std::size_t at, std::int32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        blob[at + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(value) >> (8 * i));
 }
 
 inline double StoredDouble(const std::vector<unsigned char>& blob, std::size_t at)

@@ -4,6 +4,7 @@
 #include "RotorNode/records/coffroute_data.h"
 #include "RotorNode/records/tests/report_render.h"
 
+#include "testsupport/scoped_locale.h"
 #include "wxDbVibro/archive/wxvector.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,6 @@ cOffrouteData Record(int kind, std::uint8_t mask, int points, int sampleRate = 2
     for (int i = 0; i < count; ++i)
         record.data[i] = i;
     return record;
-}
-
-void SetInt(std::vector<unsigned char>& blob, std::size_t at, std::int32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        blob[at + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(value) >> (8 * i));
 }
 
 struct KindCase
@@ -142,11 +137,11 @@ TEST(OffrouteRecord, RefusedBlobsLeaveTheRecordEmpty)
         std::function<void(std::vector<unsigned char>&)> apply;
     };
     const Damage damages[] = {
-        {"points below 0", [](auto& blob) { SetInt(blob, 180, -1); }},
+        {"points below 0", [](auto& blob) { SetStoredInt(blob, 180, -1); }},
         // Eight channels of 2^30 points: more values than an int counts.
-        {"C x P overflows", [](auto& blob) { SetInt(blob, 180, 1 << 30), blob[188] = 0xff; }},
+        {"C x P overflows", [](auto& blob) { SetStoredInt(blob, 180, 1 << 30), blob[188] = 0xff; }},
         // The count fits, the stream holds far less: nothing beyond what was read is kept.
-        {"values promised beyond the stream", [](auto& blob) { SetInt(blob, 180, 1 << 24); }},
+        {"values promised beyond the stream", [](auto& blob) { SetStoredInt(blob, 180, 1 << 24); }},
         {"one value short", [](auto& blob) { blob.resize(blob.size() - 8); }},
         {"cut in the parameter block", [](auto& blob) { blob.resize(200); }},
         {"cut in the header", [](auto& blob) { blob.resize(100); }},
@@ -345,6 +340,20 @@ TEST(OffrouteReport, HeadValues)
     // The caller's pairs come last and stand as given.
     const OffrouteDataBase::ExtraValues extra = {{"DEVICE", "<i>x</i>"}, {"MACHINE", "Fan"}};
     EXPECT_EQ(Render(record, "$(DEVICE) $(MACHINE) $(DEVICE_ID)", &extra), "<i>x</i> Fan 42");
+}
+
+TEST(OffrouteReport, NumbersInTheUsersNotation)
+{
+    cOffrouteData record = Record(OFFROUTE_OVERALL, 3, 0);
+    record.data[0] = 0.5;
+    record.data[1] = 12.345;
+    record.fMax = 1000.4;
+    for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8"})
+    {
+        const ScopedLocale locale(name, LC_NUMERIC);
+        EXPECT_EQ(Rows(record, "1", {"AMP"}), "0,5;12,3;") << name;
+        EXPECT_EQ(Key(record, "FMAX"), "1000") << name;
+    }
 }
 
 TEST(OffrouteReport, StreamsThatCannotServe)

@@ -37,13 +37,15 @@ struct HeaderCase
     // The locale the record is written and read in.
     const char* locale;
     std::function<void(cOffrouteData&)> set;
+    // A change of the written blob before it is read, as another client may have written it.
+    std::function<void(std::vector<unsigned char>&)> patch;
     // Checks of the blob and of the record read back from it.
     std::function<void(const std::vector<unsigned char>&)> stored;
     std::function<void(const cOffrouteData&)> back;
 };
 
 const HeaderCase kHeaderCases[] = {
-    {"comment of 70 bytes keeps 63", "C", [](cOffrouteData& r) { r.comment = wxString('c', 70); },
+    {"comment of 70 bytes keeps 63", "C", [](cOffrouteData& r) { r.comment = wxString('c', 70); }, nullptr,
      [](const std::vector<unsigned char>& blob)
      {
          EXPECT_EQ(std::string(blob.begin() + 100, blob.begin() + 163), std::string(63, 'c'));
@@ -51,28 +53,28 @@ const HeaderCase kHeaderCases[] = {
      },
      [](const cOffrouteData& r) { EXPECT_EQ(r.comment, wxString('c', 63)); }},
     {"report id of 16 bytes keeps 15", "C", [](cOffrouteData& r) { r.reportId = "ABCDEFGHIJKLMNOP"; },
-     [](const std::vector<unsigned char>& blob) { EXPECT_EQ(blob[99], 0); },
+     nullptr, [](const std::vector<unsigned char>& blob) { EXPECT_EQ(blob[99], 0); },
      [](const cOffrouteData& r) { EXPECT_EQ(r.reportId, "ABCDEFGHIJKLMNO"); }},
-    {"no time", "C", [](cOffrouteData& r) { r.time = wxDateTime(); },
+    {"no time", "C", [](cOffrouteData& r) { r.time = wxDateTime(); }, nullptr,
      [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), -1); },
      [](const cOffrouteData& r) { EXPECT_FALSE(r.time.IsValid()); }},
-    {"before 1970", "C", [](cOffrouteData& r) { r.time = Utc(-500); },
+    {"before 1970", "C", [](cOffrouteData& r) { r.time = Utc(-500); }, nullptr,
      [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), -1); },
      [](const cOffrouteData& r) { EXPECT_FALSE(r.time.IsValid()); }},
-    {"2^31 - 1 s", "C", [](cOffrouteData& r) { r.time = Utc(2147483647LL * 1000); },
+    {"2^31 - 1 s", "C", [](cOffrouteData& r) { r.time = Utc(2147483647LL * 1000); }, nullptr,
      [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), -1); },
      [](const cOffrouteData& r) { EXPECT_FALSE(r.time.IsValid()); }},
-    {"2^31 s", "C", [](cOffrouteData& r) { r.time = Utc(2147483648LL * 1000); },
+    {"2^31 s", "C", [](cOffrouteData& r) { r.time = Utc(2147483648LL * 1000); }, nullptr,
      [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), -1); },
      [](const cOffrouteData& r) { EXPECT_FALSE(r.time.IsValid()); }},
-    {"last second before 2^31 - 1", "C", [](cOffrouteData& r) { r.time = Utc(2147483646999LL); },
+    {"last second before 2^31 - 1", "C", [](cOffrouteData& r) { r.time = Utc(2147483646999LL); }, nullptr,
      [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), 2147483646); },
      [](const cOffrouteData& r) { EXPECT_EQ(r.time.GetValue(), wxLongLong(2147483646000LL)); }},
     {"a fraction of a second is dropped", "C", [](cOffrouteData& r) { r.time = Utc(1700000000750LL); },
-     [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), 1700000000); },
+     nullptr, [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), 1700000000); },
      [](const cOffrouteData& r) { EXPECT_EQ(r.time.GetValue(), wxLongLong(1700000000000LL)); }},
     {"Cyrillic comment cut at a whole character", "C.UTF-8",
-     [](cOffrouteData& r) { r.comment = wxString(wxUniChar(0x436), 40); },
+     [](cOffrouteData& r) { r.comment = wxString(wxUniChar(0x436), 40); }, nullptr,
      [](const std::vector<unsigned char>& blob)
      {
          // 31 two-byte characters; the 63rd byte would cut the 32nd.
@@ -81,9 +83,13 @@ const HeaderCase kHeaderCases[] = {
      },
      [](const cOffrouteData& r) { EXPECT_EQ(r.comment, wxString(wxUniChar(0x436), 31)); }},
     {"a text the locale cannot hold is stored empty", "C",
-     [](cOffrouteData& r) { r.device = wxString::FromUTF8("Насос"); },
+     [](cOffrouteData& r) { r.device = wxString::FromUTF8("Насос"); }, nullptr,
      [](const std::vector<unsigned char>& blob) { EXPECT_EQ(blob[0], 0); },
      [](const cOffrouteData& r) { EXPECT_EQ(r.device, ""); }},
+    {"a stored -5 reads as 5 s before 1970", "C", [](cOffrouteData&) {},
+     [](std::vector<unsigned char>& blob) { SetStoredInt(blob, 164, -5); },
+     [](const std::vector<unsigned char>& blob) { EXPECT_EQ(StoredInt(blob, 164), -5); },
+     [](const cOffrouteData& r) { EXPECT_EQ(r.time.GetValue(), wxLongLong(-5000)); }},
 };
 
 class ReportHeader : public ::testing::TestWithParam<HeaderCase>
@@ -106,8 +112,10 @@ TEST_P(ReportHeader, StoresAndReadsBack)
     ASSERT_TRUE(locale.Active());
     cOffrouteData record = OverallRecord();
     c.set(record);
-    const std::vector<unsigned char> blob = Blob(record);
+    std::vector<unsigned char> blob = Blob(record);
     ASSERT_EQ(blob.size(), 248u);
+    if (c.patch)
+        c.patch(blob);
     c.stored(blob);
     cOffrouteData back;
     ASSERT_TRUE(ReadBlob(back, blob));
@@ -115,17 +123,6 @@ TEST_P(ReportHeader, StoresAndReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportHeader, ::testing::ValuesIn(kHeaderCases), CaseName);
-
-TEST(ReportHeader, StoredNegativeTimeReadsAsSecondsBefore1970)
-{
-    cOffrouteData record = OverallRecord();
-    std::vector<unsigned char> blob = Blob(record);
-    const unsigned char minusFive[] = {0xfb, 0xff, 0xff, 0xff};
-    std::memcpy(blob.data() + 164, minusFive, 4);
-    cOffrouteData back;
-    ASSERT_TRUE(ReadBlob(back, blob));
-    EXPECT_EQ(back.time.GetValue(), wxLongLong(-5000));
-}
 
 TEST(ReportHeader, FieldsAtTheirOffsets)
 {
