@@ -24,7 +24,7 @@ bool IsWaveform(int kind)
 
 sOffrouteData::~sOffrouteData()
 {
-    delete[] data;
+    delete[] data; // the record owns its values, allocated with new[] on either side of the plug-in boundary
 }
 
 sOffrouteData::sOffrouteData(sOffrouteData& other)
@@ -53,7 +53,7 @@ void sOffrouteData::Take(sOffrouteData& other)
 {
     sOffrouteRawHead::operator=(other);
     sOffrouteParams::operator=(other);
-    delete[] data;
+    delete[] data; // the target's own values go before it takes the source's
     data = other.data;
     other.data = nullptr;
 }

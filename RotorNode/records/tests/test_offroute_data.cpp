@@ -177,8 +177,7 @@ TEST(OffrouteRecord, WritesNothingForCountsOrValuesItCannotHold)
     cOffrouteData negative = Record(OFFROUTE_WAVEFORM, 1, 4);
     negative.points = -4;
     cOffrouteData withoutValues = Record(OFFROUTE_WAVEFORM, 1, 4);
-    delete[] withoutValues.data;
-    withoutValues.data = nullptr;
+    const cOffrouteData taker(withoutValues);
     for (const cOffrouteData* record : {&negative, &withoutValues})
     {
         wxMemoryOutputStream output;
