@@ -70,9 +70,9 @@ struct sOffrouteData : sOffrouteRawHead, sOffrouteParams
 
     // C: the number of set bits of channelMask.
     int GetChannelCount() const;
-    // N, the number of values data holds: 2 for an overall record, 5 for peak and phase, C x P / 2.56
-    // (truncated) for spectra and C x P for any other kind; -1 when points is negative or no blob could
-    // hold N values.
+    // N, the number of values data holds: 2 for an overall record and 5 for peak and phase, whatever
+    // points holds; C x P / 2.56 (truncated) for spectra and C x P for any other kind, or -1 when points
+    // is negative or no blob could hold N values.
     int GetValueCount() const;
     // The translated name of the kind, "Invalid" for a kind other than 2 to 7.
     wxString GetKindName() const;
