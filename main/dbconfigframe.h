@@ -153,6 +153,9 @@ private:
     // A page for the tree of the trees row that m_trees stands on, not selected; its index.
     size_t AddTreePage();
     wxString OkStateText() const;
+    // At the first start (no stored layout): the tree and routes panes as wide as their content, the
+    // routes' columns as wide as their texts.
+    void FitPanesToContent();
     void ShowSettings(const wxString& category, int* result);
     // The target of a tree item or node command: the selected item (n = -1) or its child n.
     wxTreeItemId GetTargetItem(const wxCommandEvent& event) const;

@@ -5,6 +5,7 @@
 #include "wxCurva/curvaconfig.h"
 #include "wxCurva/curvaresource.h"
 #include "wxCurva/curvawindow.h"
+#include "wxCurva/window_place.h"
 
 #include <wx/confbase.h>
 
@@ -60,7 +61,7 @@ bool wxCurvaBaseFrame::LoadFrame(const wxString& path)
         return false;
     const wxConfigPathChanger group(config, GroupEntry(*this, path));
     m_window->Load();
-    SetSize(StringToRect(config->Read("Position", "0,0,500,300")), wxSIZE_AUTO);
+    PlaceWindow(*this, StringToRect(config->Read("Position", wxString())));
     return true;
 }
 

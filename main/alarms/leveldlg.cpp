@@ -3,6 +3,7 @@
 
 #include "main/alarms/level_bands.h"
 #include "wxCurva/curvawindow.h"
+#include "wxCurva/window_place.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"
@@ -210,9 +211,8 @@ void wxLevelDlg::LoadSettings()
     if (!config)
         return;
     config->SetPath("Levels");
-    const wxSize size(static_cast<int>(config->ReadLong("W", 600)),
-                      static_cast<int>(config->ReadLong("H", 400)));
-    SetSize(wxRect(GetPosition(), size));
+    PlaceWindow(*this, wxRect(wxDefaultCoord, wxDefaultCoord, static_cast<int>(config->ReadLong("W", 0)),
+                              static_cast<int>(config->ReadLong("H", 0))));
     m_warningFactor = config->ReadDouble("Prev", 3);
     m_alarmFactor = config->ReadDouble("Alarm", 6);
     config->SetPath("Chart");

@@ -12,6 +12,7 @@
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"
+#include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/program_folder.h"
 #include "wxUtils/settingsdlg.h"
 #include "wxUtils/settingsui.h"
@@ -23,6 +24,7 @@
 #include <wx/config.h>
 #include <wx/dataobj.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/infobar.h>
@@ -238,6 +240,45 @@ TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
     ASSERT_NE(f->GetCurrentView(), nullptr);
     EXPECT_EQ(f->GetPaneManager().GetPane("notebook").dock_direction, wxAUI_DOCK_RIGHT);
     EXPECT_EQ(f->GetPaneManager().SavePerspective(), perspective);
+}
+
+// The first start fills most of the screen, centred, with a tree pane that shows the longest name; a place
+// stored on another display setup gives way to the same, one that fits is kept.
+TEST_F(MainFrameTest, TheWindowOpensOnTheScreenWithItsNamesInFull)
+{
+    Sql("UPDATE treetable SET ShortName='Transformer T-2 of the north yard' WHERE ID=12");
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    const wxRect screen = wxDisplay().GetClientArea();
+    wxRect placed = f->GetRect();
+    EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y << " " << placed.width;
+    EXPECT_GT(placed.width, screen.width * 3 / 4);
+    wxDbTree* tree = f->GetCurrentTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GE(f->GetNotebook()->GetSize().x, GetContentWidth(*tree));
+    EXPECT_GT(GetContentWidth(*tree), tree->GetTextExtent("Transformer T-2 of the north yard").x);
+
+    struct Case
+    {
+        const char* name;
+        wxRect stored;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"OffTheRightEdge", {screen.width - 200, 40, 1000, 720}, false},
+        {"Fits", {10, 20, 960, 720}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        f->SetSize(c.stored);
+        CloseFrame();
+        f = OpenFrame();
+        ASSERT_NE(f, nullptr);
+        placed = f->GetRect();
+        EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y;
+        EXPECT_EQ(placed == c.stored, c.kept) << placed.x << "," << placed.y;
+    }
 }
 
 TEST_F(MainFrameTest, AStoredPageOrItemThatNoLongerExistsFallsBack)
