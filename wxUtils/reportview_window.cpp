@@ -1,5 +1,6 @@
 #include "wxUtils/reportview.h"
 
+#include "wxUtils/documents_folder.h"
 #include "wxUtils/reportview_office.h"
 #include "wxUtils/resource_bitmap.h"
 
@@ -12,7 +13,6 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <map>
@@ -71,7 +71,7 @@ int ReadInt(const ReportGroup& group, const wxString& key, int defaultValue)
 
 wxString GetReportDir(const wxString& subfolder)
 {
-    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    const wxString documents = GetDocumentsFolder();
     if (!subfolder.empty() && wxDirExists(documents + wxFILE_SEP_PATH + subfolder))
         return documents + wxFILE_SEP_PATH + subfolder;
     return documents;
