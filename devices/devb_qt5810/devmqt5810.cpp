@@ -77,8 +77,9 @@ bool wxDeviceMQT5810::Open()
     // plugged in or not mounted can be told from a setting that names another disk or folder.
     if (!FindDriveById(m_disk[kDriveId], path, m_disk[kDriveId].length(), 0, &revision))
     {
-        wxLogError("No mounted removable USB disk reports itself as \"%s\" (the instrument's disk); disks seen: %s",
-                   m_disk[kDriveId], DescribeRemovableDrives());
+        wxLogError(
+            "No mounted removable USB disk reports itself as \"%s\" (the instrument's disk); disks seen: %s",
+            m_disk[kDriveId], DescribeRemovableDrives());
         return false;
     }
     m_drivePath = path;

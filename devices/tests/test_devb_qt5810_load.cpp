@@ -323,7 +323,8 @@ TEST(RouteCollectorOpen, FindsOnlyTheInstrumentsDriveAndFolderAndLogsWhy)
         EXPECT_EQ(disk.collector->Open(), c.opens);
         EXPECT_TRUE(disk.collector->Close());
         if (c.reason)
-            EXPECT_TRUE(log.HasErrorContaining(c.reason)) << (log.Errors().empty() ? wxString() : log.Errors()[0]);
+            EXPECT_TRUE(log.HasErrorContaining(c.reason))
+                << (log.Errors().empty() ? wxString() : log.Errors()[0]);
         else
             EXPECT_TRUE(log.Errors().empty());
     }
@@ -339,7 +340,8 @@ TEST(RouteCollectorOpen, WithoutTheDiskTheLogSaysNoneWasSeen)
     collector->LoadSettings();
     LogCapture log;
     EXPECT_FALSE(collector->Open());
-    EXPECT_TRUE(log.HasErrorContaining("No mounted removable USB disk reports itself as \"KESTRON QT-5810\""));
+    EXPECT_TRUE(
+        log.HasErrorContaining("No mounted removable USB disk reports itself as \"KESTRON QT-5810\""));
     EXPECT_TRUE(log.HasErrorContaining("disks seen: none"));
 }
 
