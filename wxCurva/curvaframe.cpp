@@ -5,6 +5,7 @@
 #include "wxCurva/curvaconfig.h"
 #include "wxCurva/curvaresource.h"
 #include "wxCurva/curvawindow.h"
+#include "wxCurva/help_key.h"
 #include "wxCurva/window_place.h"
 
 #include <wx/confbase.h>
@@ -22,6 +23,7 @@ wxCurvaBaseFrame::wxCurvaBaseFrame(wxWindow* parent, wxCurvaBase*, const wxStrin
                                    const wxSize& size, long style)
     : wxAdvFrame(parent, wxID_ANY, title, pos, size, style)
 {
+    BindHelpKey(*this, kChartHelpTopic);
 }
 
 void wxCurvaBaseFrame::SynchronizeAll()

@@ -1,5 +1,6 @@
 #include "wxUtils/settingsdlg.h"
 
+#include "wxCurva/help_key.h"
 #include "wxCurva/window_place.h"
 
 #include <wx/artprov.h>
@@ -41,6 +42,7 @@ wxSettingsDlg::wxSettingsDlg(wxWindow* parent, const wxString& title, long style
     m_status->SetStatusText(_("* After restarting"));
     top->Add(m_status, 0, wxEXPAND);
     SetSizerAndFit(top);
+    BindHelpKey(*this, kSettingsHelpTopic);
 
     FindWindow(wxID_OK)->Disable();
     RestoreLayout();

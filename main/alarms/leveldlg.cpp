@@ -3,6 +3,7 @@
 
 #include "main/alarms/level_bands.h"
 #include "wxCurva/curvawindow.h"
+#include "wxCurva/help_key.h"
 #include "wxCurva/window_place.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
@@ -203,6 +204,7 @@ void wxLevelDlg::BuildLayout(const wxString& description)
     top->Add(columns, 1, wxEXPAND);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(top);
+    BindHelpKey(*this, kAlarmSetHelpTopic);
 }
 
 void wxLevelDlg::LoadSettings()

@@ -3,6 +3,7 @@
 #include "main/templates/mechtemplate.h"
 #include "main/templates/picture_fit.h"
 #include "main/templates/template_help.h"
+#include "wxCurva/help_key.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxUtils/settingsui.h"
 
@@ -117,6 +118,7 @@ wxMechTemplateDlg::wxMechTemplateDlg(wxWindow* parent, wxDbMechTemplate* table)
     top->Add(points, 1, wxEXPAND | wxALL, 4);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(top);
+    BindHelpKey(*this);
     EnableRowButtons();
 }
 

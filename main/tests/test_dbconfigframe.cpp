@@ -3,12 +3,14 @@
 // restart, the refusal without equipment trees, and the keep-alive's handling of a lost connection.
 #include "main/dbconfigframe.h"
 
+#include "main/help_book.h"
 #include "main/pictwindow.h"
 #include "main/templates/mechtemplatesdlg.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
+#include "wxCurva/curvaframe.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"
@@ -27,6 +29,9 @@
 #include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/infobar.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/ribbon/buttonbar.h>
@@ -279,6 +284,65 @@ TEST_F(MainFrameTest, TheWindowOpensOnTheScreenWithItsNamesInFull)
         EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y;
         EXPECT_EQ(placed == c.stored, c.kept) << placed.x << "," << placed.y;
     }
+}
+
+// The help book lands on a page with text for the main window's F1 and for every topic a window asks for;
+// F1 in a chart frame of the main window shows the chart windows' page.
+TEST_F(MainFrameTest, HelpLandsOnAPageWithTextForEveryTopic)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    wxHtmlHelpController& help = *f->GetHelpController();
+    ASSERT_TRUE(InstallHelpBook(help, KESTRON_PROGRAM_DIR, "en_GB"));
+    const auto expectPage = [&help](const char* page, const char* title)
+    {
+        wxHtmlHelpWindow* window = help.GetHelpWindow();
+        ASSERT_NE(window, nullptr);
+        wxHtmlWindow* html = window->GetHtmlWindow();
+        const wxString opened = html->GetOpenedPage();
+        EXPECT_TRUE(opened.BeforeFirst('#').EndsWith(page)) << opened;
+        const wxString text = html->ToText();
+        EXPECT_TRUE(text.Contains(title)) << opened;
+        EXPECT_GT(text.length(), 200u) << opened;
+    };
+
+    wxCommandEvent key(wxEVT_MENU, ID_MAIN_HELP);
+    f->ProcessWindowEvent(key);
+    expectPage("main.html", "The main window");
+
+    struct Topic
+    {
+        long id;
+        const char* page;
+        const char* title;
+    };
+    const Topic topics[] = {
+        {100220, "transfer.html", "Route transfer"},
+        {100290, "node.html", "The node dialog"},
+        {100300, "machine.html", "The machine dialog"},
+        {100310, "point.html", "The point dialog"},
+        {100400, "chart.html", "Chart windows"},
+        {100710, "templates.html", "Machine templates"},
+        {100711, "templates.html", "Editing a machine template"},
+        {100720, "alarmsets.html", "Alarm level sets"},
+        {100721, "alarmsets.html", "Editing an alarm level set"},
+        {100730, "settings.html", "Settings"},
+    };
+    for (const Topic& topic : topics)
+    {
+        SCOPED_TRACE(topic.id);
+        wxHelpEvent request(wxEVT_HELP, f->GetId());
+        request.SetExtraLong(topic.id);
+        f->ProcessWindowEvent(request);
+        expectPage(topic.page, topic.title);
+    }
+
+    auto* chart = new wxCurvaFrame(f, nullptr, "Spectrum");
+    PressHelpKey(*chart);
+    expectPage("chart.html", "Chart windows");
+    chart->Destroy();
+    if (help.GetFrame())
+        help.GetFrame()->Destroy();
 }
 
 TEST_F(MainFrameTest, AStoredPageOrItemThatNoLongerExistsFallsBack)
