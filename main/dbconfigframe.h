@@ -185,6 +185,8 @@ private:
     void OnHelp(wxHelpEvent& event);
     void OnEditMode(wxCommandEvent& event);
     void OnShowNode(wxCommandEvent& event);
+    // The scheme's labels take the states the current tree has just refreshed.
+    void OnStatesRefreshed(wxCommandEvent& event);
     void OnSelectChild(wxCommandEvent& event);
     void OnSelectParent(wxCommandEvent& event);
     // Runs a tree operation on the target item of a forwarded command, when there is one.
