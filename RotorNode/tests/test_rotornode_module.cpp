@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/cshelp.h>
+#include <wx/datectrl.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
@@ -225,6 +226,20 @@ TEST_F(MachineModule, HelpKeyInTheMachineDialogAsksForItsTopic)
     EXPECT_EQ(topic, kMachineHelpTopic);
     EXPECT_EQ(kMachineHelpTopic, 100300);
     host->Destroy();
+}
+
+// A date the database holds none for is shown empty, not as today; a stored one is shown.
+TEST_F(MachineModule, DatesWithoutAStoredValueAreEmpty)
+{
+    const SQLUINTEGER id = StoreMachine("P1", {Point("1")}, 1480);
+    ASSERT_NE(id, 0u);
+    Sql("UPDATE machinery SET date_output=NULL, date_last_repair='2024-03-05' WHERE ID=?",
+        wxDbParams().AddULong(id));
+    OpenPanel(id);
+    EXPECT_FALSE(Field<wxDatePickerCtrl>("Output date").GetValue().IsValid());
+    const wxDateTime repaired = Field<wxDatePickerCtrl>("Date last repair").GetValue();
+    ASSERT_TRUE(repaired.IsValid());
+    EXPECT_EQ(repaired.FormatISODate(), "2024-03-05");
 }
 
 TEST_F(MachineModule, ASpeedChangeRewritesEveryArchivedVectorOfTheStoredPoints)

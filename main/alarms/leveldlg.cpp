@@ -12,6 +12,7 @@
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/wxdbvector.h"
+#include "wxUtils/column_widths.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/button.h>
@@ -106,6 +107,7 @@ void wxLevelDlg::BuildLayout(const wxString& description)
         m_measurements->SetColLabelValue(col, labels[col]);
         m_measurements->SetColSize(col, widths[col]);
     }
+    WidenColumnsToLabels(*m_measurements);
     m_measurements->HideCol(LEVELDLG_COL_ID);
     m_measurements->SetColFormatBool(LEVELDLG_COL_USE);
     m_measurements->SetMinSize(wxSize(280, 200));
@@ -187,6 +189,7 @@ void wxLevelDlg::BuildLayout(const wxString& description)
         m_results->SetColLabelValue(col, resultLabels[col]);
         m_results->SetColSize(col, 140);
     }
+    WidenColumnsToLabels(*m_results);
     resultsBox->Add(m_results, 1, wxEXPAND | wxALL, 5);
     auto* resultButtons = new wxBoxSizer(wxVERTICAL);
     m_apply = new wxButton(resultsBox->GetStaticBox(), ID_LEVELDLG_APPLY, _("Apply"));
