@@ -227,7 +227,7 @@ void wxTreeNodePanelMa::BuildPointsPage(wxNotebook* book)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new wxStaticText(page, wxID_ANY, _("Number of points:")), 0, labelFlags, 2);
-    m_pointsCount = new wxSpinCtrl(page, ID_MA_POINTS_COUNT, wxEmptyString, wxDefaultPosition, wxSize(64, -1),
+    m_pointsCount = new wxSpinCtrl(page, ID_MA_POINTS_COUNT, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxSP_ARROW_KEYS, 0, 100, 0);
     top->Add(m_pointsCount, 0, wxALL, 2);
     auto* edit = new wxBitmapButton(page, ID_MA_POINT, GetResourceBitmap("IDC_BMP_PROP", wxART_EDIT, 16));
