@@ -1,6 +1,6 @@
 #include "wxUtils/reportview.h"
 
-#include "wxCurva/window_place.h"
+#include "wxCurva/windows/window_place.h"
 #include "wxUtils/resource_bitmap.h"
 #include "wxUtils/settingsui.h"
 

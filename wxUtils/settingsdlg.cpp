@@ -1,7 +1,7 @@
 #include "wxUtils/settingsdlg.h"
 
-#include "wxCurva/help_key.h"
-#include "wxCurva/window_place.h"
+#include "wxCurva/windows/help_key.h"
+#include "wxCurva/windows/window_place.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>

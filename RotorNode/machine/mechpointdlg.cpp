@@ -2,7 +2,7 @@
 
 #include "RotorNode/machine/machine_settings.h"
 #include "RotorNode/machine/treenodepanel_ma.h"
-#include "wxCurva/help_key.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/dialogs/db_bearing_dlg.h"
 #include "wxDbVibro/plant/db_bearings.h"

@@ -1,7 +1,7 @@
 #include "RotorNode/nodebase/nodedlg.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
-#include "wxCurva/help_key.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxUtils/resource_bitmap.h"

@@ -1,7 +1,7 @@
 #include "devices/route/devicemdlg.h"
 
 #include "devices/route/devicembase.h"
-#include "wxCurva/help_key.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/bmpbuttn.h>

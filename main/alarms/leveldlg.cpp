@@ -2,9 +2,9 @@
 #include "main/alarms/leveldlg.h"
 
 #include "main/alarms/level_bands.h"
-#include "wxCurva/curvawindow.h"
-#include "wxCurva/help_key.h"
-#include "wxCurva/window_place.h"
+#include "wxCurva/windows/curvawindow.h"
+#include "wxCurva/windows/help_key.h"
+#include "wxCurva/windows/window_place.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"

@@ -3,7 +3,7 @@
 #include "main/alarms/leveldlg.h"
 #include "main/alarms/levels_store.h"
 #include "platform/odbc/connection.h"
-#include "wxCurva/help_key.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/plant/db_taggroups.h"

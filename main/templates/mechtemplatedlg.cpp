@@ -3,7 +3,7 @@
 #include "main/templates/mechtemplate.h"
 #include "main/templates/picture_fit.h"
 #include "main/templates/template_help.h"
-#include "wxCurva/help_key.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxUtils/settingsui.h"
 

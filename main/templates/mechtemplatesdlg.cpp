@@ -5,7 +5,7 @@
 #include "main/templates/picture_fit.h"
 #include "main/templates/template_help.h"
 #include "platform/odbc/connection.h"
-#include "wxCurva/help_key.h"
+#include "wxCurva/windows/help_key.h"
 
 #include <wx/button.h>
 #include <wx/cshelp.h>

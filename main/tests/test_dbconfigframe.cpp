@@ -10,7 +10,7 @@
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
-#include "wxCurva/curvaframe.h"
+#include "wxCurva/windows/curvaframe.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"

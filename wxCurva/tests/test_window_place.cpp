@@ -1,6 +1,6 @@
 // Where a window opens: a stored place that fits the displays is kept, anything else gives way to a
 // centred default that fills most of the screen.
-#include "wxCurva/window_place.h"
+#include "wxCurva/windows/window_place.h"
 
 #include <gtest/gtest.h>
 
