@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -131,7 +132,7 @@ void wxWatchedProcess::OnTerminate(int, int status)
 {
     if (m_ended)
         m_ended(this, status);
-    delete this;
+    delete this; // the toolkit keeps the object only while the program runs: it goes when the program ends
 }
 
 void wxWatchedProcess::End()
@@ -143,11 +144,10 @@ void wxWatchedProcess::End()
 wxWatchedProcess* StartWatched(const wxString& program, const wxString& file,
                                std::function<void(wxWatchedProcess*, int)> ended)
 {
-    auto* process = new wxWatchedProcess(std::move(ended));
+    auto process = std::make_unique<wxWatchedProcess>(std::move(ended));
     const wchar_t* const argv[] = {program.wc_str(), file.wc_str(), nullptr};
     // A new process group, so that ending the process ends what it started.
-    if (wxExecute(argv, wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process) > 0)
-        return process;
-    delete process;
-    return nullptr;
+    if (wxExecute(argv, wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process.get()) <= 0)
+        return nullptr;
+    return process.release();
 }
