@@ -207,6 +207,9 @@ void wxTreeNodePanelMa::BuildLimitsPage(wxNotebook* book)
     m_speed = new wxSpinCtrlDouble(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxSP_ARROW_KEYS, 0, 100000, m_speedRpm, 1);
     m_speed->SetDigits(2);
+    // The two decimals widen the text the control shows: its size follows them.
+    m_speed->InvalidateBestSize();
+    m_speed->SetInitialSize();
     grid->Add(m_speed, 1, wxEXPAND | wxALL, 2);
     const wxString units[] = {_("Rpm"), _("Hz")};
     m_speedUnit = new wxChoice(page, ID_MA_SPEED_UNIT, wxDefaultPosition, wxDefaultSize, 2, units);
