@@ -13,6 +13,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/ribbon/bar.h>
@@ -232,9 +233,9 @@ TEST_F(ReportViewTest, WriterWithoutTheSuitesDesktopPartSaysWhatIsMissing)
     const wxString report = Report("writer.htm");
     wxHTMLFrame* frame = Open(report);
     frame->GetReportWindow()->ExportToWriter();
-    ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_TRUE(catcher.messages[0].Contains("no desktop part")) << catcher.messages[0];
-    EXPECT_TRUE(catcher.messages[0].Contains("libreoffice-writer")) << catcher.messages[0];
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_TRUE(catcher.Messages()[0].Contains("no desktop part")) << catcher.Messages()[0];
+    EXPECT_TRUE(catcher.Messages()[0].Contains("libreoffice-writer")) << catcher.Messages()[0];
     EXPECT_TRUE(wxFileExists(folder + "/writer.odt"));
 }
 
@@ -270,17 +271,17 @@ TEST_F(ReportViewTest, TheBrowserSaysWhatIsMissingAndEndsItsLauncher)
     wxHTMLFrame* frame = Open(Report("browser.htm"));
     ASSERT_TRUE(frame->GetReportWindow()->HasBrowser());
     frame->GetReportWindow()->OpenInBrowser();
-    ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_TRUE(catcher.messages[0].Contains("No web browser is set up")) << catcher.messages[0];
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_TRUE(catcher.Messages()[0].Contains("No web browser is set up")) << catcher.Messages()[0];
     Close(frame);
 
     const ScopedEnv named("BROWSER", "a-browser");
     launcher("exit 4\n");
     frame = Open(Report("browser.htm"));
     frame->GetReportWindow()->OpenInBrowser();
-    waitFor([&] { return catcher.messages.size() > 1; });
-    ASSERT_EQ(catcher.messages.size(), 2u);
-    EXPECT_TRUE(catcher.messages[1].Contains("ended with code 4")) << catcher.messages[1];
+    waitFor([&] { return catcher.Messages().size() > 1; });
+    ASSERT_EQ(catcher.Messages().size(), 2u);
+    EXPECT_TRUE(catcher.Messages()[1].Contains("ended with code 4")) << catcher.Messages()[1];
 
     launcher("echo $$ > \"" + marker + "\"\nexec sleep 60\n");
     frame->GetReportWindow()->OpenInBrowser();
@@ -293,6 +294,6 @@ TEST_F(ReportViewTest, TheBrowserSaysWhatIsMissingAndEndsItsLauncher)
     Close(frame);
     waitFor([&] { return !wxProcess::Exists(static_cast<int>(pid)); });
     EXPECT_FALSE(wxProcess::Exists(static_cast<int>(pid)));
-    EXPECT_EQ(catcher.messages.size(), 2u);
+    EXPECT_EQ(catcher.Messages().size(), 2u);
 }
 } // namespace
