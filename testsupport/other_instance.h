@@ -4,10 +4,11 @@
 //     TEST(InstanceHolder, DISABLED_HoldsTheLock) { HoldInstanceLock(); }
 #pragma once
 
+#include "testsupport/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
 
@@ -24,9 +25,8 @@ class OtherInstance
 {
 public:
     // The child takes the lock of name in the home folder of the environment it inherits.
-    explicit OtherInstance(const wxString& name) : m_ready(wxFileName::CreateTempFileName("kestron-instance"))
+    explicit OtherInstance(const wxString& name)
     {
-        wxRemoveFile(m_ready);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             env.emplace_back(*e);
@@ -57,7 +57,8 @@ public:
     bool IsRunning() const { return m_pid && wxFileExists(m_ready); }
 
 private:
-    wxString m_ready;
+    const TempFolder m_folder{"kestron-instance"};
+    const wxString m_ready{m_folder.File("ready")};
     pid_t m_pid = 0;
 };
 

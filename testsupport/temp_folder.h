@@ -1,42 +1,51 @@
-// A folder of the test's own under the temporary folder, removed with everything in it when the object goes.
+// A folder of a test's or benchmark's own under the temporary folder (TMPDIR when set), removed with all it
+// holds when the object goes, so files a test writes neither meet another test's nor stay behind.
 #pragma once
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/string.h>
+#include <stdlib.h>
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 class TempFolder
 {
 public:
-    explicit TempFolder(const char* prefix = "kestron")
+    // The folder is named prefix and six random characters; a folder that cannot be made throws, which
+    // fails the test that wanted it.
+    explicit TempFolder(const std::string& prefix = "kestron")
     {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + ".XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            m_path = wxString::FromUTF8(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder " + pattern + ": " + std::strerror(errno));
+        m_path = pattern;
     }
     ~TempFolder()
     {
-        if (!m_path.empty())
-            wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // Empty when no folder could be made.
-    const wxString& Path() const { return m_path; }
-    // path/name, its folders made on the way when asked.
-    wxString Sub(const wxString& name, bool make = false) const
+    // The folder's path, without a separator at its end.
+    const std::string& Path() const { return m_path; }
+
+    // The path of name in the folder; name may hold folders below it.
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+    // Writes bytes into the file name in the folder (made anew) and returns its path.
+    std::string Write(const std::string& name, const std::string& bytes) const
     {
-        const wxString path = m_path + "/" + name;
-        if (make)
-            wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
+        const std::string path = File(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         return path;
     }
 
 private:
-    wxString m_path;
+    std::string m_path;
 };

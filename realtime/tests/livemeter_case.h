@@ -16,6 +16,7 @@
 #include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/toolbar.h>
 #include <wx/toplevel.h>
@@ -35,10 +36,9 @@ class LiveMeterCase : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(root.Path().empty());
-        bin = root.Sub("bin", true);
-        ::setenv("HOME", root.Sub("home", true).utf8_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", root.Sub("config").utf8_str(), 1);
+        bin = Folder("bin");
+        ::setenv("HOME", Folder("home").utf8_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", root.File("config").c_str(), 1);
         SetProgramFolder(bin);
         Link("dev_simu.so");
     }
@@ -49,6 +49,14 @@ protected:
             Close();
         // The start made the program folder the working folder, and the folder goes with the case.
         wxSetWorkingDirectory(cwd);
+    }
+
+    // The folder name of the case's folder, made.
+    wxString Folder(const std::string& name) const
+    {
+        const wxString path = wxString::FromUTF8(root.File(name));
+        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
+        return path;
     }
 
     // The build's module file in the case's program folder, under another name when given.

@@ -253,7 +253,7 @@ TEST_F(LiveMeter, DriverAddedFromAFileWithoutTheBuildLetterIsLookedForWithIt)
 TEST_F(LiveMeter, ModulesOutsideTheProgramFolderOrWithoutADeviceAreInvalidDrivers)
 {
     const TempFolder elsewhere("realtime-other");
-    const wxString outside = elsewhere.Sub("dev_simu.so");
+    const wxString outside = wxString::FromUTF8(elsewhere.File("dev_simu.so"));
     ASSERT_EQ(::symlink((wxString(KESTRON_PROGRAM_DIR) + "/dev_simu.so").fn_str(), outside.fn_str()), 0);
     Link("DL_Dsku.so");
     WriteIni(std::string());

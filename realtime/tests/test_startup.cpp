@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,12 +42,18 @@ class IniLocation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(root.Path().empty());
-        program = root.Sub("bin", true);
-        home = root.Sub("home", true);
+        program = Folder("bin");
+        home = Folder("home");
         ::setenv("HOME", home.utf8_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", root.Sub("config").utf8_str(), 1);
-        own = root.Sub("config/wxLiveMeter");
+        ::setenv("XDG_CONFIG_HOME", root.File("config").c_str(), 1);
+        own = Path("config/wxLiveMeter");
+    }
+
+    wxString Path(const std::string& name) const { return wxString::FromUTF8(root.File(name)); }
+    wxString Folder(const std::string& name) const
+    {
+        wxFileName::Mkdir(Path(name), 0700, wxPATH_MKDIR_FULL);
+        return Path(name);
     }
 
     TempFolder root{"realtime"};
@@ -135,8 +142,8 @@ TEST_F(IniLocation, AnOpenFolderOfTheUsersIsClosedToOthers)
 TEST_F(IniLocation, AFolderThatIsNotTheUsersOwnIsNotUsed)
 {
     // A link in place of the folder could point anywhere, to another user's folder too.
-    const wxString elsewhere = root.Sub("elsewhere", true);
-    ASSERT_TRUE(wxFileName::Mkdir(root.Sub("config"), 0700, wxPATH_MKDIR_FULL));
+    const wxString elsewhere = Folder("elsewhere");
+    Folder("config");
     ASSERT_EQ(::symlink(elsewhere.fn_str(), own.fn_str()), 0);
     Write(program + "/wxLiveMeter.ini", "ADC=Simulator\n");
     EXPECT_EQ(ChooseIniPath(program, "wxLiveMeter.ini", false), program + "/wxLiveMeter.ini");
