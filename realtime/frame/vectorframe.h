@@ -135,7 +135,10 @@ private:
     void SelectDevice(int index);
     // The selected driver's group and the rest of the list written, then the driver deleted.
     void DeleteDriver();
-    // Measurements.
+    // Measurements. The steps both start with: the queue emptied, the averages dropped, the device checked
+    // (its last message logged when it is not open) and the pages given the channels; false, nothing
+    // started, when the device is not open or has no channels.
+    bool BeginMeasurement();
     void Stop();
     // One block through the processing chain onto the pages, which are drawn when draw is set.
     void ShowBlock(ADCData& block, bool draw);

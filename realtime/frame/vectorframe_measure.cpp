@@ -43,10 +43,10 @@ void wxVectorFrame::UpdateButtons(bool running)
     EnableCommand(ID_RT_CHECKING, outputs);
 }
 
-void wxVectorFrame::OnStart(wxRibbonButtonBarEvent&)
+bool wxVectorFrame::BeginMeasurement()
 {
     if (m_running)
-        return;
+        return false;
     m_queue.Clear();
     m_average.reset();
     m_averaging = false;
@@ -54,19 +54,26 @@ void wxVectorFrame::OnStart(wxRibbonButtonBarEvent&)
     {
         if (m_device)
             wxLogError("%s", m_device->GetLastMessage());
-        return;
+        return false;
     }
     const wxArrayString names = GetChannelNames();
     for (MyChart* chart : {m_waveform, m_spectrum, m_octave})
         SetChartPlots(chart, names, wxString(), wxString());
     m_comp->SetColumns(names);
     if (names.empty())
-        return;
+        return false;
+    m_runNames = names;
     SetStatus(_(": Running..."));
+    return true;
+}
+
+void wxVectorFrame::OnStart(wxRibbonButtonBarEvent&)
+{
+    if (!BeginMeasurement())
+        return;
     m_averaging = true;
     m_averaged = 0;
     m_blocks = 0;
-    m_runNames = names;
     m_running = true;
     UpdateButtons(true);
     m_thread = std::make_unique<MyThread>(this, m_queue, m_device, *m_params, ReadWindowType(),
@@ -102,26 +109,9 @@ void wxVectorFrame::Stop()
 
 void wxVectorFrame::OnStartOnce(wxRibbonButtonBarEvent&)
 {
-    if (m_running)
-        return;
-    m_queue.Clear();
-    m_average.reset();
-    m_averaging = false;
-    if (!m_device || !m_device->IsOpened())
-    {
-        if (m_device)
-            wxLogError("%s", m_device->GetLastMessage());
-        return;
-    }
-    const wxArrayString names = GetChannelNames();
-    for (MyChart* chart : {m_waveform, m_spectrum, m_octave})
-        SetChartPlots(chart, names, wxString(), wxString());
-    m_comp->SetColumns(names);
-    if (names.empty())
+    if (!BeginMeasurement())
         return;
     m_running = true;
-    m_runNames = names;
-    SetStatus(_(": Running..."));
     const wxBusyCursor busy;
     UpdateButtons(true);
     // The commands' new state shows before the block is taken.

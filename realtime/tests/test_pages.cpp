@@ -141,7 +141,8 @@ TEST_F(Pages, ResultsDescribeTheBlock)
     const ADCData block(params, 3, 24.75, nullptr, nullptr);
     panel->AddBlock(block);
     const wxString time = wxDateTime(block.GetTime()).Format("%x %X");
-    EXPECT_EQ(panel->GetInfo(), time + "\nEnvelope, \nLength =  1024\nFreq =  2560.0 (Hz)\nFrot =    24.8 (Hz)");
+    EXPECT_EQ(panel->GetInfo(),
+              time + "\nEnvelope, \nLength =  1024\nFreq =  2560.0 (Hz)\nFrot =    24.8 (Hz)");
     EXPECT_EQ(panel->GetInfoLine(), time);
 }
 
