@@ -96,17 +96,10 @@ std::unique_ptr<IniFile> IniFile::Parse(const char* text, std::size_t size, bool
             if (name.empty())
                 return nullptr;
             // A section that occurs again continues the first one.
-            current = nullptr;
-            for (Section& section : ini->m_sections)
-            {
-                if (ini->Same(section.name, name.c_str()))
-                    current = &section;
-            }
-            if (!current)
-            {
+            const auto found = ini->m_index.emplace(ini->IndexName(name.c_str()), ini->m_sections.size());
+            if (found.second)
                 ini->m_sections.push_back(Section{name, {}});
-                current = &ini->m_sections.back();
-            }
+            current = &ini->m_sections[found.first->second];
             continue;
         }
         const std::size_t equals = line.find('=', first);
@@ -134,14 +127,21 @@ bool IniFile::Same(const std::string& a, const char* b) const
     return m_caseSensitive ? a == b : strcasecmp(a.c_str(), b) == 0;
 }
 
+std::string IniFile::IndexName(const char* name) const
+{
+    std::string indexed = name;
+    if (!m_caseSensitive)
+    {
+        for (char& c : indexed)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return indexed;
+}
+
 const IniFile::Section* IniFile::FindSection(const char* name) const
 {
-    for (const Section& section : m_sections)
-    {
-        if (Same(section.name, name))
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_index.find(IndexName(name));
+    return found == m_index.end() ? nullptr : &m_sections[found->second];
 }
 
 const IniFile::Entry* IniFile::GetSection(const char* section) const

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IniFile
@@ -43,9 +44,13 @@ private:
 
     explicit IniFile(bool caseSensitive) : m_caseSensitive(caseSensitive) {}
     bool Same(const std::string& a, const char* b) const;
+    // The name as the index holds it: as it stands, or in lower case when case does not count.
+    std::string IndexName(const char* name) const;
     const Section* FindSection(const char* name) const;
     const Entry* Find(const char* section, const char* key) const;
 
     bool m_caseSensitive;
     std::vector<Section> m_sections;
+    // Section positions by name, so that a descriptor of many sections is read in linear time.
+    std::unordered_map<std::string, std::size_t> m_index;
 };
