@@ -22,6 +22,8 @@ DLMS_EntrySource::~DLMS_EntrySource() = default;
 
 bool DLMS_EntrySource::Fill()
 {
+    // A damaged entry reports through what the reads give, not through the host's log.
+    const wxLogNull quiet;
     m_blockStart += static_cast<wxFileOffset>(m_block.size());
     m_block.resize(kBlockBytes);
     wxInputStream* entry = m_file ? m_file->GetStream() : nullptr;
@@ -39,8 +41,7 @@ bool DLMS_EntrySource::Fill()
 
 bool DLMS_EntrySource::Reopen()
 {
-    // A damaged archive reports through the reads, not through the host's log.
-    wxLogNull quiet;
+    const wxLogNull quiet;
     wxFileSystem fs;
     m_file.reset(fs.OpenFile(m_location, wxFS_READ));
     m_block.clear();

@@ -2,11 +2,13 @@
 // the zip and memory handlers of the file system registered by the host.
 
 #include "DataFileMSPlugins/dlms_base.h"
+#include "testsupport/log_capture.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_mem.h>
@@ -314,6 +316,42 @@ TEST_F(DLMSPackTest, RecordsAreReadFromTheEntryNotHeldInMemory)
     ASSERT_TRUE(stream.ReadNext());
     EXPECT_EQ(stream.GetValue(0), 0.0);
     EXPECT_LT(PeakResident() - peak, 64LL << 20);
+}
+
+TEST_F(DLMSPackTest, ADamagedRecordEntryReadsShortAndLogsNothing)
+{
+    // The first entry, "big/data.bin", with its checksum changed in the local and the central header.
+    WriteZip(Path("crc.dskz"), {{"meta.json", RootMeta({"big"})},
+                                {"big/meta.json", StreamMeta()},
+                                {"big/data.bin", std::string((1 << 16) + 8, '\1')}});
+    std::string bytes;
+    {
+        wxFFile file(Path("crc.dskz"), "rb");
+        ASSERT_TRUE(file.IsOpened());
+        bytes.resize(static_cast<size_t>(file.Length()));
+        file.Read(&bytes[0], bytes.size());
+    }
+    ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+    bytes[14] = static_cast<char>(bytes[14] ^ 0x55);
+    const size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    bytes[central + 16] = static_cast<char>(bytes[central + 16] ^ 0x55);
+    {
+        wxFFile file(Path("crc.dskz"), "wb");
+        file.Write(bytes.data(), bytes.size());
+    }
+    LogCapture log;
+    auto set = NewSet();
+    ASSERT_TRUE(set->Open(Path("crc.dskz")));
+    ASSERT_EQ(set->root->streams.size(), 1u);
+    DLMS_StreamBase& stream = *set->root->streams[0];
+    int read = 0;
+    while (stream.ReadNext())
+        ++read;
+    EXPECT_LE(read, 8193);
+    stream.Seek(0);
+    EXPECT_TRUE(stream.ReadNext());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(DLMSPackTest, EachFolderIsLoadedOnceAndASetHasBoundedStreams)

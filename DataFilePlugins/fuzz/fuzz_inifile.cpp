@@ -1,40 +1,105 @@
-// The descriptor reader on any file content: loaded from a file as the .dsk reader loads it, then every
-// lookup the reader makes.
+// The .dsk descriptor on any file content: loaded from a file as the .dsk reader loads it, then every lookup
+// the reader makes, and the reader's own Open over the data files of its folder: a sparse binary file of
+// 64 MiB (beyond any record length a descriptor may name), a small binary file, a text file and a FIFO. A
+// descriptor naming any other file is not opened, so the fuzzer reads nothing of the system; the sparse
+// file is opened as binary data only, as its text conversion would read 64 MiB at every run.
 
+#include "DataFilePlugins/bin.h"
+#include "DataFilePlugins/datatypes.h"
 #include "DataFilePlugins/inifile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+#include <wx/init.h>
+#include <wx/log.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
 {
-std::string FuzzFile()
+const char* const kDataFiles[] = {"small.bin", "text.dat", "fifo"};
+
+std::string Folder()
 {
-    static const std::string path = []
+    static const std::string folder = []
     {
         char pattern[] = "/tmp/fuzz_inifileXXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd >= 0)
-            close(fd);
-        return std::string(pattern);
+        const char* made = mkdtemp(pattern);
+        return made ? std::string(made) : std::string("/tmp");
     }();
-    return path;
+    return folder;
+}
+
+void WriteFile(const std::string& path, const void* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+}
+
+bool NamesADataFile(const IniFile& ini)
+{
+    const char* name = ini.GetString("File", "Name");
+    if (!name)
+        return false;
+    if (std::strcmp(name, "data.bin") == 0)
+        return DataTypeFromName(ini.GetString("File", "Format")) >= 0;
+    for (const char* data : kDataFiles)
+    {
+        if (std::strcmp(name, data) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A few records of every channel, as a host reads them first.
+void ReadSome(Bin& reader)
+{
+    reader.Seek(0, 0);
+    for (int record = 0; record < 16 && reader.ReadNext() >= 0; ++record)
+    {
+        for (int ch = -1; ch <= reader.GetChanCount(); ++ch)
+        {
+            reader.GetValue(ch);
+            reader.GetArgValue(ch);
+        }
+    }
+    reader.Seek(-1, 1);
+    reader.ReadNext();
+    reader.UpdateCount();
 }
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer wx;
+    wxLog::EnableLogging(false);
+    const std::string folder = Folder();
+    const std::string sparse = folder + "/data.bin";
+    WriteFile(sparse, "", 0);
+    if (truncate(sparse.c_str(), 64LL << 20) != 0)
+        std::abort();
+    unsigned char small[64];
+    for (std::size_t i = 0; i < sizeof small; ++i)
+        small[i] = static_cast<unsigned char>(i * 37);
+    WriteFile(folder + "/small.bin", small, sizeof small);
+    const char text[] = "! t a b\n0 1.5 2\n0.1 2.5 abc\n0.2;3,4\n";
+    WriteFile(folder + "/text.dat", text, sizeof text - 1);
+    mkfifo((folder + "/fifo").c_str(), 0600);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = FuzzFile();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    const std::string path = Folder() + "/set.dsk";
+    WriteFile(path, data, size);
     const auto ini = IniFile::Load(path, true);
     if (!ini)
         return 0;
@@ -54,5 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ini->GetString(entry->value.c_str(), "Formula");
         }
     }
+    if (!NamesADataFile(*ini))
+        return 0;
+    Bin reader;
+    if (reader.Open(path))
+        ReadSome(reader);
     return 0;
 }
