@@ -612,6 +612,16 @@ struct RefusedOperation
 class AccessLevelTest : public TreeTestCase, public ::testing::WithParamInterface<RefusedOperation>
 {
 protected:
+    // Closing a connection closes every connection of the process: the level-2 one goes after the
+    // fixture's tables and their statements.
+    void TearDown() override
+    {
+        TreeTestCase::TearDown();
+        level2.reset();
+    }
+
+    std::unique_ptr<wxDbVibro> level2;
+
     // Any dialog an operation opens is recorded and cancelled.
     class DialogGuard : public wxModalDialogHook
     {
@@ -635,15 +645,15 @@ TEST_P(AccessLevelTest, IsRefusedBelowLevelThree)
     const char* user = std::getenv("KESTRON_DB_LEVEL2_USER");
     const char* password = std::getenv("KESTRON_DB_LEVEL2_PASSWORD");
     ASSERT_TRUE(user && password) << "scripts/dbserver writes the level accounts into its environment";
-    wxDbVibro level2(wxString::FromUTF8(GetTestDatabase().dataSource), wxString::FromUTF8(user),
-                     wxString::FromUTF8(password));
-    ASSERT_NE(level2.GetDb(), nullptr);
+    level2 = std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource),
+                                         wxString::FromUTF8(user), wxString::FromUTF8(password));
+    ASSERT_NE(level2->GetDb(), nullptr);
     wxDbVibroTrees row(db, false);
     row.SetWhereClause("ID=1");
     ASSERT_TRUE(row.Query() && row.GetNext());
     auto* tree =
         new wxDbTree(&row, nodeTypes.get(), images.get(),
-                     std::make_unique<wxDbVibroTr>(level2.GetDb(), "treetable", false), frame, 1, 16);
+                     std::make_unique<wxDbVibroTr>(level2->GetDb(), "treetable", false), frame, 1, 16);
     tree->SetConfirmFunction([](wxWindow*, const wxString&, const wxString&) { return true; });
     EXPECT_EQ(tree->GetAccessLevel(), 2);
     const long long rows = Value("SELECT COUNT(*) FROM treetable");
