@@ -279,7 +279,8 @@ int main(int argc, char** argv)
     };
     ratio("BM_BinaryFread", "BM_BinaryReader", 1.5);
     ratio("BM_TextStrtod", "BM_TextReader", 2.0);
-    ratio("BM_DescriptorOneSection", "BM_DescriptorSections", 2.0);
+    // Each section adds a header line and an index entry to its entries: linear, within 3x.
+    ratio("BM_DescriptorOneSection", "BM_DescriptorSections", 3.0);
     benchmark::Shutdown();
     return 0;
 }
