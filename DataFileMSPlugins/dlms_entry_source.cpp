@@ -15,7 +15,6 @@ DLMS_EntrySource::DLMS_EntrySource(std::unique_ptr<wxFSFile> file)
 {
     if (m_length == wxInvalidOffset || m_length < 0)
         m_length = 0;
-    m_block.reserve(kBlockBytes);
 }
 
 DLMS_EntrySource::~DLMS_EntrySource() = default;
