@@ -1,6 +1,6 @@
 // The records of a stream of an opened archive, read from the archive's entry as they are asked for: a
-// block of them is held at a time once reading began, whatever the size of the entry. The entry's stream only reads forward;
-// a seek back opens the entry again at its location and reads up to the place.
+// block of them is held at a time once reading began, whatever the size of the entry. The entry's stream only
+// reads forward; a seek back opens the entry again at its location and reads up to the place.
 #pragma once
 
 #include <wx/filesys.h>
