@@ -18,21 +18,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace
 {
 const char* const kDataFiles[] = {"small.bin", "text.dat", "fifo"};
 
+char g_folder[] = "/tmp/fuzz_inifileXXXXXX";
+
+// The folder of the descriptor and the data files, made once and removed when the program ends; empty when
+// it cannot be made.
 std::string Folder()
 {
-    static const std::string folder = []
+    static const bool made = []
     {
-        char pattern[] = "/tmp/fuzz_inifileXXXXXX";
-        const char* made = mkdtemp(pattern);
-        return made ? std::string(made) : std::string("/tmp");
+        if (!mkdtemp(g_folder))
+            return false;
+        std::atexit(
+            []
+            {
+                std::error_code error;
+                std::filesystem::remove_all(g_folder, error);
+            });
+        return true;
     }();
-    return folder;
+    return made ? std::string(g_folder) : std::string();
 }
 
 void WriteFile(const std::string& path, const void* data, std::size_t size)
@@ -82,6 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static wxInitializer wx;
     wxLog::EnableLogging(false);
     const std::string folder = Folder();
+    if (folder.empty())
+        std::abort();
     const std::string sparse = folder + "/data.bin";
     WriteFile(sparse, "", 0);
     if (truncate(sparse.c_str(), 64LL << 20) != 0)
