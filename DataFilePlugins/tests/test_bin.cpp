@@ -413,7 +413,7 @@ TEST(BinReader, DataPathRelativeToTheDescriptor)
 TEST(BinReader, RecordLengthBoundedByWhatARecordCanBe)
 {
     // A sparse data file large enough for any ExtraBytes a descriptor names: no record is 64 GiB long.
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     const wxString data = folder.Write("data.bin", "");
     ASSERT_EQ(truncate(data.fn_str(), 128LL << 30), 0);
     Reader host;
@@ -432,8 +432,8 @@ TEST(BinReader, RecordLengthBoundedByWhatARecordCanBe)
 
 TEST(BinReader, DataFileThatIsNoRegularFileIsRefused)
 {
-    DskFolder folder;
-    const wxString fifo = folder.Path("data.fifo");
+    const TempFolder folder("dsktest");
+    const wxString fifo = folder.File("data.fifo");
     ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
     const wxString path = folder.Write("set.dsk", "[File]\nName=data.fifo\nFormat=DOUBLE\n[Chans]\nC=a\n");
     Reader host;

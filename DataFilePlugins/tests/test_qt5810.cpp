@@ -276,7 +276,7 @@ TEST(QT5810Reader, RecordsFromMemory)
 // start at or past the last record reads nothing.
 TEST(EveryReader, ReadDataOrderAndStart)
 {
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     std::string doubles;
     for (int k = 0; k < 10; ++k)
         Put<double>(doubles, 100 + k);
