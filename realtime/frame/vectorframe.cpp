@@ -84,6 +84,7 @@ wxBEGIN_EVENT_TABLE(wxVectorFrame, wxAdvFrame)
     EVT_RIBBONTOOLBAR_CLICKED(ID_RT_DECIBEL, wxVectorFrame::OnUnits)
     EVT_RIBBONBAR_HELP_CLICK(wxID_ANY, wxVectorFrame::OnAbout)
     EVT_MENU(ID_RT_DATA_READY, wxVectorFrame::OnDataReady)
+    EVT_IDLE(wxVectorFrame::OnIdle)
     EVT_CLOSE(wxVectorFrame::OnClose)
 wxEND_EVENT_TABLE()
 

@@ -140,9 +140,10 @@ private:
     // started, when the device is not open or has no channels.
     bool BeginMeasurement();
     void Stop();
-    // One block through the processing chain onto the pages, which are drawn when draw is set.
-    void ShowBlock(ADCData& block, bool draw);
-    void ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base, bool draw);
+    // One block through the processing chain onto the pages, drawn at the next idle time; false for a
+    // block no page can show.
+    bool ShowBlock(ADCData& block);
+    void ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base);
 
     void OnStartOnce(wxRibbonButtonBarEvent& event);
     void OnStart(wxRibbonButtonBarEvent& event);
@@ -159,6 +160,8 @@ private:
     void OnUnits(wxRibbonToolBarEvent& event);
     void OnAbout(wxRibbonBarEvent& event);
     void OnDataReady(wxCommandEvent& event);
+    // Draws the pages when blocks were put on them since the last drawing.
+    void OnIdle(wxIdleEvent& event);
     void OnClose(wxCloseEvent& event);
 
     wxRibbonBar* m_ribbon = nullptr;
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<MyThread> m_thread;
     ADCFifo m_queue;
     double m_lastRotation = 0.0;
+    bool m_drawPending = false;
     wxArrayString m_runNames;
 
     std::vector<std::unique_ptr<wxDeviceClientData>> m_drivers;

@@ -1,5 +1,5 @@
 // The main frame's block processing: every queued block centred, averaged, handed to the results page,
-// converted to the quantity shown and drawn on the three pages.
+// converted to the quantity shown and put on the three pages, which are drawn when the blocks are worked off.
 #include "realtime/frame/vectorframe.h"
 
 #include "realtime/frame/comppanel.h"
@@ -25,9 +25,8 @@ wxArrayString BlockChannelNames(const ADCData& block)
     return names;
 }
 
-// The page's texts and, when draw, the page drawn with its new data: at once when it is on the screen, at
-// its next showing otherwise.
-void ShowTexts(MyChart* chart, const wxString& description, const wxString& name, bool draw)
+// The page's description and device texts of the block shown.
+void ShowTexts(MyChart* chart, const wxString& description, const wxString& name)
 {
     wxCurvaChartEx& control = chart->ChartEx();
     if (control.TextNums() >= 2)
@@ -35,8 +34,12 @@ void ShowTexts(MyChart* chart, const wxString& description, const wxString& name
         control.Text(0).SetText(description);
         control.Text(1).SetText(name);
     }
-    if (!draw)
-        return;
+}
+
+// The page drawn with its new data: at once when it is on the screen, at its next showing otherwise.
+void DrawPage(MyChart* chart)
+{
+    wxCurvaChartEx& control = chart->ChartEx();
     if (chart->IsFitPending())
         chart->FitToData();
     if (chart->IsShownOnScreen())
@@ -49,29 +52,40 @@ void ShowTexts(MyChart* chart, const wxString& description, const wxString& name
 
 void wxVectorFrame::OnDataReady(wxCommandEvent&)
 {
-    // The blocks queued now, each processed and only the last drawn: a display slower than the device
-    // skips no block, and the blocks queued meanwhile wait for their own announcements, so the window
-    // keeps answering (Stop among its commands).
+    // The blocks queued now, each processed; the blocks queued meanwhile wait for their own announcements.
+    // The pages are drawn once the announcements are worked off (at idle time), with the last block: a
+    // display slower than the device skips no block, and the window keeps answering (Stop among its
+    // commands) however many announcements wait.
     const int queued = m_queue.GetCount();
-    for (int i = 1; i <= queued; ++i)
+    for (int i = 0; i < queued; ++i)
     {
         std::unique_ptr<ADCData> block = m_queue.Pop();
         if (!block)
             break;
-        ShowBlock(*block, i == queued);
+        m_drawPending = ShowBlock(*block) || m_drawPending;
     }
     EnableCommand(ID_RT_SAVE, true);
     for (int id = ID_RT_ORBIT; id <= ID_RT_CEPSTRUM; ++id)
         EnableCommand(id, true);
 }
 
-void wxVectorFrame::ShowBlock(ADCData& block, bool draw)
+void wxVectorFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_drawPending)
+        return;
+    m_drawPending = false;
+    for (MyChart* chart : {m_waveform, m_octave, m_spectrum})
+        DrawPage(chart);
+}
+
+bool wxVectorFrame::ShowBlock(ADCData& block)
 {
     const sMeasParams& params = block.GetParams();
     const int length = params.Length;
     // Blocks of the acquisition are refused before they are queued; this guards those of other sources.
     if (length < 2 || !(params.Freq1 > 0.0) || !std::isfinite(params.Freq1))
-        return;
+        return false;
     const char unit = GetUnitLetter();
     const bool decibels = IsToolOn(ID_RT_DECIBEL);
     const double base = ReadDecibelBase(unit);
@@ -118,9 +132,9 @@ void wxVectorFrame::ShowBlock(ADCData& block, bool draw)
         waveform.Plot(static_cast<unsigned>(i)).Data() =
             vData(dt, 0.0, samples, static_cast<unsigned>(length), 1);
     }
-    ShowTexts(m_waveform, wxString::Format(_("Dt = %.4g\nLen= %d"), dt, length), block.GetName(), draw);
+    ShowTexts(m_waveform, wxString::Format(_("Dt = %.4g\nLen= %d"), dt, length), block.GetName());
 
-    ShowOctaves(block, settings.octaveType, settings.windowType, decibels, base, draw);
+    ShowOctaves(block, settings.octaveType, settings.windowType, decibels, base);
 
     wxCurvaChartEx& spectrum = m_spectrum->ChartEx();
     for (size_t i = 0; i < channels; ++i)
@@ -131,11 +145,11 @@ void wxVectorFrame::ShowBlock(ADCData& block, bool draw)
         spectrum.Plot(static_cast<unsigned>(i)).Data() =
             vData(df, 0.0, values, static_cast<unsigned>(lines), 1);
     }
-    ShowTexts(m_spectrum, wxString::Format(_("Df = %.4g\nLen= %d"), df, lines), block.GetName(), draw);
+    ShowTexts(m_spectrum, wxString::Format(_("Df = %.4g\nLen= %d"), df, lines), block.GetName());
+    return true;
 }
 
-void wxVectorFrame::ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base,
-                                bool draw)
+void wxVectorFrame::ShowOctaves(ADCData& block, int octaveType, int windowType, bool decibels, double base)
 {
     const sMeasParams& params = block.GetParams();
     const int lines = params.Length / 2;
@@ -154,5 +168,5 @@ void wxVectorFrame::ShowOctaves(ADCData& block, int octaveType, int windowType, 
         octave.Plot(static_cast<unsigned>(i)).Data() =
             vData(centres.data(), values.data(), static_cast<unsigned>(count), 1);
     }
-    ShowTexts(m_octave, wxString::Format(_("1/%d Octave"), octaveType), block.GetName(), draw);
+    ShowTexts(m_octave, wxString::Format(_("1/%d Octave"), octaveType), block.GetName());
 }

@@ -111,6 +111,21 @@ TEST_F(Measurements, ContinuousProcessesEveryAcquiredBlockUntilStopped)
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(Measurements, ADisplaySlowerThanTheDeviceKeepsAnsweringAndSkipsNoBlock)
+{
+    // Blocks of 2.5 ms, shorter than drawing the pages takes: the announcements are worked off all the
+    // same, so the events in between (Stop) are handled.
+    StartSimulator(std::string(), std::string(), "25600", "64");
+    Announcements announced(frame);
+    Click(ID_RT_START);
+    ASSERT_TRUE(WaitFor([&] { return frame->GetBlockCount() >= 200; }));
+    Click(ID_RT_STOP);
+    Pump();
+    EXPECT_EQ(frame->GetBlockCount(), announced.count);
+    EXPECT_EQ(frame->GetSpectrumChart()->ChartEx().Text(0).GetText(), "Df = 400\nLen= 32");
+    ExpectIdle();
+}
+
 TEST_F(Measurements, StopDuringAnAcquisitionLosesNothing)
 {
     // 0.8 s a block: the stop comes 0.1 s into the second block's acquisition, whose block is still shown.
