@@ -1,6 +1,7 @@
 #include "devices/devc_mx-6200/mx6200_report.h"
 
 #include "devices/disk/disk_date.h"
+#include "devices/disk/disk_text.h"
 
 #include <wx/convauto.h>
 
@@ -18,6 +19,15 @@ namespace
 {
 // The software that writes the longer head from its version 4 on.
 constexpr const char kLongHeadSoftware[] = "Fixturlaser NXA";
+
+// The text by its byte-order mark, else as UTF-8, else in code page 1251, where wxWidgets' own conversion
+// refuses the whole text for the one byte the code page leaves undefined.
+wxString ReportText(const char* bytes, std::size_t size)
+{
+    wxConvAuto conversion(wxFONTENCODING_CP1251);
+    const wxString text(bytes, conversion, size);
+    return text.empty() && size > 0 ? FromDiskText(bytes, size) : text;
+}
 
 // The report's lines, read one after another; the line ends (CR LF, LF or CR) are removed.
 class ReportLines
@@ -208,8 +218,7 @@ bool ParseMX6200Report(const char* bytes, std::size_t size, sCenteringData& reco
 {
     if (size > kMaxMX6200ReportSize)
         return false;
-    wxConvAuto conversion(wxFONTENCODING_CP1251);
-    ReportLines lines(wxString(bytes, conversion, size));
+    ReportLines lines(ReportText(bytes, size));
     wxString application;
     wxString date;
     wxString serial;

@@ -273,11 +273,15 @@ TEST_F(MX6200Disk, TextInItsEncodings)
     report.filename = "Насос 5";
     report.lineEnd = "\n";
     Put("c.txt", TextReportLines(report));
+    // The one byte code page 1251 leaves undefined costs that character only, not the report.
+    report.filename = "\xCD\xE0\x98 6";
+    Put("d.txt", TextReportLines(report));
     const std::vector<sCenteringData> records = Load();
-    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].reportId, wxString::FromUTF8("Насос 3"));
     EXPECT_EQ(records[1].reportId, wxString::FromUTF8("Насос 4"));
     EXPECT_EQ(records[2].reportId, wxString::FromUTF8("Насос 5"));
+    EXPECT_EQ(records[3].reportId, wxString::FromUTF8("На\uFFFD 6"));
 }
 
 TEST_F(MX6200Disk, NumbersInTheCLocaleUnderADecimalComma)
