@@ -398,7 +398,7 @@ TEST_F(LumeqLReader, SettingsAtTheCurrentPath)
     MemoryConfig other("[LUMEQ-L-II]\nPort=/dev/ttyUSB3\nRate=9600\nParity=2\nBits=7\nStop=2\n", "/LUMEQ-L-II");
     reader->LoadSettings();
     EXPECT_EQ(reader->GetLocation(), "/dev/ttyUSB3,9600,Even,7,2");
-    wxConfigBase::Get()->SetPath("/Copy");
+    wxConfigBase::Get()->SetPath("/Copy"); // the host binds the reader under another group
     reader->SaveSettings();
     const wxString text = other.Text();
     for (const char* line : {"[Copy]", "Port=/dev/ttyUSB3", "Rate=9600", "Parity=2", "Bits=7", "Stop=2", "Ito=10",

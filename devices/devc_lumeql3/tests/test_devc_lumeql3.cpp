@@ -96,7 +96,7 @@ TEST_F(LumeqL3Disk, NamesLocationAndSettings)
     EXPECT_EQ(reader->GetDescription(), "KESTRON MX-6300/6400 - shaft alignment system");
     EXPECT_EQ(reader->GetLocation(), "KESTRON LUMEQ-:reports\\*.*");
     EXPECT_EQ(reader->GetRecordText(0), "");
-    wxConfigBase::Get()->SetPath("/Copy");
+    wxConfigBase::Get()->SetPath("/Copy"); // the host binds the reader under another group
     reader->SaveSettings();
     EXPECT_TRUE(config.Text().Contains("[Copy]\nDriveID=KESTRON LUMEQ-\nReportDir=reports\nFileMask=*.*\n"))
         << config.Text();

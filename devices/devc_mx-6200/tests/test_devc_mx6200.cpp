@@ -78,7 +78,7 @@ TEST_F(MX6200Disk, NamesLocationAndSettings)
     EXPECT_EQ(reader->GetTitle(), "KESTRON MX-6200");
     EXPECT_EQ(reader->GetDescription(), "KESTRON MX-6200 - shaft alignment system");
     EXPECT_EQ(reader->GetLocation(), "MSD GO:\\*.txt");
-    wxConfigBase::Get()->SetPath("/Copy");
+    wxConfigBase::Get()->SetPath("/Copy"); // the host binds the reader under another group
     reader->SaveSettings();
     EXPECT_TRUE(config.Text().Contains("[Copy]\nDriveID=MSD GO\nReportDir=\nFileMask=*.txt\n")) << config.Text();
 
