@@ -112,7 +112,8 @@ bool TakeSize(ReportLines& lines, const wxString& key, std::uint16_t& size)
 wxDateTime ReadDate(const wxString& value)
 {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    if (std::sscanf(value.utf8_string().c_str(), "%4d-%2d-%2d %2d:%2d", &year, &month, &day, &hour, &minute) != 5)
+    if (std::sscanf(value.utf8_string().c_str(), "%4d-%2d-%2d %2d:%2d", &year, &month, &day, &hour,
+                    &minute) != 5)
         return wxDateTime();
     return DiskLocalTime(year, month, day, hour, minute);
 }
@@ -166,9 +167,11 @@ bool ReadHorizontal(ReportLines& lines, sFootPayload& foot)
     foot.angleBad /= foot.couplingSize;
     double vAngle = 0;
     double hAngle = 0;
-    if (!TakeDouble(lines, "Vertical Angle", vAngle) || !TakeDouble(lines, "Vertical Offset", foot.result1.vOffset) ||
+    if (!TakeDouble(lines, "Vertical Angle", vAngle) ||
+        !TakeDouble(lines, "Vertical Offset", foot.result1.vOffset) ||
         !TakeDouble(lines, "Vertical Foot1", foot.feet1.vFoot1) ||
-        !TakeDouble(lines, "Vertical Foot2", foot.feet1.vFoot2) || !TakeDouble(lines, "Horizontal Angle", hAngle) ||
+        !TakeDouble(lines, "Vertical Foot2", foot.feet1.vFoot2) ||
+        !TakeDouble(lines, "Horizontal Angle", hAngle) ||
         !TakeDouble(lines, "Horizontal Offset", foot.result1.hOffset) ||
         !TakeDouble(lines, "Horizontal Foot1", foot.feet1.hFoot1) ||
         !TakeDouble(lines, "Horizontal Foot2", foot.feet1.hFoot2))
@@ -229,7 +232,8 @@ bool ParseMX6200Report(const char* bytes, std::size_t size, sCenteringData& reco
     record.time = ReadDate(date);
     record.deviceId = ToInt32(LeadingLong(serial));
     record.recordType = 2;
-    const bool longHead = record.device == kLongHeadSoftware && !record.version.empty() && record.version[0] >= '4';
+    const bool longHead =
+        record.device == kLongHeadSoftware && !record.version.empty() && record.version[0] >= '4';
     lines.Skip(longHead ? 5 : 3);
 
     if (application == "Softfoot")

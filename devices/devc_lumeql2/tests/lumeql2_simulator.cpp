@@ -52,8 +52,7 @@ int main(int argc, char** argv)
     const std::string ok = silentDeletes ? std::string() : std::string("OK");
     const SimulatorTable table = {
         {"#9902",
-         [&](const std::string&)
-         {
+         [&](const std::string&) {
              return std::string{static_cast<char>(version & 0xFF), static_cast<char>(version >> 8), '\0'} +
                     slots;
          }},

@@ -2,8 +2,8 @@
 // port a pseudo-terminal with the simulated instrument on the other end (or nobody), its records compared
 // field by field, its deletes seen in what the instrument keeps afterwards.
 
-#include "devices/devc_lumeql2/tests/lumeql2_slots.h"
 #include "RotorNode/records/centering_data.h"
+#include "devices/devc_lumeql2/tests/lumeql2_slots.h"
 #include "testsupport/reader_loader.h"
 #include "testsupport/simulator_faults.h"
 #include "testsupport/simulator_process.h"
@@ -395,14 +395,16 @@ TEST_F(LumeqLReader, NoPictureFromASilentInstrument)
 
 TEST_F(LumeqLReader, SettingsAtTheCurrentPath)
 {
-    MemoryConfig other("[LUMEQ-L-II]\nPort=/dev/ttyUSB3\nRate=9600\nParity=2\nBits=7\nStop=2\n", "/LUMEQ-L-II");
+    MemoryConfig other("[LUMEQ-L-II]\nPort=/dev/ttyUSB3\nRate=9600\nParity=2\nBits=7\nStop=2\n",
+                       "/LUMEQ-L-II");
     reader->LoadSettings();
     EXPECT_EQ(reader->GetLocation(), "/dev/ttyUSB3,9600,Even,7,2");
     wxConfigBase::Get()->SetPath("/Copy"); // the host binds the reader under another group
     reader->SaveSettings();
     const wxString text = other.Text();
-    for (const char* line : {"[Copy]", "Port=/dev/ttyUSB3", "Rate=9600", "Parity=2", "Bits=7", "Stop=2", "Ito=10",
-                             "Cto=50", "Mto=1", "Log=", "LogBin=0", "RtsCts=0", "XonXoff=0", "Dtr=0", "Rts=0"})
+    for (const char* line :
+         {"[Copy]", "Port=/dev/ttyUSB3", "Rate=9600", "Parity=2", "Bits=7", "Stop=2", "Ito=10", "Cto=50",
+          "Mto=1", "Log=", "LogBin=0", "RtsCts=0", "XonXoff=0", "Dtr=0", "Rts=0"})
         EXPECT_TRUE(text.Contains(wxString(line) + "\n")) << line;
 
     MemoryConfig empty(wxString(), "/LUMEQ-L-II");

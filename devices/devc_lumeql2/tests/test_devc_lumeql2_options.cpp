@@ -21,7 +21,8 @@ TEST(LumeqLOptions, OkTakesTheDialogsSettingsCancelKeepsThem)
     ASSERT_TRUE(reader) << reader.loader->GetError();
     reader->LoadSettings();
     std::vector<wxString> titles;
-    for (const auto& [title, confirm] : {std::pair<const char*, bool>{"", false}, {"Configure KESTRON MX-L", true}})
+    for (const auto& [title, confirm] :
+         {std::pair<const char*, bool>{"", false}, {"Configure KESTRON MX-L", true}})
     {
         WhenModal<wxComPortDlg>(
             [&, confirm = confirm](wxComPortDlg* dialog)

@@ -58,8 +58,8 @@ TEST(LumeqLRecord, NamesOfEightBytesOrUpToAZero)
 TEST(LumeqLRecord, VersionWord)
 {
     const LumeqLSlot slot;
-    for (const auto& [word, text] : {std::pair<std::uint16_t, const char*>{215, "1.8"}, {216, "2.0"}, {0, "1.8"},
-                                     {0xFFFF, "2.0"}})
+    for (const auto& [word, text] :
+         {std::pair<std::uint16_t, const char*>{215, "1.8"}, {216, "2.0"}, {0, "1.8"}, {0xFFFF, "2.0"}})
     {
         const sCenteringData record = Decode(slot, word);
         EXPECT_EQ(record.version, text) << word;
@@ -102,11 +102,12 @@ TEST_P(LumeqLFlangeBolts, AtMostNinePerList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, LumeqLFlangeBolts,
-                         ::testing::Values(BoltCase{"None", 0, 0}, BoltCase{"Three", 3, 3}, BoltCase{"Nine", 9, 9},
-                                           BoltCase{"TenCutToNine", 10, 9},
+                         ::testing::Values(BoltCase{"None", 0, 0}, BoltCase{"Three", 3, 3},
+                                           BoltCase{"Nine", 9, 9}, BoltCase{"TenCutToNine", 10, 9},
                                            BoltCase{"LargestCutToNine", 32767, 9},
                                            BoltCase{"NegativeGivesNone", -1, 0}),
-                         [](const ::testing::TestParamInfo<BoltCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BoltCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(LumeqLRecord, FootDistanceBIsTheWordAsWritten)
 {

@@ -2,9 +2,9 @@
 // over a fake system root whose USB disk holds the report folder; the four kinds of report compared field
 // by field, the files it passes over, what it does to the disk, and clearing the report folder.
 
+#include "RotorNode/records/centering_data.h"
 #include "devices/devc_lumeql3/tests/lumeql3_reports.h"
 #include "platform/disks/fake_disk_root.h"
-#include "RotorNode/records/centering_data.h"
 #include "testsupport/reader_loader.h"
 
 #include "testsupport/memory_config.h"
@@ -139,7 +139,8 @@ TEST_F(LumeqL3Disk, FootFieldByField)
 
 TEST_F(LumeqL3Disk, MethodFlag)
 {
-    for (const auto& [flag, method] : {std::pair<std::uint8_t, int>{0, CENTERING_REVERSE}, {1, CENTERING_RIM_FACE},
+    for (const auto& [flag, method] : {std::pair<std::uint8_t, int>{0, CENTERING_REVERSE},
+                                       {1, CENTERING_RIM_FACE},
                                        {0x80, CENTERING_RIM_FACE}})
     {
         BinaryReport report;
@@ -236,7 +237,8 @@ struct PassedOverCase
     BinaryReport report;
 };
 
-BinaryReport With(std::uint8_t kind, std::uint16_t model = 0x43, std::size_t cut = 0, std::uint8_t couplings = 2)
+BinaryReport With(std::uint8_t kind, std::uint16_t model = 0x43, std::size_t cut = 0,
+                  std::uint8_t couplings = 2)
 {
     BinaryReport report;
     report.kind = kind;

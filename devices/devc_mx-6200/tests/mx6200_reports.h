@@ -44,9 +44,10 @@ inline std::string TextReportLines(const TextReport& report)
         lines.insert(lines.end(), {"Dist S-M 120", "Dist C-M 100", "Dist M-F 250", "Dist F-F 400"});
         if (report.diameter)
             lines.push_back("Diameter C 150");
-        lines.insert(lines.end(), {"Results", "---------", "Vertical Angle 0.06", "Vertical Offset -0.12",
-                                   "Vertical Foot1 0.30", "Vertical Foot2 -0.45", "Horizontal Angle 0.09",
-                                   "Horizontal Offset 0.08", "Horizontal Foot1 0.21", "Horizontal Foot2 -0.33"});
+        lines.insert(lines.end(),
+                     {"Results", "---------", "Vertical Angle 0.06", "Vertical Offset -0.12",
+                      "Vertical Foot1 0.30", "Vertical Foot2 -0.45", "Horizontal Angle 0.09",
+                      "Horizontal Offset 0.08", "Horizontal Foot1 0.21", "Horizontal Foot2 -0.33"});
     }
     else if (report.application == "Vertical")
     {

@@ -2,9 +2,9 @@
 // fake system root whose USB disk "MSD GO" holds the reports with their pictures; the records compared
 // field by field, the reports it passes over, the disk left as it was, and clearing the report folder.
 
+#include "RotorNode/records/centering_data.h"
 #include "devices/devc_mx-6200/tests/mx6200_reports.h"
 #include "platform/disks/fake_disk_root.h"
-#include "RotorNode/records/centering_data.h"
 #include "testsupport/reader_loader.h"
 
 #include "testsupport/log_capture.h"
@@ -80,7 +80,8 @@ TEST_F(MX6200Disk, NamesLocationAndSettings)
     EXPECT_EQ(reader->GetLocation(), "MSD GO:\\*.txt");
     wxConfigBase::Get()->SetPath("/Copy"); // the host binds the reader under another group
     reader->SaveSettings();
-    EXPECT_TRUE(config.Text().Contains("[Copy]\nDriveID=MSD GO\nReportDir=\nFileMask=*.txt\n")) << config.Text();
+    EXPECT_TRUE(config.Text().Contains("[Copy]\nDriveID=MSD GO\nReportDir=\nFileMask=*.txt\n"))
+        << config.Text();
 
     MemoryConfig other("[MX-6200]\nDriveID=OTHER DISK\nReportDir=export\nFileMask=*.rep\n", "/MX-6200");
     reader->LoadSettings();
@@ -170,7 +171,8 @@ TEST_P(MX6200Horizontal, FootRecord)
 
 INSTANTIATE_TEST_SUITE_P(Diameter, MX6200Horizontal,
                          ::testing::Values(HorizontalCase{"Without", false, 100, 0.0005, 0.0006, 0.0009},
-                                           HorizontalCase{"DiameterC150", true, 150, 0.05 / 150, 0.0004, 0.0006}),
+                                           HorizontalCase{"DiameterC150", true, 150, 0.05 / 150, 0.0004,
+                                                          0.0006}),
                          [](const ::testing::TestParamInfo<HorizontalCase>& info)
                          { return std::string(info.param.name); });
 
@@ -253,7 +255,8 @@ TEST_P(MX6200Head, LongerHeadFromVersionFourOn)
 INSTANTIATE_TEST_SUITE_P(
     Versions, MX6200Head,
     ::testing::Values(HeadCase{"Nxa40WithSpeed", "Fixturlaser NXA", "4.0", 5, "Rpm: 1480-1500", 1490},
-                      HeadCase{"Nxa40SpeedRange", "Fixturlaser NXA", "4.2", 5, "Rpm: 1000 - 1001 - 1003", 1001},
+                      HeadCase{"Nxa40SpeedRange", "Fixturlaser NXA", "4.2", 5, "Rpm: 1000 - 1001 - 1003",
+                               1001},
                       // A line other than the speed is passed over.
                       HeadCase{"Nxa40WithoutSpeed", "Fixturlaser NXA", "4.0", 5, "Speed: not measured", 0},
                       HeadCase{"Nxa39", "Fixturlaser NXA", "3.9", 3, "", 0},
