@@ -289,10 +289,13 @@ TEST_F(MX6200Disk, TextInItsEncodings)
 
 TEST_F(MX6200Disk, NumbersInTheCLocaleUnderADecimalComma)
 {
-    ScopedLocale german("de_DE.UTF-8");
-    const sCenteringData record = LoadOne(TextReport());
-    EXPECT_EQ(record.foot.offsetGood, 0.04);
-    EXPECT_EQ(record.foot.feet1.vFoot2, -0.45);
+    for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8"})
+    {
+        ScopedLocale locale(name);
+        const sCenteringData record = LoadOne(TextReport());
+        EXPECT_EQ(record.foot.offsetGood, 0.04) << name;
+        EXPECT_EQ(record.foot.feet1.vFoot2, -0.45) << name;
+    }
 }
 
 TEST_F(MX6200Disk, PicturesInAnyCaseNamesInAnyCase)
