@@ -1,7 +1,7 @@
 #include "devices/devc_lumeql2/devcentlumeql.h"
 
 #include "devices/devc_lumeql2/lumeql2_record.h"
-#include "devices/serial/comport.h"
+#include "devices/serial/comport_open.h"
 #include "devices/serial/comportdlg.h"
 
 #include <wx/intl.h>
@@ -33,19 +33,9 @@ wxString wxDeviceCenteringLumeqL::GetLocation()
 
 bool wxDeviceCenteringLumeqL::Connect()
 {
-    if (m_port)
-        return true;
-    try
-    {
-        m_port = std::make_unique<ComPort>(m_settings.Port, m_settings);
-    }
-    catch (unsigned)
-    {
-        return false;
-    }
-    if (!m_settings.Log.empty())
-        m_port->OpenLog(m_settings.Log, m_settings.LogBin);
-    return true;
+    if (!m_port)
+        m_port = OpenComPort(m_settings);
+    return m_port != nullptr;
 }
 
 void wxDeviceCenteringLumeqL::Disconnect()

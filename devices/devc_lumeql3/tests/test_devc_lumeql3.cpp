@@ -42,14 +42,8 @@ protected:
 
     std::vector<sCenteringData> Load()
     {
-        std::vector<sCenteringData> records;
         EXPECT_TRUE(reader->Load(nullptr));
-        for (int i = 0; i < reader->GetCount(); ++i)
-        {
-            records.emplace_back();
-            EXPECT_TRUE(reader->GetRecord(i, records.back()));
-        }
-        return records;
+        return ListedReports(*reader);
     }
 
     sCenteringData LoadOne(const BinaryReport& report)

@@ -46,13 +46,8 @@ protected:
     // The reports one Load reads, in the order listed.
     std::vector<sCenteringData> Load()
     {
-        std::vector<sCenteringData> records;
         EXPECT_TRUE(reader->Load(nullptr));
-        for (int i = 0; i < reader->GetCount(); ++i)
-        {
-            records.emplace_back();
-            EXPECT_TRUE(reader->GetRecord(i, records.back()));
-        }
+        const std::vector<sCenteringData> records = ListedReports(*reader);
         EXPECT_TRUE(reader->Release());
         return records;
     }
