@@ -152,7 +152,7 @@ bool wxMultiVectPanel::SaveSettings(const wxString&)
     const char kind = m_vectors.front().GetBlock().kind;
     const wxConfigPathChanger inGroup(config, ChartGroup(kind) + "/");
     m_chartWindow->Save();
-    if (auto* pane = wxDynamicCast(FindWindow(ID_VECTOR_SHOW_PANE), wxBitmapToggleButton))
+    if (auto* pane = dynamic_cast<wxBitmapToggleButton*>(FindWindow(ID_VECTOR_SHOW_PANE)))
         config->Write("ShowAnalysisPane", pane->GetValue());
     if (kind == 'S' && m_autoPeaksCheck)
     {
@@ -272,13 +272,13 @@ bool wxMultiVectPanel::LoadVectors(const wxVector<int>& ids)
 
 void wxMultiVectPanel::GetUnitAndDecibel(char& unit, bool& decibel)
 {
-    if (auto* velocity = wxDynamicCast(FindWindow(ID_VECTOR_UNIT_V), wxRadioButton);
+    if (auto* velocity = dynamic_cast<wxRadioButton*>(FindWindow(ID_VECTOR_UNIT_V));
         velocity && velocity->GetValue())
         unit = 'V';
-    else if (auto* displacement = wxDynamicCast(FindWindow(ID_VECTOR_UNIT_S), wxRadioButton);
+    else if (auto* displacement = dynamic_cast<wxRadioButton*>(FindWindow(ID_VECTOR_UNIT_S));
              displacement && displacement->GetValue())
         unit = 'S';
-    auto* toggle = wxDynamicCast(FindWindow(ID_VECTOR_DECIBEL), wxBitmapToggleButton);
+    auto* toggle = dynamic_cast<wxBitmapToggleButton*>(FindWindow(ID_VECTOR_DECIBEL));
     decibel = toggle && toggle->GetValue();
 }
 

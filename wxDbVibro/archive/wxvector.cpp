@@ -188,8 +188,12 @@ bool wxVectorData::Write(wxOutputStream& out) const
     WriteVectorHeader(m_block, header);
     if (out.Write(header, sizeof(header)).LastWrite() != sizeof(header))
         return false;
-    std::vector<unsigned char> bytes(m_values.size() * sizeof(double));
-    for (size_t i = 0; i < m_values.size(); ++i)
+    // The header says how many values follow.
+    const size_t count = m_block.Len > 0 && m_block.Navg > 0
+                             ? std::min(m_values.size(), static_cast<size_t>(m_block.Len) * m_block.Navg)
+                             : 0;
+    std::vector<unsigned char> bytes(count * sizeof(double));
+    for (size_t i = 0; i < count; ++i)
         PutLE(bytes.data() + i * sizeof(double), &m_values[i], sizeof(double));
     return out.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size();
 }

@@ -35,6 +35,7 @@ public:
     // The 28 header bytes (little-endian) and the values; false, with the record empty, when Len or Navg
     // is below 1, the values would take more than maxBytes, or the stream ends before the values do.
     bool Read(wxInputStream& in, size_t maxBytes = maxVectorBytes);
+    // The 28 header bytes, then the Len x Navg values the header promises (none for Len or Navg below 1).
     bool Write(wxOutputStream& out) const;
 
     // Instance i (the mean of all for i < 0 when there are several) in unit; the number of values, 0 when
