@@ -30,6 +30,8 @@ double SamplingRate(const sCompBlock& block)
 {
     if (block.kind != 'S')
         return block.DX > 0 ? 1 / block.DX : 0;
+    if (block.Len <= 0)
+        return 0;
     double samples = 1;
     while (samples < block.Len)
         samples *= 2;
