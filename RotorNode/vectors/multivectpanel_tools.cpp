@@ -212,8 +212,11 @@ void wxMultiVectPanel::BuildTools()
         m_autoPeaksCheck->SetToolTip(_("Auto Peaks"));
         m_autoPeaksCheck->SetValue(ReadFlag(group + "/PeaksAuto", false));
         tools->Add(m_autoPeaksCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        m_autoPeaksCount = new wxSpinCtrl(row, ID_VECTOR_AUTO_PEAKS, "1", wxDefaultPosition, wxSize(40, -1),
+        m_autoPeaksCount = new wxSpinCtrl(row, ID_VECTOR_AUTO_PEAKS, "1", wxDefaultPosition, wxDefaultSize,
                                           wxSP_ARROW_KEYS, 1, 24, 1);
+        // Two digits wide: a spin control here draws its own buttons beside the text, which 40 pixels do
+        // not hold.
+        m_autoPeaksCount->SetInitialSize(m_autoPeaksCount->GetSizeFromTextSize(GetTextExtent("99")));
         m_autoPeaksCount->SetToolTip(_("Auto Peaks number"));
         m_autoPeaksCount->SetValue(static_cast<int>(ReadNumber(group + "/PeaksAutoMax", 1)));
         tools->Add(m_autoPeaksCount, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
@@ -270,5 +273,7 @@ void wxMultiVectPanel::BuildTools()
     chart.AxisX().SetConstrMin(min, false);
     chart.AxisX().SetConstrMax(max, false);
     DrawFaultLines(block.F0);
+    // The tools take the width they need: a row squeezed below it would clip its last controls.
+    SetMinSize(GetSizer()->GetMinSize());
     PostSizeEvent();
 }

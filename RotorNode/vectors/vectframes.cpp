@@ -12,6 +12,8 @@
 #include <wx/icon.h>
 #include <wx/log.h>
 
+#include <algorithm>
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxMultiVectFrame, wxAdvFrame)
     EVT_SHOW(wxMultiVectFrame::OnShow)
@@ -64,12 +66,22 @@ bool wxMultiVectFrame::SavePosition(const wxString&)
     return true;
 }
 
+void wxMultiVectFrame::HoldPanel()
+{
+    const wxSize least = m_panel->GetMinSize();
+    SetMinClientSize(least);
+    const wxSize client = GetClientSize();
+    if (client.x < least.x || client.y < least.y)
+        SetClientSize(std::max(client.x, least.x), std::max(client.y, least.y));
+}
+
 void wxMultiVectFrame::OnShow(wxShowEvent& event)
 {
     if (event.IsShown() && GetTitle().empty() && m_panel)
     {
         LoadPosition(wxString());
         m_panel->BuildTools();
+        HoldPanel();
         const wxString title = m_panel->Chart().Title().GetText().AfterLast('\n');
         SetTitle(title.empty() ? _("Undefined") : title);
         wxIcon icon;
@@ -87,6 +99,7 @@ wxTagVectFrame::wxTagVectFrame(wxDbVibroAv* archive, wxWindow* parent, const wxS
     if (panel->Init())
     {
         m_panel = panel;
+        HoldPanel();
         return;
     }
     wxLogError(

@@ -40,6 +40,9 @@ protected:
     // The first show restores the position, completes the panel's tools and titles the frame after the
     // chart title's last line.
     void OnShow(wxShowEvent& event);
+    // A stored or default rectangle too small for the panel's tools grows to hold them: a squeezed tool
+    // row would clip its last controls.
+    void HoldPanel();
 
     wxMultiVectPanel* m_panel = nullptr;
 
