@@ -231,9 +231,12 @@ bool wxRouteCommands::DoAdd_DelMechRoute(int machineId, int row, bool add)
     }
     bool added = false;
     {
-        const wxDeviceMLoaded collector(m_routs->GetDevice()->GetPluginFileName().utf8_string());
+        const wxDbDeviceM& device = *m_routs->GetDevice();
+        const wxDeviceMLoaded collector(device.GetPluginFileName().utf8_string());
         if (!collector)
         {
+            wxLogWarning(_("The collector \"%s\" is not loaded: \"%s\": %s"), device.GetLongName(),
+                         device.GetPluginFileName(), collector.GetError());
             db->RollbackTrans();
             return false;
         }

@@ -28,6 +28,7 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -270,6 +271,10 @@ TEST_F(RoutesTest, AdditionsStayWithinTheCollectorsLimits)
             EXPECT_EQ(log.Errors().size(), errors) << c.name;
         Sql(wxString::Format("UPDATE routs SET dev_id=1 WHERE ID=%d", c.route));
     }
+    // The collector that did not load is named with its module and the reason.
+    EXPECT_EQ(log.Warnings(),
+              std::vector<wxString>{"The collector \"Collector without module\" is not loaded: "
+                                    "\"absent_collectoru.so\": file not found"});
 }
 
 TEST_F(RoutesTest, DropsAddTheNumbersOfTheTextAndDragsOfferMachines)

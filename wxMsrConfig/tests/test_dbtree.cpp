@@ -127,6 +127,8 @@ protected:
         return node ? node->m_treeRow->ID : 0;
     }
 
+    // Every fill warns of Lost; a test that reads the log captures its own.
+    LogCapture fillWarnings;
     std::unique_ptr<wxDbVibroNT> nodeTypes;
     std::unique_ptr<wxDbVibroImg> images;
     wxFrame* frame = nullptr;
@@ -157,6 +159,24 @@ TEST_F(TreeTestCase, FillsFromItsRowsAndSkipsRowsWithoutPlugin)
         }
     }
     EXPECT_EQ(IdOf(*tree, tree->GetTopItem()), 10u);
+}
+
+TEST_F(TreeTestCase, ANodeLeftOutForItsModuleIsLoggedWithTheReason)
+{
+    // The loader tests' module is loaded but has no node-type export.
+    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
+        "(6, 2, 1, 'Foreign', 'fixturenodes', 'test_plugin')");
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (16, 10, 6, 'Stranger', "
+        "1)");
+    LogCapture log;
+    wxDbTree* tree = MakeTree(1);
+    EXPECT_FALSE(FindItemById(*tree, 16, wxTreeItemId()).IsOk());
+    EXPECT_EQ(log.Warnings().size(), 2u);
+    EXPECT_TRUE(
+        log.HasWarningContaining("The node \"Lost\" is left out: \"missing_nodeu.so\": file not found"));
+    EXPECT_TRUE(log.HasWarningContaining(
+        "The node \"Stranger\" is left out: \"test_pluginu.so\": no export wxTreeNodeBaseFactory"));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(TreeTestCase, ARowThatIsItsOwnAncestorIsLeftOut)
