@@ -3,6 +3,7 @@
 // lines, the information block, peaks with their labels and the cursor read-outs.
 
 #include "RotorNode/vectors/multivectpanel.h"
+#include "RotorNode/vectors/popupwindow.h"
 #include "testsupport/memory_config.h"
 #include "wxCurva/objects/curvaplotex.h"
 #include "wxCurva/objects/curvatextforms.h"
@@ -11,6 +12,8 @@
 #include "wxDbVibro/archive/comp_library.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -19,6 +22,7 @@
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/tglbtn.h>
+#include <wx/weakref.h>
 
 #include <cmath>
 #include <string>
@@ -432,4 +436,35 @@ TEST_F(MultiVectPanel, PeaksLabelledByFaultOrderAndTheCursorReadsThePeak)
     panel->UpdateCursorTexts();
     EXPECT_TRUE(
         Chart().Text(Chart().FindText(kCursorTextId)).GetText().StartsWith("F = 11.00 Hz\nRMS = 4.00\n"));
+}
+
+namespace
+{
+// A pop-up dismissed as a click outside it dismisses it.
+class UserDismissed : public PopupWindowDestroyed
+{
+public:
+    using PopupWindowDestroyed::PopupWindowDestroyed;
+    void ClickOutside() { DismissAndNotify(); }
+};
+} // namespace
+
+TEST_F(MultiVectPanel, PopUpListsReachTheirPanelAndGoWhenDismissed)
+{
+    MakePanel();
+    int clicks = 0;
+    panel->Bind(wxEVT_BUTTON, [&clicks](wxCommandEvent&) { ++clicks; });
+    auto* popup = new UserDismissed(panel);
+    auto* button = new wxButton(popup, wxID_ANY, "Peak");
+    popup->Popup();
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(clicks, 1) << "the list's commands go on to the panel";
+    EXPECT_EQ(popup->GetFont().GetFamily(), wxFONTFAMILY_TELETYPE);
+
+    const wxWeakRef<wxWindow> alive(popup);
+    popup->ClickOutside();
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(alive) << "a dismissed list destroys itself";
 }

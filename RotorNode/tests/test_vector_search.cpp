@@ -66,6 +66,16 @@ TEST(FindPeaks, LocalMaximaAboveTheLevelInIndexOrder)
         {"a plateau is no maximum", {0, 0, 2, 2, 0, 0}, 40, 0, {}},
         {"the last line is never a candidate", {0, 0, 0, 1, 0, 7}, 40, 0, {{3, 1.0}}},
         {"fewer than four values", {0, 3, 0}, 40, 0, {}},
+        {"across blocks of lines, up to the line before the last",
+         Spikes(70, {{31, 3}, {33, 2}, {64, 4}, {68, 5}}),
+         40,
+         0,
+         {{31, 3.0}, {33, 2.0}, {64, 4.0}, {68, 5.0}}},
+        {"a large constant line raises no level",
+         Spikes(40, {{0, 1000}, {5, 1}, {36, 2}}),
+         40,
+         0.4,
+         {{5, 1.0}, {36, 2.0}}},
     };
     for (const auto& c : cases)
     {

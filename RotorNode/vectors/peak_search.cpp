@@ -2,7 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+namespace
+{
+// Two lines at a time: the compilers of this project (GCC and Clang) map these onto the processor's vector
+// registers on every target.
+typedef double Pair __attribute__((vector_size(16)));
+typedef long long PairMask __attribute__((vector_size(16)));
+
+// The lines in blocks: one pass over the spectrum adds up the squares and keeps each block's largest line,
+// and only the few blocks whose largest line stands above the level are searched line by line.
+constexpr unsigned kBlock = 32;
+
+Pair Load(const double* at)
+{
+    Pair pair;
+    std::memcpy(&pair, at, sizeof(pair));
+    return pair;
+}
+
+// The larger of each lane; a line that is not a number never wins, as it never stands above the level.
+Pair Larger(Pair a, Pair b)
+{
+    const PairMask greater = a > b;
+    return (Pair)(((PairMask)a & greater) | ((PairMask)b & ~greater));
+}
+} // namespace
 
 void FindPeaks(std::vector<std::pair<unsigned, double>>& out, const double* x, unsigned count,
                unsigned maxCount, double factor)
@@ -10,14 +37,49 @@ void FindPeaks(std::vector<std::pair<unsigned, double>>& out, const double* x, u
     out.clear();
     if (!x || count < 4)
         return;
-    double sum = 0;
-    for (unsigned i = 1; i < count; ++i)
-        sum += x[i] * x[i];
-    const double level = factor * std::sqrt(sum);
-    for (unsigned j = 2; j + 2 <= count; ++j)
+    thread_local std::vector<double> largest;
+    largest.assign((count + kBlock - 1) / kBlock, -std::numeric_limits<double>::infinity());
+    const double lowest = -std::numeric_limits<double>::infinity();
+    // Two sums and two maxima, so that each addition need not wait for the one before.
+    Pair squares[2] = {{0, 0}, {0, 0}};
+    double tail = 0;
+    for (unsigned b = 0; b < largest.size(); ++b)
     {
-        if (x[j] > x[j - 1] && x[j] > x[j + 1] && x[j] > level)
-            out.emplace_back(j, x[j]);
+        // Line 0, the constant part of a spectrum, counts neither in the norm nor as a peak.
+        unsigned i = b == 0 ? 1 : b * kBlock;
+        const unsigned end = std::min(count, (b + 1) * kBlock);
+        Pair top[2] = {{lowest, lowest}, {lowest, lowest}};
+        for (; i + 4 <= end; i += 4)
+        {
+            const Pair v = Load(x + i);
+            const Pair w = Load(x + i + 2);
+            squares[0] += v * v;
+            squares[1] += w * w;
+            top[0] = Larger(v, top[0]);
+            top[1] = Larger(w, top[1]);
+        }
+        const Pair both = Larger(top[0], top[1]);
+        double block = std::max(both[0], both[1]);
+        for (; i < end; ++i)
+        {
+            tail += x[i] * x[i];
+            block = std::max(block, x[i]);
+        }
+        largest[b] = block;
+    }
+    const Pair sum = squares[0] + squares[1];
+    const double level = factor * std::sqrt(sum[0] + sum[1] + tail);
+    for (unsigned b = 0; b < largest.size(); ++b)
+    {
+        if (!(largest[b] > level))
+            continue;
+        const unsigned end = std::min(count - 1, (b + 1) * kBlock);
+        for (unsigned j = std::max(2u, b * kBlock); j < end; ++j)
+        {
+            const double v = x[j];
+            if (v > level && v > x[j - 1] && v > x[j + 1])
+                out.emplace_back(j, v);
+        }
     }
     if (out.size() <= maxCount)
         return;
