@@ -155,7 +155,7 @@ struct BenchFrame
         frame->SetClientSize(kWidth, kHeight);
         frame->Layout();
     }
-    ~BenchFrame() { delete frame; }
+    ~BenchFrame() { delete frame; } // closed at once: each round times a whole frame
     BenchFrame(const BenchFrame&) = delete;
     BenchFrame& operator=(const BenchFrame&) = delete;
 

@@ -235,7 +235,7 @@ TEST_F(VectorFrames, PointWithLevelsShowsItsSpectrumInTheMasksUnitAndKeepsItsSet
     EXPECT_EQ(panel->GetVectors().size(), 1u);
 
     // Closed: only plot 0 of the chart is stored, and "A" as the preferred unit.
-    delete frame;
+    delete frame; // closed now: its settings are written before they are read below
     wxConfigBase* stored = wxConfigBase::Get();
     EXPECT_TRUE(stored->HasGroup("/OffRtChartS/Plots/0"));
     EXPECT_FALSE(stored->HasGroup("/OffRtChartS/Plots/1"));
@@ -263,7 +263,7 @@ TEST_F(VectorFrames, ChangedRotationFrequencyIsStoredOnlyWithUpdateRights)
     EXPECT_EQ(DoubleAt(after, 8), 24.5);
     EXPECT_EQ(DoubleAt(after, 0), 2.5);
     EXPECT_TRUE(std::equal(after.begin() + 28, after.end(), before.begin() + 28)) << "the values stay";
-    delete frame;
+    delete frame; // closed now, before a frame of the other connection opens
 
     // Below update rights the change stays in memory.
     const wxString user = wxGetenv("KESTRON_DB_LEVEL1_USER");
@@ -311,7 +311,7 @@ TEST_F(VectorFrames, PointWithoutLevelsTakesItsStoredStateAndDroppedVectors)
     EXPECT_EQ(panel->GetVectors().size(), 3u);
     EXPECT_FALSE(target->OnDropText(0, 0, "x,y,"));
     EXPECT_EQ(panel->GetVectors().size(), 3u);
-    delete frame;
+    delete frame; // closed now: its settings are written before the next frame reads them
 
     // A stored unit that is no unit letter is ignored: the vector's own.
     wxConfigBase::Get()->Write(group + "PreferredAVS", static_cast<long>('X'));
