@@ -173,100 +173,86 @@ struct BenchFrame
     wxBitmap bitmap;
 };
 
-// The pairs' medians as counters: ours, the reference, and the ratio.
-void Report(benchmark::State& state, const std::vector<double>& ours, const std::vector<double>& reference)
+// Rounds of ours (timed by itself, returning its seconds) and the Cairo reference, each pair in turns of
+// order; the pairs' medians as counters: ours, the reference, and the ratio.
+template <class Ours>
+void RunPairs(benchmark::State& state, Ours ours)
 {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < ours.size(); ++i)
-        ratios.push_back(ours[i] / reference[i]);
-    state.counters["frame_ms"] = Median(ours) * 1e3;
-    state.counters["cairo_ms"] = Median(reference) * 1e3;
+    CairoCurves reference;
+    std::vector<double> mine, theirs, ratios;
+    bool oursFirst = true;
+    for (auto _ : state)
+    {
+        double own = 0, cairo = 0;
+        if (oursFirst)
+            own = ours(), cairo = reference.Draw();
+        else
+            cairo = reference.Draw(), own = ours();
+        oursFirst = !oursFirst;
+        state.SetIterationTime(own);
+        mine.push_back(own);
+        theirs.push_back(cairo);
+        ratios.push_back(own / cairo);
+    }
+    state.counters["frame_ms"] = Median(mine) * 1e3;
+    state.counters["cairo_ms"] = Median(theirs) * 1e3;
     state.counters["ratio"] = Median(ratios);
+}
+
+// The server's connection with the bench spectra stored, or null with the benchmark skipped.
+wxDb* Prepare(benchmark::State& state)
+{
+    wxDb* db = BenchConnection(state);
+    if (!db)
+        return nullptr;
+    SetProgramFolder(KESTRON_PROGRAM_DIR);
+    if (StoredIds(*db).size() != kVectors)
+    {
+        state.SkipWithError("the bench spectra could not be stored");
+        return nullptr;
+    }
+    return db;
 }
 
 void BM_FrameLoadsAndDrawsAgainstPlainCairo(benchmark::State& state)
 {
-    wxDb* db = BenchConnection(state);
+    const MemoryConfig config;
+    wxDb* db = Prepare(state);
     if (!db)
         return;
-    const MemoryConfig config;
-    SetProgramFolder(KESTRON_PROGRAM_DIR);
-    const wxVector<int>& ids = StoredIds(*db);
-    if (ids.size() != kVectors)
-    {
-        state.SkipWithError("the bench spectra could not be stored");
-        return;
-    }
-    CairoCurves reference;
-    std::vector<double> ours, theirs;
-    bool oursFirst = true;
-    for (auto _ : state)
-    {
-        const auto run = [&]
-        {
-            const auto start = std::chrono::steady_clock::now();
-            BenchFrame bench(db);
-            bench.frame->GetPanel()->LoadVectors(ids);
-            bench.frame->GetPanel()->BuildTools();
-            bench.Draw();
-            return Seconds(start);
-        };
-        double mine = 0, cairo = 0;
-        if (oursFirst)
-            mine = run(), cairo = reference.Draw();
-        else
-            cairo = reference.Draw(), mine = run();
-        oursFirst = !oursFirst;
-        state.SetIterationTime(mine);
-        ours.push_back(mine);
-        theirs.push_back(cairo);
-    }
-    Report(state, ours, theirs);
+    RunPairs(state,
+             [db]
+             {
+                 const auto start = std::chrono::steady_clock::now();
+                 BenchFrame bench(db);
+                 bench.frame->GetPanel()->LoadVectors(StoredIds(*db));
+                 bench.frame->GetPanel()->BuildTools();
+                 bench.Draw();
+                 return Seconds(start);
+             });
 }
 BENCHMARK(BM_FrameLoadsAndDrawsAgainstPlainCairo)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_UnitSwitchAgainstPlainCairo(benchmark::State& state)
 {
-    wxDb* db = BenchConnection(state);
+    const MemoryConfig config;
+    wxDb* db = Prepare(state);
     if (!db)
         return;
-    const MemoryConfig config;
-    SetProgramFolder(KESTRON_PROGRAM_DIR);
-    const wxVector<int>& ids = StoredIds(*db);
-    if (ids.size() != kVectors)
-    {
-        state.SkipWithError("the bench spectra could not be stored");
-        return;
-    }
     BenchFrame bench(db);
     wxMultiVectPanel* panel = bench.frame->GetPanel();
-    panel->LoadVectors(ids);
+    panel->LoadVectors(StoredIds(*db));
     panel->BuildTools();
-    CairoCurves reference;
-    std::vector<double> ours, theirs;
     const char units[] = {'A', 'V', 'S'};
     int next = 0;
-    bool oursFirst = true;
-    for (auto _ : state)
-    {
-        const auto run = [&]
-        {
-            const auto start = std::chrono::steady_clock::now();
-            panel->SetDisplayUnit(units[next++ % 3], false);
-            bench.Draw();
-            return Seconds(start);
-        };
-        double mine = 0, cairo = 0;
-        if (oursFirst)
-            mine = run(), cairo = reference.Draw();
-        else
-            cairo = reference.Draw(), mine = run();
-        oursFirst = !oursFirst;
-        state.SetIterationTime(mine);
-        ours.push_back(mine);
-        theirs.push_back(cairo);
-    }
-    Report(state, ours, theirs);
+    RunPairs(state,
+             [&]
+             {
+                 const auto start = std::chrono::steady_clock::now();
+                 panel->SetDisplayUnit(units[next++ % 3], false);
+                 bench.Draw();
+                 return Seconds(start);
+             });
 }
 BENCHMARK(BM_UnitSwitchAgainstPlainCairo)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

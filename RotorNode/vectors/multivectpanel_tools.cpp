@@ -28,23 +28,23 @@ constexpr int kToolImage = 16;
 constexpr int kPaneImage = 24;
 constexpr int kSpacer = 6;
 
-// The stock picture of the same role where a process runs without the program's pictures.
+// The stock picture of the same role where a process runs without the program's pictures, by the end of the
+// picture's name.
 wxArtID Fallback(const wxString& image)
 {
-    if (image.EndsWith("_LEFT"))
-        return wxART_GO_BACK;
-    if (image.EndsWith("_RIGHT"))
-        return wxART_GO_FORWARD;
-    if (image.EndsWith("_UP"))
-        return wxART_GO_UP;
-    if (image.EndsWith("_SAVE"))
-        return wxART_FILE_SAVE_AS;
-    if (image.EndsWith("_DELITEM"))
-        return wxART_DELETE;
-    if (image.EndsWith("_CHECK"))
-        return wxART_TICK_MARK;
-    if (image.EndsWith("_PROP") || image.EndsWith("_PROPGRID"))
-        return wxART_HELP_SETTINGS;
+    const struct
+    {
+        const char* ending;
+        const char* art;
+    } roles[] = {{"_LEFT", wxART_GO_BACK},       {"_RIGHT", wxART_GO_FORWARD},
+                 {"_UP", wxART_GO_UP},           {"_SAVE", wxART_FILE_SAVE_AS},
+                 {"_DELITEM", wxART_DELETE},     {"_CHECK", wxART_TICK_MARK},
+                 {"_PROP", wxART_HELP_SETTINGS}, {"_PROPGRID", wxART_HELP_SETTINGS}};
+    for (const auto& role : roles)
+    {
+        if (image.EndsWith(role.ending))
+            return role.art;
+    }
     return wxART_MISSING_IMAGE;
 }
 
