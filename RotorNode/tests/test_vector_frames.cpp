@@ -35,37 +35,16 @@ namespace
 {
 constexpr SQLUINTEGER bearingId = 3;
 
-// The statements run while it lives, as the database layer traces them.
-class StatementLog : public wxLog
+// Whether a traced statement updated table.
+bool UpdatedTable(const TraceCapture& statements, const wxString& table)
 {
-public:
-    StatementLog() : m_previous(wxLog::SetActiveTarget(this)) { wxLog::AddTraceMask(kTraceSql); }
-    ~StatementLog() override
+    for (const wxString& statement : statements.lines)
     {
-        wxLog::RemoveTraceMask(kTraceSql);
-        wxLog::SetActiveTarget(m_previous);
+        if (statement.Upper().Contains("UPDATE `" + table.Upper() + "`"))
+            return true;
     }
-    bool UpdatedTable(const wxString& table) const
-    {
-        for (const wxString& statement : m_statements)
-        {
-            if (statement.Upper().Contains("UPDATE `" + table.Upper() + "`"))
-                return true;
-        }
-        return false;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Trace)
-            m_statements.push_back(message);
-    }
-
-private:
-    wxLog* m_previous;
-    std::vector<wxString> m_statements;
-};
+    return false;
+}
 
 class VectorFrames : public MachineTestCase
 {
@@ -219,6 +198,14 @@ TEST_F(VectorFrames, PointWithLevelsShowsItsSpectrumInTheMasksUnitAndKeepsItsSet
         EXPECT_EQ(sets[i].name, names[i]);
     EXPECT_EQ(sets[3].suffix, "6312");
     EXPECT_DOUBLE_EQ(sets[5].factor, 24);
+    // A bearing row of a geometry no bearing has adds no set, and says why; a missing row adds none.
+    Sql("INSERT INTO bearnmarks (ID, NameP, Din, Dout, Angl, Drol, Nrol) VALUES (5, 'BAD', 20, 52, 0, 0, 9)");
+    {
+        LogCapture log;
+        EXPECT_EQ(panel->AddBearingMarks(5), 6);
+        EXPECT_TRUE(log.HasWarningContaining("BAD has no valid geometry"));
+        EXPECT_EQ(panel->AddBearingMarks(77), 6);
+    }
     bool visible = true;
     const std::vector<double> lines = LinesOf(chart, 1, visible);
     ASSERT_GE(lines.size(), 3u);
@@ -254,9 +241,9 @@ TEST_F(VectorFrames, ChangedRotationFrequencyIsStoredOnlyWithUpdateRights)
     wxTagVectFrame* frame = Open(spectrumTag);
     ASSERT_NE(frame, nullptr);
     {
-        const StatementLog statements;
+        const TraceCapture statements(kTraceSql);
         frame->GetTagPanel()->SetF0(24.5);
-        EXPECT_TRUE(statements.UpdatedTable("archivevector"));
+        EXPECT_TRUE(UpdatedTable(statements, "archivevector"));
     }
     const std::vector<unsigned char> after = StoredEntry(id);
     ASSERT_EQ(after.size(), before.size());
@@ -276,10 +263,10 @@ TEST_F(VectorFrames, ChangedRotationFrequencyIsStoredOnlyWithUpdateRights)
         archive.ID = id;
         wxTagVectFrame reader(&archive, parent, "Reader");
         ASSERT_NE(reader.GetPanel(), nullptr);
-        const StatementLog statements;
+        const TraceCapture statements(kTraceSql);
         reader.GetTagPanel()->SetF0(30);
         EXPECT_EQ(reader.GetTagPanel()->GetVector()->GetBlock().F0, 30);
-        EXPECT_FALSE(statements.UpdatedTable("archivevector")) << "no update is tried";
+        EXPECT_FALSE(UpdatedTable(statements, "archivevector")) << "no update is tried";
     }
     EXPECT_EQ(DoubleAt(StoredEntry(id), 8), 24.5);
 }
