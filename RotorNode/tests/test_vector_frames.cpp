@@ -363,4 +363,11 @@ TEST_F(VectorFrames, MachineMenuListsThePointsByKindAndOpensTheNewestVector)
     EXPECT_TRUE(opened->IsShown());
     EXPECT_EQ(opened->GetParent(), parent);
     EXPECT_EQ(opened->GetTitle(), "Spectrum");
+
+    // Help in the frame asks the window above it for the vector frames' page.
+    long topic = 0;
+    parent->Bind(wxEVT_HELP, [&topic](wxHelpEvent& event) { topic = event.GetExtraLong(); });
+    wxHelpEvent help(wxEVT_HELP, opened->GetId(), wxDefaultPosition, wxHelpEvent::Origin_Keyboard);
+    opened->ProcessWindowEvent(help);
+    EXPECT_EQ(topic, kVectorHelpTopic);
 }

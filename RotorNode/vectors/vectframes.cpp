@@ -4,6 +4,7 @@
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "signal/textutils.h"
 #include "wxCurva/windows/curvawindow.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbChart/dataviewchart.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxUtils/resource_bitmap.h"
@@ -30,6 +31,7 @@ wxMultiVectFrame::wxMultiVectFrame(wxWindow* parent, const wxString& title, wxDb
 wxMultiVectFrame::wxMultiVectFrame(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
     : wxAdvFrame(parent, wxID_ANY, wxString(), pos, size, style)
 {
+    BindHelpKey(*this, kVectorHelpTopic);
 }
 
 wxMultiVectFrame::~wxMultiVectFrame()

@@ -13,6 +13,8 @@ class wxTagVectPanel;
 // The style the hosts open vector frames with: a chart frame that floats on its parent, without a task-bar
 // button of its own.
 constexpr long kVectorFrameStyle = wxDEFAULT_FRAME_STYLE | wxFRAME_NO_TASKBAR | wxFRAME_FLOAT_ON_PARENT;
+// The vector frames' page of the help book.
+constexpr long kVectorHelpTopic = 100410;
 
 class wxMultiVectFrame : public wxAdvFrame
 {
