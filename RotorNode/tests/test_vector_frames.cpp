@@ -98,6 +98,9 @@ protected:
         if (db)
             db->ExecSql("DELETE FROM bearnmarks");
         MachineTestCase::TearDown();
+        // The end of a program's connection closes every connection of the process: the other account's
+        // goes last, once nothing uses the test's own.
+        otherAccount.reset();
     }
 
     // 400 lines 2.5 Hz apart with F0 = 25 Hz (or a waveform of 1000 samples), stored for tag at time.
@@ -163,6 +166,8 @@ protected:
     SQLUINTEGER waveformTag = 0;
     std::unique_ptr<wxTreeNodeBase> node;
     wxFrame* parent = nullptr;
+    // A connection of another account, kept until the end of the test.
+    std::unique_ptr<wxDbVibro> otherAccount;
 };
 } // namespace
 
@@ -255,11 +260,11 @@ TEST_F(VectorFrames, ChangedRotationFrequencyIsStoredOnlyWithUpdateRights)
     // Below update rights the change stays in memory.
     const wxString user = wxGetenv("KESTRON_DB_LEVEL1_USER");
     ASSERT_FALSE(user.empty()) << "scripts/dbserver writes the level accounts into its environment";
-    wxDbVibro level1(wxString::FromUTF8(GetTestDatabase().dataSource), user,
-                     wxGetenv("KESTRON_DB_LEVEL1_PASSWORD"));
-    ASSERT_EQ(level1.GetAccessLevel(), 1);
+    otherAccount = std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource), user,
+                                               wxGetenv("KESTRON_DB_LEVEL1_PASSWORD"));
+    ASSERT_EQ(otherAccount->GetAccessLevel(), 1);
     {
-        wxDbVibroAv archive(level1.GetDb(), false);
+        wxDbVibroAv archive(otherAccount->GetDb(), false);
         archive.ID = id;
         wxTagVectFrame reader(&archive, parent, "Reader");
         ASSERT_NE(reader.GetPanel(), nullptr);
