@@ -9,6 +9,7 @@
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/plant/db_standards.h"
 #include "wxDbVibro/ui/db_images.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/choice.h>
 #include <wx/file.h>
@@ -150,8 +151,8 @@ void wxTreeNodePanelMa::SelectClass(int index)
     m_classDescription->ChangeValue(m_classDescriptions[static_cast<size_t>(index)]);
     if (GetStandardId() != 0)
     {
-        m_warning->ChangeValue(wxString::Format("%.1lf", m_classHi[static_cast<size_t>(index)]));
-        m_alarm->ChangeValue(wxString::Format("%.1lf", m_classHiHi[static_cast<size_t>(index)]));
+        m_warning->ChangeValue(NumberToText(m_classHi[static_cast<size_t>(index)], 1));
+        m_alarm->ChangeValue(NumberToText(m_classHiHi[static_cast<size_t>(index)], 1));
     }
 }
 
