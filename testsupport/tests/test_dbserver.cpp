@@ -66,6 +66,40 @@ TEST(DatabaseServer, AnswersSelectOneThroughTheDataSource)
     SQLFreeHandle(SQL_HANDLE_ENV, env);
 }
 
+// The server reads and writes files only in an empty folder of its own, beside its socket.
+TEST(DatabaseServer, KeepsFilesInAnEmptyFolderOfItsOwn)
+{
+    const TestDatabase& db = GetTestDatabase();
+    SQLHENV env = SQL_NULL_HENV;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)));
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)));
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(SQLConnect(dbc, (SQLCHAR*)db.dataSource.c_str(), SQL_NTS, (SQLCHAR*)db.user.c_str(),
+                                 SQL_NTS, (SQLCHAR*)db.password.c_str(), SQL_NTS)))
+        << Diagnostic(SQL_HANDLE_DBC, dbc);
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)"SELECT @@GLOBAL.secure_file_priv", SQL_NTS)))
+        << Diagnostic(SQL_HANDLE_STMT, stmt);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(stmt)));
+    SQLCHAR folder[1024] = {};
+    SQLLEN indicator = 0;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetData(stmt, 1, SQL_C_CHAR, folder, sizeof(folder), &indicator)));
+    ASSERT_NE(indicator, SQL_NULL_DATA) << "the server may read and write files anywhere";
+    const std::filesystem::path files(reinterpret_cast<char*>(folder));
+    const char* socket = std::getenv("KESTRON_DB_SOCKET");
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(std::filesystem::weakly_canonical(files),
+              std::filesystem::weakly_canonical(std::filesystem::path(socket).parent_path() / "files"));
+    EXPECT_TRUE(std::filesystem::is_empty(files));
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    SQLDisconnect(dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+}
+
 namespace
 {
 namespace fs = std::filesystem;
