@@ -69,7 +69,6 @@ protected:
     {
         CloseFrame();
         delete wxConfigBase::Set(nullptr);
-        // Closing a connection closes every connection of the process: the tables are emptied first.
         VibroTestCase::TearDown();
         frameConnection.reset();
     }

@@ -94,7 +94,6 @@ protected:
             frame->Close();
         wxTheApp->ProcessIdle();
         delete wxConfigBase::Set(nullptr);
-        // Closing a connection closes every connection of the process: the tables are emptied first.
         VibroTestCase::TearDown();
         frameConnection.reset();
     }

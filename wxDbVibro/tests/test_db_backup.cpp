@@ -270,9 +270,7 @@ TEST_F(BackupRestore, ExportedDatabaseLoadsAsCopiesUnderNewNames)
               std::string::npos)
         << "the login dialog's list remembers the new data source";
 
-    // The new data sources reach the copies. A program holds one connection: opening another ends the
-    // administrator's.
-    m_admin.reset();
+    // The new data sources reach the copies.
     for (const wxString& copy : {wxString("copy_1"), wxString("Copy_Mixed")})
     {
         wxDbVibro viaCopy(copy, SystemUser(), "");

@@ -65,7 +65,6 @@ protected:
             db->ExecSql("ALTER TABLE userconf DROP CONSTRAINT conf_test_poison");
             Clean();
         }
-        // The end of a program's connection closes every connection of the process: the users go last.
         users.clear();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         wxUnsetEnv("XDG_CONFIG_HOME");
