@@ -254,8 +254,14 @@ void wxHTMLWindow::ExportToWriter()
     wxFileName output(m_reportFile);
     output.SetExt("odt");
     const wxString odt = output.GetFullPath();
-    if (!wxFileExists(odt))
-        ConvertWithOffice(m_office, m_reportFile, odt);
+    // A document of the same name from an earlier export (a route report keeps one name) would show the
+    // older report: the report is converted anew each time.
+    if (wxFileExists(odt) && !wxRemoveFile(odt))
+    {
+        ShowError(this, _("File was not converted"));
+        return;
+    }
+    ConvertWithOffice(m_office, m_reportFile, odt);
 
     bool appeared = false;
     {
