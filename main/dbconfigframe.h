@@ -166,8 +166,8 @@ private:
     void OnCanvasSize(wxSizeEvent& event);
     void OnLogoDClick(wxMouseEvent& event);
 
-    void OnRouteLoad(wxCommandEvent& event);
-    void OnRouteUnload(wxCommandEvent& event);
+    void OnLoadRoute(wxCommandEvent& event);
+    void OnUnloadDevice(wxCommandEvent& event);
     void OnBackup(wxCommandEvent& event);
     void OnRestore(wxCommandEvent& event);
     void OnAcquisitionSets(wxCommandEvent& event);

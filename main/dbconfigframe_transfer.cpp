@@ -31,12 +31,12 @@ SQLUINTEGER DefaultCollector()
 }
 } // namespace
 
-void wxDbConfigFrame::OnRouteLoad(wxCommandEvent&)
+void wxDbConfigFrame::OnLoadRoute(wxCommandEvent&)
 {
     DoLoadDevice();
 }
 
-void wxDbConfigFrame::OnRouteUnload(wxCommandEvent&)
+void wxDbConfigFrame::OnUnloadDevice(wxCommandEvent&)
 {
     DoUnloadDevice();
 }

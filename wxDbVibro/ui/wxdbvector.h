@@ -32,7 +32,7 @@ public:
 
     // The row whose ID the archive's ID buffer holds, with its tag, group, levels and state.
     bool Load(wxDbVibroAv* archive);
-    bool SetLevels(const wxDbVibroVL& levels);
+    bool ApplyLevels(const wxDbVibroVL& levels);
 
     // Levels and band values in unit (as decibels with the flag), one per edge; empty with fewer than two
     // edges, and levels in a letter other than the levels' one.
