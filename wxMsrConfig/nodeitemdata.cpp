@@ -10,6 +10,7 @@ wxNodeItemData::wxNodeItemData(wxDbVibroNT* nodeTypeRow, wxDbTable* hostTreeTabl
         m_node.reset(m_loader->CreateObject());
     if (m_node && m_node->Init(nodeTypeRow, hostTreeTable, id, parentNode))
         return;
+    m_loadError = m_loader->GetError();
     m_node.reset();
     m_loader.reset();
 }

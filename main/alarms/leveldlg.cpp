@@ -2,7 +2,7 @@
 #include "main/alarms/leveldlg.h"
 
 #include "main/alarms/level_bands.h"
-#include "wxCurva/curvawindow.h"
+#include "wxCurva/windows/curvawindow.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"

@@ -5,9 +5,9 @@
 // program drawing the same min/max-per-column trace, and the chart against its 33 ms goal. Runs on a
 // display (xvfb-run -a bench_plot).
 
-#include "wxCurva/curvaaxis.h"
-#include "wxCurva/curvachart.h"
-#include "wxCurva/curvaplot.h"
+#include "wxCurva/control/curvachart.h"
+#include "wxCurva/objects/curvaaxis.h"
+#include "wxCurva/objects/curvaplot.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
