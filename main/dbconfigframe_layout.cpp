@@ -258,7 +258,7 @@ void wxDbConfigFrame::OnClose(wxCloseEvent&)
 {
     for (wxWindow* child : wxWindowList(GetChildren()))
         if (child->IsTopLevel())
-            delete child;
+            delete child; // at once, as the window closes, not at the next idle time
     if (m_currentView == GetSchemeView())
         GetSchemeView()->SaveLabels();
     else if (m_currentView)

@@ -1,9 +1,9 @@
 // wxTemplateCommands: the list of machine templates over a table of its own.
 #include "main/template_commands.h"
 
+#include "RotorNode/templates/mechtemplate.h"
+#include "RotorNode/templates/mechtemplatesdlg.h"
 #include "main/dbconfigframe.h"
-#include "main/templates/mechtemplate.h"
-#include "main/templates/mechtemplatesdlg.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
 #include <memory>

@@ -9,9 +9,9 @@
 #include "devices/online/devicebase.h"
 #include "devices/route/devicembase.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/test_plugin.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
-#include "wxUtils/tests/fixtures/test_plugin.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>

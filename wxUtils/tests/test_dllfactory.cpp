@@ -1,6 +1,6 @@
+#include "testsupport/test_plugin.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
-#include "wxUtils/tests/fixtures/test_plugin.h"
 
 #include "testsupport/log_capture.h"
 

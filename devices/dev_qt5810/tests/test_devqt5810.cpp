@@ -277,7 +277,7 @@ TEST(DeviceSettings, KeysInTheDeviceGroupThroughTheProcessConfiguration)
     config.Write("/QT-5810/PortSetting/Ito", 25);
     config.Write("/QT-5810/Chans", 3);
     config.Write("/QT-5810/Ampl", 5);
-    config.SetPath("/QT-5810");
+    const wxConfigPathChanger inDevice(&config, "/QT-5810/");
     wxConfigBase* before = wxConfigBase::Get(false);
 
     cDeviceQT5810 device;
@@ -295,7 +295,7 @@ TEST(DeviceSettings, KeysInTheDeviceGroupThroughTheProcessConfiguration)
     device.SetGainCode(0);
     wxStringInputStream fresh(wxString{});
     wxFileConfig saved(fresh);
-    saved.SetPath("/QT-5810");
+    const wxConfigPathChanger inSaved(&saved, "/QT-5810/");
     device.SaveSettings(&saved);
     EXPECT_EQ(wxConfigBase::Get(false), before);
     EXPECT_EQ(saved.ReadLong("/QT-5810/Chans", 0), 2);

@@ -36,7 +36,7 @@ protected:
         wxStringInputStream empty(wxString{});
         config = std::make_unique<wxFileConfig>(empty);
         config->Write("/QT-5810/PortSetting/Port", wxString(pty.SlavePath()));
-        config->SetPath("/" + device->GetName());
+        config->SetPath("/" + device->GetName()); // as the host keeps it: on the device's group
         ASSERT_TRUE(device->LoadSettings(config.get()));
     }
 

@@ -340,7 +340,7 @@ TEST(RouteCollectorOpen, SlotsAsTheMainProgramReadsThem)
     MemoryConfig settings("[QT-5810]\nDriveID=X\nRoutsDir=r\nFileMask=*.pnt\n", "/QT-5810");
     collector.LoadSettings();
     EXPECT_EQ(collector.GetLocation(), "X:r/*.pnt");
-    wxConfigBase::Get()->SetPath("/Other");
+    const wxConfigPathChanger inOther(wxConfigBase::Get(), "/Other/");
     collector.SaveSettings();
     EXPECT_EQ(wxConfigBase::Get()->Read("/Other/RoutsDir"), "r");
 }

@@ -114,7 +114,7 @@ TEST(PortDialog, ChosenTraceFileMadeRelativeToWorkingFolder)
     wxComPortDlg dialog(nullptr, ComPortSettings(), wxString(), wxString());
     wxFilePickerCtrl* picker = dialog.GetLogPicker();
     const wxString chosen = wxGetCwd() + "/logs/port.log";
-    picker->SetPath(chosen);
+    picker->SetPath(chosen); // the picker's file
     wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, picker, picker->GetId(), chosen);
     picker->GetEventHandler()->ProcessEvent(event);
     EXPECT_EQ(picker->GetPath(), "logs/port.log");

@@ -56,7 +56,7 @@ TEST_F(ProcessConfig, SaveWritesEveryKeyAndLoadReadsThemBack)
     settings.Mto = 2;
     settings.Log = "trace.log";
     settings.LogBin = true;
-    config->SetPath("/QT-5810");
+    const wxConfigPathChanger inDevice(config.get(), "/QT-5810/");
     ASSERT_TRUE(settings.Save());
     EXPECT_EQ(config->GetNumberOfEntries(), 14u);
     EXPECT_FALSE(config->HasEntry("ParityCheck"));
@@ -76,7 +76,7 @@ TEST_F(ProcessConfig, SaveWritesEveryKeyAndLoadReadsThemBack)
 TEST_F(ProcessConfig, MissingKeysGiveDefaultsAndParityCheckStays)
 {
     config->Write("/Dev/Rate", 9600);
-    config->SetPath("/Dev");
+    const wxConfigPathChanger inDevice(config.get(), "/Dev/");
     ComPortSettings settings;
     settings.ParityCheck = true;
     settings.Stop = 2;
