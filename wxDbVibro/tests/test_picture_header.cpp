@@ -154,6 +154,10 @@ TEST(PictureHeader, StatesTheSizesADecoderWouldAllocate)
     GifFrame(gif, 40, 30, {0x44, 0x01});
     GifFrame(gif, 20000, 12000, {0x44, 0x01});
     gif.push_back(0x3b);
+    Bytes wideCodes = GifScreen("GIF89a", 40, 30);
+    GifFrame(wideCodes, 40, 30, {0x44, 0x01});
+    // The frame's first code 12 bits wide.
+    wideCodes[wideCodes.size() - 5] = 12;
     const Bytes fill = {0x00, 0x13, 0xff, 0xff, 0xff, 0xe1, 0x00, 0x04, 0xab, 0xcd, 0xff, 0xd0};
     const std::vector<sCase> cases = {
         {"PNG", Png(26000, 26000), ePictureFormat::Png, {{26000, 26000}}},
@@ -166,6 +170,10 @@ TEST(PictureHeader, StatesTheSizesADecoderWouldAllocate)
          ePictureFormat::Jpeg,
          {{640, 480}}},
         {"GIF frames", gif, ePictureFormat::Gif, {{40, 30}, {20000, 12000}}},
+        {"GIF frame whose first code is wider than the decoder holds",
+         wideCodes,
+         ePictureFormat::Gif,
+         {{0, 0}}},
         {"BMP stored top-down", Bmp(30000, -30000), ePictureFormat::Bmp, {{30000, 30000}}},
         {"ICO", Ico(1, 20000, 20000), ePictureFormat::Ico, {{20000, 20000}}},
         {"CUR with an image past the bytes", Ico(2, 16, 16, 9999), ePictureFormat::Cur, {{0, 0}}},

@@ -142,10 +142,15 @@ bool ReadGifFrames(const cBytes& b, sPictureHeader& header)
                 return !header.images.empty();
             sStatedImage frame;
             frame.begin = hasControl ? control : at;
-            frame.width = b.Read(at + 5, 2, false);
-            frame.height = b.Read(at + 7, 2, false);
-            const size_t data = at + 10 + ColourTableSize(b.Byte(at + 9)) + 1;
-            at = SkipSubBlocks(b, data);
+            const size_t codeSize = at + 10 + ColourTableSize(b.Byte(at + 9));
+            // The data's first code is 2 to 8 bits wide; the decoder's tables hold no more than 12-bit
+            // codes, and a frame beginning wider would write past them: its size is not read.
+            if (b.Has(codeSize, 1) && b.Byte(codeSize) >= 2 && b.Byte(codeSize) <= 8)
+            {
+                frame.width = b.Read(at + 5, 2, false);
+                frame.height = b.Read(at + 7, 2, false);
+            }
+            at = SkipSubBlocks(b, codeSize + 1);
             frame.end = at;
             hasControl = false;
             header.images.push_back(frame);

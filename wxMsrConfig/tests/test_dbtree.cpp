@@ -685,8 +685,7 @@ struct RefusedOperation
 class AccessLevelTest : public TreeTestCase, public ::testing::WithParamInterface<RefusedOperation>
 {
 protected:
-    // Closing a connection closes every connection of the process: the level-2 one goes after the
-    // fixture's tables and their statements.
+    // The level-2 connection goes after the fixture's tables and their statements.
     void TearDown() override
     {
         TreeTestCase::TearDown();
