@@ -458,6 +458,15 @@ struct sNotation
 class MachineNumbers : public MachineModule, public ::testing::WithParamInterface<sNotation>
 {
 protected:
+    void SetUp() override
+    {
+        MachineModule::SetUp();
+        if (HasFatalFailure())
+            return;
+        locale = std::make_unique<ScopedWxLocale>(GetParam().locale);
+        ASSERT_TRUE(locale->Active());
+    }
+
     // Types text into the cell through the cell's own editor, as the user does.
     void TypeIntoCell(int row, int col, const wxString& text)
     {
@@ -506,16 +515,17 @@ protected:
         ASSERT_TRUE(node->Update());
         ASSERT_TRUE(db->CommitTrans());
     }
+
+    // Under the test's locale, for the program's windows and the tests' checks alike.
+    std::unique_ptr<ScopedWxLocale> locale;
+    const std::string comma = GetParam().comma;
 };
 
 TEST_P(MachineNumbers, ThePanelShowsTheLocalesNotationAndStoresWhatWasTypedInEither)
 {
-    const ScopedWxLocale locale(GetParam().locale);
-    ASSERT_TRUE(locale.Active());
     const SQLUINTEGER id = StoreNumberedMachine();
     ASSERT_NE(id, 0u);
     OpenPanel(id);
-    const std::string comma = GetParam().comma;
     EXPECT_EQ(Grid().GetCellValue(0, COL_FACTOR).ToStdString(), "2" + comma + "000");
     EXPECT_EQ(Grid().GetCellValue(1, COL_OPT_FACTOR).ToStdString(), "3" + comma + "250");
     EXPECT_EQ(Field<wxTextCtrl>("Warning level").GetValue().ToStdString(), "4" + comma + "5");
@@ -547,13 +557,10 @@ TEST_P(MachineNumbers, ThePanelShowsTheLocalesNotationAndStoresWhatWasTypedInEit
 
 TEST_P(MachineNumbers, ThePointDialogKeepsTheOptionalFactorAndTakesATypedFactor)
 {
-    const ScopedWxLocale locale(GetParam().locale);
-    ASSERT_TRUE(locale.Active());
     const SQLUINTEGER id = StoreNumberedMachine();
     ASSERT_NE(id, 0u);
     OpenPanel(id);
     Grid().SetGridCursor(1, COL_ID);
-    const std::string comma = GetParam().comma;
     WhenModal<wxDialog>(
         [&](wxDialog* dialog)
         {

@@ -219,6 +219,7 @@ TEST(PictureHeader, BytesStatingNothingReadableAreNoPicture)
         {"a GIF without frames", gifWithoutFrames, ePictureFormat::Unknown, {}},
         {"a BMP cut inside its header", Bytes{'B', 'M', 0, 0}, ePictureFormat::Unknown, {}},
         {"an icon directory longer than the bytes", icons, ePictureFormat::Unknown, {}},
+        {"an icon directory cut before its count", Bytes{0, 0, 2, 0, 1}, ePictureFormat::Unknown, {}},
         {"a TIFF whose directory lies past the bytes",
          Of(std::string("II*\0\xff\0\0\0", 8)),
          ePictureFormat::Unknown,
@@ -253,4 +254,14 @@ TEST(PictureHeader, AGifFrameStandsAloneWithItsControlExtension)
     expected.push_back(0x3b);
     EXPECT_EQ(alone, expected);
     EXPECT_TRUE(SingleGifFrame(gif.data(), header, 2).empty());
+
+    // A frame cut inside a data block of four bytes, two of them there, is completed with the two and the
+    // block that ends the data.
+    Bytes cut = GifScreen("GIF87a", 2, 2);
+    cut.insert(cut.end(), {0x2c, 0, 0, 0, 0, 2, 0, 2, 0, 0x00, 0x02, 0x04, 0x44, 0x01});
+    const sPictureHeader cutHeader = ReadPictureHeader(cut.data(), cut.size());
+    ASSERT_EQ(cutHeader.images.size(), 1u);
+    Bytes completed = cut;
+    completed.insert(completed.end(), {0, 0, 0, 0x3b});
+    EXPECT_EQ(SingleGifFrame(cut.data(), cutHeader, 0), completed);
 }

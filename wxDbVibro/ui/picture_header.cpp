@@ -91,9 +91,10 @@ bool ReadJpegSize(const cBytes& b, sStatedImage& image)
 }
 
 // Past a run of sub-blocks (a length byte and its bytes, up to a zero length); the end of the bytes when
-// they run out first.
-size_t SkipSubBlocks(const cBytes& b, size_t at)
+// they run out first, with missing the bytes that would complete the last block and end the run.
+size_t SkipSubBlocks(const cBytes& b, size_t at, size_t& missing)
 {
+    missing = 0;
     while (b.Has(at, 1))
     {
         const size_t length = b.Byte(at++);
@@ -101,6 +102,7 @@ size_t SkipSubBlocks(const cBytes& b, size_t at)
             return at;
         at += length;
     }
+    missing = at - b.Size() + 1;
     return b.Size();
 }
 
@@ -131,10 +133,13 @@ bool ReadGifFrames(const cBytes& b, sPictureHeader& header)
             {
                 at += 8;
                 control = start;
-                hasControl = true;
+                hasControl = b.Has(start, 8);
             }
             else
-                at = SkipSubBlocks(b, at + 2);
+            {
+                size_t missing = 0;
+                at = SkipSubBlocks(b, at + 2, missing);
+            }
         }
         else if (block == 0x2c)
         {
@@ -150,7 +155,7 @@ bool ReadGifFrames(const cBytes& b, sPictureHeader& header)
                 frame.width = b.Read(at + 5, 2, false);
                 frame.height = b.Read(at + 7, 2, false);
             }
-            at = SkipSubBlocks(b, codeSize + 1);
+            at = SkipSubBlocks(b, codeSize + 1, frame.missing);
             frame.end = at;
             hasControl = false;
             header.images.push_back(frame);
@@ -167,6 +172,8 @@ bool ReadGifFrames(const cBytes& b, sPictureHeader& header)
 // height counts the mask too.
 bool ReadIconSizes(const cBytes& b, sPictureHeader& header)
 {
+    if (!b.Has(0, 6))
+        return false;
     const size_t count = b.Read(4, 2, false);
     if (count == 0 || count > maxPictureImages || !b.Has(6, 16 * count))
         return false;
@@ -282,6 +289,9 @@ std::vector<unsigned char> SingleGifFrame(const unsigned char* data, const sPict
     gif.insert(gif.end(), version, version + 6);
     gif.insert(gif.end(), data + 6, data + header.screenEnd);
     gif.insert(gif.end(), data + frame.begin, data + frame.end);
+    // A frame cut short is completed, so that the decoder never reads past the bytes: the decoder of this
+    // platform's library misreads the end of its stream inside a frame's data.
+    gif.insert(gif.end(), frame.missing, 0);
     gif.push_back(0x3b);
     return gif;
 }

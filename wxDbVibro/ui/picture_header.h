@@ -26,9 +26,11 @@ struct sStatedImage
     // 0 when the header of the image cannot be read.
     unsigned long width = 0;
     unsigned long height = 0;
-    // GIF: the bytes of the frame with the control extension before it, [begin, end).
+    // GIF: the bytes of the frame with the control extension before it, [begin, end), and the bytes that
+    // would complete a frame cut short (its last data block and the block that ends them).
     size_t begin = 0;
     size_t end = 0;
+    size_t missing = 0;
 };
 
 struct sPictureHeader
@@ -46,6 +48,7 @@ sPictureHeader ReadPictureHeader(const unsigned char* data, size_t size);
 
 // A GIF file of frame index alone, as a GIF87a, which a decoder ends after its one image: a frame of a
 // GIF89a is measured by its own descriptor, while the decoder would read on past an image that ends early
-// and take the bytes after it for further frames. Empty when index is no frame of header.
+// and take the bytes after it for further frames. A frame cut short is completed with zero bytes. Empty
+// when index is no frame of header.
 std::vector<unsigned char> SingleGifFrame(const unsigned char* data, const sPictureHeader& header,
                                           size_t index);
