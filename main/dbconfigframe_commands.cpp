@@ -101,6 +101,7 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_RIBBON_COMMAND(ID_MAIN_EDIT_MODE, wxDbConfigFrame::OnEditMode)
     EVT_AUINOTEBOOK_PAGE_CHANGED(ID_MAIN_NOTEBOOK, wxDbConfigFrame::OnPageChanged)
     EVT_MENU(ID_TREE_SHOW_NODE, wxDbConfigFrame::OnShowNode)
+    EVT_MENU(ID_TREE_STATES_REFRESHED, wxDbConfigFrame::OnStatesRefreshed)
     EVT_TREE_BEGIN_DRAG(wxID_ANY, wxDbConfigFrame::OnTreeBeginDrag)
     EVT_LIST_ITEM_FOCUSED(ID_MAIN_ROUTES, wxDbConfigFrame::OnRouteFocused)
     // A row double-clicked or entered loads the selected routes, as command 2003 does.
@@ -223,6 +224,12 @@ void wxDbConfigFrame::OnNodeDocuments(wxCommandEvent& event)
 {
     if (wxDbTree* tree = GetCurrentTree())
         tree->GetEventHandler()->QueueEvent(event.Clone());
+}
+
+void wxDbConfigFrame::OnStatesRefreshed(wxCommandEvent& event)
+{
+    if (m_currentView == GetSchemeView() && event.GetEventObject() == GetCurrentTree())
+        GetSchemeView()->Update();
 }
 
 void wxDbConfigFrame::OnShowNode(wxCommandEvent&)

@@ -4,14 +4,17 @@
 #include "main/dbconfigframe.h"
 
 #include "RotorNode/templates/mechtemplatesdlg.h"
+#include "main/help_book.h"
 #include "main/pictwindow.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
+#include "wxCurva/windows/curvaframe.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"
+#include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/program_folder.h"
 #include "wxUtils/settingsdlg.h"
 #include "wxUtils/settingsui.h"
@@ -23,8 +26,12 @@
 #include <wx/config.h>
 #include <wx/dataobj.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/infobar.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/ribbon/buttonbar.h>
@@ -240,6 +247,104 @@ TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
     ASSERT_NE(f->GetCurrentView(), nullptr);
     EXPECT_EQ(f->GetPaneManager().GetPane("notebook").dock_direction, wxAUI_DOCK_RIGHT);
     EXPECT_EQ(f->GetPaneManager().SavePerspective(), perspective);
+}
+
+// The first start fills most of the screen, centred, with a tree pane that shows the longest name; a place
+// stored on another display setup gives way to the same, one that fits is kept.
+TEST_F(MainFrameTest, TheWindowOpensOnTheScreenWithItsNamesInFull)
+{
+    Sql("UPDATE treetable SET ShortName='Transformer T-2 of the north yard' WHERE ID=12");
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    const wxRect screen = wxDisplay().GetClientArea();
+    wxRect placed = f->GetRect();
+    EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y << " " << placed.width;
+    EXPECT_GT(placed.width, screen.width * 3 / 4);
+    wxDbTree* tree = f->GetCurrentTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GE(f->GetNotebook()->GetSize().x, GetContentWidth(*tree));
+    EXPECT_GT(GetContentWidth(*tree), tree->GetTextExtent("Transformer T-2 of the north yard").x);
+
+    struct Case
+    {
+        const char* name;
+        wxRect stored;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"OffTheRightEdge", {screen.width - 200, 40, 1000, 720}, false},
+        {"Fits", {10, 20, 960, 720}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        f->SetSize(c.stored);
+        CloseFrame();
+        f = OpenFrame();
+        ASSERT_NE(f, nullptr);
+        placed = f->GetRect();
+        EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y;
+        EXPECT_EQ(placed == c.stored, c.kept) << placed.x << "," << placed.y;
+    }
+}
+
+// The help book lands on a page with text for the main window's F1 and for every topic a window asks for;
+// F1 in a chart frame of the main window shows the chart windows' page.
+TEST_F(MainFrameTest, HelpLandsOnAPageWithTextForEveryTopic)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    wxHtmlHelpController& help = *f->GetHelpController();
+    ASSERT_TRUE(InstallHelpBook(help, KESTRON_PROGRAM_DIR, "en_GB"));
+    const auto expectPage = [&help](const char* page, const char* title)
+    {
+        wxHtmlHelpWindow* window = help.GetHelpWindow();
+        ASSERT_NE(window, nullptr);
+        wxHtmlWindow* html = window->GetHtmlWindow();
+        const wxString opened = html->GetOpenedPage();
+        EXPECT_TRUE(opened.BeforeFirst('#').EndsWith(page)) << opened;
+        const wxString text = html->ToText();
+        EXPECT_TRUE(text.Contains(title)) << opened;
+        EXPECT_GT(text.length(), 200u) << opened;
+    };
+
+    wxCommandEvent key(wxEVT_MENU, ID_MAIN_HELP);
+    f->ProcessWindowEvent(key);
+    expectPage("main.html", "The main window");
+
+    struct Topic
+    {
+        long id;
+        const char* page;
+        const char* title;
+    };
+    const Topic topics[] = {
+        {100220, "transfer.html", "Route transfer"},
+        {100290, "node.html", "The node dialog"},
+        {100300, "machine.html", "The machine dialog"},
+        {100310, "point.html", "The point dialog"},
+        {100400, "chart.html", "Chart windows"},
+        {100710, "templates.html", "Machine templates"},
+        {100711, "templates.html", "Editing a machine template"},
+        {100720, "alarmsets.html", "Alarm level sets"},
+        {100721, "alarmsets.html", "Editing an alarm level set"},
+        {100730, "settings.html", "Settings"},
+    };
+    for (const Topic& topic : topics)
+    {
+        SCOPED_TRACE(topic.id);
+        wxHelpEvent request(wxEVT_HELP, f->GetId());
+        request.SetExtraLong(topic.id);
+        f->ProcessWindowEvent(request);
+        expectPage(topic.page, topic.title);
+    }
+
+    auto* chart = new wxCurvaFrame(f, nullptr, "Spectrum");
+    PressHelpKey(*chart);
+    expectPage("chart.html", "Chart windows");
+    chart->Destroy();
+    if (help.GetFrame())
+        help.GetFrame()->Destroy();
 }
 
 TEST_F(MainFrameTest, AStoredPageOrItemThatNoLongerExistsFallsBack)

@@ -3,6 +3,8 @@
 // report without a template.
 #include "main/dbconfigframe.h"
 
+#include "main/tests/fixtures/report_check.h"
+#include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxMsrConfig/dbtree.h"
@@ -16,6 +18,7 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 
 #include <memory>
 #include <vector>
@@ -25,7 +28,9 @@ namespace
 class FrameReportsTest : public VibroTestCase
 {
 protected:
-    FrameReportsTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "general"})
+    FrameReportsTest()
+        : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "general", "scalarstates",
+                         "colors"})
     {
     }
 
@@ -178,4 +183,55 @@ TEST_F(FrameReportsTest, NoTemplateNoReport)
     Command(ID_TREE_NODE_REPORT, -1);
     Command(ID_TREE_REPORT, 0);
     EXPECT_TRUE(Viewers().empty());
+}
+
+// The program's own template, written into the report folder: every value it asks for is filled, a state
+// the map does not know leaves its cell empty without moving the states of the rows below, and the
+// picture it shows lies beside the report.
+TEST_F(FrameReportsTest, TheProgramsTemplateIsFilledAndItsPicturesGoAlong)
+{
+    const wxString programTemplates = wxString(KESTRON_PROGRAM_DIR) + "/Report";
+    Sql("UPDATE general SET Value=? WHERE ShortName='ReportPath'", wxDbParams().AddText(programTemplates));
+    Sql("INSERT INTO colors (ID, ShortName, LongName, RGB) VALUES (1, 'Green', 'Green', 65280), "
+        "(2, 'Yellow', 'Yellow', 65535)");
+    Sql("INSERT INTO scalarstates (ID, ShortName, LongName, ColorID, IsValid, IconID) VALUES "
+        "(0, 'Normal', 'Normal', 1, 1, 0), (2, 'Hi', 'Warning', 2, 1, 0)");
+    Sql("UPDATE treetable SET State=77 WHERE ID=11");
+    Sql("UPDATE treetable SET State=2 WHERE ID=12");
+    // The viewer of an earlier run took its report along; a picture it left stays.
+    const wxString leftPicture = GetReportDir("KESTRON-Omnira") + "/kestron.png";
+    if (wxFileExists(leftPicture))
+        wxRemoveFile(leftPicture);
+    CloseViewers();
+    frame->Close();
+    wxTheApp->ProcessIdle();
+    frame = new wxDbConfigFrame("Main window", connection.get());
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    wxTheApp->ProcessIdle();
+    Select("North & plant");
+
+    // The viewer shows the report's picture as the program does.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const LogCapture log;
+    for (const int command : {ID_TREE_REPORT, ID_TREE_NODE_REPORT})
+    {
+        SCOPED_TRACE(command);
+        Command(command, -1);
+        const std::vector<wxHTMLFrame*> viewers = Viewers();
+        ASSERT_EQ(viewers.size(), 1u);
+        const wxString file = viewers.front()->GetReportWindow()->GetReportFile();
+        ExpectCompleteReport(programTemplates + "/Tree_Template_Resource.html", file);
+        const wxString report = TakeReport();
+        EXPECT_TRUE(
+            report.Contains("<td>-Pump A</td><td>First pump</td><td align=\"right\">1.5</td><td>mm/s</td>"
+                            "<td bgcolor=\"#FFFFFF\">&nbsp;</td>"))
+            << report;
+        EXPECT_TRUE(
+            report.Contains("<td>-&lt;b&gt;x&lt;/b&gt;</td><td>Second pump</td><td align=\"right\">1.5</td>"
+                            "<td>mm/s</td><td bgcolor=\"#FFFF00\">Warning</td>"))
+            << report;
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }

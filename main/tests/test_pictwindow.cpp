@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/config.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/ribbon/buttonbar.h>
 
@@ -39,7 +40,7 @@ class SchemeTest : public VibroTestCase
 {
 protected:
     // Without state rows a child's tool tip carries no state text.
-    SchemeTest() : VibroTestCase({"treetable", "nodetypes", "trees", "images", "scalarstates"}) {}
+    SchemeTest() : VibroTestCase({"treetable", "nodetypes", "trees", "images", "scalarstates", "colors"}) {}
 
     void SetUp() override
     {
@@ -447,3 +448,66 @@ TEST(SchemeLayout, AStoredFontIsCutToTheColumnWithoutTheSelectionsUnderline)
               wxNOT_FOUND);
 }
 } // namespace
+
+// Labels never placed (the Stores tree's nodes, a scheme without a picture) stand apart from each other
+// instead of on top of each other at the corner; a stored place stays as it is.
+TEST_F(SchemeTest, LabelsNeverPlacedStandApart)
+{
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (30, 0, 1, 'Store', 1), "
+        "(31, 30, 1, 'Bearings', 1), (32, 30, 1, 'Seals', 1), (33, 30, 1, 'Belts', 1)");
+    Sql("UPDATE treetable SET PosX=300, PosY=40 WHERE ID=33");
+    wxPictWindow* view = OpenFrame(frameConnection.get());
+    ASSERT_NE(view, nullptr);
+    Select("Store");
+    ASSERT_EQ(view->GetNodeLabelCount(), 3);
+    wxClientDC dc(view);
+    std::vector<wxRect> boxes;
+    for (int i = 0; i < 3; ++i)
+    {
+        const wxIndicatorText& label = view->GetLabel(i);
+        int width = 0;
+        int height = 0;
+        label.Measure(dc, &width, &height);
+        boxes.emplace_back(label.x, label.y, width, height);
+    }
+    EXPECT_EQ(boxes[2].GetTopLeft(), wxPoint(300, 40));
+    EXPECT_FALSE(boxes[0].Intersects(boxes[1]));
+    EXPECT_GT(boxes[0].x, 0);
+    EXPECT_GT(boxes[1].y, boxes[0].GetBottom());
+    // Shown again without a change, the layout was not written.
+    Select("Plant");
+    EXPECT_EQ(Stored(31, "PosY"), 0);
+}
+
+// At the first start the tree's roll-up comes after the scheme was shown: the labels then take the
+// states the tree has, not the ones the rows held before.
+TEST_F(SchemeTest, LabelsTakeTheStatesTheTreeRollsUp)
+{
+    Sql("UPDATE trees SET HasState=1");
+    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
+        "(2, 2, 1, 'Machine', 'A machine', 'fixturenodes', 'fixture_node')");
+    Sql("INSERT INTO scalarstates (ID, ShortName, LongName, ColorID, IsValid, IconID) VALUES "
+        "(2, 'Hi', 'Warning', 1, 1, 0), (142, 'No data', 'No data', 1, 0, 0)");
+    Sql("INSERT INTO colors (ID, ShortName, LongName, RGB) VALUES (1, 'Grey', 'Grey', 8421504)");
+    Sql("UPDATE treetable SET State=142");
+    Sql("UPDATE treetable SET NodeTypeID=2, State=2 WHERE ID=14");
+    wxPictWindow* view = OpenFrame(frameConnection.get());
+    ASSERT_NE(view, nullptr);
+    const auto stateOfPumpB = [view]
+    {
+        for (int i = 0; i < view->GetNodeLabelCount(); ++i)
+            if (view->GetLabel(i).GetName() == "Pump B")
+                return view->GetLabel(i).GetStateText();
+        return wxString("(no label)");
+    };
+    Select("Plant");
+    ASSERT_EQ(stateOfPumpB(), "No data");
+    wxDbTree* tree = frame->GetCurrentTree();
+    ASSERT_TRUE(tree->RefreshStates(0));
+    for (int i = 0; i < 100 && stateOfPumpB() != "Warning"; ++i)
+    {
+        wxMilliSleep(20);
+        wxTheApp->Yield(true);
+    }
+    EXPECT_EQ(stateOfPumpB(), "Warning");
+}

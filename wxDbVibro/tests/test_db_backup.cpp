@@ -248,7 +248,8 @@ TEST_F(BackupRestore, ExportedDatabaseLoadsAsCopiesUnderNewNames)
         m_namesAsked.clear();
         ASSERT_TRUE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {copy})))
             << copy << ": " << (log.Errors().empty() ? "" : log.Errors()[0]);
-        EXPECT_EQ(m_namesAsked, std::vector<wxString>{m_database}) << "the dump's name is proposed";
+        // The dump is of the open database: the prompt proposes a free name, not one it would refuse.
+        EXPECT_EQ(m_namesAsked, std::vector<wxString>{m_database + "_1"}) << "a free name is proposed";
         EXPECT_EQ(m_informed, std::vector<wxString>{"DataBase \"" + copy +
                                                     "\" was successfully created from\n" + dump.string()});
         EXPECT_EQ(CountRows(db, copy), source) << copy;
@@ -284,8 +285,13 @@ TEST_F(BackupRestore, CurrentDatabaseNameIsRefusedAndAskedAgain)
     const fs::path dump = s_folder / "named.sql";
     std::ofstream(dump) << "USE `" << m_database << "`;\n";
     LogCapture log;
+    // A name that is taken is not proposed either.
+    const wxString taken = m_database + "_1";
+    ASSERT_TRUE(m_admin->GetDb()->ExecSql("CREATE DATABASE `" + taken + "`"));
     EXPECT_FALSE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {m_database.Upper()})));
-    EXPECT_EQ(m_namesAsked.size(), 2u);
+    EXPECT_TRUE(m_admin->GetDb()->ExecSql("DROP DATABASE `" + taken + "`"));
+    ASSERT_EQ(m_namesAsked.size(), 2u);
+    EXPECT_EQ(m_namesAsked[0], m_database + "_2");
     EXPECT_TRUE(log.HasErrorContaining("DataBase name \"" + m_database.Upper() + "\"\nis invalid!"));
 }
 

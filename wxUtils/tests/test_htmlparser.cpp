@@ -165,6 +165,18 @@ TEST(HTMLMaps, MissingValuesAnswerWithTheirName)
     EXPECT_EQ(maps.GetRowCount("nogroup"), 0);
 }
 
+TEST(HTMLMaps, SetValuesReplacesSameNamedValuesOnly)
+{
+    wxHTMLMaps maps = MakeMaps({{"A", "1"}, {"B", "2"}});
+    maps.SetValues({{"B", "two"}, {"C", "3"}});
+    EXPECT_EQ(maps.GetValue("A"), "1");
+    EXPECT_EQ(maps.GetValue("B"), "two");
+    EXPECT_EQ(maps.GetValue("C"), "3");
+    // Groups are no plain values: a pair of a group's name leaves the group's rows.
+    maps.SetValues({{"g", "x"}});
+    EXPECT_EQ(maps.GetRowCount("g"), 3);
+}
+
 TEST(HTMLParser, CopiesTextByteForByte)
 {
     RunCases({

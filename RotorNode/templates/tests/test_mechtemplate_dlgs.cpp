@@ -392,10 +392,8 @@ TEST_F(TemplateDialogsTest, HelpRequestsReachTheWindowAboveWithTheirTopics)
     {
         wxMechTemplatesDlg list(frame, table.get());
         wxMechTemplateDlg editor(&list, table.get());
-        wxHelpEvent fromList(wxEVT_HELP, list.GetId());
-        list.GetEventHandler()->ProcessEvent(fromList);
-        wxHelpEvent fromEditor(wxEVT_HELP, editor.GetId());
-        editor.GetEventHandler()->ProcessEvent(fromEditor);
+        PressHelpKey(list);
+        PressHelpKey(editor);
     }
     frame->Destroy();
     EXPECT_EQ(topics, (std::vector<long>{kTemplatesHelpTopic, kTemplateHelpTopic}));
