@@ -338,7 +338,7 @@ TEST_F(SchemeTest, ExtremeStoredPlacesAreTakenWithinTheSchemesBounds)
         "WHERE ID = 11");
     Sql("UPDATE treetable SET PosX = -2147483648, PosY = 2147483647, PtrX = 2147483647, PtrY = -2147483648 "
         "WHERE ID = 12");
-    wxPictWindow* view = OpenFrame(frameConnection.get());
+    wxPictWindow* view = OpenScheme();
     ASSERT_NE(view, nullptr);
     Select("Plant");
     ASSERT_EQ(view->GetLabelCount(), 3);

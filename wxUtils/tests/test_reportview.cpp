@@ -178,7 +178,7 @@ TEST_F(ReportViewTest, TheWordProcessorGetsTheReportConvertedAnewOverAnOlderExpo
     wxSetEnv("PATH", path);
     ASSERT_TRUE(frame->GetReportWindow()->HasOffice());
     frame->GetReportWindow()->ExportToWriter();
-    EXPECT_TRUE(catcher.messages.empty());
+    EXPECT_TRUE(catcher.Messages().empty());
     wxString converted;
     wxFFile(folder + "/route 7.odt").ReadAll(&converted);
     EXPECT_EQ(converted, "<html><body>Route 7, today's values</body></html>");
