@@ -2,6 +2,7 @@
 
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/ui/wxdbvector.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -30,6 +31,8 @@ double SamplingRate(const sCompBlock& block)
 {
     if (block.kind != 'S')
         return block.DX > 0 ? 1 / block.DX : 0;
+    if (block.Len <= 0)
+        return 0;
     double samples = 1;
     while (samples < block.Len)
         samples *= 2;
@@ -41,7 +44,10 @@ wxVectorOptionDlg::wxVectorOptionDlg(wxWindow* parent, wxVectorData* vector, wxD
     : wxDialog(parent, wxID_ANY, _("Vector data properties")), m_vector(vector), m_archive(archive)
 {
     const sCompBlock& block = vector->GetBlock();
-    const bool inDatabase = dynamic_cast<wxDbVectorData*>(vector) != nullptr;
+    const auto* record = dynamic_cast<const wxDbVectorData*>(vector);
+    const bool inDatabase = record != nullptr;
+    if (!m_archive && record)
+        m_archive = record->GetArchiveRow();
 
     auto* editable = new wxStaticBoxSizer(wxVERTICAL, this, _("Editable"));
     wxWindow* box = editable->GetStaticBox();
@@ -50,7 +56,8 @@ wxVectorOptionDlg::wxVectorOptionDlg(wxWindow* parent, wxVectorData* vector, wxD
     m_type = new wxChoice(box, ID_VECTOROPTION_TYPE);
     for (const wxString& type : {_("Unknown"), _("Base"), _("Slow"), _("Advanced")})
         m_type->Append(type);
-    m_type->SetSelection(archive && archive->Type < m_type->GetCount() ? static_cast<int>(archive->Type) : 0);
+    m_type->SetSelection(m_archive && m_archive->Type < m_type->GetCount() ? static_cast<int>(m_archive->Type)
+                                                                           : 0);
     m_speed = new wxTextCtrl(box, ID_VECTOROPTION_SPEED, wxString::Format("%.4g", block.F0));
     m_description->Enable(inDatabase);
     m_type->Enable(inDatabase);
@@ -140,8 +147,7 @@ void wxVectorOptionDlg::OnAuto(wxCommandEvent&)
 void wxVectorOptionDlg::OnOK(wxCommandEvent&)
 {
     double speed = 0;
-    const wxString text = m_speed->GetValue();
-    if (!text.ToCDouble(&speed) && !text.ToDouble(&speed))
+    if (!TextToNumber(m_speed->GetValue(), speed))
     {
         wxLogError(_("Invalid value of the Rotation speed!"));
         m_speed->SetFocus();
