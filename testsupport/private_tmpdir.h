@@ -1,8 +1,8 @@
-// A temporary folder of the test's own, made the process's TMPDIR while it lives, so a test can see every
-// file the code under test leaves in the temporary folder. Removed with what is left in it.
+// A folder of the test's own (temp_folder.h) made the process's TMPDIR while it lives, so a test sees
+// every file the code under test leaves in the temporary folder; the previous TMPDIR comes back after it.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "testsupport/temp_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,18 +13,13 @@
 class PrivateTmpDir
 {
 public:
-    // The folder is made in base: the temporary folder of the moment unless given.
-    explicit PrivateTmpDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
+    PrivateTmpDir() : m_folder("kestron-tmp")
     {
         const char* previous = std::getenv("TMPDIR");
         m_hadPrevious = previous != nullptr;
         if (previous)
             m_previous = previous;
-        std::string folder = (base / "kestron-tmp.XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            ADD_FAILURE() << "cannot make a temporary folder";
-        m_path = folder;
-        setenv("TMPDIR", m_path.c_str(), 1);
+        setenv("TMPDIR", m_folder.Path().c_str(), 1);
     }
     ~PrivateTmpDir()
     {
@@ -32,19 +27,17 @@ public:
             setenv("TMPDIR", m_previous.c_str(), 1);
         else
             unsetenv("TMPDIR");
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
     }
     PrivateTmpDir(const PrivateTmpDir&) = delete;
     PrivateTmpDir& operator=(const PrivateTmpDir&) = delete;
 
-    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path Path() const { return m_folder.Path(); }
 
     // The names of the files in the folder that begin with prefix, sorted.
     std::vector<std::string> FilesStartingWith(const std::string& prefix) const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        for (const auto& entry : std::filesystem::directory_iterator(Path()))
         {
             const std::string name = entry.path().filename().string();
             if (name.compare(0, prefix.size(), prefix) == 0)
@@ -55,7 +48,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_path;
+    TempFolder m_folder;
     std::string m_previous;
     bool m_hadPrevious = false;
 };

@@ -8,13 +8,13 @@
 #include "testsupport/camera_loader.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
 #include "testsupport/private_tmpdir.h"
 #include "wxUtils/art/artprovider.h"
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 #include <cmath>
@@ -373,12 +373,8 @@ TEST_P(CameraPlugin, ThermalBitmapDrawsEachPixelInItsColour)
     EXPECT_EQ(camera->GetThermalBitmap(32000 / 8, 4, 0).GetSize(), wxSize(320, 240));
 }
 
-// Keeps what the file dialogs shown would have shown, and cancels them.
-class FileDialogCatcher : public wxModalDialogHook
+TEST_P(CameraPlugin, ChooseFilesOpensOnTheCamerasDriveInAnyCase)
 {
-public:
-    FileDialogCatcher() { Register(); }
-    ~FileDialogCatcher() override { Unregister(); }
     struct sShown
     {
         wxString message;
@@ -387,23 +383,13 @@ public:
         long style;
     };
     std::vector<sShown> shown;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* files = dynamic_cast<wxFileDialog*>(dialog);
-        if (!files)
-            return wxID_NONE;
-        shown.push_back(
-            {files->GetMessage(), files->GetDirectory(), files->GetWildcard(), files->GetWindowStyle()});
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
-
-TEST_P(CameraPlugin, ChooseFilesOpensOnTheCamerasDriveInAnyCase)
-{
-    FileDialogCatcher catcher;
+    ModalAnswers answers;
+    answers.Answer<wxFileDialog>(wxID_CANCEL,
+                                 [&shown](wxFileDialog& dialog)
+                                 {
+                                     shown.push_back({dialog.GetMessage(), dialog.GetDirectory(),
+                                                      dialog.GetWildcard(), dialog.GetWindowStyle()});
+                                 });
     FakeDiskRoot root;
     EXPECT_TRUE(camera->ChooseFiles(nullptr, "Thermal camera").empty());
     FakeDiskRoot::Disk disk;
@@ -411,18 +397,18 @@ TEST_P(CameraPlugin, ChooseFilesOpensOnTheCamerasDriveInAnyCase)
     disk.Model = GetParam().model;
     const std::string drive = root.AddDisk(disk);
     EXPECT_TRUE(camera->ChooseFiles(nullptr, "Thermal camera").empty());
-    ASSERT_EQ(catcher.shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 2u);
     // Without the drive the dialog still comes, on no folder of its own.
     const wxString folder = wxFileName::DirName(drive + "/" + GetParam().reportDir).GetPath();
-    EXPECT_NE(wxFileName::DirName(catcher.shown[0].directory).GetPath(), folder);
-    EXPECT_EQ(wxFileName::DirName(catcher.shown[1].directory).GetPath(), folder);
-    for (const auto& shown : catcher.shown)
+    EXPECT_NE(wxFileName::DirName(shown[0].directory).GetPath(), folder);
+    EXPECT_EQ(wxFileName::DirName(shown[1].directory).GetPath(), folder);
+    for (const sShown& dialog : shown)
     {
-        EXPECT_EQ(shown.message, "Thermal camera: Load IR files ...");
-        EXPECT_EQ(shown.wildcard,
+        EXPECT_EQ(dialog.message, "Thermal camera: Load IR files ...");
+        EXPECT_EQ(dialog.wildcard,
                   wxString(GetParam().fileMask) == "*.bmt" ? "*.[bB][mM][tT]" : "*.[jJ][pP][gG]");
-        EXPECT_TRUE(shown.style & wxFD_MULTIPLE);
-        EXPECT_TRUE(shown.style & wxFD_FILE_MUST_EXIST);
+        EXPECT_TRUE(dialog.style & wxFD_MULTIPLE);
+        EXPECT_TRUE(dialog.style & wxFD_FILE_MUST_EXIST);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "testsupport/memory_config.h"
 #include "testsupport/private_tmpdir.h"
 #include "testsupport/scoped_locale.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/art/artprovider.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,14 @@ protected:
     {
         wxInitAllImageHandlers();
         wxArtProvider::Push(new MyArtProvider);
+        // Made before any test's temporary folder: a folder outside the library's.
+        outside = std::make_unique<TempFolder>("kestron-outside");
     }
-    static void TearDownTestSuite() { wxArtProvider::Pop(); }
+    static void TearDownTestSuite()
+    {
+        outside.reset();
+        wxArtProvider::Pop();
+    }
 
     void TearDown() override { HXFILE_SetFileSDKVersion(nullptr); }
 
@@ -46,10 +53,13 @@ protected:
         return info;
     }
 
+    static std::unique_ptr<TempFolder> outside;
     PrivateTmpDir tmp;
     MemoryConfig config;
     LoadedCamera camera{KESTRON_PROGRAM_DIR, "devIR_hxfile"};
 };
+
+std::unique_ptr<TempFolder> HxCamera::outside;
 
 TEST_F(HxCamera, FileParametersInTheRecord)
 {
@@ -251,6 +261,8 @@ TEST_F(HxCamera, VisualPictureFromItsBufferOrTheFile)
         // The colour of the first pixel and the width of the picture shown.
         wxColour colour;
         int width;
+        const char* visWidth = "4";
+        const char* visHeight = "2";
     };
     const wxColour fileColour(200, 40, 10);
     const sCase cases[] = {
@@ -259,12 +271,17 @@ TEST_F(HxCamera, VisualPictureFromItsBufferOrTheFile)
         {"video type of RGB", "16", "RGB565", VideoPairs(235, 128, 128), fileColour, 16},
         {"RGB", "24", "RGB24", std::string(24, '\x30'), wxColour(48, 48, 48), 4},
         {"a size that does not match", "24", "RGB24", std::string(23, '\x30'), fileColour, 16},
+        {"a negative size that multiplies out", "24", "RGB24", std::string(24, '\x30'), fileColour, 16, "-4",
+         "-2"},
     };
     for (const sCase& c : cases)
     {
         HxCameraFile file;
         file.picture = PictureFile(16, 12, fileColour, wxBITMAP_TYPE_PNG);
-        file.texts = {{"VisWidth", "4"}, {"VisHeight", "2"}, {"VisBits", c.bits}, {"VisBufferType", c.type}};
+        file.texts = {{"VisWidth", c.visWidth},
+                      {"VisHeight", c.visHeight},
+                      {"VisBits", c.bits},
+                      {"VisBufferType", c.type}};
         file.visual = c.buffer;
         ASSERT_TRUE(Open(file)) << c.what;
         const wxImage picture = camera->GetVisualBitmap(100, 0).ConvertToImage();
@@ -303,11 +320,10 @@ TEST_F(HxCamera, VoiceNoteCarriedInTheFile)
 
 TEST_F(HxCamera, VoiceNoteNamedByTheFile)
 {
-    // The library keeps the folder of the first camera's time when the temporary folder changes.
-    const PrivateTmpDir outside(tmp.Path().parent_path());
-    std::ofstream(outside.Path() / "note.wav", std::ios::binary) << WaveFile(800);
+    const std::filesystem::path elsewhere = outside->Path();
+    std::ofstream(elsewhere / "note.wav", std::ios::binary) << WaveFile(800);
     std::ofstream(tmp.Path() / "kept.wav", std::ios::binary) << WaveFile(800);
-    const std::filesystem::path image = outside.Path() / "IMG_0001.JPG";
+    const std::filesystem::path image = elsewhere / "IMG_0001.JPG";
     struct sCase
     {
         const char* what;
@@ -317,9 +333,9 @@ TEST_F(HxCamera, VoiceNoteNamedByTheFile)
     const sCase cases[] = {
         {"a plain name beside the image", "note.wav", true},
         {"a path inside the library's folder", (tmp.Path() / "kept.wav").string(), true},
-        {"a path outside it", (outside.Path() / "note.wav").string(), false},
-        {"a path that climbs out of it",
-         (tmp.Path() / ".." / outside.Path().filename() / "note.wav").string(), false},
+        {"a path outside it", (elsewhere / "note.wav").string(), false},
+        {"a path that climbs out of it", (tmp.Path() / ".." / elsewhere.filename() / "note.wav").string(),
+         false},
         {"a plain name of no file, present all the same", "missing.wav", true},
     };
     for (const sCase& c : cases)
