@@ -1,0 +1,88 @@
+// InfraredSDK's reader on any bytes as a camera file, then the QTH camera on the same bytes as a stored
+// thermogram: the library answers every query within what the file holds, writes no device text past its
+// 256 bytes, and the camera's queries stay inside the image it could use.
+
+#include "devices/devIR_irsdk/deviceirdali.h"
+#include "platform/infraredsdk/infraredsdk.h"
+#include "testsupport/camera_queries.h"
+#include "testsupport/private_tmpdir.h"
+#include "wxUtils/art/artprovider.h"
+
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace
+{
+const PrivateTmpDir* g_tmp = nullptr;
+// What the library gave, so that every value is read.
+volatile double g_sink = 0;
+
+// Every query of the library on the file at path.
+void ReadWithTheLibrary(const std::string& path)
+{
+    std::int64_t time = 0;
+    std::int64_t second = 0;
+    const IFR_HANDLE handle = IFR_LoadFile(0, path.c_str(), 2, &time, &second);
+    if (handle == 0)
+        return;
+    if (IFR_Next(handle) == 0)
+    {
+        int width = 0;
+        int height = 0;
+        IFR_GetImageWidthHeight(handle, &width, &height);
+        // Exactly 256 bytes each, so that the sanitizer sees a text written past them.
+        std::string texts[4];
+        for (std::string& text : texts)
+            text.resize(256);
+        unsigned char flags = 0;
+        unsigned char spare = 0;
+        int range[2] = {};
+        IFR_GetDeviceDate(handle, texts[0].data(), texts[1].data(), texts[2].data(), texts[3].data(), &flags,
+                          &range[0], &range[1], &spare);
+        float minimum = 0;
+        float maximum = 0;
+        int at[4] = {};
+        IFR_GetRectMinMaxTemp(handle, 0, 0, width - 1, height - 1, &minimum, &at[0], &maximum, &at[2]);
+        IFR_GetRectMinMaxTemp(handle, width - 1, height - 1, 0, 0, &minimum, &at[0], &maximum, &at[2]);
+        float values[2] = {};
+        IFR_GetEmissDis(handle, &values[0], &values[1]);
+        IFR_GetAmbHum(handle, &values[0], &values[1]);
+        IFR_SetEmissDis(handle, 0.9f, 1);
+        IFR_SetAmbHum(handle, 21, 0.45f);
+        for (int row = -1; row <= height; ++row)
+            for (int column = -1; column <= width; ++column)
+                g_sink = g_sink + IFR_GetPointTemp(handle, column, row);
+    }
+    IFR_CloseFile(handle);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer wx;
+    wxInitAllImageHandlers();
+    // The program's palette strips, without a display: the toolkit's own provider needs one.
+    wxArtProvider::Push(new MyArtProvider(nullptr));
+    // The temporary copies go to a folder of the target's own.
+    static const PrivateTmpDir tmp;
+    g_tmp = &tmp;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 1 << 20)
+        return 0;
+    const std::string path = g_tmp->Path() / "input.jpg";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+    ReadWithTheLibrary(path);
+
+    wxDeviceIRDALI camera;
+    QueryStoredThermogram(camera, data, size);
+    return 0;
+}

@@ -1,0 +1,97 @@
+// ThermalImageApi's reader on any bytes as a ".bmt" file, then the TESTO camera on the same bytes as a
+// stored thermogram: the library answers every query within what the file holds, writes no text past the
+// buffer it is given, and the camera's queries stay inside the image it could use.
+
+#include "devices/devIR_thermapi/deviceirtesto.h"
+#include "platform/camera_file/camera_file_form.h"
+#include "platform/thermalimageapi/thermalimageapi.h"
+#include "testsupport/camera_queries.h"
+#include "testsupport/private_tmpdir.h"
+#include "wxUtils/art/artprovider.h"
+
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace
+{
+const PrivateTmpDir* g_tmp = nullptr;
+// What the library gave, so that every value is read.
+volatile double g_sink = 0;
+
+// Every query of the library on the file at path.
+void ReadWithTheLibrary(const std::string& path)
+{
+    int handle = -1;
+    if (testo_irimage_open(&handle, camera_file::WideFromUtf8(path).c_str()) != 0)
+        return;
+    int width = 0;
+    int height = 0;
+    testo_irimage_get_width(handle, &width);
+    testo_irimage_get_height(handle, &height);
+    // A buffer shorter than the plug-in's, so that the sanitizer sees a name written past the size given.
+    wchar_t text[16];
+    testo_irimage_get_devicename(handle, sizeof text, text);
+    float low = 0;
+    float high = 0;
+    testo_irimage_get_measurement_range(handle, &low, &high);
+    testo_irimage_get_lower_iso_temperature(handle, &low);
+    testo_irimage_get_upper_iso_temperature(handle, &high);
+    testo_irimage_get_min_scale(handle, &low);
+    testo_irimage_get_max_scale(handle, &high);
+    int applied = 0;
+    testo_irimage_iso_applied(handle, &applied);
+    unsigned serial = 0;
+    testo_irimage_get_serialnumber(handle, &serial);
+    int date[6] = {};
+    testo_irimage_get_datetime(handle, &date[0], &date[1], &date[2], &date[3], &date[4], &date[5]);
+    double value = 0;
+    testo_irimage_get_emissivity(handle, &value);
+    testo_irimage_get_reflected_temperature(handle, &value);
+    testo_irimage_get_humidity(handle, &value);
+    testo_irimage_set_humidity(handle, 45);
+    for (int row = -1; row <= height; ++row)
+    {
+        for (int column = -1; column <= width; ++column)
+        {
+            float temperature = 0;
+            testo_irimage_get_temperature(handle, column, row, &temperature);
+            g_sink = g_sink + temperature;
+        }
+    }
+    wchar_t picture[260];
+    if (testo_irimage_visual_image(handle, sizeof picture, picture) == 0)
+        std::remove(camera_file::Utf8FromWide(picture).c_str());
+    testo_irimage_close(handle);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer wx;
+    wxInitAllImageHandlers();
+    // The program's palette strips, without a display: the toolkit's own provider needs one.
+    wxArtProvider::Push(new MyArtProvider(nullptr));
+    // The temporary copies and the visual pictures go to a folder of the target's own.
+    static const PrivateTmpDir tmp;
+    g_tmp = &tmp;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 1 << 20)
+        return 0;
+    const std::string path = g_tmp->Path() / "input.bmt";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+    ReadWithTheLibrary(path);
+
+    wxDeviceIRTESTO camera;
+    QueryStoredThermogram(camera, data, size);
+    return 0;
+}
