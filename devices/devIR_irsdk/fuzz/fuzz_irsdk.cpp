@@ -54,6 +54,9 @@ void ReadWithTheLibrary(const std::string& path)
         IFR_GetAmbHum(handle, &values[0], &values[1]);
         IFR_SetEmissDis(handle, 0.9f, 1);
         IFR_SetAmbHum(handle, 21, 0.45f);
+        // Each pixel and the ring around them, when there are pixels: a file of no width may give any height.
+        if (width < 1 || height < 1)
+            width = height = 0;
         for (int row = -1; row <= height; ++row)
             for (int column = -1; column <= width; ++column)
                 g_sink = g_sink + IFR_GetPointTemp(handle, column, row);

@@ -55,6 +55,9 @@ void ReadWithTheLibrary(const std::string& path)
     testo_irimage_get_reflected_temperature(handle, &value);
     testo_irimage_get_humidity(handle, &value);
     testo_irimage_set_humidity(handle, 45);
+    // Each pixel and the ring around them, when there are pixels: a file of no width may give any height.
+    if (width < 1 || height < 1)
+        width = height = 0;
     for (int row = -1; row <= height; ++row)
     {
         for (int column = -1; column <= width; ++column)
