@@ -14,8 +14,11 @@ void IRPalettes::Load()
         if (!strip.IsOk())
             break;
         m_images[i] = strip.ConvertToImage();
-        if (m_images[i].IsOk())
-            ++m_count;
+        if (!m_images[i].IsOk())
+            continue;
+        ++m_count;
+        m_rows[i] = m_images[i].GetData();
+        m_widths[i] = m_images[i].GetWidth();
     }
 }
 
@@ -28,8 +31,8 @@ wxImage IRPalettes::Image(int index) const
 
 const unsigned char* IRPalettes::TopRow(int index, int& width) const
 {
-    if (index < 0 || index >= kSlots || !m_images[index].IsOk() || m_images[index].GetWidth() < 1)
+    if (index < 0 || index >= kSlots || m_widths[index] < 1)
         return nullptr;
-    width = m_images[index].GetWidth();
-    return m_images[index].GetData();
+    width = m_widths[index];
+    return m_rows[index];
 }

@@ -18,10 +18,13 @@ public:
     // A copy of palette index; an empty image for a slot never loaded or an index outside the table.
     wxImage Image(int index) const;
     // The red, green and blue bytes of palette index's top row and its width; null for a palette not
-    // loaded.
+    // loaded. Asked once per pixel of a thermal bitmap, so it answers from what Load kept.
     const unsigned char* TopRow(int index, int& width) const;
 
 private:
     std::array<wxImage, kSlots> m_images;
+    // Each loaded image's top row and width; a width of 0 for a slot without one.
+    std::array<const unsigned char*, kSlots> m_rows{};
+    std::array<int, kSlots> m_widths{};
     int m_count = 0;
 };
