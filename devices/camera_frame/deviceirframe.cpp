@@ -88,6 +88,14 @@ void wxDeviceIRFrame::SetDisplayDefaults(bool isothermUse, double isothermLow, d
     m_info.DY = 0;
 }
 
+void wxDeviceIRFrame::TakeCommentAndOffsets(const sIRInfo& info)
+{
+    if (!info.comment.empty())
+        m_info.comment = info.comment;
+    m_info.DX = info.DX;
+    m_info.DY = info.DY;
+}
+
 wxImage wxDeviceIRFrame::GetPaletteImage(int index, int)
 {
     return m_palettes.Image(index);

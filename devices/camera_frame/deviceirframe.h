@@ -78,6 +78,8 @@ protected:
     // palette 0 over paletteLow .. paletteHigh, DX and DY 0.
     void SetDisplayDefaults(bool isothermUse, double isothermLow, double isothermHigh, double paletteLow,
                             double paletteHigh);
+    // What every SetInfo takes as it is: a comment that is not empty, DX and DY.
+    void TakeCommentAndOffsets(const sIRInfo& info);
     // Minimum, maximum with the first positions in row order, and mean of the temperatures the function
     // gives each pixel of the image, widened from single precision and summed in double.
     template <class TemperatureOf>

@@ -191,10 +191,7 @@ void wxDeviceIRULIRHX::SetInfo(const sIRInfo& info)
         m_info.ambient = info.ambient;
         changed = true;
     }
-    if (!info.comment.empty())
-        m_info.comment = info.comment;
-    m_info.DX = info.DX;
-    m_info.DY = info.DY;
+    TakeCommentAndOffsets(info);
     if (changed)
         ScanStatistics([this](int column, int row) { return GetTemperature(column, row, 0); });
 }

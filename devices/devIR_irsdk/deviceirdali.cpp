@@ -149,10 +149,7 @@ void wxDeviceIRDALI::SetInfo(const sIRInfo& info)
         IFR_SetAmbHum(m_handle, static_cast<float>(info.ambient), static_cast<float>(info.humidity));
         changed = true;
     }
-    if (!info.comment.empty())
-        m_info.comment = info.comment;
-    m_info.DX = info.DX;
-    m_info.DY = info.DY;
+    TakeCommentAndOffsets(info);
     if (changed)
         ReadExtremes();
 }

@@ -149,10 +149,7 @@ void wxDeviceIRTESTO::SetInfo(const sIRInfo& info)
         testo_irimage_set_reflected_temperature(m_handle, info.ambient);
         changed = true;
     }
-    if (!info.comment.empty())
-        m_info.comment = info.comment;
-    m_info.DX = info.DX;
-    m_info.DY = info.DY;
+    TakeCommentAndOffsets(info);
     if (changed)
         ScanStatistics([this](int column, int row) { return LibraryTemperature(column, row); });
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,40 @@ struct Form
     }
 
     bool Has(const char* name) const { return entries.count(name) != 0; }
+};
+
+// The open images of a library by their slot numbers: an image takes the first free slot, and a closed one
+// leaves its slot free for the next.
+template <class T>
+class Slots
+{
+public:
+    // The slot number that item now holds.
+    std::size_t Put(std::unique_ptr<T> item)
+    {
+        std::size_t slot = 0;
+        while (slot < m_items.size() && m_items[slot])
+            ++slot;
+        if (slot == m_items.size())
+            m_items.emplace_back();
+        m_items[slot] = std::move(item);
+        return slot;
+    }
+    // The item in slot; null for a free slot or a number outside the table.
+    T* Find(long long slot) const
+    {
+        return slot >= 0 && static_cast<unsigned long long>(slot) < m_items.size() ? m_items[slot].get()
+                                                                                   : nullptr;
+    }
+    void Free(long long slot)
+    {
+        if (Find(slot))
+            m_items[slot].reset();
+    }
+    void Clear() { m_items.clear(); }
+
+private:
+    std::vector<std::unique_ptr<T>> m_items;
 };
 
 // Whether bytes end in the trailer of the family magic, with a block length that fits in front of it.

@@ -37,8 +37,8 @@ struct Library
     std::string folder;
     std::string version = kOwnVersion;
     unsigned extracted = 0;
-    // Handle n is images[n]; a closed handle leaves its slot empty.
-    std::vector<std::unique_ptr<Image>> images;
+    // Handle n is slot n.
+    camera_file::Slots<Image> images;
 };
 
 Library& TheLibrary()
@@ -50,9 +50,7 @@ Library& TheLibrary()
 Image* Find(int handle)
 {
     Library& library = TheLibrary();
-    if (handle < 0 || static_cast<size_t>(handle) >= library.images.size())
-        return nullptr;
-    return library.images[handle].get();
+    return library.images.Find(handle);
 }
 
 bool ReadImage(const char* path, camera_file::Form& form)
@@ -105,7 +103,7 @@ int HXFILE_InitSDK(const char* folder)
 int HXFILE_UninitSDK(void)
 {
     Library& library = TheLibrary();
-    library.images.clear();
+    library.images.Clear();
     library.initialised = false;
     return 1;
 }
@@ -118,23 +116,14 @@ int HXFILE_Open(const char* path, int)
         return -1;
     image->gray = image->form.Pixels<short>();
     ExtractVoice(*image);
-    for (size_t slot = 0; slot < library.images.size(); ++slot)
-    {
-        if (!library.images[slot])
-        {
-            library.images[slot] = std::move(image);
-            return static_cast<int>(slot);
-        }
-    }
-    library.images.push_back(std::move(image));
-    return static_cast<int>(library.images.size() - 1);
+    return static_cast<int>(library.images.Put(std::move(image)));
 }
 
 int HXFILE_Close(int handle)
 {
     if (!Find(handle))
         return 0;
-    TheLibrary().images[handle].reset();
+    TheLibrary().images.Free(handle);
     return 1;
 }
 

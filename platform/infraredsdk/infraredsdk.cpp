@@ -30,19 +30,16 @@ struct Image
     Parameters current;
 };
 
-// Handle n is images[n - 1]; a closed handle leaves its slot empty.
-std::vector<std::unique_ptr<Image>>& Images()
+// Handle n is slot n - 1, so that no image has the handle 0.
+camera_file::Slots<Image>& Images()
 {
-    static std::vector<std::unique_ptr<Image>> images;
+    static camera_file::Slots<Image> images;
     return images;
 }
 
 Image* Find(IFR_HANDLE handle)
 {
-    std::vector<std::unique_ptr<Image>>& images = Images();
-    if (handle < 1 || static_cast<size_t>(handle) > images.size())
-        return nullptr;
-    return images[handle - 1].get();
+    return Images().Find(static_cast<long long>(handle) - 1);
 }
 
 // An image whose pixels IFR_Next read.
@@ -102,14 +99,7 @@ IFR_HANDLE IFR_LoadFile(int, const char* path, int, int64_t* time, int64_t* seco
     image->parsed = camera_file::ParseForm(bytes, camera_file::kInfraredMagic, sizeof(float), image->form);
     if (image->parsed && time)
         image->form.Values("Time", time);
-    std::vector<std::unique_ptr<Image>>& images = Images();
-    size_t slot = 0;
-    while (slot < images.size() && images[slot])
-        ++slot;
-    if (slot == images.size())
-        images.emplace_back();
-    images[slot] = std::move(image);
-    return static_cast<IFR_HANDLE>(slot + 1);
+    return static_cast<IFR_HANDLE>(Images().Put(std::move(image)) + 1);
 }
 
 int IFR_Next(IFR_HANDLE handle)
@@ -131,7 +121,7 @@ int IFR_CloseFile(IFR_HANDLE handle)
 {
     if (!Find(handle))
         return 1;
-    Images()[handle - 1].reset();
+    Images().Free(static_cast<long long>(handle) - 1);
     return 0;
 }
 

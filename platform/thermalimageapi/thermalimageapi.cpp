@@ -28,10 +28,10 @@ struct Image
     double humidity = 50;
 };
 
-// Handle n is images[n]; a closed handle leaves its slot empty.
-std::vector<std::unique_ptr<Image>>& Images()
+// Handle n is slot n.
+camera_file::Slots<Image>& Images()
 {
-    static std::vector<std::unique_ptr<Image>> images;
+    static camera_file::Slots<Image> images;
     return images;
 }
 
@@ -39,10 +39,7 @@ unsigned long temperatureCalls = 0;
 
 Image* Find(int handle)
 {
-    std::vector<std::unique_ptr<Image>>& images = Images();
-    if (handle < 0 || static_cast<size_t>(handle) >= images.size())
-        return nullptr;
-    return images[handle].get();
+    return Images().Find(handle);
 }
 
 double Transmission(double humidity)
@@ -112,14 +109,7 @@ int testo_irimage_open(int* handle, const wchar_t* path)
     image->emissivity = image->fileEmissivity;
     image->reflected = image->fileReflected;
     image->humidity = image->fileHumidity;
-    std::vector<std::unique_ptr<Image>>& images = Images();
-    size_t slot = 0;
-    while (slot < images.size() && images[slot])
-        ++slot;
-    if (slot == images.size())
-        images.emplace_back();
-    images[slot] = std::move(image);
-    *handle = static_cast<int>(slot);
+    *handle = static_cast<int>(Images().Put(std::move(image)));
     return kOk;
 }
 
@@ -127,7 +117,7 @@ int testo_irimage_close(int handle)
 {
     if (!Find(handle))
         return kFailed;
-    Images()[handle].reset();
+    Images().Free(handle);
     return kOk;
 }
 

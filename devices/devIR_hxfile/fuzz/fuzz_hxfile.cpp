@@ -4,22 +4,15 @@
 
 #include "devices/devIR_hxfile/deviceirulirhx.h"
 #include "platform/hxfilesdk/hxfilesdk.h"
-#include "testsupport/camera_queries.h"
-#include "testsupport/private_tmpdir.h"
-#include "wxUtils/art/artprovider.h"
-
-#include <wx/image.h>
-#include <wx/init.h>
+#include "testsupport/camera_fuzz.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <memory>
+#include <filesystem>
 #include <string>
 
 namespace
 {
-const PrivateTmpDir* g_tmp = nullptr;
 // What the library's buffers held, so that every byte of them is read.
 volatile long g_sink = 0;
 
@@ -30,7 +23,7 @@ const char* const kParameters[] = {
     "VisBits",    "VisBufferType", "UserWave"};
 
 // Every entry of the library on the file at path.
-void ReadWithTheLibrary(const std::string& path)
+void ReadEntries(const std::string& path)
 {
     const int handle = HXFILE_Open(path.c_str(), 0);
     if (handle == -1)
@@ -61,31 +54,23 @@ void ReadWithTheLibrary(const std::string& path)
         g_sink = g_sink + visual[i];
     HXFILE_Close(handle);
 }
+
+// The entries with the library readied for the file's folder, as the camera readies it.
+void ReadWithTheLibrary(const std::string& path)
+{
+    HXFILE_InitSDK(std::filesystem::path(path).parent_path().c_str());
+    ReadEntries(path);
+    HXFILE_UninitSDK();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer wx;
-    wxInitAllImageHandlers();
-    // The program's palette strips, without a display: the toolkit's own provider needs one.
-    wxArtProvider::Push(new MyArtProvider(nullptr));
-    // The temporary copies and the extracted voice notes go to a folder of the target's own.
-    static const PrivateTmpDir tmp;
-    g_tmp = &tmp;
+    SetUpCameraFuzzing();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > 1 << 20)
-        return 0;
-    const std::string path = g_tmp->Path() / "input.jpg";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
-    HXFILE_InitSDK(g_tmp->Path().c_str());
-    ReadWithTheLibrary(path);
-    HXFILE_UninitSDK();
-
-    wxDeviceIRULIRHX camera;
-    QueryStoredThermogram(camera, data, size);
-    return 0;
+    return FuzzCameraFile<wxDeviceIRULIRHX>(data, size, "input.jpg", ReadWithTheLibrary);
 }

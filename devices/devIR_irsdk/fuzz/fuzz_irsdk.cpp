@@ -4,21 +4,14 @@
 
 #include "devices/devIR_irsdk/deviceirdali.h"
 #include "platform/infraredsdk/infraredsdk.h"
-#include "testsupport/camera_queries.h"
-#include "testsupport/private_tmpdir.h"
-#include "wxUtils/art/artprovider.h"
-
-#include <wx/image.h>
-#include <wx/init.h>
+#include "testsupport/camera_fuzz.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace
 {
-const PrivateTmpDir* g_tmp = nullptr;
 // What the library gave, so that every value is read.
 volatile double g_sink = 0;
 
@@ -67,25 +60,11 @@ void ReadWithTheLibrary(const std::string& path)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer wx;
-    wxInitAllImageHandlers();
-    // The program's palette strips, without a display: the toolkit's own provider needs one.
-    wxArtProvider::Push(new MyArtProvider(nullptr));
-    // The temporary copies go to a folder of the target's own.
-    static const PrivateTmpDir tmp;
-    g_tmp = &tmp;
+    SetUpCameraFuzzing();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > 1 << 20)
-        return 0;
-    const std::string path = g_tmp->Path() / "input.jpg";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
-    ReadWithTheLibrary(path);
-
-    wxDeviceIRDALI camera;
-    QueryStoredThermogram(camera, data, size);
-    return 0;
+    return FuzzCameraFile<wxDeviceIRDALI>(data, size, "input.jpg", ReadWithTheLibrary);
 }

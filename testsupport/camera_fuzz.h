@@ -1,20 +1,44 @@
-// What the machine node asks of a camera about a stored thermogram, for the fuzz targets of the camera
-// modules: the bytes opened as the viewer and the report open them, then every query they make, each pixel
-// and a ring of pixels outside the image included. Traps on what would lose or invent data: an open that
-// fails but leaves an image, a pixel outside the image with a temperature, stored bytes that do not come
-// back as they went in, a temporary copy left after Close.
+// The camera modules' fuzz targets: their set-up without a display, and the run of one input, first through
+// the stand-in camera library's own reader on a file of the bytes, then through the camera object as the
+// machine node opens a stored thermogram and asks what its viewer and report ask, each pixel and a ring of
+// pixels outside the image included. Traps on what would lose or invent data: an open that fails but leaves
+// an image, a pixel outside the image with a temperature, stored bytes that do not come back as they went
+// in, a temporary copy left after Close.
 #pragma once
 
 #include "devices/camera/deviceirbase.h"
+#include "testsupport/private_tmpdir.h"
+#include "wxUtils/art/artprovider.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
+
+// wxWidgets without a display, the program's palette strips, and a temporary folder of the target's own as
+// the process's TMPDIR for the temporary copies and whatever the library writes; the folder is returned.
+inline const PrivateTmpDir& SetUpCameraFuzzing()
+{
+    static wxInitializer wx;
+    static const PrivateTmpDir tmp;
+    static const bool once = []
+    {
+        wxInitAllImageHandlers();
+        // The toolkit's own art provider needs a display.
+        wxArtProvider::Push(new MyArtProvider(nullptr));
+        return true;
+    }();
+    (void)once;
+    return tmp;
+}
 
 inline void QueryStoredThermogram(wxDeviceIRBase& camera, const std::uint8_t* data, std::size_t size)
 {
@@ -81,4 +105,21 @@ inline void QueryStoredThermogram(wxDeviceIRBase& camera, const std::uint8_t* da
     if (camera.GetInfo(info) ||
         !wxFindFirstFile(wxFileName(wxFileName::GetTempDir(), "IR_temp*").GetFullPath()).empty())
         __builtin_trap();
+}
+
+// One input: the library's reader on the bytes as the file fileName, then a new Camera on the same bytes.
+template <class Camera>
+int FuzzCameraFile(const std::uint8_t* data, std::size_t size, const char* fileName,
+                   void (*readWithTheLibrary)(const std::string& path))
+{
+    // Larger inputs only slow the search down: a camera file's pixels are bounded by its bytes.
+    if (size > 1 << 20)
+        return 0;
+    const std::string path = SetUpCameraFuzzing().Path() / fileName;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    readWithTheLibrary(path);
+    Camera camera;
+    QueryStoredThermogram(camera, data, size);
+    return 0;
 }
