@@ -4,13 +4,10 @@
 // choice on the camera's drive and the options dialog.
 
 #include "platform/disks/fake_disk_root.h"
+#include "testsupport/camera_case.h"
 #include "testsupport/camera_files.h"
-#include "testsupport/camera_loader.h"
 #include "testsupport/dialogs.h"
-#include "testsupport/memory_config.h"
 #include "testsupport/modal_answers.h"
-#include "testsupport/private_tmpdir.h"
-#include "wxUtils/art/artprovider.h"
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
@@ -78,21 +75,16 @@ wxUint32 StripColour(const wxImage& strip, int x)
     return Packed(strip.GetRed(x, 0), strip.GetGreen(x, 0), strip.GetBlue(x, 0));
 }
 
-class CameraPlugin : public ::testing::TestWithParam<sFamily>
+class CameraPlugin : public CameraCase<::testing::TestWithParam<sFamily>>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        wxInitAllImageHandlers();
-        wxArtProvider::Push(new MyArtProvider);
-    }
-    static void TearDownTestSuite() { wxArtProvider::Pop(); }
+    CameraPlugin() : CameraCase(GetParam().base) {}
 
     // Opens the family's file of a 8 x 6 scene from 20 to 40 degrees from stored bytes.
     void OpenStored()
     {
         bytes = GetParam().file(8, 6, TemperatureRamp(8, 6, 20, 40));
-        ASSERT_TRUE(camera->OpenBuffer(bytes.data(), static_cast<int>(bytes.size())));
+        ASSERT_TRUE(OpenBytes(bytes));
     }
 
     std::vector<std::string> TemporaryCopies() const { return tmp.FilesStartingWith("IR_temp"); }
@@ -103,9 +95,6 @@ protected:
         camera->SetDisplaySettings(nullptr, &palette, nullptr);
     }
 
-    PrivateTmpDir tmp;
-    MemoryConfig config;
-    LoadedCamera camera{KESTRON_PROGRAM_DIR, GetParam().base};
     std::string bytes;
 };
 
@@ -187,15 +176,15 @@ TEST_P(CameraPlugin, ClosedCameraGivesEmptyAnswers)
 TEST_P(CameraPlugin, RejectedBytesLeaveNoTemporaryCopy)
 {
     const std::string damaged = "not a camera file at all";
-    EXPECT_FALSE(camera->OpenBuffer(damaged.data(), static_cast<int>(damaged.size())));
+    EXPECT_FALSE(OpenBytes(damaged));
     // A good file with its last byte lost, and one whose image is larger than any camera's.
     std::string cut = GetParam().file(8, 6, {});
     cut.pop_back();
-    EXPECT_FALSE(camera->OpenBuffer(cut.data(), static_cast<int>(cut.size())));
+    EXPECT_FALSE(OpenBytes(cut));
     const std::string wide = GetParam().file(8193, 1, TemperatureRamp(8193, 1, 20, 40));
-    EXPECT_FALSE(camera->OpenBuffer(wide.data(), static_cast<int>(wide.size())));
+    EXPECT_FALSE(OpenBytes(wide));
     const std::string empty = GetParam().file(0, 0, {});
-    EXPECT_FALSE(camera->OpenBuffer(empty.data(), static_cast<int>(empty.size())));
+    EXPECT_FALSE(OpenBytes(empty));
     EXPECT_TRUE(TemporaryCopies().empty());
     sIRInfo info;
     EXPECT_FALSE(camera->GetInfo(info));
@@ -218,7 +207,7 @@ TEST_P(CameraPlugin, StoredBytesComeBackAndTheirCopyGoesWithClose)
     EXPECT_EQ(small, std::string(size - 1, 'x'));
 
     // Opening again over the open image closes it first: its copy does not stay behind.
-    ASSERT_TRUE(camera->OpenBuffer(bytes.data(), static_cast<int>(bytes.size())));
+    ASSERT_TRUE(OpenBytes(bytes));
     EXPECT_EQ(TemporaryCopies().size(), 1u);
     camera->Close();
     EXPECT_TRUE(TemporaryCopies().empty());
@@ -248,7 +237,7 @@ TEST_P(CameraPlugin, OpenImageKnowsItsSizeAndStatistics)
     scene[13] = 55;
     scene[29] = 10;
     bytes = GetParam().file(8, 6, scene);
-    ASSERT_TRUE(camera->OpenBuffer(bytes.data(), static_cast<int>(bytes.size())));
+    ASSERT_TRUE(OpenBytes(bytes));
     sIRInfo info;
     ASSERT_TRUE(camera->GetInfo(info));
     EXPECT_EQ(info.width, 8);

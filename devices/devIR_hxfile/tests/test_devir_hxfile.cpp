@@ -4,13 +4,10 @@
 // voice note, the super-resolution image and the library's initialisation while cameras live.
 
 #include "platform/hxfilesdk/hxfilesdk.h"
+#include "testsupport/camera_case.h"
 #include "testsupport/camera_files.h"
-#include "testsupport/camera_loader.h"
-#include "testsupport/memory_config.h"
-#include "testsupport/private_tmpdir.h"
 #include "testsupport/scoped_locale.h"
 #include "testsupport/temp_folder.h"
-#include "wxUtils/art/artprovider.h"
 
 #include <gtest/gtest.h>
 
@@ -18,45 +15,30 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 
 namespace
 {
-class HxCamera : public ::testing::Test
+class HxCamera : public CameraCase<>
 {
 protected:
+    HxCamera() : CameraCase("devIR_hxfile") {}
+
     static void SetUpTestSuite()
     {
-        wxInitAllImageHandlers();
-        wxArtProvider::Push(new MyArtProvider);
+        CameraCase::SetUpTestSuite();
         // Made before any test's temporary folder: a folder outside the library's.
         outside = std::make_unique<TempFolder>("kestron-outside");
     }
     static void TearDownTestSuite()
     {
         outside.reset();
-        wxArtProvider::Pop();
+        CameraCase::TearDownTestSuite();
     }
 
     void TearDown() override { HXFILE_SetFileSDKVersion(nullptr); }
 
-    bool Open(const HxCameraFile& file) { return Open(*camera, file); }
-    static bool Open(wxDeviceIRBase& camera, const HxCameraFile& file)
-    {
-        const std::string bytes = file.Bytes();
-        return camera.OpenBuffer(bytes.data(), static_cast<int>(bytes.size()));
-    }
-
-    sIRInfo Info()
-    {
-        sIRInfo info;
-        EXPECT_TRUE(camera->GetInfo(info));
-        return info;
-    }
-
     static std::unique_ptr<TempFolder> outside;
-    PrivateTmpDir tmp;
-    MemoryConfig config;
-    LoadedCamera camera{KESTRON_PROGRAM_DIR, "devIR_hxfile"};
 };
 
 std::unique_ptr<TempFolder> HxCamera::outside;

@@ -3,11 +3,8 @@
 // new values, a mean that keeps its degrees on large hot images, the colours of a uniform image and the
 // visual picture of a stored thermogram.
 
+#include "testsupport/camera_case.h"
 #include "testsupport/camera_files.h"
-#include "testsupport/camera_loader.h"
-#include "testsupport/memory_config.h"
-#include "testsupport/private_tmpdir.h"
-#include "wxUtils/art/artprovider.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +12,10 @@
 
 namespace
 {
-class QthCamera : public ::testing::Test
+class QthCamera : public CameraCase<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        wxInitAllImageHandlers();
-        wxArtProvider::Push(new MyArtProvider);
-    }
-    static void TearDownTestSuite() { wxArtProvider::Pop(); }
-
-    bool Open(const QthCameraFile& file) { return Open(file.Bytes()); }
-    bool Open(const std::string& bytes)
-    {
-        return camera->OpenBuffer(bytes.data(), static_cast<int>(bytes.size()));
-    }
-
-    sIRInfo Info()
-    {
-        sIRInfo info;
-        EXPECT_TRUE(camera->GetInfo(info));
-        return info;
-    }
-
-    PrivateTmpDir tmp;
-    MemoryConfig config;
-    LoadedCamera camera{KESTRON_PROGRAM_DIR, "devIR_irsdk"};
+    QthCamera() : CameraCase("devIR_irsdk") {}
 };
 
 TEST_F(QthCamera, FileParametersInTheRecord)
@@ -143,8 +118,8 @@ TEST_F(QthCamera, DamagedFilesCannotBeOpened)
     std::memcpy(&length, damaged.data() + damaged.size() - 8, 4);
     --length;
     std::memcpy(damaged.data() + damaged.size() - 8, &length, 4);
-    EXPECT_FALSE(Open(damaged));
-    EXPECT_FALSE(Open(good.substr(0, good.size() - 1)));
+    EXPECT_FALSE(OpenBytes(damaged));
+    EXPECT_FALSE(OpenBytes(good.substr(0, good.size() - 1)));
     sIRInfo info;
     EXPECT_FALSE(camera->GetInfo(info));
     EXPECT_TRUE(tmp.FilesStartingWith("IR_temp").empty());

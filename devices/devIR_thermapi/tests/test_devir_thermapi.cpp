@@ -3,42 +3,17 @@
 // new values, the files it refuses and its visual picture.
 
 #include "platform/thermalimageapi/thermalimageapi.h"
+#include "testsupport/camera_case.h"
 #include "testsupport/camera_files.h"
-#include "testsupport/camera_loader.h"
-#include "testsupport/memory_config.h"
-#include "testsupport/private_tmpdir.h"
-#include "wxUtils/art/artprovider.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class TestoCamera : public ::testing::Test
+class TestoCamera : public CameraCase<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        wxInitAllImageHandlers();
-        wxArtProvider::Push(new MyArtProvider);
-    }
-    static void TearDownTestSuite() { wxArtProvider::Pop(); }
-
-    bool Open(const BmtCameraFile& file)
-    {
-        const std::string bytes = file.Bytes();
-        return camera->OpenBuffer(bytes.data(), static_cast<int>(bytes.size()));
-    }
-
-    sIRInfo Info()
-    {
-        sIRInfo info;
-        EXPECT_TRUE(camera->GetInfo(info));
-        return info;
-    }
-
-    PrivateTmpDir tmp;
-    MemoryConfig config;
-    LoadedCamera camera{KESTRON_PROGRAM_DIR, "devIR_thermapi"};
+    TestoCamera() : CameraCase("devIR_thermapi") {}
 };
 
 TEST_F(TestoCamera, FileParametersInTheRecord)
