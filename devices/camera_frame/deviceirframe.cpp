@@ -88,6 +88,24 @@ void wxDeviceIRFrame::SetDisplayDefaults(bool isothermUse, double isothermLow, d
     m_info.DY = 0;
 }
 
+bool wxDeviceIRFrame::TakeEmissivityAndDistance(const sIRInfo& info)
+{
+    if (info.emissivity == m_info.emissivity && info.distance == m_info.distance)
+        return false;
+    m_info.emissivity = info.emissivity;
+    m_info.distance = info.distance;
+    return true;
+}
+
+bool wxDeviceIRFrame::TakeHumidityAndAmbient(const sIRInfo& info)
+{
+    if (info.humidity == m_info.humidity && info.ambient == m_info.ambient)
+        return false;
+    m_info.humidity = info.humidity;
+    m_info.ambient = info.ambient;
+    return true;
+}
+
 void wxDeviceIRFrame::TakeCommentAndOffsets(const sIRInfo& info)
 {
     if (!info.comment.empty())

@@ -78,6 +78,10 @@ protected:
     // palette 0 over paletteLow .. paletteHigh, DX and DY 0.
     void SetDisplayDefaults(bool isothermUse, double isothermLow, double isothermHigh, double paletteLow,
                             double paletteHigh);
+    // SetInfo's pairs of values that move the temperatures, each taken when either of it differs from the
+    // image's; whether it was taken.
+    bool TakeEmissivityAndDistance(const sIRInfo& info);
+    bool TakeHumidityAndAmbient(const sIRInfo& info);
     // What every SetInfo takes as it is: a comment that is not empty, DX and DY.
     void TakeCommentAndOffsets(const sIRInfo& info);
     // Minimum, maximum with the first positions in row order, and mean of the temperatures the function

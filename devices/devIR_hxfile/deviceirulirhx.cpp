@@ -178,19 +178,9 @@ void wxDeviceIRULIRHX::SetInfo(const sIRInfo& info)
 {
     if (!IsImageOpen())
         return;
-    bool changed = false;
-    if (info.emissivity != m_info.emissivity || info.distance != m_info.distance)
-    {
-        m_info.emissivity = info.emissivity;
-        m_info.distance = info.distance;
-        changed = true;
-    }
-    if (info.humidity != m_info.humidity || info.ambient != m_info.ambient)
-    {
-        m_info.humidity = info.humidity;
-        m_info.ambient = info.ambient;
-        changed = true;
-    }
+    // The library is given no values: every conversion passes the object's own.
+    const bool moved = TakeEmissivityAndDistance(info);
+    const bool changed = TakeHumidityAndAmbient(info) || moved;
     TakeCommentAndOffsets(info);
     if (changed)
         ScanStatistics([this](int column, int row) { return GetTemperature(column, row, 0); });

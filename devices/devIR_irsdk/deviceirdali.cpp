@@ -135,17 +135,13 @@ void wxDeviceIRDALI::SetInfo(const sIRInfo& info)
     if (!IsImageOpen())
         return;
     bool changed = false;
-    if (info.emissivity != m_info.emissivity || info.distance != m_info.distance)
+    if (TakeEmissivityAndDistance(info))
     {
-        m_info.emissivity = info.emissivity;
-        m_info.distance = info.distance;
         IFR_SetEmissDis(m_handle, static_cast<float>(info.emissivity), static_cast<float>(info.distance));
         changed = true;
     }
-    if (info.humidity != m_info.humidity || info.ambient != m_info.ambient)
+    if (TakeHumidityAndAmbient(info))
     {
-        m_info.humidity = info.humidity;
-        m_info.ambient = info.ambient;
         IFR_SetAmbHum(m_handle, static_cast<float>(info.ambient), static_cast<float>(info.humidity));
         changed = true;
     }
