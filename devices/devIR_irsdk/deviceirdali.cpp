@@ -1,5 +1,6 @@
 #include "devices/devIR_irsdk/deviceirdali.h"
 
+#include "devices/camera_frame/shot_date.h"
 #include <wx/log.h>
 
 #include <cstring>
@@ -65,7 +66,7 @@ bool wxDeviceIRDALI::OpenImage(const wxString& path)
             sum += GetTemperature(column, row, 0);
     }
     m_info.mean = sum / (static_cast<double>(m_info.width) * m_info.height);
-    m_info.date = time == -1 ? wxDateTime() : wxDateTime(static_cast<wxLongLong>(time) * 1000);
+    m_info.date = ShotDate(time);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "devices/devIR_thermapi/deviceirtesto.h"
 
+#include "devices/camera_frame/shot_date.h"
 #include "platform/thermalimageapi/thermalimageapi.h"
 
 #include <wx/filefn.h>
@@ -76,12 +77,9 @@ bool wxDeviceIRTESTO::OpenImage(const wxString& path)
     m_info.humidity = humidity / 100;
 
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    m_info.date = wxDateTime();
-    if (testo_irimage_get_datetime(m_handle, &year, &month, &day, &hour, &minute, &second) == 0 &&
-        month >= 1 && month <= 12 && day >= 1 &&
-        day <= wxDateTime::GetNumberOfDays(wxDateTime::Month(month - 1), year) && hour >= 0 && hour < 24 &&
-        minute >= 0 && minute < 60 && second >= 0 && second < 62)
-        m_info.date.Set(day, wxDateTime::Month(month - 1), year, hour, minute, second, 0);
+    m_info.date = testo_irimage_get_datetime(m_handle, &year, &month, &day, &hour, &minute, &second) == 0
+                      ? ShotDate(year, month, day, hour, minute, second)
+                      : wxDateTime();
     return true;
 }
 

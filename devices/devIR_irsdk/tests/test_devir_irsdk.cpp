@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -41,9 +43,18 @@ TEST_F(QthCamera, FileParametersInTheRecord)
     timeless.time.reset();
     ASSERT_TRUE(Open(timeless));
     EXPECT_FALSE(Info().date.IsValid());
-    timeless.time = -1;
+    // -1 is the library's "none"; times past the year 9999 or before the year 1 are no date either.
+    for (std::int64_t time :
+         {std::int64_t{-1}, std::int64_t{253402300800}, std::int64_t{-62135596801},
+          std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+    {
+        timeless.time = time;
+        ASSERT_TRUE(Open(timeless)) << time;
+        EXPECT_FALSE(Info().date.IsValid()) << time;
+    }
+    timeless.time = 253402300799;
     ASSERT_TRUE(Open(timeless));
-    EXPECT_FALSE(Info().date.IsValid());
+    EXPECT_EQ(Info().date.Format("%Y-%m-%d %H:%M:%S", wxDateTime::UTC), "9999-12-31 23:59:59");
 }
 
 TEST_F(QthCamera, DeviceTextsReadToTheirBufferEnd)

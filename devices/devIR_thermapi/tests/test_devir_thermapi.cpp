@@ -1,12 +1,16 @@
 // The TESTO camera as the machine node loads it, over the stand-in ThermalImageApi: what it reads of a
 // ".bmt", the file's isotherm and colour scale, the library's parameters changed for one temperature and by
-// new values, the files it refuses and its visual picture.
+// new values, the dates a file may give that are none, the files it refuses and its visual picture.
 
 #include "platform/thermalimageapi/thermalimageapi.h"
 #include "testsupport/camera_case.h"
 #include "testsupport/camera_files.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace
 {
@@ -36,6 +40,37 @@ TEST_F(TestoCamera, FileParametersInTheRecord)
     EXPECT_NEAR(info.minimum, 20, 1e-3);
     EXPECT_NEAR(info.maximum, 40, 1e-3);
     EXPECT_NEAR(info.mean, 30, 1e-3);
+}
+
+TEST_F(TestoCamera, DateFieldsOfNoDateGiveNone)
+{
+    struct sCase
+    {
+        const char* what;
+        std::int32_t fields[6];
+    };
+    const sCase cases[] = {
+        {"a year before the calendar's", {-5000, 5, 14, 10, 21, 5}},
+        {"year 0", {0, 5, 14, 10, 21, 5}},
+        {"a five-digit year", {10000, 5, 14, 10, 21, 5}},
+        {"month 13", {2024, 13, 14, 10, 21, 5}},
+        {"February 30", {2024, 2, 30, 10, 21, 5}},
+        {"hour 24", {2024, 5, 14, 24, 21, 5}},
+        {"a negative minute", {2024, 5, 14, 10, -1, 5}},
+        {"second 62", {2024, 5, 14, 10, 21, 62}},
+    };
+    for (const sCase& c : cases)
+    {
+        BmtCameraFile file;
+        std::copy(std::begin(c.fields), std::end(c.fields), file.dateTime);
+        ASSERT_TRUE(Open(file)) << c.what;
+        EXPECT_FALSE(Info().date.IsValid()) << c.what;
+    }
+    BmtCameraFile leap;
+    const std::int32_t lastOfLeapYear[6] = {2024, 2, 29, 23, 59, 59};
+    std::copy(std::begin(lastOfLeapYear), std::end(lastOfLeapYear), leap.dateTime);
+    ASSERT_TRUE(Open(leap));
+    EXPECT_EQ(Info().date.FormatISOCombined(' '), "2024-02-29 23:59:59");
 }
 
 TEST_F(TestoCamera, IsothermAndScaleOfTheFile)
