@@ -10,6 +10,7 @@
 #include "testsupport/private_tmpdir.h"
 #include "wxUtils/art/artprovider.h"
 
+#include <wx/debug.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -18,19 +19,32 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
-// wxWidgets without a display, the program's palette strips, and a temporary folder of the target's own as
-// the process's TMPDIR for the temporary copies and whatever the library writes; the folder is returned.
+// A failed wxWidgets assertion would show the user a dialog: the input that reached it is a finding.
+inline void TrapOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg)
+{
+    std::fprintf(stderr, "wxWidgets assertion in %s (%s:%d): %s %s\n",
+                 static_cast<const char*>(func.utf8_str()), static_cast<const char*>(file.utf8_str()), line,
+                 static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
+    __builtin_trap();
+}
+
+// wxWidgets without a display, its assertions trapped, the program's palette strips, and a temporary folder
+// of the target's own as the process's TMPDIR for the temporary copies and whatever the library writes; the
+// folder is returned.
 inline const PrivateTmpDir& SetUpCameraFuzzing()
 {
     static wxInitializer wx;
     static const PrivateTmpDir tmp;
     static const bool once = []
     {
+        wxSetAssertHandler(TrapOnAssert);
         wxInitAllImageHandlers();
         // The toolkit's own art provider needs a display.
         wxArtProvider::Push(new MyArtProvider(nullptr));
@@ -40,6 +54,7 @@ inline const PrivateTmpDir& SetUpCameraFuzzing()
     return tmp;
 }
 
+// The bytes opened as a stored thermogram and every query of the viewer and the report.
 inline void QueryStoredThermogram(wxDeviceIRBase& camera, const std::uint8_t* data, std::size_t size)
 {
     sIRInfo info;

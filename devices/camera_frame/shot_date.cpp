@@ -16,7 +16,8 @@ wxDateTime ShotDate(int year, int month, int day, int hour, int minute, int seco
         minute < 0 || minute > 59 || second < 0 || second > 61)
         return wxDateTime();
     return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Month(month - 1), year,
-                      static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
+                      static_cast<wxDateTime::wxDateTime_t>(hour),
+                      static_cast<wxDateTime::wxDateTime_t>(minute),
                       static_cast<wxDateTime::wxDateTime_t>(second));
 }
 
