@@ -33,6 +33,29 @@ bool IsBelow(const fs::path& path, const fs::path& base, bool strictly)
 }
 } // namespace
 
+wxString FolderOnDrive(const wxString& drivePath, const wxString& setting)
+{
+    if (!IsConfinedSetting(setting))
+    {
+        wxLogError("The folder \"%s\" does not lie on the instrument's disk", setting);
+        return wxString();
+    }
+    const wxString folder = drivePath + setting;
+    std::error_code error;
+    const fs::path drive = fs::canonical(fs::path(drivePath.utf8_string()), error);
+    if (error)
+        return wxString();
+    const fs::path resolved = fs::canonical(fs::path(folder.utf8_string()), error);
+    if (error || !fs::is_directory(resolved, error))
+        return wxString();
+    if (!IsBelow(resolved, drive, false))
+    {
+        wxLogError("The folder %s leads off the instrument's disk", folder);
+        return wxString();
+    }
+    return folder;
+}
+
 bool RemoveInsideFolder(const wxString& drivePath, const wxString& folder, const wxString& target)
 {
     std::error_code error;
