@@ -73,7 +73,8 @@ wxDateTime ReportTime(const std::uint8_t* field)
     if (day > wxDateTime::GetNumberOfDays(calendarMonth, year))
         return wxDateTime();
     return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), calendarMonth, year,
-                      static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute));
+                      static_cast<wxDateTime::wxDateTime_t>(hour),
+                      static_cast<wxDateTime::wxDateTime_t>(minute));
 }
 
 char Code(std::uint8_t code, char one, char two, char other)

@@ -6,8 +6,8 @@
 
 #include <wx/config.h>
 #include <wx/filedlg.h>
-#include <wx/log.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include <filesystem>
 #include <system_error>

@@ -72,7 +72,7 @@ std::string BalancingBody(const BalancingJob& job)
     const int p = job.planes;
     const int r = job.points;
     const int counts[26] = {p, p, r, r, p, p, p * r, p * r, 4 * p * r, 2 * r, p, p, r,
-                            r, p, p, r, r, p, p, r, r, p, p, r, r};
+                            r, p, p, r, r, p, p,     r,     r,         p,     p, r, r};
     for (int array = 1; array <= 26; ++array)
     {
         for (int index = 0; index < counts[array - 1]; ++index)

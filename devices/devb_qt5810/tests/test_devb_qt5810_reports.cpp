@@ -312,10 +312,10 @@ TEST_F(ReportsOnDisk, OffrouteKinds)
         // N = 1024: 401 lines stored, the last one dropped.
         {"e_spectrum", file(4, 1, 1024), FloatBytes({lines.begin(), lines.begin() + 401}), 400, 0, 1, 399},
         // N = 1000 on two channels: 391 lines each, 2 x 390 kept, and the count of 781 ends in a 0.
-        {"f_envelope_spectrum", file(6, 3, 1000), FloatBytes({lines.begin(), lines.begin() + 782}), 781, 0,
-         1, 0},
-        {"g_peak_phase", file(7, 3, 0), FloatBytes({1.0f, 2.0f, 0.5f, -0.5f}) + Int32Bytes(1480), 5, 1.0,
-         2.0, 1480},
+        {"f_envelope_spectrum", file(6, 3, 1000), FloatBytes({lines.begin(), lines.begin() + 782}), 781, 0, 1,
+         0},
+        {"g_peak_phase", file(7, 3, 0), FloatBytes({1.0f, 2.0f, 0.5f, -0.5f}) + Int32Bytes(1480), 5, 1.0, 2.0,
+         1480},
     };
     cases[4].file.window = 1;
     cases[5].file.window = 2;
@@ -557,6 +557,22 @@ TEST_F(ReportsOnDisk, TheReaderGivesTheDiskBackWhenItGoes)
     EXPECT_EQ(root.UdisksLog(), "");
     offroute.reader.reset();
     EXPECT_NE(root.UdisksLog().find("power-off"), std::string::npos) << root.UdisksLog();
+}
+
+TEST_F(ReportsOnDisk, TheDemoPlantsReportsEachForItsReader)
+{
+    ASSERT_TRUE(balancing) << balancing.loader->GetError();
+    ASSERT_TRUE(offroute) << offroute.loader->GetError();
+    for (const auto& entry : fs::directory_iterator(fs::path(KESTRON_SOURCE_DIR) / "db/demo-reports"))
+        fs::copy_file(entry.path(), reports / entry.path().filename());
+    ASSERT_TRUE(balancing->Load(nullptr));
+    ASSERT_TRUE(offroute->Load(nullptr));
+    EXPECT_EQ(balancing->GetCount(), 1);
+    ASSERT_EQ(offroute->GetCount(), 3);
+    sOffrouteData waveform;
+    ASSERT_TRUE(offroute->GetRecord(2, waveform));
+    EXPECT_EQ(waveform.kind, OFFROUTE_WAVEFORM);
+    EXPECT_EQ(waveform.GetValueCount(), 2048);
 }
 
 // Without the instrument's disk the readers take the files the user chooses, wherever they lie.
