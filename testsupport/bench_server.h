@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/odbc/connection.h"
+#include "testsupport/plant_rows.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,16 @@ inline bool BenchRun(wxDb& db, const wxString& sql, const wxDbParams& params = w
     if (db.ExecSql(sql, params) && db.CommitTrans())
         return true;
     std::fprintf(stderr, "%s\n", db.GetErrorText(wxDB_MAX_ERROR_HISTORY - 1).utf8_str().data());
+    return false;
+}
+
+// Writes a benchmark's plant rows; on failure the statement and the driver's error go to the standard
+// error stream.
+inline bool BenchStore(wxDb& db, PlantRows& rows)
+{
+    if (rows.Store(db))
+        return true;
+    std::fprintf(stderr, "%s\n", rows.Error().utf8_str().data());
     return false;
 }
 

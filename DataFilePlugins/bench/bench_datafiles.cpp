@@ -1,15 +1,16 @@
 // Reading .dsk sets: a 1 GiB binary set of 8 FLOAT channels and a 100 MB text set, each next to reading the
-// same bytes with plain fread / strtod, and a 10-term channel formula compiled and evaluated 10^7 times. The
-// sets are written into a temporary folder first and removed at the end; the ratios are printed after the
-// benchmarks.
+// same bytes with plain fread / strtod, a descriptor of 40,000 sections next to the same entries in one
+// section, and a 10-term channel formula compiled and evaluated 10^7 times. The sets are written into a
+// temporary folder first and removed at the end; the ratios are printed after the benchmarks.
 
 #include "DataFilePlugins/bin.h"
 #include "DataFilePlugins/datatypes.h"
+#include "DataFilePlugins/inifile.h"
 #include "DataFilePlugins/scaleex.h"
 #include "testsupport/bench_reference.h"
+#include "testsupport/temp_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/filename.h>
 #include <wx/init.h>
 
 #include <cstdio>
@@ -34,26 +35,16 @@ public:
         static Sets sets;
         return sets;
     }
-    ~Sets()
-    {
-        if (!m_folder.empty())
-            wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
-    }
-
     std::string binaryData, binaryDescriptor, textData, textDescriptor;
     long long textBytes = 0;
 
 private:
     Sets()
     {
-        char pattern[] = "/tmp/bench_datafilesXXXXXX";
-        if (!mkdtemp(pattern))
-            std::abort();
-        m_folder = pattern;
-        binaryData = m_folder + "/binary.bin";
-        binaryDescriptor = m_folder + "/binary.dsk";
-        textData = m_folder + "/text.dat";
-        textDescriptor = m_folder + "/text.dsk";
+        binaryData = m_folder.File("binary.bin");
+        binaryDescriptor = m_folder.File("binary.dsk");
+        textData = m_folder.File("text.dat");
+        textDescriptor = m_folder.File("text.dsk");
         std::string chans = "[Chans]\n";
         for (int c = 0; c < kChannels; ++c)
             chans += "Chan=" + std::to_string(c) + "\n";
@@ -92,7 +83,7 @@ private:
         std::fclose(file);
     }
 
-    std::string m_folder;
+    const TempFolder m_folder{"bench_datafiles"};
 };
 
 // Every record through the reader, every channel's value.
@@ -176,6 +167,41 @@ void BM_TextStrtod(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * sets.textBytes);
 }
 
+// 40,000 channel sections of three entries each, or the same entries under one section, and the lookups
+// the .dsk reader makes of every channel.
+std::string Descriptor(bool sections)
+{
+    std::string text = sections ? "" : "[All]\n";
+    for (int i = 0; i < 40000; ++i)
+    {
+        if (sections)
+            text += "[c" + std::to_string(i) + "]\n";
+        text += "Name=channel " + std::to_string(i) + "\nUnit=V\nFormat=FLOAT\n";
+    }
+    return text;
+}
+
+void ParseDescriptor(benchmark::State& state, bool sections)
+{
+    const std::string text = Descriptor(sections);
+    for (auto _ : state)
+    {
+        const auto ini = IniFile::Parse(text.data(), text.size(), true);
+        benchmark::DoNotOptimize(ini->GetString(sections ? "c39999" : "All", "Unit"));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(text.size()));
+}
+
+void BM_DescriptorSections(benchmark::State& state)
+{
+    ParseDescriptor(state, true);
+}
+
+void BM_DescriptorOneSection(benchmark::State& state)
+{
+    ParseDescriptor(state, false);
+}
+
 const char* const kFormula =
     "valm(@0) * 0.5 + valm(@1) - valc(@2) * 2 + valm(@3) / 4 + sin(valm(@4)) + "
     "valm(@5) * valm(@6) - fabs(valm(@7)) + (valm(@0) > 1 ? 3 : 4) + max(valm(@1), 2) + 10";
@@ -221,6 +247,8 @@ BENCHMARK(BM_BinaryReader)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BinaryFread)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TextReader)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TextStrtod)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DescriptorSections)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DescriptorOneSection)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FormulaCompile)->Iterations(10000000);
 BENCHMARK(BM_FormulaEvaluate)->Iterations(10000000);
 } // namespace
@@ -241,6 +269,8 @@ int main(int argc, char** argv)
     };
     ratio("BM_BinaryFread", "BM_BinaryReader", 1.5);
     ratio("BM_TextStrtod", "BM_TextReader", 2.0);
+    // Each section adds a header line and an index entry to its entries: linear, within 3x.
+    ratio("BM_DescriptorOneSection", "BM_DescriptorSections", 3.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -8,14 +8,12 @@
 #include "main/pictwindow.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
-#include "testsupport/log_capture.h"
-#include "testsupport/vibro_test_case.h"
+#include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
 #include "wxCurva/windows/curvaframe.h"
-#include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
-#include "wxUtils/program_folder.h"
 #include "wxUtils/settingsdlg.h"
 #include "wxUtils/settingsui.h"
 #include "wxUtils/treepath.h"
@@ -28,7 +26,6 @@
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/file.h>
-#include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
@@ -43,75 +40,28 @@
 
 namespace
 {
-const char* const appName = "KESTRON-Omnira-test";
-
-class MainFrameTest : public VibroTestCase
+class MainFrameTest : public MainWindowTestCase
 {
 protected:
-    MainFrameTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf"}) {}
+    MainFrameTest() : MainWindowTestCase({}) {}
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
         // Type 2 rows are the equipment trees; tree 3 is of another kind and gets no page.
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', 'The whole plant', 'treetable', 0, 2), (2, 'Favourites', 'Marked', 'treetable', 0, "
-            "2), "
-            "(3, 'Routes', '', 'treetable', 0, 1)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
-            "(2, 2, 1, 'Machine', 'A machine', 'fixturenodes', 'fixture_panel_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
-            "(10, 0, 1, 'Plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 0, 1), "
-            "(12, 10, 2, 'Pump B', 'Second pump', 0, 1), (20, 0, 1, 'Marked', '', 0, 2), "
-            "(21, 20, 2, 'Fan', 'Cooling fan', 0, 2)");
-        OpenFrameConnection();
-        InstallConfig();
-    }
-
-    void TearDown() override
-    {
-        CloseFrame();
-        delete wxConfigBase::Set(nullptr); // Set hands back the old one
-        // Closing a connection closes every connection of the process: the tables are emptied first.
-        VibroTestCase::TearDown();
-        frameConnection.reset();
-    }
-
-    void OpenFrameConnection()
-    {
-        const TestDatabase& t = GetTestDatabase();
-        frameConnection = std::make_unique<wxDbVibro>(
-            wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
-        ASSERT_NE(frameConnection->GetDb(), nullptr);
-    }
-
-    // The database-backed configuration, read anew from the tables as a start of the program does.
-    void InstallConfig()
-    {
-        delete wxConfigBase::Set(new wxDbConfig(*frameConnection, appName)); // Set hands back the old one
-    }
-
-    wxDbConfigFrame* OpenFrame()
-    {
-        frame = new wxDbConfigFrame("Main window", frameConnection.get());
-        if (!frame->IsBuilt())
-            return nullptr;
-        frame->Show();
-        wxTheApp->ProcessIdle();
-        return frame;
-    }
-
-    void CloseFrame()
-    {
-        if (frame)
-            frame->Close();
-        frame = nullptr;
-        // The closed window goes at the next idle time.
-        wxTheApp->ProcessIdle();
+        plant.Tree(1, "Plant").Long("The whole plant");
+        plant.Tree(2, "Favourites").Long("Marked");
+        plant.Tree(3, "Routes").Set("Type", 1);
+        plant.NodeType(1, 0, "Plant", "container", "fixture_node").Long("A plant");
+        plant.NodeType(2, 1, "Machine", "fixturenodes", "fixture_panel_node").Long("A machine");
+        plant.Node(10, 0, 1, "Plant").Long("The plant");
+        plant.Node(11, 10, 2, "Pump A").Long("First pump");
+        plant.Node(12, 10, 2, "Pump B").Long("Second pump");
+        plant.Node(20, 0, 1, "Marked", 2);
+        plant.Node(21, 20, 2, "Fan", 2).Long("Cooling fan");
+        StorePlant();
     }
 
     static wxString SelectedPath(wxDbConfigFrame& f)
@@ -129,10 +79,6 @@ protected:
         ASSERT_TRUE(item.IsOk()) << path;
         tree->SelectItem(item);
     }
-
-    std::unique_ptr<wxDbVibro> frameConnection;
-    wxDbConfigFrame* frame = nullptr;
-    LogCapture log;
 };
 
 TEST_F(MainFrameTest, ShowsOnePagePerEquipmentTreeAndTheSelectedNodesView)
@@ -234,13 +180,8 @@ TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
     f->GetPaneManager().GetPane("notebook").Right();
     f->GetPaneManager().Update();
     const wxString perspective = f->GetPaneManager().SavePerspective();
-    CloseFrame();
     // The program ends: the configuration goes back into its tables.
-    delete wxConfigBase::Set(nullptr); // Set hands back the old one
-    frameConnection.reset();
-
-    OpenFrameConnection();
-    InstallConfig();
+    Restart();
     f = OpenFrame();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetNotebook()->GetSelection(), 1);
@@ -454,7 +395,8 @@ TEST_F(MainFrameTest, TheServerTextsOfThisMachineNeedNoKeepAlive)
     ASSERT_TRUE(port && ini);
     wxString text;
     ASSERT_TRUE(wxFile(ini).ReadAll(&text));
-    const wxString tcpIni = wxFileName::CreateTempFileName("odbc");
+    const TempFolder folder("odbc");
+    const wxString tcpIni = folder.File("odbc.ini");
     text += wxString::Format("\n[KESTRON_TCP]\nDriver = MariaDB Unicode\nServer = 127.0.0.1\nPort = %s\n"
                              "Database = %s\n",
                              port, GetTestDatabase().database);
@@ -469,7 +411,6 @@ TEST_F(MainFrameTest, TheServerTextsOfThisMachineNeedNoKeepAlive)
         EXPECT_TRUE(wxDbConfigFrame::IsLocalServer(tcp.GetDb()->GetServerName()))
             << tcp.GetDb()->GetServerName();
     }
-    wxRemoveFile(tcpIni);
 
     struct Case
     {

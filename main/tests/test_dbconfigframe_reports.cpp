@@ -5,19 +5,16 @@
 
 #include "main/tests/fixtures/report_check.h"
 #include "testsupport/log_capture.h"
-#include "testsupport/vibro_test_case.h"
-#include "wxDbVibro/config/db_config.h"
+#include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
 #include "wxMsrConfig/dbtree.h"
-#include "wxUtils/program_folder.h"
 #include "wxUtils/reportview.h"
 #include "wxUtils/treepath.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/config.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 
 #include <memory>
@@ -25,58 +22,32 @@
 
 namespace
 {
-class FrameReportsTest : public VibroTestCase
+class FrameReportsTest : public MainWindowTestCase
 {
 protected:
-    FrameReportsTest()
-        : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "general", "scalarstates",
-                         "colors"})
-    {
-    }
+    FrameReportsTest() : MainWindowTestCase({"general", "scalarstates", "colors"}) {}
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        templates = wxFileName::CreateTempFileName("kestron-templates");
-        wxRemoveFile(templates);
-        ASSERT_TRUE(wxMkdir(templates));
         Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)",
             wxDbParams().AddText(templates));
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', 'The whole plant', 'treetable', 1, 2)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
-            "(2, 2, 1, 'Machine', 'A machine', 'fixturenodes', 'fixture_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
-            "(10, 0, 1, 'North & plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 0, 1), "
-            "(12, 10, 2, '<b>x</b>', 'Second pump', 0, 1)");
-        const TestDatabase& t = GetTestDatabase();
-        connection = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                                 wxString::FromUTF8(t.password));
-        ASSERT_NE(connection->GetDb(), nullptr);
-        delete wxConfigBase::Set(
-            new wxDbConfig(*connection, "KESTRON-Omnira-test")); // Set hands back the old one
-        frame = new wxDbConfigFrame("Main window", connection.get());
-        ASSERT_TRUE(frame->IsBuilt());
-        frame->Show();
-        wxTheApp->ProcessIdle();
+        plant.Tree(1, "Plant").Long("The whole plant").Set("HasState", 1);
+        plant.NodeType(1, 0, "Plant", "container", "fixture_node").Long("A plant");
+        plant.NodeType(2, 1, "Machine", "fixturenodes", "fixture_node").Long("A machine");
+        plant.Node(10, 0, 1, "North & plant").Long("The plant");
+        plant.Node(11, 10, 2, "Pump A").Long("First pump");
+        plant.Node(12, 10, 2, "<b>x</b>").Long("Second pump");
+        StorePlant();
+        ASSERT_NE(OpenFrame(), nullptr);
     }
 
     void TearDown() override
     {
         CloseViewers();
-        if (frame)
-            frame->Close();
-        wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr); // Set hands back the old one
-        wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
-        // The window's connection goes last: closing it first leaves the test's own connection unable to
-        // clear the tables.
-        VibroTestCase::TearDown();
-        connection.reset();
+        MainWindowTestCase::TearDown();
     }
 
     void WriteTemplate(const char* text)
@@ -131,9 +102,8 @@ protected:
         tree->SelectItem(item);
     }
 
-    wxString templates;
-    std::unique_ptr<wxDbVibro> connection;
-    wxDbConfigFrame* frame = nullptr;
+    const TempFolder folder{"kestron-templates"};
+    const wxString templates{folder.Path()};
 };
 } // namespace
 
@@ -203,12 +173,8 @@ TEST_F(FrameReportsTest, TheProgramsTemplateIsFilledAndItsPicturesGoAlong)
     if (wxFileExists(leftPicture))
         wxRemoveFile(leftPicture);
     CloseViewers();
-    frame->Close();
-    wxTheApp->ProcessIdle();
-    frame = new wxDbConfigFrame("Main window", connection.get());
-    ASSERT_TRUE(frame->IsBuilt());
-    frame->Show();
-    wxTheApp->ProcessIdle();
+    CloseFrame();
+    ASSERT_NE(OpenFrame(), nullptr);
     Select("North & plant");
 
     // The viewer shows the report's picture as the program does.

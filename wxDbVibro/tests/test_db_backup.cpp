@@ -6,6 +6,7 @@
 #include "platform/odbc/statement.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/backup/db_backup.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/connection/db_vibro.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -108,7 +110,8 @@ protected:
     // are private copies of this test program, set before the driver manager reads anything.
     static void SetUpTestSuite()
     {
-        s_folder = fs::temp_directory_path() / ("kestron-backup-" + std::to_string(::getpid()));
+        s_files = std::make_unique<TempFolder>("kestron-backup");
+        s_folder = s_files->Path();
         fs::create_directories(s_folder / "tmp");
         fs::create_directories(s_folder / "home");
         fs::copy_file(std::getenv("ODBCINI"), s_folder / "odbc.ini", fs::copy_options::overwrite_existing);
@@ -116,11 +119,7 @@ protected:
         ::setenv("TMPDIR", (s_folder / "tmp").c_str(), 1);
         ::setenv("HOME", (s_folder / "home").c_str(), 1);
     }
-    static void TearDownTestSuite()
-    {
-        std::error_code ignored;
-        fs::remove_all(s_folder, ignored);
-    }
+    static void TearDownTestSuite() { s_files.reset(); }
 
     void SetUp() override
     {
@@ -179,6 +178,7 @@ protected:
 
     bool TemporaryFolderIsEmpty() const { return fs::is_empty(s_folder / "tmp"); }
 
+    static std::unique_ptr<TempFolder> s_files;
     static fs::path s_folder;
     std::unique_ptr<wxDbVibro> m_admin;
     wxString m_database;
@@ -188,6 +188,7 @@ protected:
     std::vector<wxString> m_busy;
 };
 
+std::unique_ptr<TempFolder> BackupRestore::s_files;
 fs::path BackupRestore::s_folder;
 } // namespace
 

@@ -2,6 +2,8 @@
 // the home itself.
 #include "wxUtils/documents_folder.h"
 
+#include "testsupport/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -14,10 +16,8 @@ namespace
 class ScopedHome
 {
 public:
-    ScopedHome() : m_home(wxFileName::CreateTempFileName("kestron-home"))
+    ScopedHome()
     {
-        wxRemoveFile(m_home);
-        wxMkdir(m_home);
         wxGetEnv("HOME", &m_oldHome);
         m_hadConfig = wxGetEnv("XDG_CONFIG_HOME", &m_oldConfig);
         wxSetEnv("HOME", m_home);
@@ -30,7 +30,6 @@ public:
             wxSetEnv("XDG_CONFIG_HOME", m_oldConfig);
         else
             wxUnsetEnv("XDG_CONFIG_HOME");
-        wxFileName::Rmdir(m_home, wxPATH_RMDIR_RECURSIVE);
     }
     ScopedHome(const ScopedHome&) = delete;
     ScopedHome& operator=(const ScopedHome&) = delete;
@@ -48,7 +47,8 @@ public:
     }
 
 private:
-    wxString m_home;
+    const TempFolder m_folder{"kestron-home"};
+    const wxString m_home{m_folder.Path()};
     wxString m_oldHome;
     wxString m_oldConfig;
     bool m_hadConfig = false;

@@ -4,6 +4,8 @@
 #include "wxUtils/reportview.h"
 
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/reportview_office.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/ribbon/bar.h>
@@ -25,42 +26,16 @@
 
 namespace
 {
-// Answers every message box with OK without showing it and keeps its text.
-class MessageCatcher : public wxModalDialogHook
-{
-public:
-    MessageCatcher() { Register(); }
-    ~MessageCatcher() override { Unregister(); }
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-        {
-            messages.push_back(box->GetMessage());
-            return wxID_OK;
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 class ReportViewTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = wxFileName::CreateTempFileName("report");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder));
-    }
+    ReportViewTest() { catcher.Answer<wxMessageDialogBase>(wxID_OK); }
+
     void TearDown() override
     {
         for (wxHTMLFrame* frame : frames)
             frame->Destroy();
         wxTheApp->ProcessIdle();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
     wxString Write(const wxString& name, const wxString& text)
@@ -98,8 +73,10 @@ protected:
     }
 
     MemoryConfig config;
-    MessageCatcher catcher;
-    wxString folder;
+    // Answers every message box with OK without showing it and keeps its text.
+    ModalAnswers catcher;
+    const TempFolder files{"report"};
+    const wxString folder{files.Path()};
     std::vector<wxHTMLFrame*> frames;
 };
 
@@ -149,15 +126,15 @@ TEST_F(ReportViewTest, SaveAsCopiesHtmlWithExtrasAndRefusesOtherTypes)
     EXPECT_TRUE(frame->GetReportWindow()->SaveReportAs(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/chart.png"));
-    EXPECT_TRUE(catcher.messages.empty());
+    EXPECT_TRUE(catcher.Messages().empty());
 
     // The extension is compared as written: upper case is not a known type.
     for (const char* refused : {"/copies/upper.HTM", "/copies/report.doc", "/copies/none"})
     {
-        catcher.messages.clear();
+        catcher.Forget();
         EXPECT_FALSE(frame->GetReportWindow()->SaveReportAs(folder + refused)) << refused;
-        ASSERT_EQ(catcher.messages.size(), 1u) << refused;
-        EXPECT_EQ(catcher.messages[0], "Invalid format type");
+        ASSERT_EQ(catcher.Messages().size(), 1u) << refused;
+        EXPECT_EQ(catcher.Messages()[0], "Invalid format type");
         EXPECT_FALSE(wxFileExists(folder + refused));
     }
     EXPECT_FALSE(frame->GetReportWindow()->IsKept());
@@ -170,8 +147,8 @@ TEST_F(ReportViewTest, WordIsAbsentAndItsCommandSaysSo)
 {
     wxHTMLFrame* frame = Open(Report("word.htm"));
     frame->GetReportWindow()->ExportToWord();
-    ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_EQ(catcher.messages[0], "You have to install MS Word on the computer!");
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_EQ(catcher.Messages()[0], "You have to install MS Word on the computer!");
 }
 
 TEST_F(ReportViewTest, TheRibbonOffersWhatIsThere)
@@ -256,9 +233,9 @@ TEST_F(ReportViewTest, WriterWithoutTheSuitesDesktopPartSaysWhatIsMissing)
     const wxString report = Report("writer.htm");
     wxHTMLFrame* frame = Open(report);
     frame->GetReportWindow()->ExportToWriter();
-    ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_TRUE(catcher.messages[0].Contains("no desktop part")) << catcher.messages[0];
-    EXPECT_TRUE(catcher.messages[0].Contains("libreoffice-writer")) << catcher.messages[0];
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_TRUE(catcher.Messages()[0].Contains("no desktop part")) << catcher.Messages()[0];
+    EXPECT_TRUE(catcher.Messages()[0].Contains("libreoffice-writer")) << catcher.Messages()[0];
     EXPECT_TRUE(wxFileExists(folder + "/writer.odt"));
 }
 
@@ -294,17 +271,17 @@ TEST_F(ReportViewTest, TheBrowserSaysWhatIsMissingAndEndsItsLauncher)
     wxHTMLFrame* frame = Open(Report("browser.htm"));
     ASSERT_TRUE(frame->GetReportWindow()->HasBrowser());
     frame->GetReportWindow()->OpenInBrowser();
-    ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_TRUE(catcher.messages[0].Contains("No web browser is set up")) << catcher.messages[0];
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_TRUE(catcher.Messages()[0].Contains("No web browser is set up")) << catcher.Messages()[0];
     Close(frame);
 
     const ScopedEnv named("BROWSER", "a-browser");
     launcher("exit 4\n");
     frame = Open(Report("browser.htm"));
     frame->GetReportWindow()->OpenInBrowser();
-    waitFor([&] { return catcher.messages.size() > 1; });
-    ASSERT_EQ(catcher.messages.size(), 2u);
-    EXPECT_TRUE(catcher.messages[1].Contains("ended with code 4")) << catcher.messages[1];
+    waitFor([&] { return catcher.Messages().size() > 1; });
+    ASSERT_EQ(catcher.Messages().size(), 2u);
+    EXPECT_TRUE(catcher.Messages()[1].Contains("ended with code 4")) << catcher.Messages()[1];
 
     launcher("echo $$ > \"" + marker + "\"\nexec sleep 60\n");
     frame->GetReportWindow()->OpenInBrowser();
@@ -317,6 +294,6 @@ TEST_F(ReportViewTest, TheBrowserSaysWhatIsMissingAndEndsItsLauncher)
     Close(frame);
     waitFor([&] { return !wxProcess::Exists(static_cast<int>(pid)); });
     EXPECT_FALSE(wxProcess::Exists(static_cast<int>(pid)));
-    EXPECT_EQ(catcher.messages.size(), 2u);
+    EXPECT_EQ(catcher.Messages().size(), 2u);
 }
 } // namespace
