@@ -70,16 +70,9 @@ bool cDeviceQT5810::IsMyDevice(const wxString& path)
 bool cDeviceQT5810::Open()
 {
     Close();
-    try
-    {
-        m_port = std::make_unique<ComPort>(m_settings.Port, m_settings);
-    }
-    catch (unsigned)
-    {
+    m_port = OpenSettingsPort(m_settings);
+    if (!m_port)
         return false;
-    }
-    if (!m_settings.Log.empty())
-        m_port->OpenLog(m_settings.Log, m_settings.LogBin);
     m_port->Purge();
     m_port->WriteString("$C#1");
     char reply[32];

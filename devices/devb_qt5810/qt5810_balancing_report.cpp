@@ -106,10 +106,7 @@ bool ReadBalancingReport(const std::uint8_t* bytes, std::size_t size, const wxSt
         (record.kind != BALANCING_GENERAL && record.kind != BALANCING_ICM))
         return false;
     record.recordType = 1;
-    record.quantity = settings.quantity;
-    record.detector = settings.detector;
-    record.units = settings.units;
-    record.tacho = settings.tacho;
+    TakeMeasuringCodes(settings, record);
 
     std::uint8_t flags[3] = {};
     std::int8_t fixedAngles = 0;

@@ -105,10 +105,7 @@ bool ReadOffrouteReport(const std::uint8_t* bytes, std::size_t size, const wxStr
         record.kind > OFFROUTE_PEAK_PHASE || settings.channelMask < 1 || settings.channelMask > 3)
         return false;
     record.recordType = 2;
-    record.quantity = settings.quantity;
-    record.detector = settings.detector;
-    record.units = settings.units;
-    record.tacho = settings.tacho;
+    TakeMeasuringCodes(settings, record);
     record.points = settings.length;
     record.sampleRate = settings.sampleRate;
     record.channelMask = settings.channelMask;

@@ -68,3 +68,13 @@ struct ReportSettings
 // the file is shorter than both.
 bool ReadReportHead(const std::uint8_t* bytes, std::size_t size, const wxString& title,
                     sOffrouteRawHead& head, ReportSettings& settings, ReportCursor& body);
+
+// The measuring codes of the settings block into a record of either reader.
+template <class Record>
+void TakeMeasuringCodes(const ReportSettings& settings, Record& record)
+{
+    record.quantity = settings.quantity;
+    record.detector = settings.detector;
+    record.units = settings.units;
+    record.tacho = settings.tacho;
+}

@@ -40,23 +40,17 @@ wxString wxDeviceMRSK::GetLocation()
 
 wxString wxDeviceMRSK::GetHelpText()
 {
-    return _("1. Turn on the device\n2. Set mode \"Connection with PC\"\n\nIf there are some error, check:\n  "
-             "1. Port number\n  2. Baude rate of the port\n  3. Connection cable\nRetry.\n");
+    return _(
+        "1. Turn on the device\n2. Set mode \"Connection with PC\"\n\nIf there are some error, check:\n  "
+        "1. Port number\n  2. Baude rate of the port\n  3. Connection cable\nRetry.\n");
 }
 
 bool wxDeviceMRSK::Open()
 {
     Close();
-    try
-    {
-        m_port = std::make_unique<ComPort>(m_settings.Port, m_settings);
-    }
-    catch (unsigned)
-    {
+    m_port = OpenSettingsPort(m_settings);
+    if (!m_port)
         return false;
-    }
-    if (!m_settings.Log.empty())
-        m_port->OpenLog(m_settings.Log, m_settings.LogBin);
     return true;
 }
 
@@ -95,7 +89,8 @@ bool wxDeviceMRSK::CheckReady()
     // The identification goes back without its line end, as a command of its own.
     const std::string echo = std::string(identification, static_cast<std::size_t>(size - 2)) + "\r\n";
     char confirmation[16];
-    return Send(echo.c_str()) && m_port->Read(confirmation, sizeof confirmation) > 0 && confirmation[0] == '1';
+    return Send(echo.c_str()) && m_port->Read(confirmation, sizeof confirmation) > 0 &&
+           confirmation[0] == '1';
 }
 
 bool wxDeviceMRSK::DeleteRoutes(int)

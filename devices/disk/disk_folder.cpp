@@ -42,13 +42,9 @@ wxString FolderOnDrive(const wxString& drivePath, const wxString& setting)
     }
     const wxString folder = drivePath + setting;
     std::error_code error;
-    const fs::path drive = fs::canonical(fs::path(drivePath.utf8_string()), error);
-    if (error)
+    if (!fs::is_directory(fs::path(folder.utf8_string()), error))
         return wxString();
-    const fs::path resolved = fs::canonical(fs::path(folder.utf8_string()), error);
-    if (error || !fs::is_directory(resolved, error))
-        return wxString();
-    if (!IsBelow(resolved, drive, false))
+    if (!LiesOnDrive(drivePath, folder))
     {
         wxLogError("The folder %s leads off the instrument's disk", folder);
         return wxString();

@@ -1,37 +1,24 @@
 #include "devices/devb_qt5810/tests/qt5810_reports.h"
 
+#include "devices/devb_qt5810/tests/fixture_bytes.h"
+
 #include <cstring>
 
 namespace
 {
 template <class T>
-void Append(std::string& bytes, T value)
-{
-    char raw[sizeof value];
-    std::memcpy(raw, &value, sizeof value);
-    bytes.append(raw, sizeof value);
-}
-
-template <class T>
 void Put(std::string& bytes, std::size_t at, T value)
 {
     std::memcpy(&bytes[at], &value, sizeof value);
-}
-
-void Field(std::string& bytes, const std::string& text, std::size_t width)
-{
-    std::string field = text.substr(0, width);
-    field.resize(width, '\0');
-    bytes += field;
 }
 } // namespace
 
 std::string ReportBytes(const ReportFile& file)
 {
     std::string bytes;
-    Field(bytes, file.reportId, 12);
-    Field(bytes, file.comment, 32);
-    Field(bytes, file.date, 12);
+    AppendField(bytes, file.reportId, 12);
+    AppendField(bytes, file.comment, 32);
+    AppendField(bytes, file.date, 12);
     Append(bytes, file.variant);
     Append(bytes, file.minor);
     Append(bytes, file.major);

@@ -56,7 +56,8 @@ public:
             pollfd entry{m_fd, POLLIN, 0};
             if (::poll(&entry, 1, 1000) != 1)
                 return false;
-            const std::size_t want = count == std::string::npos ? 1 : std::min(sizeof buffer, count - text.size());
+            const std::size_t want =
+                count == std::string::npos ? 1 : std::min(sizeof buffer, count - text.size());
             const ssize_t got = ::read(m_fd, buffer, want);
             if (got <= 0)
                 return false;
@@ -81,7 +82,8 @@ std::size_t PlainUnload(const PlainLine& line)
         std::string block;
         if (!line.Send("#9909" + std::to_string(point) + "\r\n") || !line.ReadUntil(block, "\n"))
             return 0;
-        const std::size_t samples = std::strtoul(block.substr(block.rfind(' ', block.size() - 3) + 1).c_str(), nullptr, 10);
+        const std::size_t samples =
+            std::strtoul(block.substr(block.rfind(' ', block.size() - 3) + 1).c_str(), nullptr, 10);
         if (!line.ReadUntil(block, std::string(), block.size() + 2 * samples))
             return 0;
         received += block.size();
@@ -96,8 +98,9 @@ double Seconds(std::chrono::steady_clock::time_point start)
 
 void BM_UnloadOf20PointsAt115200Baud(benchmark::State& state)
 {
-    const std::vector<std::string> options{"--points", std::to_string(kPoints), "--samples",
-                                           std::to_string(state.range(0)), "--baud", std::to_string(kBaud)};
+    const std::vector<std::string> options{"--points",  std::to_string(kPoints),
+                                           "--samples", std::to_string(state.range(0)),
+                                           "--baud",    std::to_string(kBaud)};
     double collectorSeconds = 0;
     double plainSeconds = 0;
     std::size_t received = 0;

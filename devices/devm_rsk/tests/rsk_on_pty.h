@@ -5,10 +5,9 @@
 #include "testsupport/collector_loader.h"
 #include "testsupport/memory_config.h"
 #include "testsupport/simulator_process.h"
+#include "testsupport/temp_folder.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -19,19 +18,12 @@
 class RskOnPty
 {
 public:
-    RskOnPty()
-    {
-        char folder[] = "/tmp/kestron-rsk.XXXXXX";
-        if (::mkdtemp(folder))
-            m_folder = folder;
-    }
+    RskOnPty() = default;
     ~RskOnPty()
     {
         // The collector closes its port while the simulator still listens.
         collector.reset();
         simulator.reset();
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
     }
     RskOnPty(const RskOnPty&) = delete;
     RskOnPty& operator=(const RskOnPty&) = delete;
@@ -75,7 +67,7 @@ public:
     std::unique_ptr<LoadedCollector> collector;
 
 private:
-    std::string Transcript() const { return m_folder + "/transcript"; }
+    std::string Transcript() const { return m_folder.File("transcript"); }
     std::string ReadTranscript() const
     {
         std::ifstream in(Transcript(), std::ios::binary);
@@ -84,5 +76,5 @@ private:
         return text.str();
     }
 
-    std::string m_folder;
+    TempFolder m_folder{"kestron-rsk"};
 };

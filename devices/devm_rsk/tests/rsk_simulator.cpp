@@ -43,7 +43,8 @@ std::string Block(int point, int samples, int interval, const std::string& head,
     if (block.empty())
         block = "0 " + std::to_string(interval) + " " + std::to_string(samples) + "\r\n";
     const double pi = std::acos(-1.0);
-    const std::size_t count = bytes >= 0 ? static_cast<std::size_t>(bytes) : 2 * static_cast<std::size_t>(samples);
+    const std::size_t count =
+        bytes >= 0 ? static_cast<std::size_t>(bytes) : 2 * static_cast<std::size_t>(samples);
     for (std::size_t at = 0; at < count; at += 2)
     {
         const double phase = 2 * pi * 8 * point * static_cast<double>(at / 2) / samples;
@@ -82,8 +83,7 @@ int main(int argc, char** argv)
         {"#9904", fixed(readyAck)},
         {"#9905", fixed(ack)},
         {"#9906", fixed(list + listEnd)},
-        {"#9909",
-         [&](const std::string& argument)
+        {"#9909", [&](const std::string& argument)
          { return Block(std::atoi(argument.c_str()), samples, interval, head, bytes, level, amplitude); }},
         {"$", fixed(std::string())},
         {echo, fixed(confirm)},

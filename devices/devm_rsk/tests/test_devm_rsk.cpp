@@ -20,8 +20,8 @@ protected:
     // The simulator with options, the collector's port open on it.
     void Open(const std::vector<std::string>& options = {})
     {
-        ASSERT_TRUE(rsk.Start(options)) << "the simulator " << RSK_SIMULATOR << " did not start, or "
-                                        << rsk.collector->GetError();
+        ASSERT_TRUE(rsk.Start(options))
+            << "the simulator " << RSK_SIMULATOR << " did not start, or " << rsk.collector->GetError();
         ASSERT_TRUE(rsk.Collector().Open());
     }
 
@@ -81,14 +81,20 @@ TEST_F(RskCollector, CheckReady)
     // Each byte of the identification is waited for 51 ms, so a reply in pieces or late is taken.
     const ReadyCase cases[] = {
         {"answers", {}, true, "#9988\r\n#9904\r\nQT5800 v2.1\r\n"},
-        {"identification_in_pieces", {"--fault-command", "#9988", "--piece", "3", "--gap", "10"}, true,
+        {"identification_in_pieces",
+         {"--fault-command", "#9988", "--piece", "3", "--gap", "10"},
+         true,
          "#9988\r\n#9904\r\nQT5800 v2.1\r\n"},
-        {"identification_late", {"--fault-command", "#9988", "--delay", "10"}, true,
+        {"identification_late",
+         {"--fault-command", "#9988", "--delay", "10"},
+         true,
          "#9988\r\n#9904\r\nQT5800 v2.1\r\n"},
         {"only_cr_lf", {"--ident", "\r\n"}, false, "#9988\r\n"},
         {"silent", {"--ident", ""}, false, "#9988\r\n"},
         {"short_identification", {"--ident", "Q\n"}, false, "#9988\r\n"},
-        {"identification_without_line_end", {"--ident", "QT5800 v2.1 abc"}, true,
+        {"identification_without_line_end",
+         {"--ident", "QT5800 v2.1 abc"},
+         true,
          "#9988\r\n#9904\r\nQT5800 v2.1 a\r\n"},
         {"identification_too_long", {"--ident", "QT5800 v2.1 and more\r\n"}, false, "#9988\r\n#9904\r\n"},
         {"not_ready", {"--ready-ack", "x"}, false, "#9988\r\n#9904\r\n"},
@@ -268,11 +274,15 @@ TEST_F(RskCollector, SampleBlocksAndTheirHostileForms)
         {"whole", {}, true, routePointMeasured},
         {"in_pieces", {"--fault-command", "#9909", "--piece", "700", "--gap", "5"}, true, routePointMeasured},
         {"late", {"--fault-command", "#9909", "--delay", "100"}, true, routePointMeasured},
-        {"gaps_longer_than_the_interval", {"--fault-command", "#9909", "--piece", "2100", "--gap", "40"}, true,
+        {"gaps_longer_than_the_interval",
+         {"--fault-command", "#9909", "--piece", "2100", "--gap", "40"},
+         true,
          routePointMeasured},
         {"8000_bytes_for_4096_samples", {"--block-bytes", "8000"}, false, routePointReadFailed},
         {"one_byte_short", {"--block-bytes", "8191"}, false, routePointReadFailed},
-        {"first_line_without_line_feed", {"--head", "0 250 4096", "--level", "0", "--amplitude", "0"}, false,
+        {"first_line_without_line_feed",
+         {"--head", "0 250 4096", "--level", "0", "--amplitude", "0"},
+         false,
          routePointReadFailed},
         {"one_sample", {"--samples", "1"}, false, routePointReadFailed},
         {"no_samples", {"--samples", "0"}, false, routePointReadFailed},

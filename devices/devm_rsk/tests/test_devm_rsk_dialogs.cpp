@@ -71,7 +71,8 @@ TEST(RskPortDialog, OkTakesTheSettingsCancelKeepsThem)
     EXPECT_NE(rsk.Collector().GetLocation(), before);
 
     const wxString taken = rsk.Collector().GetLocation();
-    WhenModal<wxComPortDlg>([](wxComPortDlg* dialog) { dialog->GetRateChoice()->SetStringSelection("9600"); });
+    WhenModal<wxComPortDlg>([](wxComPortDlg* dialog)
+                            { dialog->GetRateChoice()->SetStringSelection("9600"); });
     EXPECT_FALSE(rsk.Collector().ShowOptions(nullptr, "Configure KESTRON QT-5800"));
     EXPECT_EQ(rsk.Collector().GetLocation(), taken);
     // The transfer dialog keeps the settings in the collector's group.

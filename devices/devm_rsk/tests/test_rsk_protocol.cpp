@@ -39,8 +39,9 @@ TEST(RskPointLine, FixedColumnsInTheCNotationWhateverTheLocale)
         const ScopedLocale inLocale(locale);
         for (const LineCase& c : cases)
         {
-            EXPECT_EQ(RskPointLine(c.route, wxString::FromUTF8(c.machine), wxString::FromUTF8(c.point), c.rpm),
-                      c.line)
+            EXPECT_EQ(
+                RskPointLine(c.route, wxString::FromUTF8(c.machine), wxString::FromUTF8(c.point), c.rpm),
+                c.line)
                 << c.name << " under " << locale;
         }
     }

@@ -174,6 +174,27 @@ TEST_F(ComPortTest, OpenFailuresThrowErrno)
     EXPECT_EQ(openError(pty.SlavePath()), unsigned(EBUSY));
     EXPECT_EQ(openError("COM3"), unsigned(ENOENT));
 }
+
+TEST_F(ComPortTest, PortOfTheSettingsTracedToTheirLog)
+{
+    port.reset();
+    ComPortSettings settings;
+    settings.Port = pty.SlavePath();
+    settings.Log = tracePath;
+    settings.LogBin = false;
+    std::unique_ptr<ComPort> opened = OpenSettingsPort(settings);
+    ASSERT_NE(opened, nullptr);
+    wxString path;
+    bool hex = true;
+    EXPECT_NE(opened->GetLog(path, hex), nullptr);
+    EXPECT_EQ(path, tracePath);
+    EXPECT_FALSE(hex);
+    // Held: a second open of the same port fails, as one of a missing port does.
+    EXPECT_EQ(OpenSettingsPort(settings), nullptr);
+    opened.reset();
+    settings.Port = "COM3";
+    EXPECT_EQ(OpenSettingsPort(settings), nullptr);
+}
 } // namespace
 
 namespace
