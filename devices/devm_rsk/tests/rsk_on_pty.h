@@ -47,11 +47,15 @@ public:
     wxDeviceMBase& Collector() const { return **collector; }
 
     // Everything the simulator received, once it has taken what was sent: a command the instrument does
-    // not answer may still be on its way when the collector returns.
-    std::string Commands() const
+    // not answer may still be on its way when the collector returns, and a loaded machine may take the
+    // simulator a while to read it. So the transcript is read until it has stayed the same for 30 ms and,
+    // when expected is given, holds expected; for 2 s at most.
+    std::string Commands(const std::string& expected = std::string()) const
     {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         std::string text = ReadTranscript();
-        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round)
+        for (int quiet = 0; (quiet < 3 || (!expected.empty() && text != expected)) &&
+                            std::chrono::steady_clock::now() < deadline;)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::string now = ReadTranscript();

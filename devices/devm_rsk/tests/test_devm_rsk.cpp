@@ -109,8 +109,9 @@ TEST_F(RskCollector, CheckReady)
         ASSERT_TRUE(instrument.Start(c.options));
         ASSERT_TRUE(instrument.Collector().Open());
         EXPECT_EQ(instrument.Collector().CheckReady(), c.ready);
+        // Read before the port closes: closing drops what the simulator has not taken yet.
+        EXPECT_EQ(instrument.Commands(c.commands), c.commands);
         instrument.Collector().Close();
-        EXPECT_EQ(instrument.Commands(), c.commands);
     }
 }
 
@@ -131,7 +132,8 @@ TEST_F(RskCollector, RouteLoadByteForByte)
     }
     EXPECT_FALSE(rsk.Collector().Put(0, 2));
     EXPECT_TRUE(rsk.Collector().AfterPut(0));
-    EXPECT_EQ(rsk.Commands(), "#9905\r\n    12P101 1V 24.7\r\n    12P10121VX 0.0\r\n$\r\n");
+    const std::string sent = "#9905\r\n    12P101 1V 24.7\r\n    12P10121VX 0.0\r\n$\r\n";
+    EXPECT_EQ(rsk.Commands(sent), sent);
 }
 
 TEST_F(RskCollector, RouteLoadRefused)
@@ -145,14 +147,15 @@ TEST_F(RskCollector, RouteLoadRefused)
     EXPECT_FALSE(rsk.Collector().Put(0, 0));
     // Clearing is an upload without points, ended only when the instrument took its start.
     EXPECT_FALSE(rsk.Collector().DeleteRoutes(0));
-    EXPECT_EQ(rsk.Commands(), "#9905\r\n    12P101 1V 24.7\r\n#9905\r\n");
+    const std::string sent = "#9905\r\n    12P101 1V 24.7\r\n#9905\r\n";
+    EXPECT_EQ(rsk.Commands(sent), sent);
 }
 
 TEST_F(RskCollector, DeleteRoutesLeavesTheInstrumentEmpty)
 {
     Open();
     EXPECT_TRUE(rsk.Collector().DeleteRoutes(7));
-    EXPECT_EQ(rsk.Commands(), "#9905\r\n$\r\n");
+    EXPECT_EQ(rsk.Commands("#9905\r\n$\r\n"), "#9905\r\n$\r\n");
 }
 
 TEST_F(RskCollector, UnloadOfTheListedPoints)
@@ -178,7 +181,7 @@ TEST_F(RskCollector, UnloadOfTheListedPoints)
 
     // The third point is asked for as "#99093"; its block is that point's.
     ASSERT_TRUE(collector.Get(0, 2));
-    EXPECT_EQ(rsk.Commands(), "#9906\r\n#99093\r\n");
+    EXPECT_EQ(rsk.Commands("#9906\r\n#99093\r\n"), "#9906\r\n#99093\r\n");
     EXPECT_EQ(listed.Status, routePointMeasured);
     EXPECT_EQ(listed.Length, 4096);
     EXPECT_DOUBLE_EQ(listed.Dt, 0.00025);

@@ -51,7 +51,7 @@ TEST(RskTransferDialog, TwoUnloadRunsStoreEachPointOnce)
     ASSERT_EQ(rsk.Collector().Routes.size(), 1u);
     EXPECT_EQ(rsk.Collector().Routes[0].Points[2].Status, routePointMeasured);
     const std::string unload = "#9988\r\n#9904\r\nQT5800 v2.1\r\n#9906\r\n#99091\r\n#99092\r\n#99093\r\n";
-    EXPECT_EQ(rsk.Commands(), unload + unload);
+    EXPECT_EQ(rsk.Commands(unload + unload), unload + unload);
 }
 
 TEST(RskPortDialog, OkTakesTheSettingsCancelKeepsThem)
