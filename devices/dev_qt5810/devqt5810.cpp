@@ -3,6 +3,7 @@
 #include "devices/dev_qt5810/devqt5810_codes.h"
 #include "devices/dev_qt5810/devqt5810dlg.h"
 #include "devices/dev_qt5810/qt5810_reply.h"
+#include "devices/serial/comport_open.h"
 #include "wxUtils/codepage1251.h"
 
 #include <wx/config.h>
@@ -70,7 +71,7 @@ bool cDeviceQT5810::IsMyDevice(const wxString& path)
 bool cDeviceQT5810::Open()
 {
     Close();
-    m_port = OpenSettingsPort(m_settings);
+    m_port = OpenComPort(m_settings);
     if (!m_port)
         return false;
     m_port->Purge();

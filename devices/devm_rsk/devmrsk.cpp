@@ -1,6 +1,7 @@
 #include "devices/devm_rsk/devmrsk.h"
 
 #include "devices/devm_rsk/rsk_protocol.h"
+#include "devices/serial/comport_open.h"
 #include "devices/serial/comportdlg.h"
 
 #include <wx/intl.h>
@@ -48,7 +49,7 @@ wxString wxDeviceMRSK::GetHelpText()
 bool wxDeviceMRSK::Open()
 {
     Close();
-    m_port = OpenSettingsPort(m_settings);
+    m_port = OpenComPort(m_settings);
     if (!m_port)
         return false;
     return true;

@@ -40,22 +40,6 @@ ComPort::ComPort(const wxString& path, const ComPortSettings& settings)
     SetTimeouts(settings);
 }
 
-std::unique_ptr<ComPort> OpenSettingsPort(const ComPortSettings& settings)
-{
-    std::unique_ptr<ComPort> port;
-    try
-    {
-        port = std::make_unique<ComPort>(settings.Port, settings);
-    }
-    catch (unsigned)
-    {
-        return nullptr;
-    }
-    if (!settings.Log.empty())
-        port->OpenLog(settings.Log, settings.LogBin);
-    return port;
-}
-
 ComPort::~ComPort()
 {
     if (m_ownsTrace)

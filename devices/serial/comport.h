@@ -71,7 +71,3 @@ private:
     std::uint32_t m_bytesRead = 0;
     std::uint32_t m_bytesWritten = 0;
 };
-
-// The port that settings name (their Port), with their line parameters and time-outs, and tracing to their
-// Log when it names a file; null when the port cannot be opened.
-std::unique_ptr<ComPort> OpenSettingsPort(const ComPortSettings& settings);
