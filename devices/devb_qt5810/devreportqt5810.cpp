@@ -3,27 +3,31 @@
 #include "RotorNode/records/balancing_data.h"
 #include "RotorNode/records/offroute_data.h"
 #include "devices/devb_qt5810/qt5810_report.h"
+#include "devices/disk/drive_helpers.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
-#include <fstream>
+#include <string>
 #include <utility>
 
 namespace
 {
-// The first kMaxReportFileSize bytes of a file at most; false when it cannot be opened.
-bool ReadReportFile(const wxString& path, std::vector<std::uint8_t>& bytes)
-{
-    std::ifstream file(path.utf8_string(), std::ios::binary);
-    if (!file)
-        return false;
-    bytes.resize(kMaxReportFileSize);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return true;
-}
+// How long a release waits for a volume that another program still uses.
+constexpr int kReleaseWaitMs = 600;
 } // namespace
+
+template <class Interface, class Record>
+wxDeviceReportQT5810<Interface, Record>::wxDeviceReportQT5810() : m_disk("KESTRON QT-5810", "reports", "*.*")
+{
+}
+
+template <class Interface, class Record>
+wxDeviceReportQT5810<Interface, Record>::~wxDeviceReportQT5810()
+{
+    if (!m_disk.GetDrive().empty())
+        ReleaseVolume(m_disk.GetDrive(), kReleaseWaitMs, true);
+}
 
 template <class Interface, class Record>
 wxString wxDeviceReportQT5810<Interface, Record>::GetName()
@@ -56,11 +60,14 @@ bool wxDeviceReportQT5810<Interface, Record>::Load(wxWindow* parent)
     wxArrayString files;
     if (!m_disk.FindReports(parent, LoadTitle(), files))
         return false;
-    std::vector<std::uint8_t> bytes;
+    // Chosen files too are read in name order, as the instrument's disk lists them.
+    files.Sort();
+    std::string bytes;
     for (const wxString& file : files)
     {
         Record record;
-        if (!ReadReportFile(file, bytes) || !ReadReport(bytes.data(), bytes.size(), record))
+        if (!ReportFolder::ReadReport(file, kMaxReportFileSize, bytes) ||
+            !ReadReport(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), record))
             continue;
         record.sourceFile = file;
         m_records.push_back(std::move(record));
@@ -71,7 +78,7 @@ bool wxDeviceReportQT5810<Interface, Record>::Load(wxWindow* parent)
 template <class Interface, class Record>
 bool wxDeviceReportQT5810<Interface, Record>::Release()
 {
-    return m_disk.Sync();
+    return m_disk.GetDrive().empty() || FlushVolume(m_disk.GetDrive());
 }
 
 template <class Interface, class Record>

@@ -3,7 +3,7 @@
 // deleted, and the disk settings. A reader adds the title of its file dialog, its file reader and its copy.
 #pragma once
 
-#include "devices/devb_qt5810/report_disk.h"
+#include "devices/disk/report_folder.h"
 #include "devices/report/offroutedevicebase.h"
 
 #include <cstddef>
@@ -14,12 +14,19 @@ template <class Interface, class Record>
 class wxDeviceReportQT5810 : public Interface
 {
 public:
+    wxDeviceReportQT5810();
+    // Releases and powers off the disk when one was found.
+    ~wxDeviceReportQT5810() override;
+    wxDeviceReportQT5810(const wxDeviceReportQT5810&) = delete;
+    wxDeviceReportQT5810& operator=(const wxDeviceReportQT5810&) = delete;
+
     wxString GetName() override;
     wxString GetTitle() override;
     wxString GetDescription() override;
     wxString GetLocation() override;
     // Reads every report of the disk's report folder that matches the mask, or of the files the user
-    // chooses when the disk is missing; a file that is not a report of the reader's kind is passed over.
+    // chooses when the disk is missing, in name order; a file that is not a report of the reader's kind is
+    // passed over. false when the folder is missing or a setting would leave the disk.
     bool Load(wxWindow* parent) override;
     // Syncs the disk; the disk stays mounted until the reader goes.
     bool Release() override;
@@ -35,7 +42,7 @@ public:
     void SaveSettings() override;
 
     // Replaces the file dialog that Load shows without the disk.
-    void SetChooser(ReportDisk::Chooser chooser) { m_disk.SetChooser(std::move(chooser)); }
+    void SetChooser(ReportFolder::Chooser chooser) { m_disk.SetChooser(std::move(chooser)); }
 
 protected:
     // The title of the file dialog, translated.
@@ -48,6 +55,6 @@ protected:
 private:
     bool Has(int index) const { return index >= 0 && static_cast<std::size_t>(index) < m_records.size(); }
 
-    ReportDisk m_disk;
+    ReportFolder m_disk;
     std::vector<Record> m_records;
 };

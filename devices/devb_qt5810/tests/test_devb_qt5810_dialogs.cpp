@@ -156,10 +156,10 @@ TEST(ReportReaders, DiskSettingsThroughTheReader)
             ClickButton(*dialog, wxID_OK);
         });
     EXPECT_TRUE(offroute->ShowOptions(nullptr, "Configure KESTRON QT-5810"));
-    EXPECT_EQ(offroute->GetLocation(), "KESTRON QT-5810:reports/*.rep");
+    EXPECT_EQ(offroute->GetLocation(), "KESTRON QT-5810:reports\\*.rep");
     WhenModal<DevOptionsDlg>([](DevOptionsDlg* dialog) { dialog->GetField(2)->SetValue("*"); });
     EXPECT_FALSE(offroute->ShowOptions(nullptr, "Configure"));
-    EXPECT_EQ(offroute->GetLocation(), "KESTRON QT-5810:reports/*.rep");
+    EXPECT_EQ(offroute->GetLocation(), "KESTRON QT-5810:reports\\*.rep");
 }
 
 TEST_F(RouteChoice, CancelledChoiceUnloadsNothing)

@@ -69,12 +69,12 @@ TEST_F(ReportsOnDisk, NamesAndSettings)
         EXPECT_EQ(reader->GetName(), "QT-5810");
         EXPECT_EQ(reader->GetTitle(), "KESTRON QT-5810");
         EXPECT_EQ(reader->GetDescription(), "KESTRON QT-5810 - vibrometer-balancer");
-        EXPECT_EQ(reader->GetLocation(), "KESTRON QT-5810:reports/*.*");
+        EXPECT_EQ(reader->GetLocation(), "KESTRON QT-5810:reports\\*.*");
     }
     wxConfigBase::Get()->Write("ReportDir", "data/rep");
     wxConfigBase::Get()->Write("FileMask", "*.BAL");
     balancing->LoadSettings();
-    EXPECT_EQ(balancing->GetLocation(), "KESTRON QT-5810:data/rep/*.BAL");
+    EXPECT_EQ(balancing->GetLocation(), "KESTRON QT-5810:data/rep\\*.BAL");
     // Written where the host stands, into a configuration of its own here.
     MemoryConfig other;
     balancing->SaveSettings();
@@ -530,8 +530,10 @@ TEST_F(ReportsOnDisk, SettingsThatLeaveTheDiskAreRefused)
     WriteFile(outside / "B1", Balancing());
     fs::create_symlink(outside, drive / "elsewhere");
     const std::pair<const char*, const char*> settings[] = {
-        {"ReportDir", "../../home"}, {"ReportDir", "/etc"}, {"ReportDir", "elsewhere"},
-        {"FileMask", "../*"},        {"ReportDir", ""},
+        {"ReportDir", "../../home"},
+        {"ReportDir", "/etc"},
+        {"ReportDir", "elsewhere"},
+        {"FileMask", "../*"},
     };
     for (const auto& [key, value] : settings)
     {
@@ -546,6 +548,13 @@ TEST_F(ReportsOnDisk, SettingsThatLeaveTheDiskAreRefused)
         EXPECT_TRUE(fs::exists(outside / "B1"));
         EXPECT_FALSE(log.Errors().empty());
     }
+    // An empty folder is the drive itself, which stays on the disk.
+    MemoryConfig settingsOnly;
+    wxConfigBase::Get()->Write("ReportDir", "");
+    balancing->LoadSettings();
+    WriteFile(drive / "B2", Balancing());
+    ASSERT_TRUE(balancing->Load(nullptr));
+    EXPECT_EQ(balancing->GetCount(), 1);
 }
 
 TEST_F(ReportsOnDisk, TheReaderGivesTheDiskBackWhenItGoes)
