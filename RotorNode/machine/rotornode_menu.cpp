@@ -1,11 +1,13 @@
-// The machine's context menu: the vectors of its points, kind by kind.
+// The machine's context menu: the vectors of its points, kind by kind, and their trends.
 
 #include "RotorNode/machine/rotornode.h"
 
+#include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/vectors/vectframes.h"
 #include "RotorNode/views/pointvectors.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/plant/db_mechanism.h"
+#include "wxDbVibro/plant/db_tags.h"
 
 #include <wx/menu.h>
 
@@ -21,6 +23,7 @@ bool wxRotorNode::BuildContextMenu(wxMenu* menu)
     m_vectorMenuTags.clear();
     if (!menu || !m_machine)
         return false;
+    m_firstTrendItem = 0;
     const struct
     {
         wxString label;
@@ -28,10 +31,13 @@ bool wxRotorNode::BuildContextMenu(wxMenu* menu)
     } kinds[] = {{_("Show spectrum"), &sMechPoint::spTagId},
                  {_("Show envelope spectrum"), &sMechPoint::espTagId},
                  {_("Show waveform"), &sMechPoint::trTagId},
-                 {_("Show envelope waveform"), &sMechPoint::etrTagId}};
+                 {_("Show envelope waveform"), &sMechPoint::etrTagId},
+                 {_("Trend"), &sMechPoint::tagId}};
     bool separated = false;
     for (const auto& kind : kinds)
     {
+        if (kind.tag == &sMechPoint::tagId)
+            m_firstTrendItem = m_vectorMenuTags.size();
         auto submenu = std::make_unique<wxMenu>();
         for (const sMechPoint& point : m_machine->GetPoints())
         {
@@ -58,9 +64,17 @@ void wxRotorNode::OnContextMenuCommand(wxWindow* parent, int id)
     const int item = id - kFirstVectorItem;
     if (item < 0 || item >= static_cast<int>(m_vectorMenuTags.size()) || !m_db)
         return;
+    wxWindow* top = parent ? wxGetTopLevelParent(parent) : nullptr;
+    const int tag = static_cast<int>(m_vectorMenuTags[item]);
+    if (static_cast<size_t>(item) >= m_firstTrendItem)
+    {
+        wxDbVibroTg tags(m_db, false);
+        if (wxTrendChartFrame* trend = ShowPointTrend(top, this, tags, tag))
+            trend->Show();
+        return;
+    }
     wxDbVibroAv archive(m_db, false);
-    wxTagVectFrame* frame = ShowPointVectors(parent ? wxGetTopLevelParent(parent) : nullptr, this, &archive,
-                                             static_cast<int>(m_vectorMenuTags[item]), wxDefaultDateTime);
+    wxTagVectFrame* frame = ShowPointVectors(top, this, &archive, tag, wxDefaultDateTime);
     if (frame)
         frame->Show();
 }
