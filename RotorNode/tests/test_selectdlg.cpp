@@ -34,8 +34,7 @@ std::vector<wxString> Column(const wxListCtrl* list, int column)
 class TagSelection : public VibroTestCase
 {
 protected:
-    TagSelection()
-        : VibroTestCase({"equipments", "units", "taggroups", "taganaloggroups", "tagvectorgroups"})
+    TagSelection() : VibroTestCase({"equipments", "units", "taggroups", "taganaloggroups", "tagvectorgroups"})
     {
     }
 
@@ -71,9 +70,9 @@ protected:
     {
         const wxString user = wxGetenv(wxString::Format("KESTRON_DB_LEVEL%d_USER", level));
         EXPECT_FALSE(user.empty()) << "scripts/dbserver writes the level accounts into its environment";
-        accounts.push_back(std::make_unique<wxDbVibro>(
-            wxString::FromUTF8(GetTestDatabase().dataSource), user,
-            wxGetenv(wxString::Format("KESTRON_DB_LEVEL%d_PASSWORD", level))));
+        accounts.push_back(
+            std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource), user,
+                                        wxGetenv(wxString::Format("KESTRON_DB_LEVEL%d_PASSWORD", level))));
         EXPECT_EQ(accounts.back()->GetAccessLevel(), level);
         return accounts.back().get();
     }
@@ -113,7 +112,8 @@ TEST_F(TagSelection, ServiceGroupsAndTheirTagsHiddenBelowSuperUserWhileAllIsChos
     // A service group chosen by a super user lists its tags; the unit, description and id come along.
     SelectDlg dialog(Account(4), nullptr, false, -1, "Select some TAGs");
     EXPECT_EQ(Column(dialog.GetList(), 1), (std::vector<wxString>{"mm/s", "mm/s", "mm/s"}));
-    EXPECT_EQ(Column(dialog.GetList(), 2), (std::vector<wxString>{"Service counter", "Bearing velocity", ""}));
+    EXPECT_EQ(Column(dialog.GetList(), 2),
+              (std::vector<wxString>{"Service counter", "Bearing velocity", ""}));
     EXPECT_EQ(Column(dialog.GetList(), 3), (std::vector<wxString>{"1", "2", "4"}));
     EXPECT_EQ(Column(dialog.GetList(), 4), (std::vector<wxString>{"", "%.2f", "%.2f"}));
     Choose(dialog.GetGroupChoice(), 2);

@@ -282,7 +282,8 @@ TEST_F(TrendFrames, CursorShowsTheStateOfEachPlotsValue)
         wxCommandEvent moved(wxEVT_MENU, wxID_CURVA_CURSOR_MOVED);
         frame->Window().GetEventHandler()->ProcessEvent(moved);
         EXPECT_EQ(frame->Grid().GetCellValue(0, kTrendGridState), c.state) << c.name;
-        EXPECT_EQ(frame->Grid().GetCellValue(1, kTrendGridState), "") << c.name << ": the curve has no states";
+        EXPECT_EQ(frame->Grid().GetCellValue(1, kTrendGridState), "")
+            << c.name << ": the curve has no states";
     }
     EXPECT_EQ(frame->Grid().GetCellBackgroundColour(0, kTrendGridState), wxColour(255, 255, 0));
 

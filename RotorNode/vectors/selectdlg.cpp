@@ -2,8 +2,8 @@
 
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/plant/db_equipments.h"
-#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
 
 #include <wx/choice.h>
 #include <wx/config.h>
@@ -48,16 +48,13 @@ wxBEGIN_EVENT_TABLE(SelectDlg, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-SelectDlg::SelectDlg(wxDbVibro* connection, wxWindow* parent, bool vectors, int subType, const wxString& title,
-                     const wxPoint& pos, bool single)
-    : wxDialog(parent, wxID_ANY, title, pos, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_connection(connection),
+SelectDlg::SelectDlg(wxDbVibro* connection, wxWindow* parent, bool vectors, int subType,
+                     const wxString& title, const wxPoint& pos, bool single)
+    : wxDialog(parent, wxID_ANY, title, pos, wxDefaultSize, wxDEFAULT_DIALOG_STYLE), m_connection(connection),
       m_tags(std::make_unique<wxDbVibroTg>(connection->GetDb(), false)),
       m_equipments(std::make_unique<wxDbVibroEq>(connection->GetDb(), false)),
       m_groups(std::make_unique<wxDbVibroGrEx>(connection->GetDb(), false, TAG_GROUP_ANALOG, 0)),
-      m_vectors(vectors),
-      m_subType(subType),
-      m_result(wxString(), *wxBLACK_PEN)
+      m_vectors(vectors), m_subType(subType), m_result(wxString(), *wxBLACK_PEN)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* filters = new wxBoxSizer(wxHORIZONTAL);
@@ -214,9 +211,14 @@ void SelectDlg::FillTags()
 
 wxCurvaPlotAttr* SelectDlg::NextSelected()
 {
-    m_cursor = m_list->GetNextItem(m_cursor, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (m_cursor == -1)
+    const long next = m_list->GetNextItem(m_cursor, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (next == -1)
+    {
+        // The walk stays at its end until OK starts it again.
+        m_cursor = m_list->GetItemCount();
         return nullptr;
+    }
+    m_cursor = next;
     m_result.SetID(static_cast<long>(m_list->GetItemData(m_cursor)));
     m_result.SetName(m_list->GetItemText(m_cursor, kColumnName));
     m_result.SetUnit(m_list->GetItemText(m_cursor, kColumnUnit));

@@ -44,7 +44,7 @@ public:
     void FillTags();
 
     // The next selected row after the walk's cursor as the dialog's own plot attribute (id = the tag's ID,
-    // name, unit and description from the row); null after the last.
+    // name, unit and description from the row); null after the last, until OK starts the walk again.
     wxCurvaPlotAttr* NextSelected();
 
     wxListCtrl* GetList() const { return m_list; }

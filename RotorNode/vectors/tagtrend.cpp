@@ -4,8 +4,8 @@
 #include "RotorNode/vectors/trendplotdata.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivescalar.h"
-#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_units.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
 

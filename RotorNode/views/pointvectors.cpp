@@ -46,7 +46,8 @@ wxString FaultMarkType(const wxString& optionName)
 
 wxDbMechanism* MachineOf(wxTreeNodeBase* node)
 {
-    return node ? reinterpret_cast<wxDbMechanism*>(const_cast<wchar_t*>(node->GetValue("TablePtr"))) : nullptr;
+    return node ? reinterpret_cast<wxDbMechanism*>(const_cast<wchar_t*>(node->GetValue("TablePtr")))
+                : nullptr;
 }
 
 // The time of the machine's latest measurement flagged as the start of a trend period; invalid when none is.
