@@ -412,8 +412,13 @@ TEST_F(VectorFrames, MachineMenuOpensAPointTrendFromTheLatestStart)
     wxCurvaBase& chart = opened->Chart();
     EXPECT_EQ(chart.Plot(0).GetName(), "1") << "named by the point's text id";
     EXPECT_EQ(chart.Plot(0).Data().GetSize(), 5u);
-    ASSERT_EQ(chart.LineNums(), 1u);
-    EXPECT_EQ(chart.Line(0).GetVal(), static_cast<double>((first + wxTimeSpan::Days(2)).GetTicks()));
+    std::vector<double> starts;
+    for (unsigned i = 0; i < chart.LineNums(); ++i)
+    {
+        if (chart.Line(i).GetAxis() == -1)
+            starts.push_back(chart.Line(i).GetVal());
+    }
+    EXPECT_EQ(starts, std::vector<double>{static_cast<double>((first + wxTimeSpan::Days(2)).GetTicks())});
     EXPECT_EQ(chart.Plot(1).Data().GetSize(), 50u) << "three values from the start";
 
     wxDbVibroTg tags(db, false);

@@ -168,6 +168,7 @@ void SelectDlg::FillTags()
 {
     const wxBusyCursor busy;
     m_list->DeleteAllItems();
+    m_cursor = -1;
     const long equipment = ChosenId(m_equipment);
     const long group = ChosenId(m_group);
     wxString where;
@@ -211,6 +212,8 @@ void SelectDlg::FillTags()
 
 wxCurvaPlotAttr* SelectDlg::NextSelected()
 {
+    if (m_cursor >= m_list->GetItemCount())
+        return nullptr;
     const long next = m_list->GetNextItem(m_cursor, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (next == -1)
     {
