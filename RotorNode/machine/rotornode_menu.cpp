@@ -1,7 +1,9 @@
-// The machine's context menu: the vectors of its points, kind by kind, and their trends.
+// The machine's context menu: the archive of its vectors, the vectors of its points kind by kind, and their
+// trends.
 
 #include "RotorNode/machine/rotornode.h"
 
+#include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/vectors/vectframes.h"
 #include "RotorNode/views/pointvectors.h"
@@ -11,11 +13,20 @@
 
 #include <wx/menu.h>
 
+#include <algorithm>
+
 namespace
 {
 // The first id of the vector items; the host forwards node commands up to this one.
 constexpr int kFirstVectorItem = 10020;
 constexpr int kLastVectorItem = 10100;
+// The archive frame of the machine's vectors.
+constexpr int kVectorsArchive = 10007;
+
+bool KeepsVectors(const sMechPoint& point)
+{
+    return point.spTagId != 0 || point.espTagId != 0 || point.trTagId != 0 || point.etrTagId != 0;
+}
 } // namespace
 
 bool wxRotorNode::BuildContextMenu(wxMenu* menu)
@@ -34,6 +45,13 @@ bool wxRotorNode::BuildContextMenu(wxMenu* menu)
                  {_("Show envelope waveform"), &sMechPoint::etrTagId},
                  {_("Trend"), &sMechPoint::tagId}};
     bool separated = false;
+    const std::vector<sMechPoint>& points = m_machine->GetPoints();
+    if (std::any_of(points.begin(), points.end(), KeepsVectors))
+    {
+        menu->AppendSeparator();
+        menu->Append(kVectorsArchive, _("Vectors archive"));
+        separated = true;
+    }
     for (const auto& kind : kinds)
     {
         if (kind.tag == &sMechPoint::tagId)
@@ -61,10 +79,17 @@ bool wxRotorNode::BuildContextMenu(wxMenu* menu)
 
 void wxRotorNode::OnContextMenuCommand(wxWindow* parent, int id)
 {
+    wxWindow* top = parent ? wxGetTopLevelParent(parent) : nullptr;
+    if (id == kVectorsArchive && m_machine && m_db)
+    {
+        auto* frame = new wxMainFrame(top, _("Vectors archive") + ". " + GetShortName(), m_db, 0,
+                                      static_cast<int>(m_machine->ID));
+        frame->Show();
+        return;
+    }
     const int item = id - kFirstVectorItem;
     if (item < 0 || item >= static_cast<int>(m_vectorMenuTags.size()) || !m_db)
         return;
-    wxWindow* top = parent ? wxGetTopLevelParent(parent) : nullptr;
     const int tag = static_cast<int>(m_vectorMenuTags[item]);
     if (static_cast<size_t>(item) >= m_firstTrendItem)
     {

@@ -1,6 +1,7 @@
 #include "RotorNode/views/pointvectors.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "RotorNode/vectors/fault_sets.h"
 #include "RotorNode/vectors/tagtrend.h"
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "RotorNode/vectors/trendchartframe.h"
@@ -32,16 +33,6 @@ const sMechPoint* PointOfVectorTag(const std::vector<sMechPoint>& points, int ta
         }
     }
     return nullptr;
-}
-
-// The fault set of a point's extra rotation factor: gear mesh, blade pass or one of the user's own.
-wxString FaultMarkType(const wxString& optionName)
-{
-    if (optionName == _("Gear mesh"))
-        return "GMF";
-    if (optionName == _("Vane pass"))
-        return "BPF";
-    return "CUST";
 }
 
 wxDbMechanism* MachineOf(wxTreeNodeBase* node)
@@ -92,7 +83,7 @@ wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVib
     if (point->bearId != 0)
         panel->AddBearingMarks(static_cast<int>(point->bearId));
     if (point->optFactor > 0)
-        panel->AddFaultSet(point->optFactor * point->rotFactor, FaultMarkType(point->optName));
+        panel->AddFaultSet(point->optFactor * point->rotFactor, OptionalFaultLabel(point->optName));
     return frame;
 }
 
