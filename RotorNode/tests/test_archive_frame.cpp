@@ -12,15 +12,17 @@
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
 #include "testsupport/modal_answers.h"
+#include "testsupport/picture_bytes.h"
 #include "testsupport/vector_blocks.h"
 #include "wxDbChart/dataviewchart.h"
-#include "wxUtils/program_folder.h"
 #include "wxUtils/datetimepicker.h"
+#include "wxUtils/program_folder.h"
 
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dateevt.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/bar.h>
@@ -32,6 +34,9 @@
 
 namespace
 {
+// Tables this test fills beyond the machine test case's.
+const char* const kOwnTables[] = {"bearnmarks", "scalarstates", "colors", "images"};
+
 class ArchiveFrame : public MachineTestCase
 {
 protected:
@@ -43,8 +48,10 @@ protected:
         MachineTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("DELETE FROM bearnmarks");
-        Sql("INSERT INTO bearnmarks (ID, NameP, Din, Dout, Angl, Drol, Nrol) VALUES (3, '6312', 20, 52, 0, 8, 9)");
+        for (const char* table : kOwnTables)
+            Sql(wxString("DELETE FROM ") + table);
+        Sql("INSERT INTO bearnmarks (ID, NameP, Din, Dout, Angl, Drol, Nrol) VALUES (3, '6312', 20, 52, 0, "
+            "8, 9)");
         sMechPoint drive = Point("1");
         drive.bearId = 3;
         drive.optFactor = 12;
@@ -67,7 +74,14 @@ protected:
         // 30 vectors: the drive end's spectra over 20 days with states 0, 2, 8 and types 0 to 3 in turn,
         // four waveforms, the free end's three spectra and three of the other machine.
         for (int k = 0; k < 20; ++k)
-            Store(driveSpectrum, 'S', k % 3 == 0 ? 0 : k % 3 == 1 ? 2 : 8, k % 4, Day(k), k == 5 ? 110 : k == 6 ? 200 : 50);
+            Store(driveSpectrum, 'S',
+                  k % 3 == 0   ? 0
+                  : k % 3 == 1 ? 2
+                               : 8,
+                  k % 4, Day(k),
+                  k == 5   ? 110
+                  : k == 6 ? 200
+                           : 50);
         for (int k = 0; k < 4; ++k)
             Store(driveWaveform, 'T', 0, 1, Day(k), 50);
         for (int k = 0; k < 3; ++k)
@@ -86,15 +100,22 @@ protected:
         wxTheApp->ProcessIdle();
         firstNode.reset();
         secondNode.reset();
-        if (db)
-            db->ExecSql("DELETE FROM bearnmarks");
+        for (const char* table : kOwnTables)
+        {
+            if (db)
+                db->ExecSql(wxString("DELETE FROM ") + table);
+        }
         MachineTestCase::TearDown();
         accounts.clear();
     }
 
-    static wxDateTime Day(int k) { return wxDateTime(1, wxDateTime::Mar, 2026, 12, 0, 0) + wxTimeSpan::Days(k); }
+    static wxDateTime Day(int k)
+    {
+        return wxDateTime(1, wxDateTime::Mar, 2026, 12, 0, 0) + wxTimeSpan::Days(k);
+    }
 
-    SQLUINTEGER Store(SQLUINTEGER tag, char kind, SQLUINTEGER state, int type, const wxDateTime& time, int range)
+    SQLUINTEGER Store(SQLUINTEGER tag, char kind, SQLUINTEGER state, int type, const wxDateTime& time,
+                      int range)
     {
         std::vector<double> values(kind == 'S' ? 400 : 1000, 0.01);
         sCompBlock block = AccelerationBlock(values, kind, 'R');
@@ -142,9 +163,10 @@ protected:
 
     wxDbVibro* Account(int level)
     {
-        accounts.push_back(std::make_unique<wxDbVibro>(
-            wxString::FromUTF8(GetTestDatabase().dataSource), wxGetenv(wxString::Format("KESTRON_DB_LEVEL%d_USER", level)),
-            wxGetenv(wxString::Format("KESTRON_DB_LEVEL%d_PASSWORD", level))));
+        accounts.push_back(
+            std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource),
+                                        wxGetenv(wxString::Format("KESTRON_DB_LEVEL%d_USER", level)),
+                                        wxGetenv(wxString::Format("KESTRON_DB_LEVEL%d_PASSWORD", level))));
         EXPECT_EQ(accounts.back()->GetAccessLevel(), level);
         return accounts.back().get();
     }
@@ -206,7 +228,8 @@ TEST_F(ArchiveFrame, TreeUnderTheFilters)
     EXPECT_EQ(tree->GetItemState(Child(tree, tag, 1)), 1) << "byte 23 at 200 counts as negative";
     EXPECT_EQ(tree->GetItemBackgroundColour(Child(tree, tag, 0)), wxColour(232, 232, 255)) << "type 1";
     EXPECT_EQ(Data(tree, Child(tree, tag, 0))->kind, kArchiveKindSpectrum);
-    EXPECT_TRUE(Data(tree, Child(tree, tag, 0))->GetToolTip().StartsWith("Acceleration, F0=25.0, DX=2.5, Len=400"))
+    EXPECT_TRUE(
+        Data(tree, Child(tree, tag, 0))->GetToolTip().StartsWith("Acceleration, F0=25.0, DX=2.5, Len=400"))
         << Data(tree, Child(tree, tag, 0))->GetToolTip();
 }
 
@@ -384,4 +407,32 @@ TEST_F(ArchiveFrame, MachineMenuOpensTheArchiveOfAMachineWithVectors)
     EXPECT_TRUE(opened->IsShown());
     EXPECT_EQ(opened->GetTitle(), "Vectors archive. Machine P1");
     EXPECT_EQ(Counts(opened->GetTree()), (std::vector<size_t>{20, 4, 3}));
+}
+
+TEST_F(ArchiveFrame, TreeImagesComeFromTheStatesIconsAndTheKindsKeys)
+{
+    wxInitAllImageHandlers();
+    const std::vector<unsigned char> icon = MakeIco({16});
+    for (int id : {5, 6})
+        Sql("INSERT INTO images (ID, IsIcon, ShortName, Size, Image) VALUES (?, 1, 'state', ?, ?)",
+            wxDbParams()
+                .AddLong(id)
+                .AddULong(static_cast<std::uint32_t>(icon.size()))
+                .AddBlob(icon.data(), icon.size()));
+    Sql("INSERT INTO colors (ID, ShortName, RGB) VALUES (1, 'red', 255)");
+    // Alarm and warning looks from their states' icons; no state 142, so vectors without levels get the
+    // empty image.
+    Sql("INSERT INTO scalarstates (ID, ShortName, ColorID, IconID) VALUES (8, 'HiHi', 1, 6), (2, 'Hi', 1, "
+        "5), "
+        "(0, 'Normal', 1, 0)");
+    wxMainFrame* frame = Open(static_cast<int>(driveSpectrum), 0);
+    wxTreeCtrl* tree = frame->GetTree();
+    const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
+    // Images: 0 empty, 1 and 2 the icons 5 and 6, then the kinds waveform, spectrum, envelope waveform,
+    // envelope spectrum.
+    EXPECT_EQ(tree->GetImageList()->GetImageCount(), 7);
+    EXPECT_EQ(tree->GetItemImage(tag), 4) << "a spectrum tag";
+    EXPECT_EQ(tree->GetItemImage(Child(tree, tag, 0)), 0) << "state 0 without levels";
+    EXPECT_EQ(tree->GetItemImage(Child(tree, tag, 1)), 1) << "state 2";
+    EXPECT_EQ(tree->GetItemImage(Child(tree, tag, 2)), 2) << "state 8";
 }

@@ -6,8 +6,8 @@
 #include "wxDbVibro/connection/db_rights.h"
 #include "wxDbVibro/plant/db_equipments.h"
 #include "wxDbVibro/plant/db_mechanism.h"
-#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/ui/db_scalarstates.h"
 #include "wxUtils/datetimepicker.h"
@@ -54,7 +54,7 @@ wxIcon IconOf(const wxString& name, int size)
 void SelectStored(wxChoice* choice, long index)
 {
     choice->SetSelection(index >= 0 && index < static_cast<long>(choice->GetCount()) ? static_cast<int>(index)
-                                                                                    : wxNOT_FOUND);
+                                                                                     : wxNOT_FOUND);
 }
 
 wxDateTime ParseTime(const wxString& text, const wxDateTime& fallback)
@@ -71,8 +71,7 @@ wxMainFrame::wxMainFrame(wxWindow* parent, const wxString& title, wxDb* db, int 
     : wxAdvFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                  parent ? wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR
                         : wxDEFAULT_FRAME_STYLE),
-      m_archive(std::make_unique<wxDbVibroAv>(db, true)),
-      m_tags(std::make_unique<wxDbVibroTg>(db, false)),
+      m_archive(std::make_unique<wxDbVibroAv>(db, true)), m_tags(std::make_unique<wxDbVibroTg>(db, false)),
       m_groups(std::make_unique<wxDbVibroGrEx>(db, false, TAG_GROUP_VECTOR, 0)),
       m_equipments(std::make_unique<wxDbVibroEq>(db, false)),
       m_states(std::make_unique<wxDbVibroSt>(db, false))
@@ -112,8 +111,8 @@ void wxMainFrame::BuildControls(int tagId, int equipmentId)
                             wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
                                 wxBORDER_NONE);
     BuildImages();
-    m_placeholder = new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxTAB_TRAVERSAL | wxBORDER_NONE);
+    m_placeholder =
+        new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     m_splitter->SplitVertically(m_tree, m_placeholder, 100);
 
     wxIconBundle icons;
@@ -148,12 +147,14 @@ void wxMainFrame::BuildRibbon()
 
     auto* filters = new wxRibbonPage(m_ribbon, wxID_ANY, _("Filters"));
     // A panel whose controls stack in a vertical box sizer.
-    const auto stacked = [filters](const wxString& label) {
+    const auto stacked = [filters](const wxString& label)
+    {
         auto* panel = new wxRibbonPanel(filters, wxID_ANY, label);
         panel->SetSizer(new wxBoxSizer(wxVERTICAL));
         return panel;
     };
-    const auto addPair = [](wxRibbonPanel* panel, wxWindow* upper, wxWindow* lower) {
+    const auto addPair = [](wxRibbonPanel* panel, wxWindow* upper, wxWindow* lower)
+    {
         panel->GetSizer()->Add(upper, 0, wxLEFT | wxRIGHT | wxTOP, 2);
         panel->GetSizer()->Add(lower, 0, wxLEFT | wxRIGHT | wxBOTTOM, 2);
     };
@@ -190,7 +191,8 @@ void wxMainFrame::BuildRibbon()
     auto* archivePage = new wxRibbonPage(m_ribbon, wxID_ANY, _("Archive"));
     auto* deletes = new wxRibbonButtonBar(new wxRibbonPanel(archivePage, wxID_ANY, _("Archive")));
     deletes->AddButton(ID_ARCHIVE_DELETE_UNKNOWN, _("Delete unknown"),
-                       GetResourceBitmap("IDC_BMP_DELETE", wxART_DELETE, iconSize), _("Delete unknown states"));
+                       GetResourceBitmap("IDC_BMP_DELETE", wxART_DELETE, iconSize),
+                       _("Delete unknown states"));
     deletes->AddButton(ID_ARCHIVE_DELETE_ALL, _("Delete all"),
                        wxArtProvider::GetBitmap(wxART_DELETE, wxART_OTHER, wxSize(iconSize, iconSize)),
                        _("Delete all vectors"));
@@ -223,7 +225,8 @@ void wxMainFrame::BuildImages()
     {
         const char* name;
         int key;
-    } kinds[] = {{"IDC_ICO_TIME", 100}, {"IDC_ICO_SPECTR", 200}, {"IDC_ICO_TIMEE", 101}, {"IDC_ICO_SPECTRE", 201}};
+    } kinds[] = {
+        {"IDC_ICO_TIME", 100}, {"IDC_ICO_SPECTR", 200}, {"IDC_ICO_TIMEE", 101}, {"IDC_ICO_SPECTRE", 201}};
     for (int i = 0; i < 4; ++i)
         m_kindImages[i] =
             images->AddKeyed(GetResourceBitmap(kinds[i].name, wxART_MISSING_IMAGE, size), kinds[i].key);
@@ -244,7 +247,8 @@ int wxMainFrame::FillTagChoice(int tagId, int equipmentId)
         if (m_tags->Query())
         {
             while (m_tags->GetNext())
-                m_tagChoice->Append(ShownName(m_tags->GetLongName(), m_tags->GetShortName()), IdData(m_tags->ID));
+                m_tagChoice->Append(ShownName(m_tags->GetLongName(), m_tags->GetShortName()),
+                                    IdData(m_tags->ID));
         }
         if (m_tagChoice->GetCount() > 0)
         {

@@ -8,12 +8,12 @@
 #include "platform/odbc/connection.h"
 #include "signal/treeutils.h"
 #include "wxCurva/control/chartbase.h"
+#include "wxDbChart/dataviewchart.h"
 #include "wxDbVibro/archive/db_archivevector.h"
-#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/db_scalarstates.h"
 #include "wxDbVibro/ui/wxdbvector.h"
-#include "wxDbChart/dataviewchart.h"
 #include "wxUtils/datetimepicker.h"
 #include "wxUtils/resource_bitmap.h"
 
@@ -48,7 +48,8 @@ int ChosenTag(const wxChoice* choice)
         return -1;
     if (!choice->HasClientUntypedData())
         return 0;
-    return static_cast<int>(reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
+    return static_cast<int>(
+        reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
 }
 
 void AppendWithBitmap(wxMenu& menu, int id, const wxString& text, const wxBitmap& bitmap)
@@ -108,7 +109,8 @@ void wxMainFrame::OnItemMenu(wxTreeEvent& event)
     if (const wxTAGItemData* data = DataOf(m_tree, item))
     {
         m_tree->SelectItem(item, true);
-        AppendWithBitmap(menu, ID_ARCHIVE_DELETE, _("Delete"), GetResourceBitmap("IDC_BMP_DELETE", wxART_DELETE));
+        AppendWithBitmap(menu, ID_ARCHIVE_DELETE, _("Delete"),
+                         GetResourceBitmap("IDC_BMP_DELETE", wxART_DELETE));
         menu.Enable(ID_ARCHIVE_DELETE, CanDelete());
         wxArrayTreeItemIds selected;
         if (!data->IsTag() && m_tree->GetSelections(selected) > 0)
@@ -126,7 +128,8 @@ void wxMainFrame::OnContextMenu(wxContextMenuEvent&)
     if (m_tree->GetChildrenCount(m_tree->GetRootItem(), false) == 0)
         return;
     wxMenu menu;
-    AppendWithBitmap(menu, ID_ARCHIVE_EXPAND_ALL, _("Expand all"), GetResourceBitmap("IDC_BMP_EXPAND", wxART_PLUS));
+    AppendWithBitmap(menu, ID_ARCHIVE_EXPAND_ALL, _("Expand all"),
+                     GetResourceBitmap("IDC_BMP_EXPAND", wxART_PLUS));
     AppendWithBitmap(menu, ID_ARCHIVE_COLLAPSE_ALL, _("Collapse all"),
                      GetResourceBitmap("IDC_BMP_COLLAPSE", wxART_MINUS));
     m_tree->PopupMenu(&menu, m_tree->ScreenToClient(wxGetMousePosition()));
@@ -208,8 +211,8 @@ bool wxMainFrame::DeleteRows(const wxString& question, const wxString& where, co
 {
     if (!CanDelete())
         return false;
-    if (wxMessageBox(question + _("Are You sure?"), _("Confirm deleting"), wxYES_NO | wxICON_QUESTION, this) !=
-        wxYES)
+    if (wxMessageBox(question + _("Are You sure?"), _("Confirm deleting"), wxYES_NO | wxICON_QUESTION,
+                     this) != wxYES)
         return false;
     wxDb* db = m_archive->GetDb();
     if (m_archive->DeleteWhere(where, params) && db->CommitTrans())

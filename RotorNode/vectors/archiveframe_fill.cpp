@@ -10,8 +10,8 @@
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/plant/db_equipments.h"
 #include "wxDbVibro/plant/db_mechanism.h"
-#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
 #include "wxUtils/datetimepicker.h"
 
 #include <wx/busyinfo.h>
@@ -35,7 +35,8 @@ int ChoiceId(const wxChoice* choice)
         return -1;
     if (!choice->HasClientUntypedData())
         return 0;
-    return static_cast<int>(reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
+    return static_cast<int>(
+        reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
 }
 
 wxString YesNo(bool yes)
@@ -48,7 +49,8 @@ wxString Description(const wxVectorData& vector)
     const sCompBlock& block = vector.GetBlock();
     return wxString::Format(_("%s, F0=%.1lf, DX=%.4lg, Len=%d, Navg=%d, Sync=%s, RealF0=%s"),
                             vector.GetQuantityName(), block.F0, block.DX, static_cast<int>(block.Len),
-                            static_cast<int>(block.Navg), YesNo(block.flags & 0x80), YesNo(block.flags & 0x40)) +
+                            static_cast<int>(block.Navg), YesNo(block.flags & 0x80),
+                            YesNo(block.flags & 0x40)) +
            " (" + wxVectorData::GetWindowName(block.flags & 0x3F) + ")";
 }
 
@@ -56,8 +58,8 @@ wxString Description(const wxVectorData& vector)
 // waveform tags in that order, the lowest index of each kind first; -1 when none.
 int PointOfTag(const std::vector<sMechPoint>& points, SQLUINTEGER tag)
 {
-    for (SQLUINTEGER sMechPoint::*kind : {&sMechPoint::spTagId, &sMechPoint::espTagId, &sMechPoint::trTagId,
-                                           &sMechPoint::etrTagId})
+    for (SQLUINTEGER sMechPoint::*kind :
+         {&sMechPoint::spTagId, &sMechPoint::espTagId, &sMechPoint::trTagId, &sMechPoint::etrTagId})
     {
         for (size_t i = 0; i < points.size(); ++i)
         {
@@ -189,9 +191,9 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
         const sCompBlock& block = vector.GetBlock();
         const int kind = (block.kind == 'S' ? kArchiveKindSpectrum : 0) |
                          (block.subtype == 'E' ? kArchiveKindEnvelope : 0);
-        auto* vectorData = new wxTAGItemData(static_cast<int>(m_archive->ID), static_cast<int>(tagId),
-                                             static_cast<int>(m_tags->GroupID), kind, equipmentName,
-                                             Description(vector));
+        auto* vectorData =
+            new wxTAGItemData(static_cast<int>(m_archive->ID), static_cast<int>(tagId),
+                              static_cast<int>(m_tags->GroupID), kind, equipmentName, Description(vector));
         const wxTreeItemId child =
             m_tree->AppendItem(item, DateTimeFromColumn(m_archive->Time).Format("%c"), image, -1, vectorData);
         m_tree->SetItemState(child, static_cast<std::int8_t>(block.rangeUse) < 100 ? 1 : 2);
@@ -270,9 +272,10 @@ void wxMainFrame::ShowVector()
     auto* panel = new wxTagVectPanel(m_archive.get(), m_splitter, title);
     if (!panel->Init())
     {
-        wxLogError(_("The archived vector %d cannot be shown: its row, its data or its tag group could not be "
-                     "read."),
-                   data->archiveId);
+        wxLogError(
+            _("The archived vector %d cannot be shown: its row, its data or its tag group could not be "
+              "read."),
+            data->archiveId);
         panel->Destroy();
         return;
     }

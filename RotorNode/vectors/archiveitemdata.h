@@ -14,11 +14,7 @@ class wxTAGItemData : public wxTreeItemData
 public:
     wxTAGItemData(int archiveId, int tagId, int groupId, int kind, const wxString& equipmentName,
                   const wxString& toolTip)
-        : archiveId(archiveId),
-          tagId(tagId),
-          groupId(groupId),
-          kind(kind),
-          m_equipmentName(equipmentName),
+        : archiveId(archiveId), tagId(tagId), groupId(groupId), kind(kind), m_equipmentName(equipmentName),
           m_toolTip(toolTip)
     {
     }
