@@ -174,7 +174,7 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
         benchmark::DoNotOptimize(frame->FillTree());
         return Seconds(start);
     });
-    delete frame;
+    delete frame; // closed at once, before the configuration it reads goes
 }
 BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -197,7 +197,7 @@ void BM_TagTrendAgainstClient(benchmark::State& state)
                  const auto start = std::chrono::steady_clock::now();
                  wxTrendChartFrame* frame = ShowTagTrend(nullptr, tags, "Bench", wxDefaultDateTime, wxString());
                  const double seconds = Seconds(start);
-                 delete frame;
+                 delete frame; // closed at once: each round times a whole frame
                  return seconds;
              });
 }
