@@ -64,9 +64,10 @@ bool StoreRows(wxDb& db)
     stored = 0;
     for (const char* sql :
          {"DELETE FROM archivevector WHERE TAGID = 990431", "DELETE FROM archivescalar WHERE TAGID = 990432",
-          "DELETE FROM tags WHERE ID IN (990431, 990432)", "DELETE FROM taggroups WHERE ID IN (990431, 990432)",
-          "DELETE FROM tagvectorgroups WHERE GroupID = 990431", "DELETE FROM taganaloggroups WHERE GroupID = 990432",
-          "DELETE FROM equipments WHERE ID = 990431",
+          "DELETE FROM tags WHERE ID IN (990431, 990432)",
+          "DELETE FROM taggroups WHERE ID IN (990431, 990432)",
+          "DELETE FROM tagvectorgroups WHERE GroupID = 990431",
+          "DELETE FROM taganaloggroups WHERE GroupID = 990432", "DELETE FROM equipments WHERE ID = 990431",
           "INSERT INTO equipments (ID, ShortName, LongName) VALUES (990431, 'BENCH', 'Bench machine')",
           "INSERT INTO taggroups (ID, ShortName, Type) VALUES (990431, 'Bench spectra', 2), "
           "(990432, 'Bench values', 0)",
@@ -94,7 +95,8 @@ bool StoreRows(wxDb& db)
     vector.Write(entry);
     wxMemoryInputStream in(entry);
     wxDbVibroAv archive(&db, true);
-    if (archive.InsertZipped(kVectorTag, wxDateTime(1, wxDateTime::Jan, 2025), 0, in, "Bench") != wxDB_SUCCESS ||
+    if (archive.InsertZipped(kVectorTag, wxDateTime(1, wxDateTime::Jan, 2025), 0, in, "Bench") !=
+            wxDB_SUCCESS ||
         !db.CommitTrans())
         return false;
     const std::string vectors =
@@ -122,7 +124,8 @@ void RunPairs(benchmark::State& state, const std::string& query, Ours ours)
     for (auto _ : state)
     {
         double own = 0, client = 0;
-        const auto runClient = [&] {
+        const auto runClient = [&]
+        {
             const auto start = std::chrono::steady_clock::now();
             if (!RunClient(arguments, nullptr, "/dev/null"))
                 state.SkipWithError("the mariadb client failed");
@@ -169,11 +172,13 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
                                           "archivevector WHERE TAGID = 990431") +
                               (state.range(0) > 0 ? " AND StateID > 3" : "") + " ORDER BY Time";
-    RunPairs(state, query, [frame] {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(frame->FillTree());
-        return Seconds(start);
-    });
+    RunPairs(state, query,
+             [frame]
+             {
+                 const auto start = std::chrono::steady_clock::now();
+                 benchmark::DoNotOptimize(frame->FillTree());
+                 return Seconds(start);
+             });
     delete frame; // closed at once, before the configuration it reads goes
 }
 BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -191,11 +196,14 @@ void BM_TagTrendAgainstClient(benchmark::State& state)
         state.SkipWithError("the bench tag is missing");
         return;
     }
-    RunPairs(state, "SELECT Time, TAGID, ID, Value, StateID, Reason FROM archivescalar WHERE TAGID = 990432 "
-                    "ORDER BY Time",
-             [&tags] {
+    RunPairs(state,
+             "SELECT Time, TAGID, ID, Value, StateID, Reason FROM archivescalar WHERE TAGID = 990432 "
+             "ORDER BY Time",
+             [&tags]
+             {
                  const auto start = std::chrono::steady_clock::now();
-                 wxTrendChartFrame* frame = ShowTagTrend(nullptr, tags, "Bench", wxDefaultDateTime, wxString());
+                 wxTrendChartFrame* frame =
+                     ShowTagTrend(nullptr, tags, "Bench", wxDefaultDateTime, wxString());
                  const double seconds = Seconds(start);
                  delete frame; // closed at once: each round times a whole frame
                  return seconds;
