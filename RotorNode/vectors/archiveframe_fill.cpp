@@ -4,6 +4,7 @@
 #include "RotorNode/vectors/archiveitemdata.h"
 #include "RotorNode/vectors/fault_sets.h"
 #include "RotorNode/vectors/tagvectpanel.h"
+#include "platform/odbc/connection.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
@@ -70,6 +71,34 @@ int PointOfTag(const std::vector<sMechPoint>& points, SQLUINTEGER tag)
     return -1;
 }
 
+// The columns of an archived vector that the tree shows.
+struct ArchivedRow
+{
+    SQLUINTEGER id = 0;
+    wxDateTime time;
+    SQLUINTEGER state = 0;
+    SQLUINTEGER type = 0;
+};
+
+// The current row of "ID, Time, StateID, Type, Size, Value" with its blob; false for a blob that is not
+// what its Size says.
+bool ReadRow(wxDb& db, ArchivedRow& row, std::vector<unsigned char>& blob)
+{
+    SQLLEN length = 0;
+    SQL_TIMESTAMP_STRUCT time{};
+    SQLUINTEGER size = 0;
+    if (!db.GetData(1, SQL_C_ULONG, &row.id, sizeof(row.id), &length) ||
+        !db.GetData(2, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
+        !db.GetData(3, SQL_C_ULONG, &row.state, sizeof(row.state), &length) ||
+        !db.GetData(4, SQL_C_ULONG, &row.type, sizeof(row.type), &length) ||
+        !db.GetData(5, SQL_C_ULONG, &size, sizeof(size), &length) || size == 0)
+        return false;
+    row.time = DateTimeFromColumn(FromDriverTimestamp(time));
+    blob.resize(size);
+    return db.GetData(6, SQL_C_BINARY, blob.data(), static_cast<SQLLEN>(size), &length) &&
+           length == static_cast<SQLLEN>(size);
+}
+
 wxTAGItemData* DataOf(const wxTreeCtrl* tree, const wxTreeItemId& item)
 {
     return item.IsOk() ? static_cast<wxTAGItemData*>(tree->GetItemData(item)) : nullptr;
@@ -80,6 +109,8 @@ int wxMainFrame::FillTree()
 {
     const wxBusyInfo busy(GetTitle() + _(": Please wait, filling data tree ..."), this);
     m_treeReady = false;
+    // The tree lays itself out and draws once, when the fill is over.
+    const wxWindowUpdateLocker frozen(m_tree);
     m_tree->DeleteAllItems();
     const wxTreeItemId top = m_tree->AddRoot(wxString());
     int count = 0;
@@ -167,24 +198,29 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
     }
     where += " and Time > ? and Time < ?";
     params.AddText(m_start->GetValue().Format(kSqlTime)).AddText(m_end->GetValue().Format(kSqlTime));
-    m_archive->SetWhereClause(where, params);
-    m_archive->SetOrderByClause("Time");
-    if (!m_archive->Query())
+    // One statement with the blobs: the archive table's row reader fetches each row's blob by a query of
+    // its own, a round trip per vector that a tree of many thousands cannot afford.
+    wxDb* db = m_archive->GetDb();
+    if (!db->ExecSql("SELECT ID, Time, StateID, Type, Size, Value FROM archivevector WHERE " + where +
+                         " ORDER BY Time",
+                     params))
     {
         m_tree->Delete(item);
         return 0;
     }
     int count = 0;
     wxVectorData vector;
-    while (m_archive->GetNext())
+    std::vector<unsigned char> blob;
+    while (db->GetNext())
     {
-        if (!UnzipVector(m_archive->GetValue(), m_archive->Size, vector))
+        ArchivedRow row;
+        if (!ReadRow(*db, row, blob) || !UnzipVector(blob.data(), blob.size(), vector))
             continue;
         int image = m_stateImages[3];
         // Compared unsigned, as stored: any state of 4 or more is an alarm.
-        if (m_archive->StateID >= 4)
+        if (row.state >= 4)
             image = m_stateImages[0];
-        else if (m_archive->StateID >= 1)
+        else if (row.state >= 1)
             image = m_stateImages[1];
         else if (hasLevels)
             image = m_stateImages[2];
@@ -192,15 +228,14 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
         const int kind = (block.kind == 'S' ? kArchiveKindSpectrum : 0) |
                          (block.subtype == 'E' ? kArchiveKindEnvelope : 0);
         auto* vectorData =
-            new wxTAGItemData(static_cast<int>(m_archive->ID), static_cast<int>(tagId),
+            new wxTAGItemData(static_cast<int>(row.id), static_cast<int>(tagId),
                               static_cast<int>(m_tags->GroupID), kind, equipmentName, Description(vector));
-        const wxTreeItemId child =
-            m_tree->AppendItem(item, DateTimeFromColumn(m_archive->Time).Format("%c"), image, -1, vectorData);
+        const wxTreeItemId child = m_tree->AppendItem(item, row.time.Format("%c"), image, -1, vectorData);
         m_tree->SetItemState(child, static_cast<std::int8_t>(block.rangeUse) < 100 ? 1 : 2);
         static const wxColour backgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232),
                                                wxColour(255, 232, 232)};
-        if (m_archive->Type >= 1 && m_archive->Type <= 3)
-            m_tree->SetItemBackgroundColour(child, backgrounds[m_archive->Type - 1]);
+        if (row.type >= 1 && row.type <= 3)
+            m_tree->SetItemBackgroundColour(child, backgrounds[row.type - 1]);
         ++count;
     }
     if (count == 0)
