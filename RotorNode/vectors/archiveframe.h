@@ -27,6 +27,7 @@ class wxSplitterWindow;
 class wxTagVectPanel;
 class wxTreeCtrl;
 class wxTreeEvent;
+class wxTAGItemData;
 class wxTreeItemId;
 
 enum
@@ -116,6 +117,10 @@ private:
     // Asks, deletes the rows of where, commits or rolls back and logs error; whether rows went.
     bool DeleteRows(const wxString& question, const wxString& where, const wxDbParams& params,
                     const wxString& error);
+    // The ID the selected entry of a filter choice carries: 0 for "All", -1 without a selection.
+    static int ChoiceId(const wxChoice* choice);
+    // The data of a valid item, else null.
+    wxTAGItemData* ItemData(const wxTreeItemId& item) const;
     // Replaces the right pane by window and destroys the old one.
     void ReplacePane(wxWindow* window);
 

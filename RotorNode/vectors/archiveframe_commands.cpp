@@ -35,23 +35,6 @@
 
 namespace
 {
-const wxTAGItemData* DataOf(const wxTreeCtrl* tree, const wxTreeItemId& item)
-{
-    return item.IsOk() ? static_cast<const wxTAGItemData*>(tree->GetItemData(item)) : nullptr;
-}
-
-// The ID the tag choice's entry carries: 0 for "All", -1 without a selection.
-int ChosenTag(const wxChoice* choice)
-{
-    const int selection = choice->GetSelection();
-    if (selection == wxNOT_FOUND)
-        return -1;
-    if (!choice->HasClientUntypedData())
-        return 0;
-    return static_cast<int>(
-        reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
-}
-
 void AppendWithBitmap(wxMenu& menu, int id, const wxString& text, const wxBitmap& bitmap)
 {
     auto* item = new wxMenuItem(&menu, id, text);
@@ -88,7 +71,7 @@ wxEND_EVENT_TABLE()
 
 void wxMainFrame::OnSelChanged(wxTreeEvent& event)
 {
-    const wxTAGItemData* data = DataOf(m_tree, event.GetItem());
+    const wxTAGItemData* data = ItemData(event.GetItem());
     if (data && !data->IsTag())
         ShowVector();
 }
@@ -97,7 +80,7 @@ void wxMainFrame::OnGetToolTip(wxTreeEvent& event)
 {
     if (!m_treeReady)
         return;
-    const wxTAGItemData* data = DataOf(m_tree, event.GetItem());
+    const wxTAGItemData* data = ItemData(event.GetItem());
     event.SetToolTip(data ? data->GetToolTip() : wxString());
 }
 
@@ -106,7 +89,7 @@ void wxMainFrame::OnItemMenu(wxTreeEvent& event)
     int flags = 0;
     const wxTreeItemId item = m_tree->HitTest(event.GetPoint(), flags);
     wxMenu menu;
-    if (const wxTAGItemData* data = DataOf(m_tree, item))
+    if (const wxTAGItemData* data = ItemData(item))
     {
         m_tree->SelectItem(item, true);
         AppendWithBitmap(menu, ID_ARCHIVE_DELETE, _("Delete"),
@@ -152,7 +135,7 @@ wxString wxMainFrame::DragText() const
     wxString text;
     for (const wxTreeItemId item : selected)
     {
-        const wxTAGItemData* data = DataOf(m_tree, item);
+        const wxTAGItemData* data = ItemData(item);
         if (data && !m_tree->ItemHasChildren(item))
             text += wxString::Format("%d,", data->archiveId);
     }
@@ -224,7 +207,7 @@ bool wxMainFrame::DeleteRows(const wxString& question, const wxString& where, co
 
 wxString wxMainFrame::ChosenTagsClause(wxDbParams& params) const
 {
-    const int tag = ChosenTag(m_tagChoice);
+    const int tag = ChoiceId(m_tagChoice);
     if (tag != 0)
     {
         params.AddLong(tag);
@@ -243,7 +226,7 @@ wxString wxMainFrame::ChosenTagsClause(wxDbParams& params) const
 void wxMainFrame::OnDelete(wxCommandEvent&)
 {
     const wxTreeItemId item = m_tree->GetFocusedItem();
-    const wxTAGItemData* data = DataOf(m_tree, item);
+    const wxTAGItemData* data = ItemData(item);
     if (!data)
         return;
     wxDbParams params;
@@ -276,20 +259,20 @@ void wxMainFrame::OnShowList(wxCommandEvent&)
     wxArrayTreeItemIds selected;
     if (m_tree->GetSelections(selected) == 0)
         return;
-    const wxTAGItemData* first = DataOf(m_tree, selected[0]);
+    const wxTAGItemData* first = ItemData(selected[0]);
     if (!first || first->IsTag())
         return;
     wxDbVectorData record(m_tags.get(), m_groups.get(), m_states.get());
     std::vector<wxVectorData> list;
     for (const wxTreeItemId item : selected)
     {
-        const wxTAGItemData* data = DataOf(m_tree, item);
+        const wxTAGItemData* data = ItemData(item);
         if (!data || data->IsTag() || data->kind != first->kind)
             continue;
         m_archive->ID = static_cast<SQLUINTEGER>(data->archiveId);
         if (!record.Load(m_archive.get()))
             continue;
-        const wxTAGItemData* tag = DataOf(m_tree, m_tree->GetItemParent(item));
+        const wxTAGItemData* tag = ItemData(m_tree->GetItemParent(item));
         if (tag && !tag->GetPointText().empty())
             record.m_name = tag->GetPointText();
         list.push_back(record);

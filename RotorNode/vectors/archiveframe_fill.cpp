@@ -28,18 +28,6 @@ namespace
 {
 const char* const kSqlTime = "%Y-%m-%d %H:%M:%S";
 
-// The ID an entry of a filter choice carries; 0 for "All", -1 when nothing is chosen.
-int ChoiceId(const wxChoice* choice)
-{
-    const int selection = choice->GetSelection();
-    if (selection == wxNOT_FOUND)
-        return -1;
-    if (!choice->HasClientUntypedData())
-        return 0;
-    return static_cast<int>(
-        reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
-}
-
 wxString YesNo(bool yes)
 {
     return yes ? _("Yes") : _("No");
@@ -99,11 +87,23 @@ bool ReadRow(wxDb& db, ArchivedRow& row, std::vector<unsigned char>& blob)
            length == static_cast<SQLLEN>(size);
 }
 
-wxTAGItemData* DataOf(const wxTreeCtrl* tree, const wxTreeItemId& item)
-{
-    return item.IsOk() ? static_cast<wxTAGItemData*>(tree->GetItemData(item)) : nullptr;
-}
 } // namespace
+
+int wxMainFrame::ChoiceId(const wxChoice* choice)
+{
+    const int selection = choice->GetSelection();
+    if (selection == wxNOT_FOUND)
+        return -1;
+    if (!choice->HasClientUntypedData())
+        return 0;
+    return static_cast<int>(
+        reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
+}
+
+wxTAGItemData* wxMainFrame::ItemData(const wxTreeItemId& item) const
+{
+    return item.IsOk() ? static_cast<wxTAGItemData*>(m_tree->GetItemData(item)) : nullptr;
+}
 
 int wxMainFrame::FillTree()
 {
@@ -270,11 +270,11 @@ void wxMainFrame::ReplacePane(wxWindow* window)
 void wxMainFrame::ShowVector()
 {
     const wxTreeItemId item = m_tree->GetFocusedItem();
-    const wxTAGItemData* data = DataOf(m_tree, item);
+    const wxTAGItemData* data = ItemData(item);
     if (!data || data->IsTag())
         return;
     const wxTreeItemId tagItem = m_tree->GetItemParent(item);
-    const wxTAGItemData* tag = DataOf(m_tree, tagItem);
+    const wxTAGItemData* tag = ItemData(tagItem);
     if (!tag)
         return;
     wxString title = tag->GetEquipmentName();
