@@ -8,11 +8,35 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The middle value (of an even count the upper one); 0 for none.
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// For a benchmark that times itself and its reference in alternation, each run in seconds: the medians of
+// both as counters own_ms and reference_ms, and their ratio.
+inline void ReportMedians(benchmark::State& state, const std::vector<double>& own,
+                          const std::vector<double>& reference)
+{
+    state.counters["own_ms"] = Median(own) * 1e3;
+    state.counters["reference_ms"] = Median(reference) * 1e3;
+    if (Median(reference) > 0)
+        state.counters["ratio"] = Median(own) / Median(reference);
+}
 
 // Runs program with args and reads the number its standard output ends with; a negative value when it
 // could not run or printed none.
