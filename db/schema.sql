@@ -99,7 +99,9 @@ CREATE TABLE taggroups (
     IsService TINYINT UNSIGNED NOT NULL DEFAULT 0,
     IsEvent TINYINT UNSIGNED NOT NULL DEFAULT 0,
     Format VARCHAR(30) NOT NULL DEFAULT '',
-    OnDeadband INT UNSIGNED NOT NULL DEFAULT 0
+    OnDeadband INT UNSIGNED NOT NULL DEFAULT 0,
+    -- A machine's vibration group is found by its name "<machine ID>_V".
+    KEY taggroups_name (ShortName)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE TAGDiscretGroups (

@@ -44,6 +44,7 @@ wxBEGIN_EVENT_TABLE(wxDbTree, wxTreeCtrl)
     EVT_TREE_BEGIN_RDRAG(wxID_ANY, wxDbTree::OnBeginDrag)
     EVT_TREE_END_DRAG(wxID_ANY, wxDbTree::OnEndDrag)
     EVT_TREE_SEL_CHANGED(wxID_ANY, wxDbTree::OnSelChanged)
+    EVT_TREE_ITEM_EXPANDING(wxID_ANY, wxDbTree::OnItemExpanding)
     EVT_MENU(ID_TREE_INSERT, wxDbTree::OnInsert)
     EVT_MENU(ID_TREE_DEEP_COPY, wxDbTree::OnDeepCopy)
     EVT_MENU(ID_TREE_COPY, wxDbTree::OnCopy)
@@ -167,7 +168,7 @@ void wxDbTree::FillItems(const TreeRows& rows)
         if (!node)
             continue;
         const wxTreeItemId item = AppendItem(level.item, name, GetIconIndex(row.IconID), -1, data.release());
-        if (m_stateList)
+        if (m_stateList && level.item == GetRootItem())
             SetItemState(item, 0);
         path.push_back(row.ID);
         onPath.insert(row.ID);

@@ -133,6 +133,12 @@ private:
     int GetIconIndex(unsigned iconId) const;
     wxIcon GetIconAt(int index) const;
     void ShowState(const wxTreeItemId& item, int state);
+    // State images are set where the item is shown; in a branch not yet opened the image waits in the item's
+    // data until the branch is first shown, since setting one makes the control measure the item at once.
+    // Items take the empty state image 0 when they are first shown.
+    bool IsBranchShown(const wxTreeItemId& item) const;
+    int GetStateImage(const wxTreeItemId& item) const;
+    void SetStateImage(const wxTreeItemId& item, int image);
     wxDb& Db() const;
     void SendToParent(wxCommandEvent& event);
     void PostToParent(int command);
@@ -147,6 +153,7 @@ private:
     void OnBeginDrag(wxTreeEvent& event);
     void OnEndDrag(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
+    void OnItemExpanding(wxTreeEvent& event);
     void OnInsert(wxCommandEvent& event);
     void OnDeepCopy(wxCommandEvent& event);
     void OnCopy(wxCommandEvent& event);

@@ -1,13 +1,15 @@
 // The equipment tree of a large plant as the main program fills it: up to 10,000 machines of 10 points each,
 // every machine with a measurement and a spectrum of each point at its time, made through RotorNodeu
-// loaded from the program folder and initialised on the row the tree read; and the state roll-up over
-// them (each machine's state refreshed from its measurements and stored, and the largest kept as the
-// plant's), every state changed since the roll-up before. References in the same run, alternated: the
+// loaded from the program folder (one loader for the items, as the tree keeps one a module) and
+// initialised on the row the tree read; and the state roll-up over them as the tree runs it in a batch of
+// the connection (each machine's state refreshed from its measurements and stored, and the largest kept as
+// the plant's), every state changed since the roll-up before. References in the same run, alternated: the
 // mariadb client's one query of the same rows for the fill, and its one UPDATE of the same states for the
 // roll-up. Goals: fill <= 1.5x its reference, roll-up <= 2x, both under 5 s at 10,000 machines and linear
 // in the machines. Needs the private server: source DIR/env of scripts/dbserver first.
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "platform/odbc/batch.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/bench_client.h"
 #include "testsupport/bench_reference.h"
@@ -49,7 +51,7 @@ public:
 // One tree item; members go in reverse order, so the node goes before its loader.
 struct sItem
 {
-    std::unique_ptr<NodeLoader> loader;
+    std::shared_ptr<NodeLoader> loader;
     std::unique_ptr<wxTreeNodeBase> node;
 };
 
@@ -195,13 +197,13 @@ bool FillTree(wxDb& db, wxDbVibroNT& nodeTypes, std::vector<sItem>& items, unsig
         if (!nodeTypes.Query() || !nodeTypes.GetNext())
             return false;
     }
-    const wxString file = nodeTypes.GetDllFileName();
+    const auto loader = std::make_shared<NodeLoader>(nodeTypes.GetDllFileName());
     items.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
     {
         host.SetRow(rows[i]);
         sItem& item = items[i];
-        item.loader = std::make_unique<NodeLoader>(file);
+        item.loader = loader;
         item.node.reset(item.loader->CreateObject());
         if (!item.node || !item.node->Init(&nodeTypes, &host, static_cast<int>(rows[i].ID), nullptr))
             return false;
@@ -321,6 +323,7 @@ BENCHMARK(BM_MachineTreeFill)
 void RollUp(wxDb& db, std::vector<sItem>& items, int& plantState)
 {
     plantState = NODE_STATE_NO_DATA;
+    wxDbBatch batch(db);
     for (sItem& item : items)
     {
         wxTreeNodeBase& node = *item.node;
@@ -331,6 +334,7 @@ void RollUp(wxDb& db, std::vector<sItem>& items, int& plantState)
         if (own < 16 && (plantState >= 16 || own > plantState))
             plantState = own;
     }
+    batch.Close();
     db.CommitTrans();
 }
 

@@ -46,7 +46,8 @@ void wxMachineFill::Read(wxDbVibroNT& nodeType, const wxDbVibroTr& host)
     const wxString& where = host.GetWhereClause();
     wxDbParams params = host.GetWhereParams();
     params.AddULong(nodeType.ID);
-    wxDbMechanism reader(nodeType.GetDb(), nodeType.GetTableName(), false);
+    m_reader = std::make_unique<wxDbMechanism>(nodeType.GetDb(), nodeType.GetTableName(), false);
+    wxDbMechanism& reader = *m_reader;
     reader.SetWhereClause("ID IN (SELECT ID FROM " + QuoteSqlIdentifier(host.GetTableName()) + " WHERE " +
                               (where.empty() ? wxString() : "(" + where + ") AND ") + "NodeTypeID=?)",
                           params);
@@ -59,7 +60,9 @@ void wxMachineFill::Read(wxDbVibroNT& nodeType, const wxDbVibroTr& host)
         auto machine = std::make_unique<wxDbMechanism>(nodeType.GetDb(), nodeType.GetTableName(), true);
         machine->TakeRead(reader);
         m_machines[reader.ID] = std::move(machine);
+        m_ids.push_back(reader.ID);
     }
+    reader.ReleaseCursor();
 }
 
 std::unique_ptr<wxDbMechanism> wxMachineFill::Take(SQLUINTEGER id)
@@ -70,4 +73,24 @@ std::unique_ptr<wxDbMechanism> wxMachineFill::Take(SQLUINTEGER id)
     std::unique_ptr<wxDbMechanism> machine = std::move(found->second);
     m_machines.erase(found);
     return machine;
+}
+
+bool wxMachineFill::RefreshState(unsigned long batch, wxDbMechanism& machine, bool& result)
+{
+    if (!m_reader || m_ids.empty())
+        return false;
+    if (batch != m_batch)
+    {
+        m_batch = batch;
+        m_states.clear();
+        for (const SQLUINTEGER id : m_ids)
+            m_states[id];
+        if (!m_reader->ReadLastMeasurements(m_states))
+            m_states.clear();
+    }
+    const auto found = m_states.find(machine.ID);
+    if (found == m_states.end())
+        return false;
+    result = machine.TakeMeasurementRead(found->second);
+    return true;
 }

@@ -46,6 +46,13 @@ void BindColumn(wxDbTable& table, unsigned index, const wxString& name, char (&b
 {
     BindTextColumn(table, index, name, buffer, N, use);
 }
+// The same for a name of the program, which is ASCII: taken without the locale's conversion, which costs
+// more than the rest of making a table object for every node of a large tree.
+template <class T, class... Use>
+void BindColumn(wxDbTable& table, unsigned index, const char* name, T& value, Use... use)
+{
+    BindColumn(table, index, wxString::FromAscii(name), value, use...);
+}
 
 // The number of columns of the table as the server reports it, at most most; 0 when there is no open
 // connection or no such table. Tables of older schemas lack trailing columns, which a class then leaves

@@ -21,7 +21,8 @@ public:
     wxString GetShortName() const;
     // The normal GUI font, or the font the row's Font describes when it is not empty (in wxDbVibroGui).
     wxFont GetFont() const;
-    // Stores the row's State for its ID in the row's own tree table.
+    // Stores the row's State for its ID in the row's own tree table; within a batch of the connection
+    // (wxDbBatch) when the batch closes, with the other rows' states in one statement.
     bool UpdateState();
 
     // The values of every column, for keeping rows apart from the buffers (a whole tree read at once).
