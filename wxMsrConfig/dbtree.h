@@ -114,7 +114,6 @@ private:
     // Adds the items of the rows under the root, depth first without recursion: a chain of nodes as
     // long as the table can hold does not exhaust the stack.
     void FillItems(const TreeRows& rows);
-    bool PositionNodeType(unsigned typeId);
     // Whether the account may change the tree's nodes; logs the refusal when not.
     bool MayChangeNodes() const;
     bool DeleteNodes(const wxTreeItemId& item);
@@ -169,9 +168,9 @@ private:
     std::unique_ptr<wxDbVibroTr> m_treeTable;
     wxDbVibroNT* m_nodetypes;
     wxDbVibroImg* m_images;
-    // Owned by the control.
-    wxImageListEx* m_iconList = nullptr;
-    wxImageListEx* m_stateList = nullptr;
+    // Shared by the trees of the connection while any of them shows them.
+    std::shared_ptr<wxImageListEx> m_iconList;
+    std::shared_ptr<wxImageListEx> m_stateList;
     bool m_hasStates;
     int m_type;
     // 0 until read.

@@ -19,8 +19,8 @@ wxDbBatch* wxDbBatch::Of(wxDb& db)
     return db.m_batch;
 }
 
-void wxDbBatch::DeferUpdate(const wxString& table, const wxString& column, const wxString& key, SQLUINTEGER id,
-                            SQLUINTEGER value)
+void wxDbBatch::DeferUpdate(const wxString& table, const wxString& column, const wxString& key,
+                            SQLUINTEGER id, SQLUINTEGER value)
 {
     wxDbBatch& first = m_joined ? *m_joined : *this;
     first.m_updates[{table, column, key}][id] = value;

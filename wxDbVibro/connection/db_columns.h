@@ -96,6 +96,10 @@ SQLUINTEGER GetLastInsertedId(wxDbTable* table);
 // open <errorName> table" with the connection's details.
 bool OpenTable(wxDbTable& table, const wxString& errorName);
 
+// Whether a blob of row id read with length (SQL_NULL_DATA for NULL) holds the size bytes its row states;
+// reports the damage when not.
+bool CheckBlobLength(SQLUINTEGER id, SQLUINTEGER size, SQLLEN length);
+
 // Reads the blob of the row id by sql (one marker, the id) into buffer, exactly size bytes. False without a
 // report when no row comes; false with an error report when the stored blob is NULL or its length is not
 // size, so that a row whose Size disagrees with its data is never taken for whole. The stored length is
