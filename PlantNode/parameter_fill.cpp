@@ -9,7 +9,8 @@
 
 std::shared_ptr<wxParameterFill> wxParameterFill::Of(const wxDbVibroNT& nodeType, wxDbTable* host)
 {
-    return TreeFillOf<wxParameterFill>(nodeType, host, [&nodeType](wxParameterFill& fill, const wxDbVibroTr& tree)
+    return TreeFillOf<wxParameterFill>(nodeType, host,
+                                       [&nodeType](wxParameterFill& fill, const wxDbVibroTr& tree)
                                        { fill.Read(nodeType, tree); });
 }
 
@@ -25,8 +26,9 @@ void wxParameterFill::Read(const wxDbVibroNT& nodeType, const wxDbVibroTr& host)
     all.Append(params);
     // The nodes' IDs first, so that a node without parameters is held too, then their parameters.
     wxDbStatement statement(*nodeType.GetDb());
-    if (!statement.ExecSql("SELECT DISTINCT 0, ID, '', '' FROM (" + ids + ") n UNION ALL SELECT 1, ID, Name, " +
-                               "Value FROM " + QuoteSqlIdentifier(table) + " WHERE ID IN (" + ids + ")",
+    if (!statement.ExecSql("SELECT DISTINCT 0, ID, '', '' FROM (" + ids +
+                               ") n UNION ALL SELECT 1, ID, Name, " + "Value FROM " +
+                               QuoteSqlIdentifier(table) + " WHERE ID IN (" + ids + ")",
                            all))
         return;
     std::unordered_map<SQLUINTEGER, std::pair<wxArrayString, wxArrayString>> parameters;
@@ -40,7 +42,8 @@ void wxParameterFill::Read(const wxDbVibroNT& nodeType, const wxDbVibroTr& host)
         char value[sizeof(wxDbVibroCont::Value)] = {};
         if (!statement.GetData(1, SQL_C_SLONG, &kind, sizeof(kind), &length) ||
             !statement.GetData(2, SQL_C_ULONG, &id, sizeof(id), &length) ||
-            !statement.GetTextBuffer(3, name, sizeof(name)) || !statement.GetTextBuffer(4, value, sizeof(value)))
+            !statement.GetTextBuffer(3, name, sizeof(name)) ||
+            !statement.GetTextBuffer(4, value, sizeof(value)))
             return;
         auto& node = parameters[id];
         if (kind == 1)

@@ -4,9 +4,10 @@
 // over twenty; and against references timed in the same run: one plot of 10^6 rows against a plain Cairo
 // program drawing the same min/max-per-column trace, and the full chart (four plots of 10^6 rows at
 // 1600 x 900) against its 33 ms goal (per_goal: goal <= 0.75) and against a plain Cairo program drawing its
-// four traces the same way (vertical extents in whole pixels, the steps between columns antialiased; and
-// everything antialiased as a second form); the chart's fixed part (axes, grid, tick labels, title, legend,
-// cursor: the chart with its plots hidden) has the goal of 5 ms. Runs on a display (xvfb-run -a bench_plot).
+// four traces the same way on the same kind of target (vertical extents in whole pixels, the steps between
+// columns antialiased; and everything antialiased as a second form); the chart's fixed part (axes, grid, tick
+// labels, title, legend, cursor: the chart with its plots hidden) has the goal of 5 ms. Runs on a display
+// (xvfb-run -a bench_plot).
 
 #include "testsupport/bench_reference.h"
 #include "wxCurva/curvaaxis.h"
@@ -17,6 +18,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/init.h>
 
 #include <benchmark/benchmark.h>
@@ -248,45 +250,46 @@ private:
     wxCurvaChart* m_chart;
 };
 
-using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-// The full chart's reference: its four traces drawn by a plain Cairo program on an image surface of the
-// chart's size within the chart's plot area, each plot in its colour as one path of antialiased steps and,
-// unless everything is antialiased, one path of extents in whole pixels (as boxes).
-void PlainCairoChart(cairo_surface_t* surface, BenchChart& chart, bool antialiased)
+// The full chart's reference: its four traces drawn by a plain Cairo program on the chart's kind of target (a
+// bitmap of its size, through the context the toolkit gives a memory DC) within the chart's plot area, each
+// plot in its colour as one path of antialiased steps and, unless everything is antialiased, one path of
+// extents in whole pixels (as boxes).
+void PlainCairoChart(cairo_t* cr, BenchChart& chart, bool antialiased)
 {
-    const Cairo cr(cairo_create(surface), cairo_destroy);
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    cairo_set_line_width(cr.get(), 1);
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_line_width(cr, 1);
     const wxRect area = chart->PlotArea().GetBounds();
     const double ymin = chart->AxisY(0).GetMin(), ymax = chart->AxisY(0).GetMax();
     // Paths are made on a context of their own and appended, so that both kinds are one path each.
-    const Cairo extents(cairo_create(surface), cairo_destroy);
+    const Cairo extents(cairo_create(cairo_get_target(cr)), cairo_destroy);
     for (unsigned i = 0; i < chart->PlotNums(); ++i)
     {
         const wxColour colour = chart->Plot(i).Pen().GetColour();
-        cairo_set_source_rgb(cr.get(), colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
+        cairo_set_source_rgb(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
         if (antialiased)
         {
-            PlainCairoTracePaths(cr.get(), cr.get(), chart->Plot(i).Data(), area, ymin, ymax);
-            cairo_stroke(cr.get());
+            PlainCairoTracePaths(cr, cr, chart->Plot(i).Data(), area, ymin, ymax);
+            cairo_stroke(cr);
             continue;
         }
         cairo_new_path(extents.get());
-        PlainCairoTracePaths(cr.get(), extents.get(), chart->Plot(i).Data(), area, ymin, ymax);
-        cairo_stroke(cr.get());
+        PlainCairoTracePaths(cr, extents.get(), chart->Plot(i).Data(), area, ymin, ymax);
+        cairo_stroke(cr);
         cairo_path_t* path = cairo_copy_path(extents.get());
-        cairo_append_path(cr.get(), path);
+        cairo_append_path(cr, path);
         cairo_path_destroy(path);
-        cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
-        cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_SQUARE);
-        cairo_stroke(cr.get());
-        cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_DEFAULT);
-        cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        cairo_stroke(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     }
-    cairo_surface_flush(surface);
+    cairo_restore(cr);
+    cairo_surface_flush(cairo_get_target(cr));
 }
 
 constexpr int kChartWidth = 1600, kChartHeight = 900;
@@ -302,8 +305,10 @@ void BM_ChartRedraw(benchmark::State& state)
         chart->SetRenderer(wxGraphicsRenderer::GetCairoRenderer());
     wxBitmap bitmap(kChartWidth, kChartHeight, 24);
     wxMemoryDC dc(bitmap);
-    const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartWidth, kChartHeight),
-                               cairo_surface_destroy);
+    wxBitmap plainBitmap(kChartWidth, kChartHeight, 24);
+    wxMemoryDC plainDC(plainBitmap);
+    const std::unique_ptr<wxGraphicsContext> plain(wxGraphicsContext::Create(plainDC));
+    auto* cr = static_cast<cairo_t*>(plain->GetNativeContext());
     std::vector<double> own, sameWay, antialiased;
     const auto drawChart = [&]
     {
@@ -314,7 +319,7 @@ void BM_ChartRedraw(benchmark::State& state)
     const auto drawPlain = [&](bool smooth, std::vector<double>& times)
     {
         const auto start = std::chrono::steady_clock::now();
-        PlainCairoChart(surface.get(), chart, smooth);
+        PlainCairoChart(cr, chart, smooth);
         times.push_back(SecondsSince(start));
     };
     bool ownFirst = true;
