@@ -2,6 +2,8 @@
 // host then works on directly.
 //
 // The order of the virtual operations is part of the plug-in interface.
+//
+// Threads: only the host's user-interface thread calls a set and works on its root; nothing is locked.
 #pragma once
 
 #include "DataFileMSPlugins/dlms_containers.h"
@@ -22,8 +24,14 @@ public:
     virtual wxString GetExt() = 0;
     // A new empty set whose meta is kept in the back-end of format ("json", "xml", "ini").
     virtual bool Create(const wxString& format) = 0;
+    // Both Opens drop the set held before, also when they fail: a failed Open leaves no set (IsOpen false,
+    // root null), GetPath already names what it tried; the archive itself is only read. An archive opened
+    // from a stream stays copied in memory until the next Open or the object's end.
     virtual bool Open(const wxString& path) = 0;
     virtual bool Open(wxInputStream& stream) = 0;
+    // A file at path that can be opened is created or emptied before anything is written, so a failed SaveAs
+    // leaves an empty or partly written archive there and a file that was there before is lost; a failed
+    // Save leaves in stream what it wrote so far. Either way the set is kept.
     virtual bool SaveAs(const wxString& path) = 0;
     virtual bool Save(wxOutputStream& stream) = 0;
     virtual wxString GetName();

@@ -4,6 +4,9 @@
 //
 // The order of the virtual operations is part of the plug-in interface: hosts call them through the table of
 // the reader library.
+//
+// Threads: a reader holds no lock and serves one file; only the host's user-interface thread calls it, and
+// every operation below runs there.
 #pragma once
 
 #include "signal/vdata.h"
@@ -29,7 +32,9 @@ public:
     virtual wxString GetName();
     virtual wxString GetAbout();
     virtual bool IsOpen();
-    // Opens a data file (closing an open one first); false with the text in GetError on failure.
+    // Opens a data file (closing an open one first); false with the text in GetError on failure. A failed
+    // Open leaves the reader closed, the file it had open before released: every query gives its neutral
+    // result until the next Open succeeds; the file at path is only read.
     virtual bool Open(const wxString& path) = 0;
     virtual bool Close();
     virtual wxString GetError();

@@ -12,6 +12,13 @@
 #   A Google Benchmark program; built, never run by ctest. GUI: the benchmark draws or builds windows and
 #   runs under the shared main that starts wxWidgets on the display first. OWN_MAIN: the program brings its
 #   own main instead of benchmark's.
+# kestron_add_fuzz(NAME <name> SOURCES <files...> [LIBS <targets...>] [PLUGINS <targets...>]
+#                  [ENVIRONMENT <VAR=value...>])
+#   A fuzz target: sources that define LLVMFuzzerTestOneInput (and LLVMFuzzerInitialize where the target sets
+#   itself up). With KESTRON_FUZZ it is the libFuzzer program <name> in the build's fuzz/ folder; with the
+#   tests it is also the replay program <name>_replay, built with the ordinary compiler, which feeds every
+#   file of the module's fuzz/corpus/<name>/ to the same entry point, run by ctest as the pure test
+#   <name>_replay. The corpus folder must exist and hold inputs. PLUGINS and ENVIRONMENT as for tests.
 
 include(GoogleTest)
 
@@ -41,6 +48,7 @@ function(kestron_add_test)
     endforeach()
     list(GET T_LABEL 0 main)
     add_executable(${T_NAME} ${T_SOURCES})
+    kestron_set_role(${T_NAME} test)
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KESTRON_TEST_DIR}")
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kestron_test_${main}_main)
     kestron_needs_plugins(${T_NAME} ${T_PLUGINS})
@@ -84,6 +92,7 @@ function(kestron_add_bench)
         return()
     endif()
     add_executable(${B_NAME} ${B_SOURCES})
+    kestron_set_role(${B_NAME} bench)
     set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
     if(B_GUI)
         target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} kestron_bench_gui_main)
@@ -96,4 +105,35 @@ function(kestron_add_bench)
     # References in the same run are scripts beside the benchmark's sources.
     target_compile_definitions(${B_NAME} PRIVATE KESTRON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     target_include_directories(${B_NAME} PRIVATE "${PROJECT_SOURCE_DIR}")
+endfunction()
+
+function(kestron_add_fuzz)
+    cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS;PLUGINS;ENVIRONMENT" ${ARGN})
+    if(KESTRON_FUZZ)
+        add_executable(${F_NAME} ${F_SOURCES})
+        kestron_set_role(${F_NAME} fuzz)
+        target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+        target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer,address)
+        kestron_needs_plugins(${F_NAME} ${F_PLUGINS})
+        set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+    endif()
+    if(NOT KESTRON_BUILD_TESTS)
+        return()
+    endif()
+    set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${F_NAME}")
+    file(GLOB inputs "${corpus}/*")
+    if(NOT inputs)
+        message(FATAL_ERROR "Fuzz target ${F_NAME}: its corpus ${corpus} holds no input")
+    endif()
+    set(replay ${F_NAME}_replay)
+    add_executable(${replay} ${F_SOURCES})
+    kestron_set_role(${replay} fuzz)
+    set_target_properties(${replay} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KESTRON_TEST_DIR}")
+    target_link_libraries(${replay} PRIVATE ${F_LIBS} kestron_fuzz_replay_main)
+    kestron_needs_plugins(${replay} ${F_PLUGINS})
+    add_test(NAME ${replay} COMMAND ${replay} "${corpus}")
+    set_tests_properties(${replay} PROPERTIES LABELS pure TIMEOUT 600)
+    if(F_ENVIRONMENT)
+        set_tests_properties(${replay} PROPERTIES ENVIRONMENT "${F_ENVIRONMENT}")
+    endif()
 endfunction()

@@ -45,7 +45,7 @@ bool MyApp::OnInit()
 
 int MyApp::OnExit()
 {
-    delete wxHelpProvider::Set(nullptr);
+    delete wxHelpProvider::Set(nullptr); // Set hands back the old one
     m_session.Close();
     return 0;
 }
@@ -73,7 +73,7 @@ void MyApp::ShowMainWindow(bool noLogo)
     const wxString bookFile = GetProgramFolder() + "/" + book + ".htb";
     if (wxFileExists(bookFile))
         help->AddBook(wxFileName(bookFile));
-    delete wxHelpProvider::Set(new wxHelpControllerHelpProvider(help));
+    delete wxHelpProvider::Set(new wxHelpControllerHelpProvider(help)); // Set hands back the old one
 
     // The splash shows the window when it closes; with -n the window shows at once.
     ShowSplash(frame, noLogo);

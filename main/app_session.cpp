@@ -38,7 +38,7 @@ bool AppSession::Open(const StartOptions& options, const LoginPrompt& prompt)
     const wxString userFolder = GetUserDataFolder();
     if (!wxDirExists(userFolder))
         CopyDir(GetProgramFolder() + "/share/" + kAppName, userFolder);
-    delete wxConfigBase::Set(new wxDbConfig(*m_login.connection, kAppName));
+    delete wxConfigBase::Set(new wxDbConfig(*m_login.connection, kAppName)); // Set hands back the old one
     m_settings = std::make_unique<wxSettingsUIResource>(nullptr, _("Kestron-Omnira settings"),
                                                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
                                                         m_login.connection->GetDb());
@@ -58,7 +58,7 @@ void AppSession::Close()
         m_settings->Save();
         m_settings.reset();
     }
-    delete wxConfigBase::Set(nullptr);
+    delete wxConfigBase::Set(nullptr); // Set hands back the old one
     m_login.connection.reset();
 }
 

@@ -1,11 +1,15 @@
 #include "main/dbconfigframe.h"
 
+#include "main/alarm_set_commands.h"
+#include "main/bookmark_commands.h"
 #include "main/dnd_text.h"
-#include "main/pictwindow.h"
+#include "main/report_commands.h"
+#include "main/route_commands.h"
+#include "main/scheme_commands.h"
+#include "main/template_commands.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_vibro.h"
-#include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
@@ -64,7 +68,6 @@ wxDbConfigFrame::wxDbConfigFrame(const wxString& title, wxDbVibro* connection)
     m_trees = std::make_unique<wxDbVibroTrees>(db, true);
     m_nodetypes = std::make_unique<wxDbVibroNT>(db, false);
     m_images = std::make_unique<wxDbVibroImg>(db, true);
-    m_routs = std::make_unique<wxDbRoutes>(db, true);
 
     wxIconBundle icons;
     for (int size : {16, 32, 48})
@@ -192,8 +195,7 @@ void wxDbConfigFrame::BuildRibbon()
                            wxGetTranslation(b.help),
                            b.id == ID_MAIN_EDIT_MODE ? wxRIBBON_BUTTON_TOGGLE : wxRIBBON_BUTTON_NORMAL);
         }
-        if (wxString(p.panel) == "Routes" &&
-            (wxSettingsUI::GetLong("Default collector", 0) == 0 || !wxSettingsUI::GetBool("Vibration", true)))
+        if (wxString(p.panel) == "Routes" && !wxRouteCommands::IsTransferEnabled())
         {
             bar->EnableButton(ID_MAIN_ROUTE_LOAD, false);
             bar->EnableButton(ID_MAIN_ROUTE_UNLOAD, false);
@@ -254,8 +256,7 @@ void wxDbConfigFrame::BuildPanes()
                                       .Layer(1)
                                       .MinSize(200, -1)
                                       .CloseButton(false));
-    m_scheme = new wxPictWindow(m_canvas, wxID_ANY, m_connection);
-    m_scheme->Hide();
+    m_schemeCommands = std::make_unique<wxSchemeCommands>(*this, m_canvas);
     m_manager.AddPane(m_canvas,
                       wxAuiPaneInfo().Name("canvas").CenterPane().MinSize(300, 200).CloseButton(false));
     const int logoHeight = logo.GetHeight();
@@ -284,6 +285,12 @@ void wxDbConfigFrame::BuildPanes()
     m_routes->AppendColumn(_("Name"), wxLIST_FORMAT_LEFT, 120);
     m_routes->AppendColumn(_("Device"), wxLIST_FORMAT_LEFT, 80);
     m_routes->AppendColumn(_("Description"), wxLIST_FORMAT_LEFT, 200);
+
+    m_routeCommands = std::make_unique<wxRouteCommands>(*this, m_routes);
+    m_bookmarkCommands = std::make_unique<wxBookmarkCommands>(*this);
+    m_reportCommands = std::make_unique<wxReportCommands>(*this, m_routes);
+    m_alarmSetCommands = std::make_unique<wxAlarmSetCommands>(*this);
+    m_templateCommands = std::make_unique<wxTemplateCommands>(*this);
 }
 
 void wxDbConfigFrame::BuildStatusBar()

@@ -1,9 +1,11 @@
 // The main window: the ribbon of commands, the notebook of equipment trees, the canvas with the selected
 // node's view, the information strip, the routes list and the status bar, over the program's connection;
-// it keeps a remote server's connection alive and restores its layout from the configuration.
+// it keeps a remote server's connection alive and restores its layout from the configuration. The commands
+// of routes, bookmarks, reports, alarm sets, the scheme and templates are groups of their own
+// (route_commands.h and its neighbours): the window's handlers forward to them.
 #pragma once
 
-#include "wxCurva/advframe.h"
+#include "wxCurva/windows/advframe.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
@@ -13,10 +15,10 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 
+class wxAlarmSetCommands;
+class wxBookmarkCommands;
 class wxContextMenuEvent;
-class wxDbRoutes;
 class wxDbTree;
 class wxDbVibro;
 class wxDbVibroImg;
@@ -26,13 +28,16 @@ class wxHtmlHelpController;
 class wxInfoBarGeneric;
 class wxListCtrl;
 class wxListEvent;
-class wxMenu;
 class wxPictWindow;
+class wxReportCommands;
 class wxRibbonBar;
 class wxRibbonBarEvent;
+class wxRouteCommands;
+class wxSchemeCommands;
 class wxSettingsUI;
 class wxStaticBitmap;
 class wxStaticText;
+class wxTemplateCommands;
 class wxTreeCtrl;
 class wxTreeEvent;
 
@@ -96,46 +101,33 @@ public:
     wxDbTree* GetCurrentTree() const;
     wxWindow* GetCanvas() const { return m_canvas; }
     wxWindow* GetCurrentView() const { return m_currentView; }
-    wxPictWindow* GetSchemeView() const { return m_scheme; }
+    wxPictWindow* GetSchemeView() const;
     wxListCtrl* GetRoutesList() const { return m_routes; }
     wxInfoBarGeneric* GetInfoBar() const { return m_infoBar; }
     wxAuiManager& GetPaneManager() { return m_manager; }
     wxDbVibro* GetConnection() const { return m_connection; }
-    // Routes: the list of the current tree's routes, each row's item data its routs ID, and the machines of
-    // the focused route, bold in the trees.
-    // Lists the routes without machines and those with a machine in the current tree; the number of rows.
-    int FillRoutes();
-    // The bookmark tree of the selected page: deleted (refused for the last page and for a tree that holds
-    // items) or renamed, each in a transaction of its own.
-    void DoDelete();
-    void DoRename();
-    // Writes row (replaced, or appended when row is the number of rows) from the routes table's current
-    // row and its device. Always true.
-    bool SetRouteRow(int row);
-    // Bold for item and the items below it whose node is a machine of the focused route.
-    void MarkRouteMachines(wxTreeCtrl& tree, const wxTreeItemId& item);
-    // Adds the machine of the current tree to the route of list row, or removes it; true when the change
-    // was stored and committed. An addition past the collector's limits logs why and stores nothing.
-    bool DoAdd_DelMechRoute(int machineId, int row, bool add);
-    // What dragging item offers: a machine with points, or the machines directly below item, as IDs
-    // joined by ","; empty for nothing to drag.
-    wxString MakeDragText(wxTreeCtrl& tree, const wxTreeItemId& item);
-    // The routes list's menu, with the entries for a row when the click hit one.
-    std::unique_ptr<wxMenu> CreateRoutesMenu(bool rowHit);
-    const std::set<int>& GetRouteMachines() const { return m_routeMachines; }
-    wxDbRoutes* GetRoutesTable() const { return m_routs.get(); }
-    // Asks the user a yes-or-no question; deleting a route asks through it.
-    using ConfirmFunction =
-        std::function<bool(wxWindow* parent, const wxString& message, const wxString& caption)>;
-    void SetRouteConfirmFunction(ConfirmFunction confirm) { m_confirmRoute = std::move(confirm); }
+    wxDbVibroTrees* GetTreesTable() const { return m_trees.get(); }
+    // A page for the tree of the trees row that the trees table stands on, not selected; its index.
+    size_t AddTreePage();
+    // The target of a tree item or node command: the selected item (n = -1) or its child n.
+    wxTreeItemId GetTargetItem(const wxCommandEvent& event) const;
 
-    // Route transfer: the selected routes into their collector, and the default collector's measurements
-    // into the archives.
+    // The routes group, made with the panes and living as long as the window: the reports and the tests
+    // reach the focused route's machines and the list's menu through it.
+    wxRouteCommands& GetRouteCommands() const { return *m_routeCommands; }
+
+    // The operations the drop target and the tests call, forwarded to the command groups.
+    // Routes (wxRouteCommands).
+    int FillRoutes();
+    bool SetRouteRow(int row);
+    void MarkRouteMachines(wxTreeCtrl& tree, const wxTreeItemId& item);
+    bool DoAdd_DelMechRoute(int machineId, int row, bool add);
     void DoLoadDevice();
     void DoUnloadDevice();
-
-    // Reports (from templates of the report folder, shown in a report viewer): an item of tree with its
-    // subtree, and the machines and points of a route.
+    // Bookmark trees (wxBookmarkCommands).
+    void DoDelete();
+    void DoRename();
+    // Reports (wxReportCommands).
     void MakeTreeReport(wxDbTree* tree, const wxTreeItemId& item);
     void MakeRouteReport(int routeId);
 
@@ -150,15 +142,8 @@ private:
     void BuildPanes();
     void BuildStatusBar();
     bool AddTrees();
-    // A page for the tree of the trees row that m_trees stands on, not selected; its index.
-    size_t AddTreePage();
     wxString OkStateText() const;
     void ShowSettings(const wxString& category, int* result);
-    // The target of a tree item or node command: the selected item (n = -1) or its child n.
-    wxTreeItemId GetTargetItem(const wxCommandEvent& event) const;
-    // Takes view out of the canvas: the scheme view writes its labels, is cleared and hidden; a node's panel
-    // is destroyed.
-    void LeaveView(wxWindow* view);
 
     void OnStatusClick(wxMouseEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -166,8 +151,6 @@ private:
     void OnCanvasSize(wxSizeEvent& event);
     void OnLogoDClick(wxMouseEvent& event);
 
-    void OnRouteLoad(wxCommandEvent& event);
-    void OnRouteUnload(wxCommandEvent& event);
     void OnBackup(wxCommandEvent& event);
     void OnRestore(wxCommandEvent& event);
     void OnAcquisitionSets(wxCommandEvent& event);
@@ -180,7 +163,6 @@ private:
     void OnAbout(wxRibbonBarEvent& event);
     void OnHelpButton(wxCommandEvent& event);
     void OnHelp(wxHelpEvent& event);
-    void OnEditMode(wxCommandEvent& event);
     void OnShowNode(wxCommandEvent& event);
     void OnSelectChild(wxCommandEvent& event);
     void OnSelectParent(wxCommandEvent& event);
@@ -196,21 +178,9 @@ private:
     void OnNodeCommand(wxCommandEvent& event);
     void OnDataChanged(wxCommandEvent& event);
     void OnChartSettings(wxCommandEvent& event);
-    void OnTreeReport(wxCommandEvent& event);
-    void OnNodeReport(wxCommandEvent& event);
-    void OnPrintRoute(wxCommandEvent& event);
-    void OnAlarmSets(wxCommandEvent& event);
 
-    // Machine templates (dbconfigframe_templates.cpp).
-    void OnTemplates(wxCommandEvent& event);
-
-    // Bookmark trees (dbconfigframe_bookmarks.cpp): a new tree, and the delete and rename of the selected
-    // page's tree.
-    void OnAdd(wxCommandEvent& event);
-    void OnDeleteTree(wxCommandEvent& event);
-    void OnRenameTree(wxCommandEvent& event);
-    // The list row that has the keyboard focus; -1 without one.
-    long GetFocusedRoute() const;
+    // Handlers of the command groups (dbconfigframe_groups.cpp), each forwarding to its group.
+    // Routes and their transfer.
     void OnRouteFocused(wxListEvent& event);
     void OnTreeBeginDrag(wxTreeEvent& event);
     void OnAddDelMachine(wxCommandEvent& event);
@@ -218,6 +188,20 @@ private:
     void OnEditRoute(wxCommandEvent& event);
     void OnDeleteRoute(wxCommandEvent& event);
     void OnRoutesContextMenu(wxContextMenuEvent& event);
+    void OnRouteLoad(wxCommandEvent& event);
+    void OnRouteUnload(wxCommandEvent& event);
+    // Bookmark trees.
+    void OnAdd(wxCommandEvent& event);
+    void OnDeleteTree(wxCommandEvent& event);
+    void OnRenameTree(wxCommandEvent& event);
+    // Reports.
+    void OnTreeReport(wxCommandEvent& event);
+    void OnNodeReport(wxCommandEvent& event);
+    void OnPrintRoute(wxCommandEvent& event);
+    // Alarm sets, the scheme's edit mode and machine templates.
+    void OnAlarmSets(wxCommandEvent& event);
+    void OnEditMode(wxCommandEvent& event);
+    void OnTemplates(wxCommandEvent& event);
 
     wxDbVibro* m_connection;
     wxTimer m_keepAlive;
@@ -230,21 +214,19 @@ private:
     wxStaticText* m_description = nullptr;
     wxStaticBitmap* m_logo = nullptr;
     wxWindow* m_currentView = nullptr;
-    // The scheme of nodes without a view panel of their own; lives as long as the window.
-    wxPictWindow* m_scheme = nullptr;
     wxListCtrl* m_routes = nullptr;
     wxInfoBarGeneric* m_infoBar = nullptr;
     wxRibbonBar* m_ribbon = nullptr;
-    // The state of the edit-mode toggle 20000.
-    bool m_editMode = false;
     wxPanel* m_managed = nullptr;
     std::unique_ptr<wxDbVibroTrees> m_trees;
     std::unique_ptr<wxDbVibroNT> m_nodetypes;
     std::unique_ptr<wxDbVibroImg> m_images;
-    std::unique_ptr<wxDbRoutes> m_routs;
-    // Machine IDs of the focused route.
-    std::set<int> m_routeMachines;
-    ConfirmFunction m_confirmRoute;
+    std::unique_ptr<wxRouteCommands> m_routeCommands;
+    std::unique_ptr<wxBookmarkCommands> m_bookmarkCommands;
+    std::unique_ptr<wxReportCommands> m_reportCommands;
+    std::unique_ptr<wxAlarmSetCommands> m_alarmSetCommands;
+    std::unique_ptr<wxSchemeCommands> m_schemeCommands;
+    std::unique_ptr<wxTemplateCommands> m_templateCommands;
     std::unique_ptr<wxHtmlHelpController> m_help;
     wxSettingsUI* m_settingsPage = nullptr;
     bool m_built = false;

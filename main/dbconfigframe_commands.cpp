@@ -1,5 +1,6 @@
 // The main window's commands: its event table, the tree item and node commands it forwards to the current
-// tree, navigation, the whole-tree walks, the edit mode, settings, help and about box, and the libraries.
+// tree, navigation, the whole-tree walks, settings, help and about box, and the libraries. The handlers of
+// the command groups are in dbconfigframe_groups.cpp.
 #include "main/dbconfigframe.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
@@ -193,9 +194,10 @@ void wxDbConfigFrame::OnDeleteItem(wxCommandEvent& event)
                   {
                       const wxTreeItemId shown = tree.GetSelection();
                       // When the deletion moved the selection, the scheme already shows the new node.
-                      if (tree.DeleteItem(item) && child >= 0 && m_currentView == m_scheme &&
+                      wxPictWindow* scheme = GetSchemeView();
+                      if (tree.DeleteItem(item) && child >= 0 && m_currentView == scheme &&
                           tree.GetSelection() == shown)
-                          m_scheme->DeleteIndicator(child);
+                          scheme->DeleteIndicator(child);
                   });
 }
 
@@ -277,20 +279,6 @@ void wxDbConfigFrame::OnCollapseAll(wxCommandEvent&)
                         }))
         return;
     ShowNode(m_notebook->GetSelection());
-}
-
-void wxDbConfigFrame::OnEditMode(wxCommandEvent& event)
-{
-    const bool on = event.GetInt() != 0;
-    m_editMode = on;
-    m_scheme->SetEditMode(on);
-    SetStatusText(on ? _("Edit mode") : _("Navigate mode"), 2);
-    if (m_currentView && m_currentView != m_scheme)
-    {
-        wxCommandEvent mode(wxEVT_MENU, ID_MAIN_EDIT_MODE);
-        mode.SetInt(on ? 1 : 0);
-        m_currentView->GetEventHandler()->ProcessEvent(mode);
-    }
 }
 
 void wxDbConfigFrame::ShowSettings(const wxString& category, int* result)

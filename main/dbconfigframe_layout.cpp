@@ -3,17 +3,21 @@
 #include "main/dbconfigframe.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "main/alarm_set_commands.h"
+#include "main/bookmark_commands.h"
 #include "main/pictwindow.h"
+#include "main/report_commands.h"
+#include "main/route_commands.h"
+#include "main/scheme_commands.h"
+#include "main/template_commands.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/files/doc_opener.h"
-#include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
-#include "wxUtils/settingsui.h"
 #include "wxUtils/treepath.h"
 
 #include <wx/clipbrd.h>
@@ -46,13 +50,18 @@ wxDbConfigFrame::~wxDbConfigFrame()
     m_nodetypes.reset();
     m_images.reset();
     m_trees.reset();
-    m_routs.reset();
+    m_routeCommands.reset();
 }
 
 wxDbTree* wxDbConfigFrame::GetCurrentTree() const
 {
     const int page = m_notebook ? m_notebook->GetSelection() : wxNOT_FOUND;
     return page == wxNOT_FOUND ? nullptr : dynamic_cast<wxDbTree*>(m_notebook->GetPage(page));
+}
+
+wxPictWindow* wxDbConfigFrame::GetSchemeView() const
+{
+    return m_schemeCommands ? m_schemeCommands->GetView() : nullptr;
 }
 
 void wxDbConfigFrame::LoadLayout()
@@ -90,10 +99,7 @@ void wxDbConfigFrame::LoadLayout()
     m_manager.GetPane("list").Caption(_("Routes"));
 
     wxAuiPaneInfo& routes = m_manager.GetPane("list");
-    bool vibration = true;
-    const wxVariant stored = wxSettingsUI::GetValue("Vibration");
-    if (!stored.IsNull() && !stored.Convert(&vibration))
-        vibration = true;
+    const bool vibration = wxRouteCommands::IsListShown();
     if (vibration && !routes.IsShown())
         routes.Show().MinSize(-1, 64);
     else if (!vibration && routes.IsShown())
@@ -135,19 +141,13 @@ void wxDbConfigFrame::ShowNode(int page)
     wxWindow* previous = m_currentView;
     if (!node)
     {
-        LeaveView(previous);
+        m_schemeCommands->LeaveView(previous);
         m_currentView = nullptr;
     }
     else if (!node->HasViewPanel())
     {
-        if (previous != m_scheme)
-        {
-            LeaveView(previous);
-            m_scheme->SetSize(m_canvas->GetClientSize());
-            m_scheme->Show();
-            m_currentView = m_scheme;
-        }
-        m_scheme->ShowNode(tree, item);
+        m_schemeCommands->ShowNode(previous, tree, item);
+        m_currentView = m_schemeCommands->GetView();
     }
     else
     {
@@ -155,11 +155,9 @@ void wxDbConfigFrame::ShowNode(int page)
         if (m_currentView)
         {
             m_currentView->SetSize(m_canvas->GetClientSize());
-            wxCommandEvent mode(wxEVT_MENU, ID_MAIN_EDIT_MODE);
-            mode.SetInt(m_editMode ? 1 : 0);
-            m_currentView->GetEventHandler()->ProcessEvent(mode);
+            m_schemeCommands->SendEditMode(m_currentView);
         }
-        LeaveView(previous);
+        m_schemeCommands->LeaveView(previous);
     }
 
     if (!node)
@@ -260,9 +258,9 @@ void wxDbConfigFrame::OnClose(wxCloseEvent&)
 {
     for (wxWindow* child : wxWindowList(GetChildren()))
         if (child->IsTopLevel())
-            delete child;
-    if (m_currentView == m_scheme)
-        m_scheme->SaveLabels();
+            delete child; // at once, as the window closes, not at the next idle time
+    if (m_currentView == GetSchemeView())
+        GetSchemeView()->SaveLabels();
     else if (m_currentView)
         m_currentView->Destroy();
     m_currentView = nullptr;

@@ -21,7 +21,7 @@ std::string ModuleFolder()
 } // namespace
 
 // parent: the installer's X11 window, 0 for none; language 16 for Russian. 1: go on, 0: stop.
-extern "C" __attribute__((visibility("default"))) int EntryPoint1_5(void* parent, int language)
+extern "C" int EntryPoint1_5(void* parent, int language)
 {
     sPrecheckSetup setup;
     setup.password = ReadPrecheckPassword(ModuleFolder() + "/DbPrecheck.ini");

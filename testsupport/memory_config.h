@@ -15,7 +15,7 @@ public:
         m_previous = wxConfigBase::Set(new wxFileConfig(input));
         wxConfigBase::Get()->SetPath(path);
     }
-    ~MemoryConfig() { delete wxConfigBase::Set(m_previous); }
+    ~MemoryConfig() { delete wxConfigBase::Set(m_previous); } // Set hands back the old one
     MemoryConfig(const MemoryConfig&) = delete;
     MemoryConfig& operator=(const MemoryConfig&) = delete;
 

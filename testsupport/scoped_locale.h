@@ -17,7 +17,8 @@ public:
         m_previous = current ? current : "C";
         m_active = std::setlocale(category, name) != nullptr;
         if (!m_active)
-            ADD_FAILURE() << "The locale " << name << " is not installed here (scripts/install-deps generates it)";
+            ADD_FAILURE() << "The locale " << name
+                          << " is not installed here (scripts/install-deps generates it)";
     }
     ~ScopedLocale() { std::setlocale(m_category, m_previous.c_str()); }
     ScopedLocale(const ScopedLocale&) = delete;

@@ -15,6 +15,7 @@
 
 #include <wx/accel.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
@@ -197,7 +198,13 @@ void wxDbTree::FillItems(const TreeRows& rows)
                                                      level.node);
         wxTreeNodeBase* node = data->GetNode();
         if (!node)
+        {
+            // The node and its branch are left out; a module that made none says why.
+            if (!data->GetLoadError().empty())
+                wxLogWarning(_("The node \"%s\" is left out: \"%s\": %s"), name,
+                             m_nodetypes->GetDllFileName(), data->GetLoadError());
             continue;
+        }
         const wxTreeItemId item = AppendItem(level.item, name, GetIconIndex(row.IconID), -1, data.release());
         if (m_stateList && level.item == GetRootItem())
             SetItemState(item, 0);

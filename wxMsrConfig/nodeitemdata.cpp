@@ -10,16 +10,16 @@ namespace
 {
 // The loader of a module file of the program folder while an item holds it: a tree of many items loads
 // each of its modules once.
-std::shared_ptr<const wxTreeNodeBaseFactory> LoaderOf(const std::string& file)
+std::shared_ptr<wxTreeNodeBaseFactory> LoaderOf(const std::string& file)
 {
-    static std::map<std::string, std::weak_ptr<const wxTreeNodeBaseFactory>> loaders;
+    static std::map<std::string, std::weak_ptr<wxTreeNodeBaseFactory>> loaders;
     const std::string path = GetProgramFolder().ToStdString() + "/" + file;
-    std::weak_ptr<const wxTreeNodeBaseFactory>& known = loaders[path];
+    std::weak_ptr<wxTreeNodeBaseFactory>& known = loaders[path];
     if (auto loader = known.lock())
         return loader;
     for (auto it = loaders.begin(); it != loaders.end();)
         it = it->second.expired() && it->first != path ? loaders.erase(it) : std::next(it);
-    auto loader = std::make_shared<const wxTreeNodeBaseFactory>(file);
+    auto loader = std::make_shared<wxTreeNodeBaseFactory>(file);
     known = loader;
     return loader;
 }
@@ -33,6 +33,7 @@ wxNodeItemData::wxNodeItemData(wxDbVibroNT* nodeTypeRow, wxDbTable* hostTreeTabl
         m_node.reset(m_loader->CreateObject());
     if (m_node && m_node->Init(nodeTypeRow, hostTreeTable, id, parentNode))
         return;
+    m_loadError = m_loader->GetError();
     m_node.reset();
     m_loader.reset();
 }

@@ -18,8 +18,9 @@ class wxNodeItemData : public wxTreeItemData
 {
 public:
     // The node of tree-table row id (0: a new row) of the type nodeTypeRow stands on; without a node
-    // (missing module or export, failed creation or Init) GetNode() is null and nothing is reported. Items
-    // of one module share one loader.
+    // (missing module or export, failed creation or Init) GetNode() is null and nothing is reported here:
+    // GetLoadError says why the module made no node (empty after a failed Init). Items of one module share
+    // one loader.
     wxNodeItemData(wxDbVibroNT* nodeTypeRow, wxDbTable* hostTreeTable, int id, wxTreeNodeBase* parentNode);
     // A copy of the source's node that shares the source's loader, so the copy keeps working after the
     // source item is gone.
@@ -29,6 +30,7 @@ public:
     ~wxNodeItemData() override;
 
     wxTreeNodeBase* GetNode() const { return m_node.get(); }
+    const wxString& GetLoadError() const { return m_loadError; }
 
     // The state image the item takes when its branch is first shown; none until one is set.
     const std::optional<int>& GetPendingStateImage() const { return m_pendingStateImage; }
@@ -36,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<wxTreeNodeBase> m_node;
-    std::shared_ptr<const wxTreeNodeBaseFactory> m_loader;
+    std::shared_ptr<wxTreeNodeBaseFactory> m_loader;
+    wxString m_loadError;
     std::optional<int> m_pendingStateImage;
 };

@@ -14,5 +14,5 @@ public:
     explicit wxTreeNodeBaseFactory(const std::string& file);
 
     // A new node owned by the caller, who deletes it before this loader; null when the module made none.
-    virtual wxTreeNodeBase* CreateObject() const { return CreateFromFactory(); }
+    virtual wxTreeNodeBase* CreateObject() { return CreateFromFactory(); }
 };

@@ -9,17 +9,27 @@
 #include <memory>
 #include <string>
 
+// The trace mask of the loader: a module that did not load is traced with its file and reason, off unless
+// asked for (wxLog::AddTraceMask or WXTRACE=plugins).
+extern const char* const kTracePlugins;
+
 // The file name of the plug-in module for a base name read from a table: base + "u" + the module extension.
 std::string MakePluginFileName(const std::string& base);
 
 // The loaded module. A file name that is not a bare module name of the program folder is refused with
-// "Error loading \"<file>\"!"; a file that does not load leaves no module, silently.
+// "Error loading \"<file>\"!"; a file that does not load leaves no module and its reason in GetError, for
+// the host to report.
 class DLLManager
 {
 public:
     explicit DLLManager(const char* file);
     virtual ~DLLManager() = default;
     virtual bool IsOk() const;
+
+    // Why there is no module or no object, empty while nothing failed: "file not found" (a refused name
+    // too), "cannot load: " with the dynamic linker's text, and from the loaders below "no export <name>"
+    // and "the factory made no object".
+    const wxString& GetError() const { return m_error; }
 
     // The file name of the module held, in the program folder, as it was loaded (so another loader can load
     // the same module); empty without a module.
@@ -35,10 +45,14 @@ public:
 protected:
     // The address of name in the module, null without a module or export.
     void* FindExport(const char* name) const;
+    // Keeps reason as GetError and traces it with the file name.
+    void SetError(const wxString& reason);
 
 private:
     // Frees the module when the last loader that holds it goes, after the factory object of a derived loader.
     std::shared_ptr<Module> m_module;
+    wxString m_file;
+    wxString m_error;
 };
 
 // The module and the address of its factory export.
@@ -51,9 +65,11 @@ public:
 
 protected:
     void* GetExport() const { return m_export; }
+    // "the factory made no object", translated.
+    static wxString NoObjectText();
 
 private:
-    void* m_export;
+    void* m_export = nullptr;
 };
 
 template <class F>
@@ -66,16 +82,28 @@ class DLLFactory<FactoryBase<I>> : public DLLFactoryBase
 public:
     DLLFactory(const char* file, const char* exportName) : DLLFactoryBase(file, exportName)
     {
-        if (GetExport())
-            m_factory.reset(reinterpret_cast<FactoryExport>(GetExport())());
+        if (!GetExport())
+            return;
+        m_factory.reset(reinterpret_cast<FactoryExport>(GetExport())());
+        if (!m_factory)
+            SetError(NoObjectText());
     }
 
     // A loader whose export made no factory object cannot make objects: not ok either.
     bool IsOk() const override { return DLLFactoryBase::IsOk() && m_factory != nullptr; }
 
 protected:
-    // The factory object's Create, or null without a factory object. Host classes offer it as CreateObject.
-    I* CreateFromFactory() const { return m_factory ? m_factory->Create() : nullptr; }
+    // The factory object's Create, or null without a factory object or when Create made none (kept as the
+    // error). Host classes offer it as CreateObject.
+    I* CreateFromFactory()
+    {
+        if (!m_factory)
+            return nullptr;
+        I* object = m_factory->Create();
+        if (!object)
+            SetError(NoObjectText());
+        return object;
+    }
 
 private:
     using FactoryExport = FactoryBase<I>* (*)();

@@ -3,7 +3,7 @@
 // browser; and the folder that new reports are written to.
 #pragma once
 
-#include "wxCurva/advframe.h"
+#include "wxCurva/windows/advframe.h"
 
 #include <wx/arrstr.h>
 #include <wx/html/htmlwin.h>

@@ -16,6 +16,7 @@
 #include <wx/utils.h>
 
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -43,15 +44,10 @@ void ShowError(wxWindow* parent, const wxString& text)
 class ReportGroup
 {
 public:
-    ReportGroup() : m_config(wxConfigBase::Get()), m_path(m_config ? m_config->GetPath() : wxString())
+    ReportGroup() : m_config(wxConfigBase::Get())
     {
         if (m_config)
-            m_config->SetPath("HTMLReport");
-    }
-    ~ReportGroup()
-    {
-        if (m_config)
-            m_config->SetPath(m_path);
+            m_inGroup.emplace(m_config, "HTMLReport/");
     }
     ReportGroup(const ReportGroup&) = delete;
     ReportGroup& operator=(const ReportGroup&) = delete;
@@ -60,7 +56,7 @@ public:
 
 private:
     wxConfigBase* m_config;
-    wxString m_path;
+    std::optional<wxConfigPathChanger> m_inGroup;
 };
 
 int ReadInt(const ReportGroup& group, const wxString& key, int defaultValue)

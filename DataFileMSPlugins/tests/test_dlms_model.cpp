@@ -170,12 +170,12 @@ TEST(DLMSTagBin, TypeAgainstTheStreamType)
     {
         SCOPED_TRACE(c.group);
         DLMS_TagBin tag(conf->Get());
-        config->SetPath(wxString("/") + c.group);
+        const wxConfigPathChanger inGroup(config, wxString("/") + c.group + "/");
         EXPECT_TRUE(tag.Load(4));
         EXPECT_EQ(tag.Type, c.type);
     }
     DLMS_TagBin withConstant(conf->Get());
-    config->SetPath("/e");
+    const wxConfigPathChanger inE(config, "/e/");
     withConstant.Load(4);
     ASSERT_EQ(withConstant.Tags.size(), 1u);
     EXPECT_EQ(withConstant.Tags[0]->Value, 2.0);
@@ -187,10 +187,14 @@ TEST(DLMSTagBin, TypeAgainstTheStreamType)
     shortTag.Name = "s";
     DLMS_TagBin sameTag(out->Get());
     sameTag.Name = "d";
-    out->Get()->m_config->SetPath("/s");
-    shortTag.Save();
-    out->Get()->m_config->SetPath("/d");
-    sameTag.Save();
+    {
+        const wxConfigPathChanger inS(out->Get()->m_config, "/s/");
+        shortTag.Save();
+    }
+    {
+        const wxConfigPathChanger inD(out->Get()->m_config, "/d/");
+        sameTag.Save();
+    }
     const wxString text = SavedText(*out);
     EXPECT_TRUE(text.Contains("[s]\nType=SHORT")) << text;
     EXPECT_FALSE(text.Contains("[d]\nType")) << text;

@@ -13,24 +13,28 @@
 
 namespace
 {
+char g_path[] = "/tmp/fuzz_inifileXXXXXX";
+
+// The file every input is written to, made once and removed when the program ends.
 std::string FuzzFile()
 {
-    static const std::string path = []
+    static const bool made = []
     {
-        char pattern[] = "/tmp/fuzz_inifileXXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd >= 0)
-            close(fd);
-        return std::string(pattern);
+        const int fd = mkstemp(g_path);
+        if (fd < 0)
+            return false;
+        close(fd);
+        std::atexit([] { unlink(g_path); });
+        return true;
     }();
-    return path;
+    return made ? std::string(g_path) : std::string();
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string path = FuzzFile();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
     if (!file)
         return 0;
     std::fwrite(data, 1, size, file);

@@ -1,9 +1,6 @@
 // A node's parameter list as the tests compare it: pairs of name and value, printed as text on failure.
 #pragma once
 
-#include "PlantNode/plantnode.h"
-
-#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <ostream>
@@ -16,17 +13,4 @@ using Parameters = std::vector<std::pair<wxString, wxString>>;
 inline void PrintTo(const wxString& text, std::ostream* out)
 {
     *out << '"' << text.utf8_string() << '"';
-}
-
-// Replaces the node's list with parameters.
-inline void SetParameterList(wxPlantNode& node, const Parameters& parameters)
-{
-    wxArrayString names;
-    wxArrayString values;
-    for (const auto& [name, value] : parameters)
-    {
-        names.Add(name);
-        values.Add(value);
-    }
-    node.SetParameters(names, values);
 }

@@ -5,6 +5,7 @@
 
 #include "PlantNode/db_vibrocont.h"
 #include "PlantNode/plantnode.h"
+#include "PlantNode/tests/parameter_list.h"
 #include "PlantNode/tests/plant_test_case.h"
 
 #include "testsupport/log_capture.h"

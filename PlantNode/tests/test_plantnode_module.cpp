@@ -84,8 +84,7 @@ protected:
         ASSERT_NE(grid, nullptr);
         edit(*panel, *grid);
         EXPECT_TRUE(panel->Validate());
-        // The panel's code is the module's: it goes now, not at some later idle time.
-        delete frame;
+        delete frame; // now, not at some later idle time: the panel in it is the module's code
     }
 
     // Runs the node dialog as the host does; inside it, edit changes the grid and the dialog ends with

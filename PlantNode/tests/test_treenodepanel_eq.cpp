@@ -2,7 +2,7 @@
 // the node.
 
 #include "PlantNode/plantnode.h"
-#include "PlantNode/tests/parameters.h"
+#include "PlantNode/tests/parameter_list.h"
 #include "PlantNode/treenodepanel_eq.h"
 
 #include <gtest/gtest.h>

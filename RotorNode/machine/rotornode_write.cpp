@@ -141,7 +141,7 @@ bool wxRotorNode::CopyOwnTags(const wxRotorNode& source, int& result)
         tags.EquipmentID = newId;
         const wxString path = tags.GetPath();
         if (!path.empty())
-            tags.SetPath(wxString::Format("%u_", newId) + path.AfterFirst('_'));
+            tags.SetPath(wxString::Format("%u_", newId) + path.AfterFirst('_')); // the tag's Path column
         result = tags.Insert();
         // A copy that lost one of its parameters would be reported as complete.
         if (result != wxDB_SUCCESS)

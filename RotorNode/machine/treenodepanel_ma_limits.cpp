@@ -3,7 +3,7 @@
 #include "RotorNode/machine/treenodepanel_ma.h"
 
 #include "RotorNode/machine/rotornode.h"
-#include "main/templates/picture_fit.h"
+#include "RotorNode/templates/picture_fit.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxDbVibro/plant/db_mechanism.h"

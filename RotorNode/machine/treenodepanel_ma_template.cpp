@@ -2,8 +2,8 @@
 #include "RotorNode/machine/treenodepanel_ma.h"
 
 #include "RotorNode/machine/rotornode.h"
-#include "main/templates/mechtemplate.h"
-#include "main/templates/mechtemplatesdlg.h"
+#include "RotorNode/templates/mechtemplate.h"
+#include "RotorNode/templates/mechtemplatesdlg.h"
 
 #include <wx/grid.h>
 #include <wx/spinctrl.h>

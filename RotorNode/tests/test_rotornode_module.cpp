@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         // Plug-in code: its windows and nodes go before its module.
-        delete frame;
+        delete frame; // now: the panel in it is the module's code
         frame = nullptr;
         node.reset();
         loader.reset();
@@ -252,7 +252,7 @@ TEST_F(MachineModule, AKindWhoseGroupIsNotListedKeepsItsTagAndArchiveUntilChange
               1);
     EXPECT_EQ(ArchivedFrequencies(spectrum).size(), 1u);
 
-    delete frame;
+    delete frame; // now: the panel in it is the module's code
     frame = nullptr;
     OpenPanel(id);
     Grid().SetCellValue(0, COL_SPECTRUM, "Spectra");
@@ -314,7 +314,7 @@ TEST_F(MachineModule, PointTextIdsAreCheckedForLengthAndRepeats)
         Grid().SetCellValue(0, COL_ID, c.first);
         Grid().SetCellValue(1, COL_ID, c.second);
         EXPECT_EQ(panel->Validate(), c.valid);
-        delete frame;
+        delete frame; // now: the panel in it is the module's code
         frame = nullptr;
         node.reset();
     }

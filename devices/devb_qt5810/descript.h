@@ -2,7 +2,7 @@
 // revision 0002, its machines, as the collector writes them; the instrument adds its own number.
 #pragma once
 
-#include "wxDbVibro/routes/route_data.h"
+#include "wxDbVibro/route_records/route_data.h"
 
 #include <wx/string.h>
 

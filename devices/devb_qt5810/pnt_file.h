@@ -2,7 +2,7 @@
 // followed, once measured, by the samples of every average and one speed value per average.
 #pragma once
 
-#include "wxDbVibro/routes/route_data.h"
+#include "wxDbVibro/route_records/route_data.h"
 
 #include <wx/string.h>
 

@@ -15,11 +15,11 @@ public:
     explicit wxDeviceMBaseFactory(const std::string& file);
 
     // A new collector owned by the caller, who deletes it before this loader; null when the module made none.
-    wxDeviceMBase* CreateObject() const { return CreateFromFactory(); }
+    wxDeviceMBase* CreateObject() { return CreateFromFactory(); }
 };
 
 // A collector and the loader of its module, released collector first. Empty when the module, its export
-// or the object is missing.
+// or the object is missing; GetError then says which, for the host to report.
 class wxDeviceMLoaded
 {
 public:
@@ -32,6 +32,7 @@ public:
     wxDeviceMBase* operator->() const { return m_collector.get(); }
     wxDeviceMBase& operator*() const { return *m_collector; }
     explicit operator bool() const { return m_collector != nullptr; }
+    const wxString& GetError() const { return m_loader->GetError(); }
 
 private:
     std::unique_ptr<wxDeviceMBaseFactory> m_loader;

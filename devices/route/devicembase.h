@@ -4,7 +4,7 @@
 // operations go after the last one.
 #pragma once
 
-#include "wxDbVibro/routes/route_data.h"
+#include "wxDbVibro/route_records/route_data.h"
 
 #include <wx/string.h>
 

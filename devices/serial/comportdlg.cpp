@@ -270,7 +270,7 @@ void wxComPortDlg::OnLogFile(wxFileDirPickerEvent& event)
     {
         wxFileName file(event.GetPath());
         file.MakeRelativeTo(wxGetCwd());
-        m_log->SetPath(file.GetFullPath());
+        m_log->SetPath(file.GetFullPath()); // the picker's file
     }
     event.Skip();
 }

@@ -2,7 +2,7 @@
 #include "main/alarms/leveldlg.h"
 
 #include "main/alarms/level_bands.h"
-#include "wxCurva/curvawindow.h"
+#include "wxCurva/windows/curvawindow.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"
@@ -209,15 +209,14 @@ void wxLevelDlg::LoadSettings()
     wxConfigBase* config = wxConfigBase::Get();
     if (!config)
         return;
-    config->SetPath("Levels");
+    const wxConfigPathChanger inLevels(config, "Levels/");
     const wxSize size(static_cast<int>(config->ReadLong("W", 600)),
                       static_cast<int>(config->ReadLong("H", 400)));
     SetSize(wxRect(GetPosition(), size));
     m_warningFactor = config->ReadDouble("Prev", 3);
     m_alarmFactor = config->ReadDouble("Alarm", 6);
-    config->SetPath("Chart");
+    const wxConfigPathChanger inChart(config, "Chart/");
     m_chart->Load();
-    config->SetPath("../..");
 }
 
 void wxLevelDlg::SaveSettings()
@@ -225,14 +224,13 @@ void wxLevelDlg::SaveSettings()
     wxConfigBase* config = wxConfigBase::Get();
     if (!config)
         return;
-    config->SetPath("Levels");
+    const wxConfigPathChanger inLevels(config, "Levels/");
     config->Write("W", static_cast<long>(GetSize().GetWidth()));
     config->Write("H", static_cast<long>(GetSize().GetHeight()));
     config->Write("Prev", m_warningFactor);
     config->Write("Alarm", m_alarmFactor);
-    config->SetPath("Chart");
+    const wxConfigPathChanger inChart(config, "Chart/");
     m_chart->Save();
-    config->SetPath("../..");
 }
 
 void wxLevelDlg::InitControls()

@@ -2,10 +2,10 @@
 // marker line at every band edge.
 #include "main/alarms/leveldlg.h"
 
-#include "wxCurva/curvaaxis.h"
-#include "wxCurva/curvachartex.h"
-#include "wxCurva/curvaline.h"
-#include "wxCurva/curvawindow.h"
+#include "wxCurva/objects/curvaaxis.h"
+#include "wxCurva/objects/curvaline.h"
+#include "wxCurva/windows/curvachartex.h"
+#include "wxCurva/windows/curvawindow.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/plant/db_decibels.h"

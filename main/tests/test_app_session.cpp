@@ -147,7 +147,7 @@ TEST_F(AppSessionTest, StartWithOsUserStoresEverySettingAtExit)
     wxDbVibro connection(Dsn(), wxGetUserId(), wxString());
     ASSERT_NE(connection.GetDb(), nullptr);
     wxDbConfig config(connection, "KESTRON-Omnira");
-    config.SetPath("/SettingsUI");
+    const wxConfigPathChanger inSettings(&config, "/SettingsUI/");
     EXPECT_EQ(config.GetNumberOfEntries(), 44u);
     EXPECT_EQ(config.Read("Default collector", wxString()), "17");
     EXPECT_EQ(config.Read("Peaks format", wxString()), "3");

@@ -46,7 +46,8 @@ protected:
         frameConnection = std::make_unique<wxDbVibro>(
             wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
         ASSERT_NE(frameConnection->GetDb(), nullptr);
-        delete wxConfigBase::Set(new wxDbConfig(*frameConnection, "KESTRON-Omnira-test"));
+        delete wxConfigBase::Set(
+            new wxDbConfig(*frameConnection, "KESTRON-Omnira-test")); // Set hands back the old one
         frame = new wxDbConfigFrame("Main window", frameConnection.get());
         ASSERT_TRUE(frame->IsBuilt());
         frame->Show();
@@ -58,7 +59,7 @@ protected:
         if (frame)
             frame->Close();
         wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr);
+        delete wxConfigBase::Set(nullptr); // Set hands back the old one
         frameConnection.reset();
         VibroTestCase::TearDown();
     }

@@ -3,8 +3,8 @@
 // restart, the refusal without equipment trees, and the keep-alive's handling of a lost connection.
 #include "main/dbconfigframe.h"
 
+#include "RotorNode/templates/mechtemplatesdlg.h"
 #include "main/pictwindow.h"
-#include "main/templates/mechtemplatesdlg.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
@@ -68,7 +68,7 @@ protected:
     void TearDown() override
     {
         CloseFrame();
-        delete wxConfigBase::Set(nullptr);
+        delete wxConfigBase::Set(nullptr); // Set hands back the old one
         // Closing a connection closes every connection of the process: the tables are emptied first.
         VibroTestCase::TearDown();
         frameConnection.reset();
@@ -83,7 +83,10 @@ protected:
     }
 
     // The database-backed configuration, read anew from the tables as a start of the program does.
-    void InstallConfig() { delete wxConfigBase::Set(new wxDbConfig(*frameConnection, appName)); }
+    void InstallConfig()
+    {
+        delete wxConfigBase::Set(new wxDbConfig(*frameConnection, appName)); // Set hands back the old one
+    }
 
     wxDbConfigFrame* OpenFrame()
     {
@@ -226,7 +229,7 @@ TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
     const wxString perspective = f->GetPaneManager().SavePerspective();
     CloseFrame();
     // The program ends: the configuration goes back into its tables.
-    delete wxConfigBase::Set(nullptr);
+    delete wxConfigBase::Set(nullptr); // Set hands back the old one
     frameConnection.reset();
 
     OpenFrameConnection();

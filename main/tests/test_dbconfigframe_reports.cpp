@@ -52,7 +52,8 @@ protected:
         connection = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
                                                  wxString::FromUTF8(t.password));
         ASSERT_NE(connection->GetDb(), nullptr);
-        delete wxConfigBase::Set(new wxDbConfig(*connection, "KESTRON-Omnira-test"));
+        delete wxConfigBase::Set(
+            new wxDbConfig(*connection, "KESTRON-Omnira-test")); // Set hands back the old one
         frame = new wxDbConfigFrame("Main window", connection.get());
         ASSERT_TRUE(frame->IsBuilt());
         frame->Show();
@@ -65,7 +66,7 @@ protected:
         if (frame)
             frame->Close();
         wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr);
+        delete wxConfigBase::Set(nullptr); // Set hands back the old one
         wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
         // The window's connection goes last: closing it first leaves the test's own connection unable to
         // clear the tables.

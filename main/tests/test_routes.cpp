@@ -3,6 +3,7 @@
 // drops and drags of machine IDs, the route dialog, and creating, editing and deleting routes.
 #include "main/dbconfigframe.h"
 #include "main/dnd_text.h"
+#include "main/route_commands.h"
 #include "main/route_dlg.h"
 
 #include "platform/odbc/connection.h"
@@ -27,6 +28,7 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -80,7 +82,8 @@ protected:
         frameConnection = std::make_unique<wxDbVibro>(
             wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
         ASSERT_NE(frameConnection->GetDb(), nullptr);
-        delete wxConfigBase::Set(new wxDbConfig(*frameConnection, "KESTRON-Omnira-test"));
+        delete wxConfigBase::Set(
+            new wxDbConfig(*frameConnection, "KESTRON-Omnira-test")); // Set hands back the old one
         frame = new wxDbConfigFrame("Main window", frameConnection.get());
         ASSERT_TRUE(frame->IsBuilt());
         frame->Show();
@@ -93,7 +96,7 @@ protected:
         if (frame)
             frame->Close();
         wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr);
+        delete wxConfigBase::Set(nullptr); // Set hands back the old one
         // Closing a connection closes every connection of the process: the tables are emptied first.
         VibroTestCase::TearDown();
         frameConnection.reset();
@@ -177,11 +180,11 @@ TEST_F(RoutesTest, ListsTheRoutesOfTheCurrentTreeAndMarksTheFocusedRoutesMachine
     EXPECT_TRUE(log.Errors().empty());
 
     Focus(RowOf(pumpsRoute));
-    EXPECT_EQ(frame->GetRouteMachines(), (std::set<int>{pumpA}));
+    EXPECT_EQ(frame->GetRouteCommands().GetRouteMachines(), (std::set<int>{pumpA}));
     EXPECT_TRUE(IsBold(pumpA));
     EXPECT_FALSE(IsBold(pumpB));
     Focus(RowOf(emptyRoute));
-    EXPECT_TRUE(frame->GetRouteMachines().empty());
+    EXPECT_TRUE(frame->GetRouteCommands().GetRouteMachines().empty());
     EXPECT_FALSE(IsBold(pumpA));
 
     // The other tree lists the routes without machines and its own; the first row is focused.
@@ -210,7 +213,7 @@ TEST_F(RoutesTest, AddsAndRemovesMachinesOfTheCurrentTree)
     frame->GetCurrentTree()->SelectItem(Item(pumpA));
     Command(ID_MAIN_ROUTE_MACHINE);
     EXPECT_FALSE(IsBold(pumpA));
-    EXPECT_EQ(frame->GetRouteMachines(), (std::set<int>{pumpB}));
+    EXPECT_EQ(frame->GetRouteCommands().GetRouteMachines(), (std::set<int>{pumpB}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM routmechs WHERE rout_id=2 AND mech_id=11"), 0);
     Command(ID_MAIN_ROUTE_MACHINE);
     EXPECT_TRUE(IsBold(pumpA));
@@ -269,6 +272,10 @@ TEST_F(RoutesTest, AdditionsStayWithinTheCollectorsLimits)
             EXPECT_EQ(log.Errors().size(), errors) << c.name;
         Sql(wxString::Format("UPDATE routs SET dev_id=1 WHERE ID=%d", c.route));
     }
+    // The collector that did not load is named with its module and the reason.
+    EXPECT_EQ(log.Warnings(),
+              std::vector<wxString>{"The collector \"Collector without module\" is not loaded: "
+                                    "\"absent_collectoru.so\": file not found"});
 }
 
 TEST_F(RoutesTest, DropsAddTheNumbersOfTheTextAndDragsOfferMachines)
@@ -287,9 +294,9 @@ TEST_F(RoutesTest, DropsAddTheNumbersOfTheTextAndDragsOfferMachines)
 
     // A container offers its machines, with points or not; a machine without points offers nothing.
     wxDbTree& tree = *frame->GetCurrentTree();
-    EXPECT_EQ(frame->MakeDragText(tree, Item(10)), "11,12,13,14");
-    EXPECT_EQ(frame->MakeDragText(tree, Item(pumpA)), "11");
-    EXPECT_EQ(frame->MakeDragText(tree, Item(fan)), "");
+    EXPECT_EQ(frame->GetRouteCommands().MakeDragText(tree, Item(10)), "11,12,13,14");
+    EXPECT_EQ(frame->GetRouteCommands().MakeDragText(tree, Item(pumpA)), "11");
+    EXPECT_EQ(frame->GetRouteCommands().MakeDragText(tree, Item(fan)), "");
 }
 
 TEST_F(RoutesTest, CreatesEditsAndDeletesRoutes)
@@ -336,11 +343,12 @@ TEST_F(RoutesTest, CreatesEditsAndDeletesRoutes)
 
     // Declined, nothing goes; confirmed, the route goes with its machines and the other rows keep their
     // numbers.
-    frame->SetRouteConfirmFunction([](wxWindow*, const wxString&, const wxString&) { return false; });
+    frame->GetRouteCommands().SetRouteConfirmFunction([](wxWindow*, const wxString&, const wxString&)
+                                                      { return false; });
     Command(ID_MAIN_ROUTE_DELETE);
     EXPECT_EQ(list->GetItemCount(), 4);
     wxString question;
-    frame->SetRouteConfirmFunction(
+    frame->GetRouteCommands().SetRouteConfirmFunction(
         [&question](wxWindow*, const wxString& text, const wxString& caption)
         {
             question = caption + ": " + text;
@@ -439,7 +447,7 @@ TEST_F(RoutesTest, TheListsMenuFollowsTheHitRowAndTheSelectedMachine)
                                         : item->GetItemLabelText() + (item->IsEnabled() ? ";" : " (off);");
         return text;
     };
-    EXPECT_EQ(labels(*frame->CreateRoutesMenu(false)), "Add route;");
+    EXPECT_EQ(labels(*frame->GetRouteCommands().CreateRoutesMenu(false)), "Add route;");
 
     wxDbTree& tree = *frame->GetCurrentTree();
     struct Case
@@ -459,9 +467,10 @@ TEST_F(RoutesTest, TheListsMenuFollowsTheHitRowAndTheSelectedMachine)
     for (const Case& c : cases)
     {
         tree.SelectItem(Item(c.selected));
-        EXPECT_EQ(labels(*frame->CreateRoutesMenu(true)), wxString("Add route;-;Edit route;Delete route;"
-                                                                   "Print route;-;") +
-                                                              c.entry + "Load route to device;")
+        EXPECT_EQ(labels(*frame->GetRouteCommands().CreateRoutesMenu(true)),
+                  wxString("Add route;-;Edit route;Delete route;"
+                           "Print route;-;") +
+                      c.entry + "Load route to device;")
             << c.name;
     }
 }

@@ -209,7 +209,7 @@ extern "C"
 {
 
     // RMS between F1 and F2 Hz (parameters 0 and 1; the whole spectrum without them) in the wanted unit.
-    __attribute__((visibility("default"))) bool CompRMS_F1_F2(const void* block, double* result)
+    bool CompRMS_F1_F2(const void* block, double* result)
     {
         Spectrum s;
         int first = 0, last = 0;
@@ -221,7 +221,7 @@ extern "C"
     }
 
     // Frequency of the largest component between F1 and F2, refined between its neighbouring lines.
-    __attribute__((visibility("default"))) bool CompFmax_F1_F2(const void* block, double* result)
+    bool CompFmax_F1_F2(const void* block, double* result)
     {
         Spectrum s;
         int first = 0, last = 0;
@@ -231,7 +231,7 @@ extern "C"
     }
 
     // Level of the largest component between F1 and F2 in the quantity's customary measure.
-    __attribute__((visibility("default"))) bool CompStdmax_F1_F2(const void* block, double* result)
+    bool CompStdmax_F1_F2(const void* block, double* result)
     {
         Spectrum s;
         int first = 0, last = 0;
@@ -242,7 +242,7 @@ extern "C"
     }
 
     // RMS of a waveform about its mean, in the wanted unit.
-    __attribute__((visibility("default"))) bool CompRMS(const void* block, double* result)
+    bool CompRMS(const void* block, double* result)
     {
         std::vector<double> w;
         if (!block || !result || !GetWave(Block(block), w))
@@ -250,7 +250,7 @@ extern "C"
         return Finish(std::sqrt(WaveMoments(w).m2), result);
     }
 
-    __attribute__((visibility("default"))) bool CompMax(const void* block, double* result)
+    bool CompMax(const void* block, double* result)
     {
         std::vector<double> w;
         if (!block || !result || !GetWave(Block(block), w))
@@ -258,7 +258,7 @@ extern "C"
         return Finish(*std::max_element(w.begin(), w.end()), result);
     }
 
-    __attribute__((visibility("default"))) bool CompMin(const void* block, double* result)
+    bool CompMin(const void* block, double* result)
     {
         std::vector<double> w;
         if (!block || !result || !GetWave(Block(block), w))
@@ -267,7 +267,7 @@ extern "C"
     }
 
     // Excess (kurtosis less 3) of a waveform: 0 for Gaussian noise, -1.5 for a sine, large for impacts.
-    __attribute__((visibility("default"))) bool CompExc(const void* block, double* result)
+    bool CompExc(const void* block, double* result)
     {
         std::vector<double> w;
         if (!block || !result || !GetWave(Block(block), w))
@@ -280,7 +280,7 @@ extern "C"
 
     // Rotation frequency: the frequency of the largest velocity component from 1 Hz up, where unbalance
     // shows.
-    __attribute__((visibility("default"))) bool EstimateRPM(const void* block, double* result)
+    bool EstimateRPM(const void* block, double* result)
     {
         if (!block || !result)
             return false;
@@ -294,7 +294,7 @@ extern "C"
     }
 
     // RMS of the component at F (F0 times the first parameter) in the wanted unit.
-    __attribute__((visibility("default"))) bool CompRMS_FR(const void* block, double* result)
+    bool CompRMS_FR(const void* block, double* result)
     {
         Spectrum s;
         int k = 0;
@@ -304,7 +304,7 @@ extern "C"
     }
 
     // The component at F in the quantity's customary measure (peak, RMS or peak-to-peak).
-    __attribute__((visibility("default"))) bool CompStd_FR(const void* block, double* result)
+    bool CompStd_FR(const void* block, double* result)
     {
         Spectrum s;
         int k = 0;

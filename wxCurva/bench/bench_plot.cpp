@@ -10,9 +10,9 @@
 // (xvfb-run -a bench_plot).
 
 #include "testsupport/bench_reference.h"
-#include "wxCurva/curvaaxis.h"
-#include "wxCurva/curvachart.h"
-#include "wxCurva/curvaplot.h"
+#include "wxCurva/control/curvachart.h"
+#include "wxCurva/objects/curvaaxis.h"
+#include "wxCurva/objects/curvaplot.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>

@@ -5,8 +5,8 @@
 // and, as the reference, the redraw of a chart of the same plots as data series.
 // Runs on a display (xvfb-run -a bench_strip).
 
-#include "wxCurva/curvachart.h"
-#include "wxCurva/curvastrip.h"
+#include "wxCurva/control/curvachart.h"
+#include "wxCurva/control/curvastrip.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>

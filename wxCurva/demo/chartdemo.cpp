@@ -1,9 +1,9 @@
 // A chart frame with a vibration spectrum, a reference spectrum and an alarm level, for looking at the
 // chart library on a display (scripts/chart-screenshot takes its picture).
 
-#include "wxCurva/chartbasewind.h"
-#include "wxCurva/curvachartex.h"
-#include "wxCurva/curvaframe.h"
+#include "wxCurva/windows/chartbasewind.h"
+#include "wxCurva/windows/curvachartex.h"
+#include "wxCurva/windows/curvaframe.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>

@@ -1,7 +1,7 @@
 // Tick-label formats as settings, the axis dialog or the database give them, and texts as the range editor
 // takes them: any format is classified, and formatting values and parsing texts with it always return.
 
-#include "wxCurva/curvaticks.h"
+#include "wxCurva/objects/curvaticks.h"
 
 #include <wx/font.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "testsupport/memory_config.h"
-#include "wxCurva/curvachart.h"
+#include "wxCurva/control/curvachart.h"
 
 #include <wx/dcclient.h>
 #include <wx/fileconf.h>

@@ -1,7 +1,7 @@
 // The frame base on the display: a frame shown wholly off the screens comes back, and a moved frame snaps
 // to the display border when the user asks for it.
 
-#include "wxCurva/advframe.h"
+#include "wxCurva/windows/advframe.h"
 
 #include <wx/app.h>
 #include <wx/display.h>

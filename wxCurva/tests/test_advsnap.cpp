@@ -1,8 +1,8 @@
 // Where a dragged frame ends up next to the display borders, and which stored texts switch a frame
 // setting on.
 
-#include "wxCurva/advframe.h"
-#include "wxCurva/advsnap.h"
+#include "wxCurva/windows/advframe.h"
+#include "wxCurva/windows/advsnap.h"
 
 #include <wx/fileconf.h>
 #include <wx/sstream.h>

@@ -2,7 +2,7 @@
 
 #include "chartfixture.h"
 
-#include "wxCurva/curvaresource.h"
+#include "wxCurva/objects/curvaresource.h"
 
 #include <wx/dcmemory.h>
 #include <wx/log.h>

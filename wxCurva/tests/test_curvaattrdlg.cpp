@@ -4,10 +4,10 @@
 // command.
 
 #include "testsupport/dialogs.h"
-#include "wxCurva/curvaattrdlg.h"
-#include "wxCurva/curvaaxisdlg.h"
-#include "wxCurva/curvarenderer.h"
-#include "wxCurva/curvatextdlg.h"
+#include "wxCurva/control/curvarenderer.h"
+#include "wxCurva/dialogs/curvaattrdlg.h"
+#include "wxCurva/dialogs/curvaaxisdlg.h"
+#include "wxCurva/dialogs/curvatextdlg.h"
 #include "wxCurva/tests/dialogcontrols.h"
 #include "wxCurva/tests/windowfixture.h"
 

@@ -1,7 +1,7 @@
 // Axes on a real DC: titles, tick fitting in both step rules, the tick walk on ranges that would never end,
 // extents and drawing.
 
-#include "wxCurva/curvaaxis.h"
+#include "wxCurva/objects/curvaaxis.h"
 #include "wxCurva/tests/drawing.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // the controls show for each kind of tick labels; the band the sample leaves the axis.
 
 #include "testsupport/dialogs.h"
-#include "wxCurva/curvaaxisdlg.h"
-#include "wxCurva/curvalinestyle.h"
-#include "wxCurva/curvapendlg.h"
-#include "wxCurva/curvatextdlg.h"
+#include "wxCurva/dialogs/curvaaxisdlg.h"
+#include "wxCurva/dialogs/curvalinestyle.h"
+#include "wxCurva/dialogs/curvapendlg.h"
+#include "wxCurva/dialogs/curvatextdlg.h"
 #include "wxCurva/tests/chartfixture.h"
 #include "wxCurva/tests/dialogcontrols.h"
 #include "wxCurva/tests/drawing.h"

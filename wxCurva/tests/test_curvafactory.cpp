@@ -4,12 +4,12 @@
 
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
-#include "wxCurva/chartbase.h"
-#include "wxCurva/curvafactory.h"
-#include "wxCurva/curvaframe.h"
-#include "wxCurva/curvaitemdata.h"
-#include "wxCurva/curvastripwind.h"
-#include "wxCurva/curvawindow.h"
+#include "wxCurva/control/chartbase.h"
+#include "wxCurva/windows/curvafactory.h"
+#include "wxCurva/windows/curvaframe.h"
+#include "wxCurva/windows/curvaitemdata.h"
+#include "wxCurva/windows/curvastripwind.h"
+#include "wxCurva/windows/curvawindow.h"
 
 #include <wx/frame.h>
 #include <wx/treectrl.h>

@@ -1,9 +1,9 @@
 // Text forms of colours, pens and rectangles, and the classification and formatting of tick-label formats,
 // hostile formats included.
 
-#include "wxCurva/curvaformat.h"
-#include "wxCurva/curvatextforms.h"
-#include "wxCurva/curvaticks.h"
+#include "wxCurva/objects/curvaformat.h"
+#include "wxCurva/objects/curvatextforms.h"
+#include "wxCurva/objects/curvaticks.h"
 
 #include <gtest/gtest.h>
 

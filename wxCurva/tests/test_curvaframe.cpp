@@ -3,8 +3,8 @@
 
 #include "chartfixture.h"
 
-#include "wxCurva/curvachartex.h"
-#include "wxCurva/curvaframe.h"
+#include "wxCurva/windows/curvachartex.h"
+#include "wxCurva/windows/curvaframe.h"
 
 namespace
 {

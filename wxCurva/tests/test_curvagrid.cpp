@@ -3,7 +3,7 @@
 
 #include "windowfixture.h"
 
-#include "wxCurva/curvagrid.h"
+#include "wxCurva/windows/curvagrid.h"
 
 namespace
 {

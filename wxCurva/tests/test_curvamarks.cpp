@@ -1,8 +1,8 @@
 // Marks on a plot: the owned table (add, find, clear by id, copies), and where and how they are drawn on the
 // curve.
 
-#include "wxCurva/curvaaxis.h"
-#include "wxCurva/curvaplotex.h"
+#include "wxCurva/objects/curvaaxis.h"
+#include "wxCurva/objects/curvaplotex.h"
 #include "wxCurva/tests/drawing.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "chartfixture.h"
 #include "windowfixture.h"
 
-#include "wxCurva/curvagrid.h"
-#include "wxCurva/curvapenmenu.h"
-#include "wxCurva/curvatextctrl.h"
+#include "wxCurva/dialogs/curvapenmenu.h"
+#include "wxCurva/windows/curvagrid.h"
+#include "wxCurva/windows/curvatextctrl.h"
 
 #include <wx/app.h>
 #include <wx/colordlg.h>

@@ -2,10 +2,10 @@
 // the menus change the caller's pen and forward command 6000 with their value, a cancelled custom colour
 // included, and ids beyond the menus change and forward nothing.
 
-#include "wxCurva/chartbasewind.h"
-#include "wxCurva/curvalinestyle.h"
-#include "wxCurva/curvapendlg.h"
-#include "wxCurva/curvapenmenu.h"
+#include "wxCurva/dialogs/curvalinestyle.h"
+#include "wxCurva/dialogs/curvapendlg.h"
+#include "wxCurva/dialogs/curvapenmenu.h"
+#include "wxCurva/windows/chartbasewind.h"
 
 #include <wx/choice.h>
 #include <wx/colordlg.h>

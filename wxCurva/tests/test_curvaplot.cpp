@@ -1,10 +1,10 @@
 // Plots, marker lines and the legend drawn into a memory DC: pixels where the axes say, NaN rows, row cuts to
 // the visible range, bins and the per-column thinning of dense series.
 
-#include "wxCurva/curvaaxis.h"
-#include "wxCurva/curvalegend.h"
-#include "wxCurva/curvaline.h"
-#include "wxCurva/curvaplot.h"
+#include "wxCurva/objects/curvaaxis.h"
+#include "wxCurva/objects/curvalegend.h"
+#include "wxCurva/objects/curvaline.h"
+#include "wxCurva/objects/curvaplot.h"
 #include "wxCurva/tests/drawing.h"
 
 #include <wx/settings.h>

@@ -3,15 +3,15 @@
 // of known series; the chart window's commands that open the axis and plot dialogs.
 
 #include "testsupport/dialogs.h"
-#include "wxCurva/chartbasewind.h"
-#include "wxCurva/curvaaxisdlg.h"
-#include "wxCurva/curvalinestyle.h"
-#include "wxCurva/curvapendlg.h"
-#include "wxCurva/curvaplotdlg.h"
+#include "wxCurva/dialogs/curvaaxisdlg.h"
+#include "wxCurva/dialogs/curvalinestyle.h"
+#include "wxCurva/dialogs/curvapendlg.h"
+#include "wxCurva/dialogs/curvaplotdlg.h"
 #include "wxCurva/tests/chartfixture.h"
 #include "wxCurva/tests/dialogcontrols.h"
 #include "wxCurva/tests/drawing.h"
 #include "wxCurva/tests/windowfixture.h"
+#include "wxCurva/windows/chartbasewind.h"
 
 #include <wx/grid.h>
 

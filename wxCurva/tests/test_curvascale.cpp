@@ -1,8 +1,8 @@
 // Range, pixel conversion, margins and tick steps of an axis scale, and the range arithmetic of scrolling
 // and zooming.
 
-#include "wxCurva/curvarange.h"
-#include "wxCurva/curvascale.h"
+#include "wxCurva/objects/curvarange.h"
+#include "wxCurva/objects/curvascale.h"
 
 #include <gtest/gtest.h>
 

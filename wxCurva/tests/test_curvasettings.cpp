@@ -1,11 +1,11 @@
 // Chart objects save and load themselves at the current path of the process configuration: defaults from
 // an empty group, and a Save, Load into a fresh object of the same shape and Save again gives the same text.
 
-#include "wxCurva/curvaaxis.h"
-#include "wxCurva/curvalegend.h"
-#include "wxCurva/curvaline.h"
-#include "wxCurva/curvaplot.h"
-#include "wxCurva/curvatextforms.h"
+#include "wxCurva/objects/curvaaxis.h"
+#include "wxCurva/objects/curvalegend.h"
+#include "wxCurva/objects/curvaline.h"
+#include "wxCurva/objects/curvaplot.h"
+#include "wxCurva/objects/curvatextforms.h"
 #include "wxCurva/tests/chartfixture.h"
 
 #include <wx/fileconf.h>

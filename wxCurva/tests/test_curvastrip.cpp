@@ -9,13 +9,13 @@
 
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
-#include "wxCurva/chartbasewind.h"
-#include "wxCurva/curvagrid.h"
-#include "wxCurva/curvarangectrl.h"
-#include "wxCurva/curvastripdlg.h"
-#include "wxCurva/curvastripex.h"
-#include "wxCurva/curvastripframe.h"
-#include "wxCurva/curvastripwind.h"
+#include "wxCurva/dialogs/curvastripdlg.h"
+#include "wxCurva/windows/chartbasewind.h"
+#include "wxCurva/windows/curvagrid.h"
+#include "wxCurva/windows/curvarangectrl.h"
+#include "wxCurva/windows/curvastripex.h"
+#include "wxCurva/windows/curvastripframe.h"
+#include "wxCurva/windows/curvastripwind.h"
 
 #include <wx/app.h>
 #include <wx/textctrl.h>

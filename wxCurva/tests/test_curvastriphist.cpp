@@ -1,7 +1,7 @@
 // The strip history: where steps go once it has filled, which steps a history of another size keeps, and
 // where the X range jumps for a step outside it.
 
-#include "wxCurva/curvastriphist.h"
+#include "wxCurva/control/curvastriphist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fonts in their settings form, and the measuring and drawing of text blocks and drawable objects.
 
-#include "wxCurva/curvaobjects.h"
-#include "wxCurva/curvatextforms.h"
+#include "wxCurva/objects/curvaobjects.h"
+#include "wxCurva/objects/curvatextforms.h"
 #include "wxCurva/tests/drawing.h"
 
 #include <wx/settings.h>

@@ -3,9 +3,9 @@
 // shown and read in pixels or in an axis's units; where the sample puts the text's anchor.
 
 #include "testsupport/dialogs.h"
-#include "wxCurva/curvaobjects.h"
-#include "wxCurva/curvatextdlg.h"
-#include "wxCurva/curvaticks.h"
+#include "wxCurva/dialogs/curvatextdlg.h"
+#include "wxCurva/objects/curvaobjects.h"
+#include "wxCurva/objects/curvaticks.h"
 #include "wxCurva/tests/chartfixture.h"
 #include "wxCurva/tests/dialogcontrols.h"
 #include "wxCurva/tests/drawing.h"

@@ -4,10 +4,10 @@
 
 #include "windowfixture.h"
 
-#include "wxCurva/curvagrid.h"
-#include "wxCurva/curvaprint.h"
-#include "wxCurva/curvarangectrl.h"
-#include "wxCurva/curvasplitter.h"
+#include "wxCurva/windows/curvagrid.h"
+#include "wxCurva/windows/curvaprint.h"
+#include "wxCurva/windows/curvarangectrl.h"
+#include "wxCurva/windows/curvasplitter.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dir.h>

@@ -2,8 +2,8 @@
 // "rpm"), "Load" with unit "%" on Y axis "Right".
 #pragma once
 
-#include "wxCurva/curvachartex.h"
-#include "wxCurva/curvawindow.h"
+#include "wxCurva/windows/curvachartex.h"
+#include "wxCurva/windows/curvawindow.h"
 
 #include <wx/frame.h>
 

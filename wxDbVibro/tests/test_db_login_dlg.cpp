@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        delete wxConfigBase::Set(nullptr);
+        delete wxConfigBase::Set(nullptr); // Set hands back the old one
         wxLog::SetActiveTarget(previousLog);
         for (const auto& [name, value] : saved)
             wxSetEnv(name, value);
@@ -58,7 +58,7 @@ protected:
 
     void InstallConfig()
     {
-        delete wxConfigBase::Set(
+        delete wxConfigBase::Set( // Set hands back the old one
             new wxFileConfig(wxString(), wxString(), configPath, wxString(), wxCONFIG_USE_LOCAL_FILE));
     }
 

@@ -26,15 +26,23 @@ protected:
                                             wxString::FromUTF8(t.password));
         db = vibro->GetDb();
         ASSERT_NE(db, nullptr);
+        // Emptied before as after: a test program that closed its connections early leaves its rows.
+        Empty();
         Sql("CREATE TABLE IF NOT EXISTS treetable_test LIKE treetable");
     }
     void TearDown() override
     {
         if (!db)
             return;
+        Empty();
+        db->ExecSql("DROP TABLE IF EXISTS treetable_test");
+        db->CommitTrans();
+    }
+
+    void Empty()
+    {
         for (const char* table : {"trees", "nodetypes", "treetable"})
             db->ExecSql(wxString("DELETE FROM ") + table);
-        db->ExecSql("DROP TABLE IF EXISTS treetable_test");
         db->CommitTrans();
     }
 

@@ -1,6 +1,6 @@
 #include "wxDbVibro/ui/indicator_text.h"
 
-#include "wxCurva/curvaformat.h"
+#include "wxCurva/objects/curvaformat.h"
 
 #include <climits>
 #include <cmath>

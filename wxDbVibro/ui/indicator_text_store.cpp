@@ -1,7 +1,7 @@
 // The stored form of indicator labels: the rows of table mnemo.
 #include "wxDbVibro/ui/indicator_text.h"
 
-#include "wxCurva/curvatextforms.h"
+#include "wxCurva/objects/curvatextforms.h"
 #include "wxDbVibro/plant/db_mnemo.h"
 
 namespace

@@ -129,6 +129,8 @@ protected:
         return node ? node->m_treeRow->ID : 0;
     }
 
+    // Every fill warns of Lost; a test that reads the log captures its own.
+    LogCapture fillWarnings;
     std::unique_ptr<wxDbVibroNT> nodeTypes;
     std::unique_ptr<wxDbVibroImg> images;
     wxFrame* frame = nullptr;
@@ -159,6 +161,24 @@ TEST_F(TreeTestCase, FillsFromItsRowsAndSkipsRowsWithoutPlugin)
         }
     }
     EXPECT_EQ(IdOf(*tree, tree->GetTopItem()), 10u);
+}
+
+TEST_F(TreeTestCase, ANodeLeftOutForItsModuleIsLoggedWithTheReason)
+{
+    // The loader tests' module is loaded but has no node-type export.
+    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
+        "(6, 2, 1, 'Foreign', 'fixturenodes', 'test_plugin')");
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (16, 10, 6, 'Stranger', "
+        "1)");
+    LogCapture log;
+    wxDbTree* tree = MakeTree(1);
+    EXPECT_FALSE(FindItemById(*tree, 16, wxTreeItemId()).IsOk());
+    EXPECT_EQ(log.Warnings().size(), 2u);
+    EXPECT_TRUE(
+        log.HasWarningContaining("The node \"Lost\" is left out: \"missing_nodeu.so\": file not found"));
+    EXPECT_TRUE(log.HasWarningContaining(
+        "The node \"Stranger\" is left out: \"test_pluginu.so\": no export wxTreeNodeBaseFactory"));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(TreeTestCase, ARowThatIsItsOwnAncestorIsLeftOut)
@@ -657,6 +677,16 @@ struct RefusedOperation
 class AccessLevelTest : public TreeTestCase, public ::testing::WithParamInterface<RefusedOperation>
 {
 protected:
+    // Closing a connection closes every connection of the process: the level-2 one goes after the
+    // fixture's tables and their statements.
+    void TearDown() override
+    {
+        TreeTestCase::TearDown();
+        level2.reset();
+    }
+
+    std::unique_ptr<wxDbVibro> level2;
+
     // Any dialog an operation opens is recorded and cancelled.
     class DialogGuard : public wxModalDialogHook
     {
@@ -680,15 +710,15 @@ TEST_P(AccessLevelTest, IsRefusedBelowLevelThree)
     const char* user = std::getenv("KESTRON_DB_LEVEL2_USER");
     const char* password = std::getenv("KESTRON_DB_LEVEL2_PASSWORD");
     ASSERT_TRUE(user && password) << "scripts/dbserver writes the level accounts into its environment";
-    wxDbVibro level2(wxString::FromUTF8(GetTestDatabase().dataSource), wxString::FromUTF8(user),
-                     wxString::FromUTF8(password));
-    ASSERT_NE(level2.GetDb(), nullptr);
+    level2 = std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource),
+                                         wxString::FromUTF8(user), wxString::FromUTF8(password));
+    ASSERT_NE(level2->GetDb(), nullptr);
     wxDbVibroTrees row(db, false);
     row.SetWhereClause("ID=1");
     ASSERT_TRUE(row.Query() && row.GetNext());
     auto* tree =
         new wxDbTree(&row, nodeTypes.get(), images.get(),
-                     std::make_unique<wxDbVibroTr>(level2.GetDb(), "treetable", false), frame, 1, 16);
+                     std::make_unique<wxDbVibroTr>(level2->GetDb(), "treetable", false), frame, 1, 16);
     tree->SetConfirmFunction([](wxWindow*, const wxString&, const wxString&) { return true; });
     EXPECT_EQ(tree->GetAccessLevel(), 2);
     const long long rows = Value("SELECT COUNT(*) FROM treetable");

@@ -78,7 +78,7 @@ protected:
             [path, link](wxDocDlg* properties)
             {
                 ASSERT_NE(properties, nullptr);
-                FindControl<wxFilePickerCtrl>(*properties)->SetPath(path);
+                FindControl<wxFilePickerCtrl>(*properties)->SetPath(path); // the picker's file
                 FindControl<wxCheckBox>(*properties)->SetValue(link);
                 ClickButton(*properties, wxID_OK);
             });
@@ -189,7 +189,7 @@ TEST_F(NodeDocsTest, RefusedEntriesKeepThePropertiesOpenAndStoreNothing)
             [&](wxDocDlg* properties)
             {
                 ASSERT_NE(properties, nullptr);
-                FindControl<wxFilePickerCtrl>(*properties)->SetPath(c.path);
+                FindControl<wxFilePickerCtrl>(*properties)->SetPath(c.path); // the picker's file
                 FindControl<wxCheckBox>(*properties)->SetValue(c.link);
                 ClickButton(*properties, wxID_OK);
                 stayedOpen = properties->IsModal();

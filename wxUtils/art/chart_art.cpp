@@ -1,6 +1,6 @@
 #include "wxUtils/art/chart_art.h"
 
-#include "wxCurva/curvaresource.h"
+#include "wxCurva/objects/curvaresource.h"
 #include "wxUtils/art/art_pictures.h"
 
 #include <wx/artprov.h>

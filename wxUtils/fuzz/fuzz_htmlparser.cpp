@@ -20,6 +20,14 @@
 namespace
 {
 wxHTMLMaps g_maps;
+char g_folder[] = "/tmp/fuzz_htmlparser.XXXXXX";
+
+void RemoveFolder()
+{
+    unlink("a");
+    unlink("b");
+    rmdir(g_folder);
+}
 
 size_t Render(const std::uint8_t* data, std::size_t size, bool asBlock, std::string* text)
 {
@@ -44,9 +52,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     wxInitialize();
     wxLog::EnableLogging(false);
-    char folder[] = "/tmp/fuzz_htmlparser.XXXXXX";
-    if (mkdtemp(folder) == nullptr || chdir(folder) != 0)
+    if (mkdtemp(g_folder) == nullptr || chdir(g_folder) != 0)
         abort();
+    atexit(RemoveFolder);
     std::ofstream("a") << "<$(A)$(a)$(INCLUDE b)>";
     std::ofstream("b") << "$(IF a=a1)[$(INCLUDE a)]$(ELSE)$(BEGIN $sub)$(a)$(END)$(ENDIF)";
     g_maps.SetValue("A", "1");

@@ -1,6 +1,6 @@
 // The art provider: the program's pictures by name and size, the stock icons through the desktop's icon
 // theme, the redirects when the desktop has no stock icon, and the hand-over to the chart library.
-#include "wxCurva/curvaresource.h"
+#include "wxCurva/objects/curvaresource.h"
 #include "wxUtils/art/art_pictures.h"
 #include "wxUtils/art/artprovider.h"
 #include "wxUtils/art/chart_art.h"

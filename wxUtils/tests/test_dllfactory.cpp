@@ -1,14 +1,18 @@
+#include "testsupport/test_plugin.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
-#include "wxUtils/tests/fixtures/test_plugin.h"
 
 #include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -94,12 +98,15 @@ TEST_F(DLLFactoryTest, SecondLoaderOfTheSameFileOutlivesTheFirst)
 
 TEST_F(DLLFactoryTest, MissingExportOrFactoryGivesNoObjectAndFreesTheModule)
 {
-    for (const char* exportName : {"wxNoSuchFactory", "wxTestNullFactory"})
+    const std::pair<const char*, const char*> cases[] = {{"wxNoSuchFactory", "no export wxNoSuchFactory"},
+                                                         {"wxTestNullFactory", "the factory made no object"}};
+    for (const auto& [exportName, reason] : cases)
     {
         SCOPED_TRACE(exportName);
         LogCapture log;
         auto loader = Load(exportName);
         EXPECT_FALSE(loader->IsOk());
+        EXPECT_EQ(loader->GetError(), reason);
         EXPECT_EQ(loader->CreateObject(), nullptr);
         loader.reset();
         EXPECT_FALSE(FixtureMapped());
@@ -120,9 +127,50 @@ TEST_F(DLLFactoryTest, MissingFileGivesNoObjectSilently)
     const std::string file = MakePluginFileName("no_such_plugin");
     TestLoader loader(file.c_str(), "wxTestPluginBaseFactory");
     EXPECT_FALSE(loader.IsOk());
+    EXPECT_EQ(loader.GetError(), "file not found");
     EXPECT_EQ(loader.CreateObject(), nullptr);
     EXPECT_EQ(loader.GetModuleFileName(), "");
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST(DLLFactoryReasons, AFileThatIsNoModuleKeepsTheLinkersText)
+{
+    const wxString folder = wxFileName::CreateTempFileName("plugins");
+    ASSERT_TRUE(wxRemoveFile(folder) && wxMkdir(folder));
+    const std::string file = MakePluginFileName("broken");
+    {
+        wxFile broken(wxFileName(folder, file).GetFullPath(), wxFile::write);
+        ASSERT_TRUE(broken.Write("not a module"));
+    }
+    SetProgramFolder(folder);
+    TestLoader loader(file.c_str(), "wxTestPluginBaseFactory");
+    SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
+    EXPECT_FALSE(loader.IsOk());
+    // The dynamic linker names the file and what is wrong with it.
+    EXPECT_TRUE(loader.GetError().StartsWith("cannot load: ")) << loader.GetError();
+    EXPECT_TRUE(loader.GetError().Contains(file)) << loader.GetError();
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+TEST_F(DLLFactoryTest, ReasonsAreTracedUnderThePluginsMask)
+{
+    const std::string missing = MakePluginFileName("no_such_plugin");
+    std::vector<wxString> lines;
+    {
+        TraceCapture trace(kTracePlugins);
+        TestLoader none(missing.c_str(), "wxTestPluginBaseFactory");
+        auto noExport = Load("wxNoSuchFactory");
+        auto loaded = Load();
+        lines = trace.lines;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].EndsWith("\"" + missing + "\": file not found")) << lines[0];
+    EXPECT_TRUE(lines[1].EndsWith("\"" + kFile + "\": no export wxNoSuchFactory")) << lines[1];
+
+    // Off unless asked for.
+    TraceCapture other("sql");
+    TestLoader none(missing.c_str(), "wxTestPluginBaseFactory");
+    EXPECT_TRUE(other.lines.empty());
 }
 
 TEST_F(DLLFactoryTest, FileNamesOutsideTheProgramFolderAreRefused)
@@ -137,6 +185,7 @@ TEST_F(DLLFactoryTest, FileNamesOutsideTheProgramFolderAreRefused)
         LogCapture log;
         TestLoader loader(file.c_str(), "wxTestPluginBaseFactory");
         EXPECT_FALSE(loader.IsOk());
+        EXPECT_EQ(loader.GetError(), "file not found");
         EXPECT_EQ(loader.CreateObject(), nullptr);
         EXPECT_TRUE(log.HasErrorContaining("Error loading \"" + file + "\"!"));
     }

@@ -16,12 +16,11 @@ std::unique_ptr<wxFileConfig> Config(const wxString& text)
 TEST(SettingsValue, StoredTextAsStringVariantMissingOrEmptyAsNull)
 {
     auto config = Config("[SettingsUI]\nFlag=True\nCount=12\nRatio=0.25\nEmpty=\n[Other]\nLost=1\n");
-    config->SetPath("/Other");
-
-    const wxVariant flag = wxSettingsUI::GetValue("Flag", config.get());
-    EXPECT_TRUE(flag.IsNull());
-    // Relative to the current path: the reader sees /Other/SettingsUI, which is not there.
-    config->SetPath("/");
+    {
+        // Relative to the current path: the reader sees /Other/SettingsUI, which is not there.
+        const wxConfigPathChanger inOther(config.get(), "/Other/");
+        EXPECT_TRUE(wxSettingsUI::GetValue("Flag", config.get()).IsNull());
+    }
     EXPECT_TRUE(wxSettingsUI::GetValue("Flag", config.get()).GetBool());
     EXPECT_EQ(wxSettingsUI::GetValue("Count", config.get()).GetLong(), 12);
     EXPECT_DOUBLE_EQ(wxSettingsUI::GetValue("Ratio", config.get()).GetDouble(), 0.25);
@@ -39,5 +38,5 @@ TEST(SettingsValue, NullConfigurationMeansTheProcessOne)
     wxConfigBase* previous = wxConfigBase::Set(Config("[SettingsUI]\nStickyOnBorders=False\n").release());
     EXPECT_FALSE(wxSettingsUI::GetValue("StickyOnBorders").GetBool());
     EXPECT_TRUE(wxSettingsUI::GetValue("TransparenceOnMove").IsNull());
-    delete wxConfigBase::Set(previous);
+    delete wxConfigBase::Set(previous); // Set hands back the old one
 }

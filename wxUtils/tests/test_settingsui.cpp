@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
-        delete wxConfigBase::Set(m_previous);
+        delete wxConfigBase::Set(m_previous); // Set hands back the old one
     }
 
     wxPropertyGrid* Grid() const { return m_page->GetGrid(); }

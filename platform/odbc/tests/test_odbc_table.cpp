@@ -9,6 +9,7 @@
 #include "platform/odbc/table.h"
 #include "platform/odbc/timestamp.h"
 #include "testsupport/db_environment.h"
+#include "testsupport/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -376,37 +377,6 @@ TEST_F(OdbcTable, ADroppedConnectionGivesAnErrorNotACrash)
     // Clean up through the connection that still works.
     db = std::move(killer);
 }
-
-namespace
-{
-// The trace messages of one mask while it lives.
-class TraceCapture : public wxLog
-{
-public:
-    explicit TraceCapture(const wxString& mask) : m_mask(mask), m_previous(wxLog::SetActiveTarget(this))
-    {
-        wxLog::AddTraceMask(mask);
-    }
-    ~TraceCapture() override
-    {
-        wxLog::RemoveTraceMask(m_mask);
-        wxLog::SetActiveTarget(m_previous);
-    }
-
-    std::vector<wxString> lines;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Trace)
-            lines.push_back(text);
-    }
-
-private:
-    wxString m_mask;
-    wxLog* m_previous;
-};
-} // namespace
 
 TEST_F(OdbcTable, StatementsAreTracedWithTheirResultsButNotTheirValues)
 {
