@@ -27,6 +27,38 @@ inline double Median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// Runs own and reference once each per iteration, own first in every other iteration; each returns the
+// seconds of what it timed, or a negative value when it failed, which ends the runs with an error. The
+// times go to ownTimes and referenceTimes; the iteration's time (for UseManualTime) is own's.
+template <class Own, class Reference>
+bool RunAlternated(benchmark::State& state, Own own, Reference reference, std::vector<double>& ownTimes,
+                   std::vector<double>& referenceTimes)
+{
+    bool ownFirst = true;
+    for (auto _ : state)
+    {
+        const auto runOwn = [&]
+        {
+            ownTimes.push_back(own());
+            return ownTimes.back() >= 0;
+        };
+        const auto runReference = [&]
+        {
+            referenceTimes.push_back(reference());
+            return referenceTimes.back() >= 0;
+        };
+        const bool ok = ownFirst ? runOwn() && runReference() : runReference() && runOwn();
+        ownFirst = !ownFirst;
+        if (!ok)
+        {
+            state.SkipWithError("a run or its reference failed");
+            return false;
+        }
+        state.SetIterationTime(ownTimes.back());
+    }
+    return true;
+}
+
 // For a benchmark that times itself and its reference in alternation, each run in seconds: the medians of
 // both as counters own_ms and reference_ms, and their ratio.
 inline void ReportMedians(benchmark::State& state, const std::vector<double>& own,

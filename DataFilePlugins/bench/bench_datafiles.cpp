@@ -204,16 +204,9 @@ template <class Own, class Reference>
 void RunPairs(benchmark::State& state, long long bytes, Own own, Reference reference)
 {
     std::vector<double> ownTimes, referenceTimes;
-    bool ownFirst = true;
-    for (auto _ : state)
-    {
-        if (ownFirst)
-            ownTimes.push_back(Timed(own)), referenceTimes.push_back(Timed(reference));
-        else
-            referenceTimes.push_back(Timed(reference)), ownTimes.push_back(Timed(own));
-        ownFirst = !ownFirst;
-        state.SetIterationTime(ownTimes.back());
-    }
+    if (!RunAlternated(
+            state, [&] { return Timed(own); }, [&] { return Timed(reference); }, ownTimes, referenceTimes))
+        return;
     ReportMedians(state, ownTimes, referenceTimes);
     state.counters["own_MBps"] = bytes / Median(ownTimes) / 1e6;
     state.counters["reference_MBps"] = bytes / Median(referenceTimes) / 1e6;

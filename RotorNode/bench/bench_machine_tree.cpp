@@ -60,16 +60,6 @@ wxString Range(const char* column, unsigned first, unsigned last)
     return wxString::Format("%s BETWEEN %u AND %u", column, first, last);
 }
 
-long Count(wxDb& db, const wxString& sql)
-{
-    SQLINTEGER count = -1;
-    SQLLEN length = 0;
-    if (db.ExecSql(sql) && db.GetNext())
-        db.GetData(1, SQL_C_SLONG, &count, sizeof(count), &length);
-    db.RollbackTrans();
-    return count;
-}
-
 // Rows of many values in statements of at most 500 rows.
 bool InsertRows(wxDb& db, const wxString& head, const std::vector<wxString>& rows)
 {
@@ -103,15 +93,16 @@ void Clear(wxDb& db)
 bool Seeded(wxDb& db)
 {
     const long points = largestPlant * pointsPerMachine;
-    return Count(db, wxString::Format("SELECT COUNT(*) FROM treetable WHERE TreeID=%u", benchTree)) ==
+    return BenchCount(db, wxString::Format("SELECT COUNT(*) FROM treetable WHERE TreeID=%u", benchTree)) ==
                largestPlant &&
-           Count(db, wxString::Format("SELECT COUNT(*) FROM nodetypes WHERE ID=%u", machineType)) == 1 &&
-           Count(db, "SELECT COUNT(*) FROM tags WHERE " + Range("ID", firstTag, lastTag)) == 2 * points &&
-           Count(db, "SELECT COUNT(*) FROM archivescalar WHERE " + Range("TAGID", firstTag, lastTag)) ==
+           BenchCount(db, wxString::Format("SELECT COUNT(*) FROM nodetypes WHERE ID=%u", machineType)) == 1 &&
+           BenchCount(db, "SELECT COUNT(*) FROM tags WHERE " + Range("ID", firstTag, lastTag)) ==
+               2 * points &&
+           BenchCount(db, "SELECT COUNT(*) FROM archivescalar WHERE " + Range("TAGID", firstTag, lastTag)) ==
                points &&
-           Count(db, "SELECT COUNT(*) FROM archivevector WHERE " + Range("TAGID", firstTag, lastTag)) ==
+           BenchCount(db, "SELECT COUNT(*) FROM archivevector WHERE " + Range("TAGID", firstTag, lastTag)) ==
                points &&
-           Count(db, "SELECT COUNT(*) FROM mechmeasures WHERE " + Range("MechID", firstId, lastId)) ==
+           BenchCount(db, "SELECT COUNT(*) FROM mechmeasures WHERE " + Range("MechID", firstId, lastId)) ==
                largestPlant;
 }
 
@@ -280,33 +271,20 @@ void BM_MachineTreeFill(benchmark::State& state)
     const wxString query = FillQuery(count);
     wxDbVibroNT nodeTypes(db, false);
     std::vector<double> own, reference;
-    bool ownFirst = true;
-    for (auto _ : state)
+    const auto fill = [&]
     {
-        const auto fill = [&]
-        {
-            std::vector<sItem> items;
-            const auto start = std::chrono::steady_clock::now();
-            const bool filled = FillTree(*db, nodeTypes, items, count) && items.size() == count;
-            own.push_back(SecondsSince(start));
-            return filled;
-        };
-        const auto client = [&]
-        {
-            const auto start = std::chrono::steady_clock::now();
-            const bool ran = RunClientStatement(query);
-            reference.push_back(SecondsSince(start));
-            return ran;
-        };
-        const bool ok = ownFirst ? fill() && client() : client() && fill();
-        ownFirst = !ownFirst;
-        if (!ok)
-        {
-            state.SkipWithError("the tree did not fill or the client failed");
-            return;
-        }
-        state.SetIterationTime(own.back());
-    }
+        std::vector<sItem> items;
+        const auto start = std::chrono::steady_clock::now();
+        const bool filled = FillTree(*db, nodeTypes, items, count) && items.size() == count;
+        return filled ? SecondsSince(start) : -1;
+    };
+    const auto client = [&]
+    {
+        const auto start = std::chrono::steady_clock::now();
+        return RunClientStatement(query) ? SecondsSince(start) : -1;
+    };
+    if (!RunAlternated(state, fill, client, own, reference))
+        return;
     state.counters["machines"] = count;
     ReportMedians(state, own, reference);
 }
@@ -355,33 +333,24 @@ void BM_MachineStateRollUp(benchmark::State& state)
     const wxString update = RollUpStatement(count);
     int plantState = NODE_STATE_NO_DATA;
     std::vector<double> own, reference;
-    bool ownFirst = true;
-    for (auto _ : state)
+    // Each run starts from states that the run before did not write.
+    const auto rollUp = [&]
     {
-        const auto rollUp = [&]
-        {
-            const auto start = std::chrono::steady_clock::now();
-            RollUp(*db, items, plantState);
-            own.push_back(SecondsSince(start));
-            return true;
-        };
-        const auto client = [&]
-        {
-            const auto start = std::chrono::steady_clock::now();
-            const bool ran = RunClientStatement(update);
-            reference.push_back(SecondsSince(start));
-            return ran;
-        };
-        const bool ok = ownFirst ? ChangeStates(*db) && rollUp() && ChangeStates(*db) && client()
-                                 : ChangeStates(*db) && client() && ChangeStates(*db) && rollUp();
-        ownFirst = !ownFirst;
-        if (!ok)
-        {
-            state.SkipWithError("the states did not change or the client failed");
-            return;
-        }
-        state.SetIterationTime(own.back());
-    }
+        if (!ChangeStates(*db))
+            return -1.0;
+        const auto start = std::chrono::steady_clock::now();
+        RollUp(*db, items, plantState);
+        return SecondsSince(start);
+    };
+    const auto client = [&]
+    {
+        if (!ChangeStates(*db))
+            return -1.0;
+        const auto start = std::chrono::steady_clock::now();
+        return RunClientStatement(update) ? SecondsSince(start) : -1;
+    };
+    if (!RunAlternated(state, rollUp, client, own, reference))
+        return;
     state.counters["machines"] = count;
     state.counters["plant_state"] = plantState;
     ReportMedians(state, own, reference);

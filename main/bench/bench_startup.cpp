@@ -198,29 +198,11 @@ void BM_ProcessStartToMainWindow(benchmark::State& state)
         BenchEnvironment("KESTRON_DSN"),         "-u", wxGetUserId().ToStdString()};
     const std::vector<std::string> plain = {KESTRON_PLAIN_FRAME_PROGRAM};
     std::vector<double> own, reference;
-    bool ownFirst = true;
-    for (auto _ : state)
-    {
-        const auto runOwn = [&]
-        {
-            own.push_back(TimeToWindow(watcher, program, "Software KESTRON-Omnira"));
-            return own.back() > 0;
-        };
-        const auto runPlain = [&]
-        {
-            reference.push_back(TimeToWindow(watcher, plain, "Plain frame"));
-            return reference.back() > 0;
-        };
-        const bool ok = ownFirst ? runOwn() && runPlain() : runPlain() && runOwn();
-        ownFirst = !ownFirst;
-        if (!ok)
-        {
-            state.SkipWithError("a program did not show its window: start scripts/dbserver, load the demo "
-                                "plant and source its env");
-            return;
-        }
-        state.SetIterationTime(own.back());
-    }
+    // A program that shows no window within a minute fails the run (start scripts/dbserver, load the demo
+    // plant and source its env).
+    RunAlternated(
+        state, [&] { return TimeToWindow(watcher, program, "Software KESTRON-Omnira"); },
+        [&] { return TimeToWindow(watcher, plain, "Plain frame"); }, own, reference);
     ReportMedians(state, own, reference);
 }
 BENCHMARK(BM_ProcessStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(9)->UseManualTime();

@@ -32,16 +32,6 @@ constexpr int pointsPerMachine = 16;
 constexpr int measurementsPerMachine = 63;
 constexpr int routeMachines = 200;
 
-long Count(wxDb& db, const wxString& sql)
-{
-    SQLINTEGER count = -1;
-    SQLLEN length = 0;
-    if (db.ExecSql(sql) && db.GetNext())
-        db.GetData(1, SQL_C_SLONG, &count, sizeof(count), &length);
-    db.RollbackTrans();
-    return count;
-}
-
 const wxString kMachines = wxString::Format("BETWEEN %d AND %d", firstId, lastId);
 const wxString kTags = wxString::Format("BETWEEN %d AND %d", firstId* pointsPerMachine,
                                         lastId* pointsPerMachine + pointsPerMachine - 1);
@@ -49,9 +39,9 @@ const wxString kTags = wxString::Format("BETWEEN %d AND %d", firstId* pointsPerM
 // The plant of the benchmark, built once per server.
 bool Seed(wxDb& db)
 {
-    if (Count(db, "SELECT COUNT(*) FROM machinery WHERE ID " + kMachines) == machineCount &&
-        Count(db, "SELECT COUNT(*) FROM taggroups WHERE ID " + kMachines) == machineCount &&
-        Count(db, "SELECT COUNT(*) FROM archivescalar WHERE TAGID " + kTags) >= 1000000)
+    if (BenchCount(db, "SELECT COUNT(*) FROM machinery WHERE ID " + kMachines) == machineCount &&
+        BenchCount(db, "SELECT COUNT(*) FROM taggroups WHERE ID " + kMachines) == machineCount &&
+        BenchCount(db, "SELECT COUNT(*) FROM archivescalar WHERE TAGID " + kTags) >= 1000000)
         return true;
     for (const wxString& sql :
          {"DELETE FROM machinery WHERE ID " + kMachines, "DELETE FROM mechpoints WHERE mech_id " + kMachines,

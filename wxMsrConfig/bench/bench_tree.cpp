@@ -126,37 +126,30 @@ void BM_FillTree(benchmark::State& state)
         // Deleted at once rather than at idle time, which never comes here: the nodes of one fill must
         // not stay alive into the next.
         const std::unique_ptr<wxFrame> frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "bench");
-        bool ownFirst = true;
-        for (auto _ : state)
+        const auto fill = [&]
         {
-            const auto fill = [&]
-            {
-                const auto start = std::chrono::steady_clock::now();
-                auto* tree = new wxDbTree(&row, &nodeTypes, &images,
-                                          std::make_unique<wxDbVibroTr>(db, "treetable", false), frame.get(),
-                                          benchTree, 16);
-                own.push_back(SecondsSince(start));
-                nodes = tree->GetCount();
-                frame->DestroyChildren();
-                db->CommitTrans();
-            };
-            const auto plain = [&]
-            {
-                const auto start = std::chrono::steady_clock::now();
-                auto* tree = new wxTreeCtrl(frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                            wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
-                FillPlainTree(*db, *tree);
-                reference.push_back(SecondsSince(start));
-                frame->DestroyChildren();
-                db->CommitTrans();
-            };
-            if (ownFirst)
-                fill(), plain();
-            else
-                plain(), fill();
-            ownFirst = !ownFirst;
-            state.SetIterationTime(own.back());
-        }
+            const auto start = std::chrono::steady_clock::now();
+            auto* tree =
+                new wxDbTree(&row, &nodeTypes, &images, std::make_unique<wxDbVibroTr>(db, "treetable", false),
+                             frame.get(), benchTree, 16);
+            const double seconds = SecondsSince(start);
+            nodes = tree->GetCount();
+            frame->DestroyChildren();
+            db->CommitTrans();
+            return seconds;
+        };
+        const auto plain = [&]
+        {
+            const auto start = std::chrono::steady_clock::now();
+            auto* tree = new wxTreeCtrl(frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
+            FillPlainTree(*db, *tree);
+            const double seconds = SecondsSince(start);
+            frame->DestroyChildren();
+            db->CommitTrans();
+            return seconds;
+        };
+        RunAlternated(state, fill, plain, own, reference);
     }
     RemoveTree(*db);
     state.counters["nodes"] = static_cast<double>(nodes);
