@@ -49,7 +49,8 @@ CREATE TABLE tags (
     Mask INT UNSIGNED NOT NULL DEFAULT 0,
     Formula VARCHAR(1022) NOT NULL DEFAULT '',
     IsArchive TINYINT UNSIGNED NOT NULL DEFAULT 1,
-    KEY tags_equipment (EquipmentID),
+    -- A machine's own tags are its tags not named as its points' tags: told apart in the index.
+    KEY tags_equipment (EquipmentID, ShortName),
     KEY tags_group (GroupID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
