@@ -3,7 +3,8 @@
 #   One GoogleTest program of a module for one label; the first label picks the test main. Each of its cases
 #   becomes a ctest test "<name>/<Suite>.<Case>", so `ctest -R` and `-L` select single cases. pure tests
 #   need neither display nor database; db tests reach the private database server through the environment
-#   that scripts/dbserver writes; gui tests run real windows on the display of the test run (Xvfb in
+#   that scripts/dbserver writes, each program on a database of its own ("<name>/database" makes it
+#   before the program's first case); gui tests run real windows on the display of the test run (Xvfb in
 #   scripts/test). "gui db" is a user-interface test that reaches the server as well. PLUGINS: modules that
 #   the tests load from the program folder at run time; they are built first and the program folder
 #   reaches the tests as KESTRON_PROGRAM_DIR, the folder of the tests' fixture modules as
@@ -60,8 +61,17 @@ function(kestron_add_test)
     set(environment ${T_ENVIRONMENT})
     if("db" IN_LIST T_LABEL)
         target_link_libraries(${T_NAME} PRIVATE kestron_test_db_environment)
-        # Database tests share the tables of the one private server: one at a time.
-        string(APPEND properties " RESOURCE_LOCK plant_database")
+        # Each database test program has a database of its own on the private server, made anew from the
+        # schema before its first case, and reached through a data source of its own: the programs run side
+        # by side, the cases of one program one at a time.
+        string(TOLOWER "${T_NAME}" database)
+        set(data_source "${KESTRON_TEST_DIR}/databases/${database}.odbc.ini")
+        add_test(NAME ${T_NAME}/database
+            COMMAND ${CMAKE_COMMAND} -DNAME=${database} -DINI=${data_source}
+                -P "${PROJECT_SOURCE_DIR}/cmake/KestronTestDatabase.cmake")
+        set_tests_properties(${T_NAME}/database PROPERTIES FIXTURES_SETUP ${database} LABELS db TIMEOUT 120)
+        string(APPEND properties " RESOURCE_LOCK ${database} FIXTURES_REQUIRED ${database}")
+        list(APPEND environment "ODBCINI=${data_source}" "KESTRON_DB_NAME=${database}")
     endif()
     if("gui" IN_LIST T_LABEL)
         # GTK, GLib and fontconfig keep process-long caches that LeakSanitizer reports as leaks.

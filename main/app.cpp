@@ -1,6 +1,7 @@
 #include "main/app.h"
 
 #include "main/dbconfigframe.h"
+#include "main/help_book.h"
 #include "main/settings_resource.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/art/artprovider.h"
@@ -8,8 +9,6 @@
 #include "wxUtils/program_folder.h"
 
 #include <wx/cshelp.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -65,14 +64,8 @@ void MyApp::ShowMainWindow(bool noLogo)
         return;
     frame->SetSettingsPage(m_session.GetSettings());
 
-    wxString book = "KESTRON-Omnira";
-    if (m_locale.GetCanonicalName().StartsWith("ru"))
-        book += "_ru";
-    // No help book is installed yet: the controller starts empty and the book is added when it exists.
     wxHtmlHelpController* help = frame->GetHelpController();
-    const wxString bookFile = GetProgramFolder() + "/" + book + ".htb";
-    if (wxFileExists(bookFile))
-        help->AddBook(wxFileName(bookFile));
+    InstallHelpBook(*help, GetProgramFolder(), m_locale.GetCanonicalName());
     delete wxHelpProvider::Set(new wxHelpControllerHelpProvider(help)); // Set hands back the old one
 
     // The splash shows the window when it closes; with -n the window shows at once.

@@ -6,12 +6,12 @@
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxUtils/documents_folder.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/dialog.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
-#include <wx/stdpaths.h>
 
 namespace
 {
@@ -20,7 +20,7 @@ constexpr const char* kAppName = "KESTRON-Omnira";
 
 wxString GetUserDataFolder()
 {
-    return wxStandardPaths::Get().GetDocumentsDir() + "/" + kAppName;
+    return GetDocumentsFolder() + "/" + kAppName;
 }
 
 AppSession::AppSession() = default;

@@ -20,6 +20,7 @@
 
 #include <wx/aui/dockart.h>
 #include <wx/busyinfo.h>
+#include <wx/config.h>
 #include <wx/html/helpctrl.h>
 #include <wx/infobar.h>
 #include <wx/listctrl.h>
@@ -99,12 +100,15 @@ wxDbConfigFrame::wxDbConfigFrame(const wxString& title, wxDbVibro* connection)
     sizer->Add(m_managed, 1, wxEXPAND);
     sizer->Add(m_infoBar, 0, wxEXPAND);
     SetSizer(sizer);
+    const bool firstStart = !wxConfigBase::Get() || !wxConfigBase::Get()->HasEntry("wxAui");
     LoadLayout();
     if (FillRoutes() > 0)
     {
         m_routes->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     }
+    if (firstStart)
+        FitPanesToContent();
     m_ribbon->Realize();
     m_manager.Update();
     wxSizeEvent size;

@@ -143,6 +143,9 @@ private:
     void BuildStatusBar();
     bool AddTrees();
     wxString OkStateText() const;
+    // At the first start (no stored layout): the tree and routes panes as wide as their content, the
+    // routes' columns as wide as their texts.
+    void FitPanesToContent();
     void ShowSettings(const wxString& category, int* result);
 
     void OnStatusClick(wxMouseEvent& event);
@@ -164,6 +167,8 @@ private:
     void OnHelpButton(wxCommandEvent& event);
     void OnHelp(wxHelpEvent& event);
     void OnShowNode(wxCommandEvent& event);
+    // The scheme's labels take the states the current tree has just refreshed.
+    void OnStatesRefreshed(wxCommandEvent& event);
     void OnSelectChild(wxCommandEvent& event);
     void OnSelectParent(wxCommandEvent& event);
     // Runs a tree operation on the target item of a forwarded command, when there is one.

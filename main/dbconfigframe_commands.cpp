@@ -101,6 +101,7 @@ wxBEGIN_EVENT_TABLE(wxDbConfigFrame, wxAdvFrame)
     EVT_RIBBON_COMMAND(ID_MAIN_EDIT_MODE, wxDbConfigFrame::OnEditMode)
     EVT_AUINOTEBOOK_PAGE_CHANGED(ID_MAIN_NOTEBOOK, wxDbConfigFrame::OnPageChanged)
     EVT_MENU(ID_TREE_SHOW_NODE, wxDbConfigFrame::OnShowNode)
+    EVT_MENU(ID_TREE_STATES_REFRESHED, wxDbConfigFrame::OnStatesRefreshed)
     EVT_TREE_BEGIN_DRAG(wxID_ANY, wxDbConfigFrame::OnTreeBeginDrag)
     EVT_LIST_ITEM_FOCUSED(ID_MAIN_ROUTES, wxDbConfigFrame::OnRouteFocused)
     EVT_MENU(ID_MAIN_ROUTE_MACHINE, wxDbConfigFrame::OnAddDelMachine)
@@ -221,6 +222,12 @@ void wxDbConfigFrame::OnNodeDocuments(wxCommandEvent& event)
 {
     if (wxDbTree* tree = GetCurrentTree())
         tree->GetEventHandler()->QueueEvent(event.Clone());
+}
+
+void wxDbConfigFrame::OnStatesRefreshed(wxCommandEvent& event)
+{
+    if (m_currentView == GetSchemeView() && event.GetEventObject() == GetCurrentTree())
+        GetSchemeView()->Update();
 }
 
 void wxDbConfigFrame::OnShowNode(wxCommandEvent&)

@@ -11,6 +11,7 @@
 #include "main/scheme_commands.h"
 #include "main/template_commands.h"
 #include "platform/odbc/connection.h"
+#include "wxCurva/windows/window_place.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/files/doc_opener.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
@@ -26,9 +27,14 @@
 #include <wx/html/helpctrl.h>
 #include <wx/infobar.h>
 #include <wx/listctrl.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/treectrl.h>
 #include <wx/wupdlock.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -73,8 +79,10 @@ void wxDbConfigFrame::LoadLayout()
         size.x = best.x;
     if (size.y == -1)
         size.y = best.y;
-    SetSize(static_cast<int>(config->ReadLong("Xp", 0)), static_cast<int>(config->ReadLong("Yp", 0)), size.x,
-            size.y);
+    // A place stored on another display setup, or none yet, gives way to a centred default.
+    PlaceWindow(*this, wxRect(wxPoint(static_cast<int>(config->ReadLong("Xp", 0)),
+                                      static_cast<int>(config->ReadLong("Yp", 0))),
+                              size));
     Layout();
 
     auto page = static_cast<size_t>(config->ReadLong("Tree", 0));
@@ -104,6 +112,52 @@ void wxDbConfigFrame::LoadLayout()
         routes.Show().MinSize(-1, 64);
     else if (!vibration && routes.IsShown())
         routes.Hide();
+    m_manager.Update();
+}
+
+void wxDbConfigFrame::FitPanesToContent()
+{
+    // A dock takes at most the share of the frame that the pane manager allows it.
+    double share = 0;
+    double unused = 0;
+    m_manager.GetDockSizeConstraint(&share, &unused);
+    const int largest = static_cast<int>(GetClientSize().x * share);
+    int trees = 0;
+    for (size_t page = 0; page < m_notebook->GetPageCount(); ++page)
+        if (const auto* tree = dynamic_cast<const wxTreeCtrl*>(m_notebook->GetPage(page)))
+            trees = std::max(trees, GetContentWidth(*tree));
+    if (trees > 0)
+        m_manager.GetPane("notebook").BestSize(std::min(trees, largest), -1);
+
+    int columns = 0;
+    for (int column = 0; column < m_routes->GetColumnCount(); ++column)
+    {
+        m_routes->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        const int header = m_routes->GetColumnWidth(column);
+        int content = 0;
+        if (m_routes->GetItemCount() > 0)
+        {
+            m_routes->SetColumnWidth(column, wxLIST_AUTOSIZE);
+            content = m_routes->GetColumnWidth(column);
+        }
+        m_routes->SetColumnWidth(column, std::max(header, content));
+        columns += std::max(header, content);
+    }
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_routes);
+    m_manager.GetPane("list").BestSize(std::min(columns + scrollBar + 4, largest), 300);
+
+    // A dock keeps the width it was first laid out with while it holds a shown pane: the docks go and
+    // come back with the new widths.
+    std::vector<wxAuiPaneInfo*> shown;
+    for (const char* name : {"notebook", "list"})
+        if (wxAuiPaneInfo& pane = m_manager.GetPane(name); pane.IsShown())
+        {
+            pane.Hide();
+            shown.push_back(&pane);
+        }
+    m_manager.Update();
+    for (wxAuiPaneInfo* pane : shown)
+        pane->Show();
     m_manager.Update();
 }
 

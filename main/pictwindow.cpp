@@ -17,6 +17,7 @@
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/settingsui.h"
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
@@ -113,7 +114,40 @@ void wxPictWindow::LoadLabels()
         label.SetBgColour(StoredColour(m_treeTable->BgColor, m_opacity));
         label.SetTextColour(StoredColour(m_treeTable->FgColor, wxALPHA_OPAQUE));
     }
+    LayOutUnplacedLabels();
     m_modified = false;
+}
+
+void wxPictWindow::LayOutUnplacedLabels()
+{
+    // A label never placed (at the corner, without a pointer) would cover the others there: such labels
+    // stand in columns from the top left, as they do on a new scheme, until the user places them.
+    constexpr int margin = 10;
+    constexpr int gap = 6;
+    wxClientDC dc(this);
+    const int bottom = std::max(GetClientSize().y, m_picture.IsOk() ? m_picture.GetHeight() : 0);
+    int x = margin;
+    int y = margin;
+    int columnWidth = 0;
+    for (int i = 0; i < m_nodeLabels; ++i)
+    {
+        wxIndicatorText& label = *m_labels[static_cast<size_t>(i)];
+        if (label.x != 0 || label.y != 0 || label.ptrX != 0 || label.ptrY != 0)
+            continue;
+        int width = 0;
+        int height = 0;
+        label.Measure(dc, &width, &height);
+        if (y > margin && y + height > bottom - margin)
+        {
+            x += columnWidth + gap;
+            y = margin;
+            columnWidth = 0;
+        }
+        label.x = x;
+        label.y = y;
+        y += height + gap;
+        columnWidth = std::max(columnWidth, width);
+    }
 }
 
 int wxPictWindow::AddIndicator(wxTreeNodeBase* node)

@@ -109,6 +109,8 @@ public:
 
 private:
     void LoadLabels();
+    // Stands the node labels that were never placed in columns from the top left.
+    void LayOutUnplacedLabels();
     // Adds the label and marker of node, whose row the tree table holds, after the node labels; the new
     // number of labels.
     int AddIndicator(wxTreeNodeBase* node);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/odbc/connection.h"
+#include "testsupport/plant_rows.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,16 @@ inline long BenchCount(wxDb& db, const wxString& sql)
         db.GetData(1, SQL_C_SLONG, &count, sizeof(count), &length);
     db.RollbackTrans();
     return count;
+}
+
+// Writes a benchmark's plant rows; on failure the statement and the driver's error go to the standard
+// error stream.
+inline bool BenchStore(wxDb& db, PlantRows& rows)
+{
+    if (rows.Store(db))
+        return true;
+    std::fprintf(stderr, "%s\n", rows.Error().utf8_str().data());
+    return false;
 }
 
 inline BenchServer& TheBenchServer()

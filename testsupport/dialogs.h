@@ -72,3 +72,14 @@ inline void ClickButton(wxWindow& window, int id)
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
 }
+
+// Presses F1 in window, as the desktop hands a key to the window that has the focus: the char hook goes
+// from window up to its top-level window.
+inline void PressHelpKey(wxWindow& window)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_F1;
+    key.SetEventObject(&window);
+    key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    window.GetEventHandler()->ProcessEvent(key);
+}

@@ -397,4 +397,7 @@ void wxDbTree::OnStateTimer(wxTimerEvent&)
         return;
     UpdateStates(top);
     Db().CommitTrans();
+    wxCommandEvent refreshed(wxEVT_MENU, ID_TREE_STATES_REFRESHED);
+    refreshed.SetEventObject(this);
+    wxPostEvent(GetEventHandler(), refreshed);
 }

@@ -43,6 +43,8 @@ enum
     ID_TREE_NODE_REPORT = 3026,
     ID_TREE_DOCUMENTS = 3027,
     ID_TREE_STATE_TIMER = 3029,
+    // Posted by the tree once its state timer has refreshed the node states, for the views that show them.
+    ID_TREE_STATES_REFRESHED = 3030,
     ID_NODE_COMMAND_FIRST = 10001,
     ID_NODE_COMMAND_LAST = 10101
 };

@@ -183,6 +183,13 @@ void wxDbTree::ReportItem(const wxTreeItemId& item, wxHTMLMaps& maps)
             add("STATE", m_states->Current()->longName);
             add("COLOR_STATE", m_states->Current()->colour.GetAsString(wxC2S_HTML_SYNTAX));
         }
+        else
+        {
+            // A state the map does not know keeps its row: a value that equals its name stands for none,
+            // so the template's defaults fill the cells and the rows below keep their own states.
+            add("STATE", "STATE");
+            add("COLOR_STATE", "COLOR_STATE");
+        }
         for (const char* key : {"DATE_CTRL", "COLOR_DATE_CTRL", "DATE_REPAIR_PROG", "DATE_REPAIR_PLAN"})
             add(key, NodeValue(*node, key));
         const std::vector<wxTreeItemId> children = GetChildren(at);

@@ -16,3 +16,7 @@ int GetOwnerNodeId(const wxTreeCtrl& tree, const wxTreeItemId& item);
 // The item whose node has tree-table ID id, depth first from startItem (the whole tree when startItem is
 // invalid); an invalid item when there is none.
 wxTreeItemId FindItemById(const wxTreeCtrl& tree, int id, const wxTreeItemId& startItem);
+
+// The width in pixels that shows the label of every item of the fully opened tree beside its indent,
+// state image and image; 0 for an empty tree.
+int GetContentWidth(const wxTreeCtrl& tree);

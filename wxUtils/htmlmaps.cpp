@@ -5,6 +5,12 @@ void wxHTMLMaps::SetValue(const wxString& name, const wxString& value)
     m_values[name] = value;
 }
 
+void wxHTMLMaps::SetValues(const std::map<wxString, wxString>& values)
+{
+    for (const auto& [name, value] : values)
+        m_values[name] = value;
+}
+
 void wxHTMLMaps::AddListValue(const wxString& group, const wxString& name, const wxString& value)
 {
     m_groups[group][name].push_back(value);

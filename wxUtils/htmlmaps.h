@@ -16,6 +16,8 @@ public:
     virtual ~wxHTMLMaps() = default;
 
     void SetValue(const wxString& name, const wxString& value);
+    // Each pair as a plain value, replacing a value of the same name.
+    void SetValues(const std::map<wxString, wxString>& values);
     // One row is added by appending one value to every column of the group.
     void AddListValue(const wxString& group, const wxString& name, const wxString& value);
 

@@ -9,8 +9,10 @@
 #include <wx/html/htmlwin.h>
 
 #include <memory>
+#include <vector>
 
 class wxHtmlEasyPrinting;
+class wxWatchedProcess;
 class wxRibbonBar;
 
 // Commands of the viewer beside the toolkit's standard ones.
@@ -33,7 +35,8 @@ public:
     wxHTMLWindow(wxWindow* parent, const wxString& reportFile, const wxArrayString& extraFiles,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                  long style = wxHW_SCROLLBAR_AUTO);
-    // Unless kept, the report file and its extra files go, when no other open viewer shows them.
+    // Unless kept, the report file and its extra files go, when no other open viewer shows them. The
+    // browser launchers the viewer started and that still run are ended.
     ~wxHTMLWindow() override;
 
     void SetTemplate(const wxString& templateFile);
@@ -57,6 +60,8 @@ private:
     void OnCommand(wxCommandEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnLinkClicked(wxHtmlLinkEvent& event);
+    // Hands target to the desktop's HTML opener through the launcher; a launcher that fails says so.
+    void OpenWithLauncher(const wxString& target);
 
     std::unique_ptr<wxHtmlEasyPrinting> m_printing;
     wxString m_reportFile;
@@ -67,6 +72,8 @@ private:
     // exist on this platform.
     wxString m_office;
     wxString m_browser;
+    // The launchers started for this viewer that have not ended yet.
+    std::vector<wxWatchedProcess*> m_started;
 
     wxDECLARE_EVENT_TABLE();
 };

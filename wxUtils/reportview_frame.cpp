@@ -1,5 +1,6 @@
 #include "wxUtils/reportview.h"
 
+#include "wxCurva/windows/window_place.h"
 #include "wxUtils/resource_bitmap.h"
 #include "wxUtils/settingsui.h"
 
@@ -76,11 +77,12 @@ wxHTMLFrame::wxHTMLFrame(wxWindow* parent, const wxString& title, const wxString
         if (config)
         {
             const wxConfigPathChanger group(config, "HTMLReport/");
-            const wxPoint place(static_cast<int>(config->ReadLong("X", 0)),
-                                static_cast<int>(config->ReadLong("Y", 0)));
-            const wxSize extent(static_cast<int>(config->ReadLong("W", 400)),
-                                static_cast<int>(config->ReadLong("H", 400)));
-            SetSize(place.x, place.y, extent.x, extent.y, wxSIZE_USE_EXISTING);
+            // No stored size (a first report) or a place off the current displays: centred, most of the
+            // screen.
+            const wxRect stored(
+                static_cast<int>(config->ReadLong("X", 0)), static_cast<int>(config->ReadLong("Y", 0)),
+                static_cast<int>(config->ReadLong("W", 0)), static_cast<int>(config->ReadLong("H", 0)));
+            PlaceWindow(*this, stored);
         }
     }
     m_ribbon->Realize();

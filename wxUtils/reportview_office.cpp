@@ -5,10 +5,13 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
+#include <wx/txtstrm.h>
 #include <wx/utils.h>
 
 #include <stdlib.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -81,8 +84,70 @@ bool ConvertWithOffice(const wxString& office, const wxString& input, const wxSt
     return written;
 }
 
+bool OfficeHasDesktop(const wxString& office)
+{
+    // soffice is a link into the program folder of the suite, where each window toolkit has its module.
+    char* resolved = realpath(office.fn_str(), nullptr);
+    if (!resolved)
+        return false;
+    const wxString folder = wxFileName(wxString(resolved, wxConvFile)).GetPath();
+    free(resolved);
+    wxDir programs(folder);
+    wxString module;
+    return programs.IsOpened() && programs.GetFirst(&module, "libvclplug_*", wxDIR_FILES);
+}
+
+wxString FindHtmlOpener()
+{
+    const wxString query = FindProgramOnPath("xdg-mime");
+    if (!query.empty())
+    {
+        wxProcess process;
+        process.Redirect();
+        const wchar_t* const argv[] = {query.wc_str(), L"query", L"default", L"text/html", nullptr};
+        if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS, &process) == 0 && process.GetInputStream())
+        {
+            wxTextInputStream lines(*process.GetInputStream());
+            const wxString opener = lines.ReadLine().Trim().Trim(false);
+            if (!opener.empty())
+                return opener;
+        }
+    }
+    wxString browsers;
+    return wxGetEnv("BROWSER", &browsers) ? browsers.Trim() : wxString();
+}
+
 bool StartProgramOn(const wxString& program, const wxString& file)
 {
     const wchar_t* const argv[] = {program.wc_str(), file.wc_str(), nullptr};
     return wxExecute(argv, wxEXEC_ASYNC) > 0;
+}
+
+wxWatchedProcess::wxWatchedProcess(std::function<void(wxWatchedProcess*, int)> ended)
+    : m_ended(std::move(ended))
+{
+}
+
+void wxWatchedProcess::OnTerminate(int, int status)
+{
+    if (m_ended)
+        m_ended(this, status);
+    delete this; // the toolkit keeps the object only while the program runs: it goes when the program ends
+}
+
+void wxWatchedProcess::End()
+{
+    m_ended = nullptr;
+    Kill(GetPid(), wxSIGTERM, wxKILL_CHILDREN);
+}
+
+wxWatchedProcess* StartWatched(const wxString& program, const wxString& file,
+                               std::function<void(wxWatchedProcess*, int)> ended)
+{
+    auto process = std::make_unique<wxWatchedProcess>(std::move(ended));
+    const wchar_t* const argv[] = {program.wc_str(), file.wc_str(), nullptr};
+    // A new process group, so that ending the process ends what it started.
+    if (wxExecute(argv, wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process.get()) <= 0)
+        return nullptr;
+    return process.release();
 }

@@ -1,5 +1,6 @@
 #include "wxUtils/reportview.h"
 
+#include "wxUtils/documents_folder.h"
 #include "wxUtils/reportview_office.h"
 #include "wxUtils/resource_bitmap.h"
 
@@ -12,9 +13,9 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -67,7 +68,7 @@ int ReadInt(const ReportGroup& group, const wxString& key, int defaultValue)
 
 wxString GetReportDir(const wxString& subfolder)
 {
-    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    const wxString documents = GetDocumentsFolder();
     if (!subfolder.empty() && wxDirExists(documents + wxFILE_SEP_PATH + subfolder))
         return documents + wxFILE_SEP_PATH + subfolder;
     return documents;
@@ -113,6 +114,8 @@ wxHTMLWindow::wxHTMLWindow(wxWindow* parent, const wxString& reportFile, const w
 
 wxHTMLWindow::~wxHTMLWindow()
 {
+    for (wxWatchedProcess* process : m_started)
+        process->End();
     if (!m_reportFile.empty())
     {
         int& viewers = OpenReports()[m_reportFile];
@@ -250,6 +253,9 @@ void wxHTMLWindow::ExportToWriter()
     wxFileName output(m_reportFile);
     output.SetExt("odt");
     const wxString odt = output.GetFullPath();
+    // An office suite without its desktop part converts but shows nothing: started on the document it
+    // would stay behind, invisible.
+    const bool desktop = OfficeHasDesktop(m_office);
     if (!wxFileExists(odt))
         ConvertWithOffice(m_office, m_reportFile, odt);
 
@@ -262,7 +268,7 @@ void wxHTMLWindow::ExportToWriter()
         {
             appeared = wxFileExists(odt);
             if (appeared)
-                wxMilliSleep(1000);
+                wxMilliSleep(desktop ? 1000 : 0);
             else
             {
                 wxMilliSleep(400);
@@ -270,10 +276,17 @@ void wxHTMLWindow::ExportToWriter()
             }
         }
     }
-    if (appeared)
-        StartProgramOn(m_office, odt);
-    else
+    if (!appeared)
         ShowError(this, _("File was not converted"));
+    else if (!desktop)
+        ShowError(this,
+                  wxString::Format(_("The report was converted to %s, but the office suite here (%s) has "
+                                     "no desktop part to open it for editing, as LibreOffice installed "
+                                     "without its user interface (libreoffice-writer-nogui); install "
+                                     "libreoffice-writer."),
+                                   odt, m_office));
+    else
+        StartProgramOn(m_office, odt);
 }
 
 void wxHTMLWindow::OpenInBrowser()
@@ -283,13 +296,38 @@ void wxHTMLWindow::OpenInBrowser()
         ShowError(this, _("You have to install default browser on the computer!"));
         return;
     }
-    StartProgramOn(m_browser, m_reportFile);
+    OpenWithLauncher(m_reportFile);
+}
+
+void wxHTMLWindow::OpenWithLauncher(const wxString& target)
+{
+    if (FindHtmlOpener().empty())
+    {
+        ShowError(this,
+                  _("No web browser is set up to open HTML files here: xdg-mime names none for text/html "
+                    "and BROWSER is not set. Install a browser, or set BROWSER."));
+        return;
+    }
+    wxWatchedProcess* started = StartWatched(
+        m_browser, target,
+        [this](wxWatchedProcess* ended, int status)
+        {
+            m_started.erase(std::remove(m_started.begin(), m_started.end(), ended), m_started.end());
+            if (status != 0)
+                ShowError(this, wxString::Format(_("The browser did not open the report: %s "
+                                                   "ended with code %d."),
+                                                 m_browser, status));
+        });
+    if (started)
+        m_started.push_back(started);
+    else
+        ShowError(this, wxString::Format(_("%s did not start."), m_browser));
 }
 
 void wxHTMLWindow::OnLinkClicked(wxHtmlLinkEvent& event)
 {
     if (HasBrowser())
-        StartProgramOn(m_browser, event.GetLinkInfo().GetHref());
+        OpenWithLauncher(event.GetLinkInfo().GetHref());
 }
 
 void wxHTMLWindow::OnRightDown(wxMouseEvent& event)

@@ -1,5 +1,8 @@
 #include "wxUtils/settingsdlg.h"
 
+#include "wxCurva/windows/help_key.h"
+#include "wxCurva/windows/window_place.h"
+
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/config.h>
@@ -11,8 +14,7 @@
 
 namespace
 {
-constexpr int kDefaultWidth = 460;
-constexpr int kDefaultHeight = 360;
+constexpr int kDefaultWidth = 640;
 } // namespace
 
 // clang-format off
@@ -40,6 +42,7 @@ wxSettingsDlg::wxSettingsDlg(wxWindow* parent, const wxString& title, long style
     m_status->SetStatusText(_("* After restarting"));
     top->Add(m_status, 0, wxEXPAND);
     SetSizerAndFit(top);
+    BindHelpKey(*this, kSettingsHelpTopic);
 
     FindWindow(wxID_OK)->Disable();
     RestoreLayout();
@@ -54,7 +57,12 @@ void wxSettingsDlg::RestoreLayout()
 {
     wxConfigBase* config = wxConfigBase::Get();
     const wxConfigPathChanger inGroup(config, "SettingsDlg/");
-    SetSize(config->ReadLong("W", kDefaultWidth), config->ReadLong("H", kDefaultHeight));
+    // The stored size when it fits the screen; else as tall as most of the screen, so that the pages' rows
+    // show, and of a width for names and values.
+    PlaceWindow(*this,
+                wxRect(wxDefaultCoord, wxDefaultCoord, static_cast<int>(config->ReadLong("W", 0)),
+                       static_cast<int>(config->ReadLong("H", 0))),
+                kDefaultScreenShare, wxSize(kDefaultWidth, -1));
     m_grid->RestoreEditableState(config->Read("Layout", wxString()), wxPropertyGrid::AllStates);
 }
 

@@ -8,6 +8,9 @@ class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxStatusBar;
 
+// The topic of the help book that the dialog asks for.
+constexpr long kSettingsHelpTopic = 100730;
+
 class wxSettingsDlg : public wxDialog
 {
 public:

@@ -5,11 +5,11 @@
 
 #include "DataFileMSPlugins/dlms_base.h"
 #include "testsupport/bench_reference.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/filename.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_mem.h>
 #include <wx/init.h>
@@ -46,24 +46,19 @@ struct Bench
         static Bench bench;
         return bench;
     }
-    ~Bench()
-    {
-        set.reset();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-    }
+    ~Bench() { set.reset(); }
 
     DLMS_Loader loader;
+    const TempFolder files{"bench_dlms"};
+    const wxString folder{files.Path()};
     std::unique_ptr<DLMS_Base> set;
-    wxString folder;
     wxString raw;
 
 private:
     Bench()
     {
-        char pattern[] = "/tmp/bench_dlmsXXXXXX";
-        if (!mkdtemp(pattern) || !loader.IsOk())
+        if (!loader.IsOk())
             std::abort();
-        folder = pattern;
         raw = folder + "/data.bin";
         set.reset(loader.CreateObject());
         set->Create("json");

@@ -2,6 +2,7 @@
 // the zip and memory handlers of the file system registered by the host.
 
 #include "DataFileMSPlugins/dlms_base.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
@@ -69,14 +70,7 @@ protected:
         wxFileSystem::AddHandler(new wxMemoryFSHandler);
     }
     static void TearDownTestSuite() { wxFileSystem::CleanUpHandlers(); }
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/dlmstestXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        ASSERT_TRUE(m_loader.IsOk());
-    }
-    void TearDown() override { wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE); }
+    void SetUp() override { ASSERT_TRUE(m_loader.IsOk()); }
 
     std::unique_ptr<DLMS_Base> NewSet() { return std::unique_ptr<DLMS_Base>(m_loader.CreateObject()); }
     wxString Path(const wxString& name) const { return m_folder + "/" + name; }
@@ -136,7 +130,8 @@ protected:
     }
 
     DLMS_Loader m_loader;
-    wxString m_folder;
+    const TempFolder m_files{"dlmstest"};
+    const wxString m_folder{m_files.Path()};
 };
 } // namespace
 

@@ -8,9 +8,9 @@
 #include "DataFilePlugins/datatypes.h"
 #include "DataFilePlugins/scaleex.h"
 #include "testsupport/bench_reference.h"
+#include "testsupport/temp_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/filename.h>
 #include <wx/init.h>
 
 #include <charconv>
@@ -37,26 +37,16 @@ public:
         static Sets sets;
         return sets;
     }
-    ~Sets()
-    {
-        if (!m_folder.empty())
-            wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
-    }
-
     std::string binaryData, binaryDescriptor, textData, textDescriptor;
     long long textBytes = 0;
 
 private:
     Sets()
     {
-        char pattern[] = "/tmp/bench_datafilesXXXXXX";
-        if (!mkdtemp(pattern))
-            std::abort();
-        m_folder = pattern;
-        binaryData = m_folder + "/binary.bin";
-        binaryDescriptor = m_folder + "/binary.dsk";
-        textData = m_folder + "/text.dat";
-        textDescriptor = m_folder + "/text.dsk";
+        binaryData = m_folder.File("binary.bin");
+        binaryDescriptor = m_folder.File("binary.dsk");
+        textData = m_folder.File("text.dat");
+        textDescriptor = m_folder.File("text.dsk");
         std::string chans = "[Chans]\n";
         for (int c = 0; c < kChannels; ++c)
             chans += "Chan=" + std::to_string(c) + "\n";
@@ -95,7 +85,7 @@ private:
         std::fclose(file);
     }
 
-    std::string m_folder;
+    const TempFolder m_folder{"bench_datafiles"};
 };
 
 // Every record through the reader, every channel's value.

@@ -1,5 +1,5 @@
-// Test support of the data-file reader tests: a temporary folder for descriptors and data files, packing of
-// binary records, and the host's loader of the .dsk plug-in module.
+// Test support of the data-file reader tests: packing of binary records, and the host's loader of the .dsk
+// plug-in module.
 #pragma once
 
 #include "DataFilePlugins/dl_plugin.h"
@@ -8,22 +8,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-
-class DskFolder
-{
-public:
-    DskFolder();
-    ~DskFolder();
-    DskFolder(const DskFolder&) = delete;
-    DskFolder& operator=(const DskFolder&) = delete;
-
-    // Writes bytes into the file name of the folder; returns its path.
-    wxString Write(const std::string& name, const std::string& bytes) const;
-    wxString Path(const std::string& name) const;
-
-private:
-    wxString m_path;
-};
 
 // Appends the little-endian bytes of value.
 template <class T>

@@ -3,6 +3,7 @@
 #include "DataFilePlugins/tests/dsk_fixture.h"
 
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -304,10 +305,10 @@ struct Reader
 TEST_P(DskCases, Opens)
 {
     const DskCase& c = GetParam();
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     folder.Write("data.bin", c.data);
     const wxString descriptor =
-        c.descriptor.empty() ? folder.Path("missing.dsk") : folder.Write("set.dsk", c.descriptor);
+        c.descriptor.empty() ? folder.File("missing.dsk") : folder.Write("set.dsk", c.descriptor);
     Reader host;
     ASSERT_NE(host.reader, nullptr);
     LogCapture log;
@@ -326,7 +327,7 @@ TEST_P(DskCases, Opens)
 
 TEST(BinReader, RejectedFormulaIsLogged)
 {
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     folder.Write("data.bin", Doubles(2));
     const wxString path = folder.Write(
         "set.dsk", "[File]\nName=data.bin\nFormat=DOUBLE\n[Chans]\nChan=a\n[a]\nFormula=sin(1, 2)\n");
@@ -339,7 +340,7 @@ TEST(BinReader, RejectedFormulaIsLogged)
 
 TEST(BinReader, ReopenReplacesAndCloseEmpties)
 {
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     folder.Write("data.bin", Doubles(6));
     const wxString three =
         folder.Write("three.dsk", "[File]\nName=data.bin\nFormat=DOUBLE\n[Chans]\nC=a\nC=b\nC=c\n");
@@ -362,7 +363,7 @@ TEST(BinReader, ReopenReplacesAndCloseEmpties)
 
 TEST(BinReader, UpdateCountFollowsAGrowingFile)
 {
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     folder.Write("data.bin", Doubles(3));
     const wxString path =
         folder.Write("set.dsk", "[File]\nName=data.bin\nFormat=DOUBLE\n[Exp]\nLength=2\n[Chans]\nC=a\n");
@@ -388,7 +389,7 @@ TEST(BinReader, AFailedReadKeepsTheValuesOfTheRecordReadLast)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.channel);
-        DskFolder folder;
+        const TempFolder folder("dsktest");
         folder.Write("data.bin", Doubles(10));
         const wxString path =
             folder.Write("set.dsk", std::string("[File]\nName=data.bin\nFormat=DOUBLE\n") + c.channel);
@@ -407,9 +408,9 @@ TEST(BinReader, AFailedReadKeepsTheValuesOfTheRecordReadLast)
 
 TEST(BinReader, DataPathRelativeToTheDescriptor)
 {
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     folder.Write("data.bin", Doubles(2));
-    wxFileName::Mkdir(folder.Path("sub"));
+    wxFileName::Mkdir(folder.File("sub"));
     const wxString path =
         folder.Write("sub/set.dsk", "[File]\nName=../data.bin\nFormat=DOUBLE\n[Chans]\nC=a\n");
     Reader host;

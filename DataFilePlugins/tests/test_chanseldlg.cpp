@@ -2,6 +2,7 @@
 
 #include "DataFilePlugins/dl_chanseldlg.h"
 #include "DataFilePlugins/tests/dsk_fixture.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -76,7 +77,7 @@ protected:
         return dialog.ShowModal();
     }
 
-    DskFolder m_folder;
+    TempFolder m_folder{"dsktest"};
     std::unique_ptr<DL_PluginLoader> m_loader;
     std::unique_ptr<DL_Plugin> m_reader;
 };

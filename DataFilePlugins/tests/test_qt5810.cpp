@@ -1,6 +1,7 @@
 // The QT-5810 collector file reader as a host reaches it: through the DL_QT5810u module and its export.
 
 #include "DataFilePlugins/tests/dsk_fixture.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,7 @@ struct QtReader
 TEST_P(QtCases, Opens)
 {
     const QtCase& c = GetParam();
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     QtFile file = c.file;
     // Cutting into the headers: drop every value and then the asked bytes of header 2.
     if (file.missingBytes > 8)
@@ -239,12 +240,12 @@ TEST_P(QtCases, Opens)
 
 TEST(QT5810Reader, RecordsFromMemory)
 {
-    DskFolder folder;
+    const TempFolder folder("dsktest");
     const wxString path = folder.Write("001.pnt", QtFile().Build());
     QtReader host;
     EXPECT_EQ(host.reader->GetName(), "QT-5810 File");
     EXPECT_EQ(host.reader->GetExt(), "*");
-    EXPECT_FALSE(host.reader->Open(folder.Path("none.pnt")));
+    EXPECT_FALSE(host.reader->Open(folder.File("none.pnt")));
     EXPECT_EQ(host.reader->GetError(), "File doesn't exist");
     ASSERT_TRUE(host.reader->Open(path));
     EXPECT_EQ(host.reader->GetValue(0), 0.0);

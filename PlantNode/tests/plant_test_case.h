@@ -27,7 +27,7 @@ protected:
     static constexpr SQLUINTEGER kNodeTypeId = 7;
     static constexpr SQLUINTEGER kTreeId = 1;
 
-    PlantTestCase() : VibroTestCase({"plantparams", "container", "treetable", "nodetypes"}) {}
+    PlantTestCase() : VibroTestCase({"plantparams", "container"}) {}
 
     void SetUp() override
     {
@@ -59,9 +59,10 @@ protected:
     {
         nodeType.reset();
         Sql("DELETE FROM nodetypes");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ShortName, LongName, TableName, DllName) VALUES "
-            "(?, 1, 'Equipment', 'Plant equipment', ?, 'PlantNode')",
-            wxDbParams().AddULong(kNodeTypeId).AddText(table));
+        plant.NodeType(kNodeTypeId, 0, "Equipment", table, "PlantNode")
+            .Long("Plant equipment")
+            .Set("TypeID", 1);
+        StorePlant();
         nodeType = std::make_unique<wxDbVibroNT>(db, false);
         nodeType->SetWhereClause("ID=?", wxDbParams().AddULong(kNodeTypeId));
         ASSERT_TRUE(nodeType->Query() && nodeType->GetNext());

@@ -117,17 +117,18 @@ bool Seed(wxDb& db)
         return seeded = true;
     Clear(db);
     BenchRun(db, "INSERT IGNORE INTO units (ID, ShortName) VALUES (1, 'm/s^2'), (2, 'mm/s'), (3, 'um')");
-    if (!BenchRun(db,
-                  wxString::Format("INSERT INTO nodetypes (ID, IconID, ShortName, TableName, DllName) VALUES "
-                                   "(%u, 4, 'Machine', 'machinery', 'RotorNode')",
-                                   machineType)))
-        return false;
-    std::vector<wxString> tree, rows, groups, analog, points, tags, scalars, measures;
+    PlantRows plant;
+    plant.NodeType(machineType, 0, "Machine", "machinery", "RotorNode").Set("IconID", 4);
+    std::vector<wxString> groups, analog, scalars, measures;
     unsigned tagId = firstTag;
     for (unsigned m = firstId; m <= lastId; ++m)
     {
-        tree.push_back(wxString::Format("(%u, 0, %u, 'M%u', 142, %u)", m, machineType, m, benchTree));
-        rows.push_back(wxString::Format("(%u, 2, 4.5, 7.1, 'B%u', 1500)", m, m));
+        plant.Node(m, 0, machineType, wxString::Format("M%u", m), benchTree).Set("State", 142);
+        plant.Machine(m, wxString::Format("B%u", m))
+            .Set("AVS", 2)
+            .Set("Hi", 4.5)
+            .Set("HiHi", 7.1)
+            .Set("rot_speed", 1500);
         // The machine's vibration group takes the machine's ID, which no other group of the server has.
         groups.push_back(wxString::Format("(%u, '%u_V', 'Vibration', 0)", m, m));
         analog.push_back(wxString::Format("(%u, 2, 0, 14.2, 4.5, 7.1)", m));
@@ -136,10 +137,14 @@ bool Seed(wxDb& db)
         {
             const double value = 1.0 + 0.4 * p + (m % 7) * 0.1;
             largest = std::max(largest, value);
-            tags.push_back(wxString::Format("(%u, %u, %u, '%u_V_%u')", tagId, m, m, m, p));
-            tags.push_back(wxString::Format("(%u, %u, 0, '%u_V_%uS')", tagId + spectrumTags, m, m, p));
-            points.push_back(wxString::Format("(%u, %u, %u, 'Point %u', '%u')", m, tagId,
-                                              tagId + spectrumTags, p + 1, p + 1));
+            plant.Tag(m, wxString::Format("%u_V_%u", m, p)).Set("ID", tagId).Set("GroupID", m);
+            plant.Tag(m, wxString::Format("%u_V_%uS", m, p))
+                .Set("ID", tagId + spectrumTags)
+                .Set("GroupID", 0);
+            plant.Point(m, wxString::Format("%u", p + 1))
+                .Set("tag_id", tagId)
+                .Set("sp_tag_id", tagId + spectrumTags)
+                .Set("Name", wxString::Format("Point %u", p + 1));
             scalars.push_back(wxString::Format("('2026-03-15 09:00:00', %u, %.2f, %d)", tagId, value,
                                                value > 7.1   ? 8
                                                : value > 4.5 ? 2
@@ -151,14 +156,10 @@ bool Seed(wxDb& db)
                                                             : 0));
     }
     seeded =
-        InsertRows(db, "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, State, TreeID) VALUES",
-                   tree) &&
-        InsertRows(db, "INSERT INTO machinery (ID, AVS, Hi, HiHi, TextID, rot_speed) VALUES", rows) &&
+        BenchStore(db, plant) &&
         InsertRows(db, "INSERT INTO taggroups (ID, ShortName, LongName, Type) VALUES", groups) &&
         InsertRows(db, "INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES",
                    analog) &&
-        InsertRows(db, "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES", tags) &&
-        InsertRows(db, "INSERT INTO mechpoints (mech_id, tag_id, sp_tag_id, Name, TextID) VALUES", points) &&
         InsertRows(db, "INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES", scalars) &&
         InsertRows(db, "INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES", measures);
     // The spectra in slices, so that no statement carries a large part of a gigabyte.

@@ -2,6 +2,7 @@
 
 #include "RotorNode/machine/machine_settings.h"
 #include "RotorNode/machine/treenodepanel_ma.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/dialogs/db_bearing_dlg.h"
 #include "wxDbVibro/plant/db_bearings.h"
@@ -156,6 +157,7 @@ wxMechPointDlg::wxMechPointDlg(wxTreeNodePanelMa* parent, wxDbMechPoints* point,
 
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(top);
+    BindHelpKey(*this, kPointHelpTopic);
 
     // Raises the text event, which sets the optional factor's state.
     m_optName->SetValue(point->opt_factor > 0 ? point->GetOptName() : _("Not use"));

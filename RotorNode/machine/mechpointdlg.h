@@ -20,6 +20,9 @@ enum
     ID_POINT_OPT_NAME = 5109
 };
 
+// The topic of the help book that the dialog asks for.
+constexpr long kPointHelpTopic = 100310;
+
 class wxMechPointDlg : public wxDialog
 {
 public:

@@ -3,6 +3,7 @@
 #include "RotorNode/machine/machine_settings.h"
 #include "RotorNode/machine/rotornode.h"
 #include "wxDbVibro/plant/db_mechanism.h"
+#include "wxUtils/column_widths.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/bmpbuttn.h>
@@ -21,6 +22,7 @@
 #include <wx/textctrl.h>
 #include <wx/valnum.h>
 
+#include <algorithm>
 #include <utility>
 
 // clang-format off
@@ -69,11 +71,15 @@ wxTextCtrl* AddTextRow(wxWindow* parent, wxFlexGridSizer* grid, const wxString& 
     return control;
 }
 
+// What a notebook tab takes beside its label: the desktop theme's padding and borders.
+constexpr int kTabPadding = 36;
+
 wxDatePickerCtrl* AddDateRow(wxWindow* parent, wxSizer* grid, const wxString& label, const wxDateTime& date)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, labelFlags, 2);
-    auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, date.IsValid() ? date : wxDateTime::Today(),
-                                        wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    // A date the database holds none for stays empty, rather than showing today as if it were stored.
+    auto* picker = new wxDatePickerCtrl(parent, wxID_ANY, date, wxDefaultPosition, wxDefaultSize,
+                                        wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE);
     grid->Add(picker, 1, wxEXPAND | wxALL, 2);
     return picker;
 }
@@ -108,13 +114,18 @@ wxTreeNodePanelMa::wxTreeNodePanelMa(wxWindow* parent, wxRotorNode* node)
     SetSizer(sizer);
     // Names by which assistive tools and the tests find the fields.
     const std::pair<wxWindow*, const char*> names[] = {
-        {m_textId, "ID"},           {m_standard, "Standard"},     {m_avs, "AVS"},
-        {m_class, "Machine class"}, {m_warning, "Warning level"}, {m_alarm, "Alarm level"},
-        {m_speed, "Turning speed"}, {m_speedUnit, "Speed unit"},  {m_pointsCount, "Number of points"},
-        {m_grid, "Points"}};
+        {m_textId, "ID"},           {m_standard, "Standard"},      {m_avs, "AVS"},
+        {m_class, "Machine class"}, {m_warning, "Warning level"},  {m_alarm, "Alarm level"},
+        {m_speed, "Turning speed"}, {m_speedUnit, "Speed unit"},   {m_pointsCount, "Number of points"},
+        {m_grid, "Points"},         {m_outputDate, "Output date"}, {m_lastRepairDate, "Date last repair"}};
     for (const auto& name : names)
         name.first->SetName(name.second);
     m_notebook->Fit();
+    // The pages are as wide as their row of tabs, so that no tab hides behind the notebook's arrows.
+    int tabs = 0;
+    for (size_t page = 0; page < m_notebook->GetPageCount(); ++page)
+        tabs += m_notebook->GetTextExtent(m_notebook->GetPageText(page)).x + kTabPadding;
+    m_notebook->SetMinSize(wxSize(std::max(m_notebook->GetBestSize().x, tabs), -1));
     FillPointsGrid();
 }
 
@@ -133,6 +144,9 @@ void wxTreeNodePanelMa::BuildGeneralPage(wxNotebook* book)
     m_vendor = AddTextRow(page, grid, _("Vendor:"), machine.GetVendor());
     m_outputDate = AddDateRow(page, grid, _("Output date:"), machine.GetOutputDate());
     m_outputDate->SetRange(wxDateTime(), wxDateTime::Today());
+    // The range moves the picker's calendar into it: an empty date stays empty.
+    if (!machine.GetOutputDate().IsValid())
+        m_outputDate->SetValue(wxDateTime());
     m_lifeTime =
         AddTextRow(page, grid, _("Life time:"), Number(machine.life_time), wxTE_RIGHT, UnsignedFilter());
     m_repairPeriod = AddTextRow(page, grid, _("Repair period:"), Number(machine.repair_period), wxTE_RIGHT,
@@ -193,6 +207,9 @@ void wxTreeNodePanelMa::BuildLimitsPage(wxNotebook* book)
     m_speed = new wxSpinCtrlDouble(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxSP_ARROW_KEYS, 0, 100000, m_speedRpm, 1);
     m_speed->SetDigits(2);
+    // The two decimals widen the text the control shows: its size follows them.
+    m_speed->InvalidateBestSize();
+    m_speed->SetInitialSize();
     grid->Add(m_speed, 1, wxEXPAND | wxALL, 2);
     const wxString units[] = {_("Rpm"), _("Hz")};
     m_speedUnit = new wxChoice(page, ID_MA_SPEED_UNIT, wxDefaultPosition, wxDefaultSize, 2, units);
@@ -213,7 +230,7 @@ void wxTreeNodePanelMa::BuildPointsPage(wxNotebook* book)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new wxStaticText(page, wxID_ANY, _("Number of points:")), 0, labelFlags, 2);
-    m_pointsCount = new wxSpinCtrl(page, ID_MA_POINTS_COUNT, wxEmptyString, wxDefaultPosition, wxSize(64, -1),
+    m_pointsCount = new wxSpinCtrl(page, ID_MA_POINTS_COUNT, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxSP_ARROW_KEYS, 0, 100, 0);
     top->Add(m_pointsCount, 0, wxALL, 2);
     auto* edit = new wxBitmapButton(page, ID_MA_POINT, GetResourceBitmap("IDC_BMP_PROP", wxART_EDIT, 16));
@@ -257,6 +274,7 @@ void wxTreeNodePanelMa::BuildPointsPage(wxNotebook* book)
         m_grid->SetColLabelValue(c, columns[c].label);
         m_grid->SetColSize(c, columns[c].width);
     }
+    WidenColumnsToLabels(*m_grid);
     sizer->Add(m_grid, 1, wxEXPAND | wxALL, 2);
 
     auto* sets = new wxStaticBoxSizer(wxHORIZONTAL, page, _("Acquisition parameter sets"));

@@ -1,6 +1,7 @@
 #include "RotorNode/nodebase/nodedlg.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxUtils/resource_bitmap.h"
@@ -138,6 +139,7 @@ wxNodeDlg::wxNodeDlg(wxWindow* parent, wxWindowID id, const wxString& title, wxT
     // Escape must not throw away what was typed; the close box still cancels (wxID_CANCEL).
     SetEscapeId(wxID_NONE);
     SetSizerAndFit(top);
+    BindHelpKey(*this, node && node->IsMachinery() ? kMachineHelpTopic : kNodeHelpTopic);
 }
 
 void wxNodeDlg::FillImages(wxDbVibroImg& table, long selectedId, bool icons)

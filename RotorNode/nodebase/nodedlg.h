@@ -20,6 +20,10 @@ enum
     ID_NODE_DESCRIPTION = 3002
 };
 
+// The topics of the help book that the dialog asks for: a machine's, or any other node's.
+constexpr long kNodeHelpTopic = 100290;
+constexpr long kMachineHelpTopic = 100300;
+
 class wxNodeDlg : public wxDialog
 {
 public:

@@ -3,6 +3,7 @@
 #include "RotorNode/templates/mechtemplate.h"
 #include "RotorNode/templates/picture_fit.h"
 #include "RotorNode/templates/template_help.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
 #include "wxUtils/settingsui.h"
 
@@ -117,6 +118,7 @@ wxMechTemplateDlg::wxMechTemplateDlg(wxWindow* parent, wxDbMechTemplate* table)
     top->Add(points, 1, wxEXPAND | wxALL, 4);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(top);
+    BindHelpKey(*this);
     EnableRowButtons();
 }
 

@@ -5,6 +5,7 @@
 #include "RotorNode/templates/picture_fit.h"
 #include "RotorNode/templates/template_help.h"
 #include "platform/odbc/connection.h"
+#include "wxCurva/windows/help_key.h"
 
 #include <wx/button.h>
 #include <wx/cshelp.h>
@@ -58,6 +59,7 @@ wxMechTemplatesDlg::wxMechTemplatesDlg(wxWindow* parent, wxDbMechTemplate* table
     top->Add(m_preview, 3, wxALL | wxEXPAND, 5);
     top->Add(buttons, 0, wxEXPAND);
     SetSizerAndFit(top);
+    BindHelpKey(*this);
 
     Fill();
     m_list->SetFocus();

@@ -23,41 +23,23 @@ protected:
     static constexpr SQLUINTEGER sharedLevelGroup = 103;
     static constexpr SQLUINTEGER envelopeGroup = 104;
 
-    // Emptied before and after each test.
-    static constexpr const char* machineTables[] = {"treetable",
-                                                    "nodetypes",
-                                                    "machinery",
-                                                    "mechpoints",
-                                                    "tags",
-                                                    "taggroups",
-                                                    "taganaloggroups",
-                                                    "tagvectorgroups",
-                                                    "vectlevels",
-                                                    "equipments",
-                                                    "archivescalar",
-                                                    "archivevector",
-                                                    "mechmeasures",
-                                                    "mnemo",
-                                                    "routmechs",
-                                                    "invalues",
-                                                    "units",
-                                                    "acquisitionsets",
-                                                    "vibrostandards",
-                                                    "mechclasses",
-                                                    "mechtemplates",
-                                                    "mechtemplatepoints"};
-
-    MachineTestCase() : VibroTestCase({}) {}
+    MachineTestCase()
+        : VibroTestCase({"taggroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "equipments",
+                         "archivescalar", "archivevector", "mechmeasures", "mnemo", "routmechs", "invalues",
+                         "units", "acquisitionsets", "vibrostandards", "mechclasses", "mechtemplates",
+                         "mechtemplatepoints"})
+    {
+    }
 
     void SetUp() override
     {
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char* table : machineTables)
-            Sql(wxString("DELETE FROM ") + table);
-        Sql("INSERT INTO nodetypes (ID, IconID, ShortName, LongName, TableName, DllName) VALUES "
-            "(4, 4, 'Machine', 'Rotating machine', 'machinery', 'RotorNode')");
+        plant.NodeType(machineType, 0, "Machine", "machinery", "RotorNode")
+            .Long("Rotating machine")
+            .Set("IconID", 4);
+        StorePlant();
         Sql("INSERT INTO units (ID, ShortName, LongName, Quantity) VALUES (1, 'm/s2', 'Acceleration', 'A'), "
             "(2, 'mm/s', 'Velocity', 'V'), (3, 'um', 'Displacement', 'S')");
         Sql("INSERT INTO vectlevels (ID, ShortName) VALUES (7, 'Pump levels')");
@@ -79,11 +61,6 @@ protected:
     {
         nodeTypes.reset();
         host.reset();
-        if (db)
-        {
-            for (const char* table : machineTables)
-                db->ExecSql(wxString("DELETE FROM ") + table);
-        }
         VibroTestCase::TearDown();
     }
 

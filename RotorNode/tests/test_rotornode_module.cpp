@@ -2,6 +2,7 @@
 // type's DllName, its node dialog and properties panel, pasting a machine, and the archived vectors that
 // a changed turning speed rewrites.
 
+#include "RotorNode/nodebase/nodedlg.h"
 #include "RotorNode/tests/machine_test_case.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/cshelp.h>
+#include <wx/datectrl.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
@@ -201,6 +204,42 @@ TEST_F(MachineModule, TheNodeDialogShowsTheMachinePagesAndKeepsTheSpeedThroughTh
     EXPECT_EQ(machine.Class_ID, 12u);
     EXPECT_EQ(machine.Hi, 2.8);
     EXPECT_EQ(node->m_treeRow->ImageID, 0u);
+}
+
+// F1 in the machine dialog asks the window above for the machine dialog's page of the help book.
+TEST_F(MachineModule, HelpKeyInTheMachineDialogAsksForItsTopic)
+{
+    const SQLUINTEGER id = StoreMachine("P1", {Point("1")}, 1480);
+    ASSERT_NE(id, 0u);
+    node = MakeNode(id);
+    ASSERT_NE(node, nullptr);
+    auto* host = new wxFrame(nullptr, wxID_ANY, "Main");
+    long topic = 0;
+    host->Bind(wxEVT_HELP, [&topic](wxHelpEvent& event) { topic = event.GetExtraLong(); });
+    WhenModal<wxDialog>(
+        [&](wxDialog* dialog)
+        {
+            ASSERT_NE(dialog, nullptr);
+            PressHelpKey(*dialog);
+        });
+    node->ShowConfigDialog(host, wxNullIcon);
+    EXPECT_EQ(topic, kMachineHelpTopic);
+    EXPECT_EQ(kMachineHelpTopic, 100300);
+    host->Destroy();
+}
+
+// A date the database holds none for is shown empty, not as today; a stored one is shown.
+TEST_F(MachineModule, DatesWithoutAStoredValueAreEmpty)
+{
+    const SQLUINTEGER id = StoreMachine("P1", {Point("1")}, 1480);
+    ASSERT_NE(id, 0u);
+    Sql("UPDATE machinery SET date_output=NULL, date_last_repair='2024-03-05' WHERE ID=?",
+        wxDbParams().AddULong(id));
+    OpenPanel(id);
+    EXPECT_FALSE(Field<wxDatePickerCtrl>("Output date").GetValue().IsValid());
+    const wxDateTime repaired = Field<wxDatePickerCtrl>("Date last repair").GetValue();
+    ASSERT_TRUE(repaired.IsValid());
+    EXPECT_EQ(repaired.FormatISODate(), "2024-03-05");
 }
 
 TEST_F(MachineModule, ASpeedChangeRewritesEveryArchivedVectorOfTheStoredPoints)

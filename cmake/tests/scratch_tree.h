@@ -2,11 +2,10 @@
 // and a check script run over it.
 #pragma once
 
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/backup/client_process.h"
 
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,18 +15,6 @@
 class ScratchTree : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestron-checks.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     // Empties the tree for the next case.
     void Clear() const
     {
@@ -58,5 +45,6 @@ protected:
         return RunTool(argv, options);
     }
 
-    std::filesystem::path root;
+    const TempFolder scratch{"kestron-checks"};
+    const std::filesystem::path root{scratch.Path()};
 };

@@ -7,6 +7,7 @@
 #include "DataFilePlugins/dl_plugin.h"
 #include "RotorNode/nodebase/treenodebase.h"
 #include "devices/online/devicebase.h"
+#include "devices/report/offroutedevicebase.h"
 #include "devices/route/devicembase.h"
 #include "testsupport/memory_config.h"
 #include "testsupport/test_plugin.h"
@@ -90,6 +91,9 @@ const std::map<std::string, std::function<void(const Plugin&)>>& Families()
         {"wxTreeNodeBaseFactory", MakeOne<wxTreeNodeBase>},
         {"wxDeviceMBaseFactory", MakeOne<wxDeviceMBase>},
         {"cDeviceBaseFactory", MakeOne<cDeviceBase>},
+        {"wxDeviceOffrouteBaseFactory", MakeOne<wxDeviceOffrouteBase>},
+        {"wxDeviceBalancingBaseFactory", MakeOne<wxDeviceBalancingBase>},
+        {"wxDeviceCenteringBaseFactory", MakeOne<wxDeviceCenteringBase>},
         {"DL_PluginFactory", MakeOne<DL_Plugin>},
         {"DLMS_BaseFactory", MakeOne<DLMS_Base>},
         {"wxConfBaseFactory", MakeOne<wxConfBase>},

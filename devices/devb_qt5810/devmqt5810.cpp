@@ -73,11 +73,21 @@ bool wxDeviceMQT5810::Open()
     }
     wxString path;
     wxString revision;
+    // The transfer dialog says only that the device did not open: the log says why, so that a disk not
+    // plugged in or not mounted can be told from a setting that names another disk or folder.
     if (!FindDriveById(m_disk[kDriveId], path, m_disk[kDriveId].length(), 0, &revision))
+    {
+        wxLogError(
+            "No mounted removable USB disk reports itself as \"%s\" (the instrument's disk); disks seen: %s",
+            m_disk[kDriveId], DescribeRemovableDrives());
         return false;
+    }
     m_drivePath = path;
     m_firmware = revision;
-    return wxFileName::DirExists(RouteBase());
+    if (wxFileName::DirExists(RouteBase()))
+        return true;
+    wxLogError("The instrument's disk at %s has no route folder \"%s\"", m_drivePath, m_disk[kRouteFolder]);
+    return false;
 }
 
 bool wxDeviceMQT5810::Close()

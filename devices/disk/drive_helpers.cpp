@@ -41,6 +41,18 @@ bool FindDriveById(const wxString& id, wxString& drivePath, std::size_t compareL
     return false;
 }
 
+wxString DescribeRemovableDrives()
+{
+    wxString seen;
+    for (const RemovableVolume& volume : ListRemovableVolumes())
+    {
+        if (!seen.empty())
+            seen += "; ";
+        seen += "\"" + DriveText(volume) + "\" at " + wxString::FromUTF8(volume.MountPoint);
+    }
+    return seen.empty() ? wxString("none") : seen;
+}
+
 bool ReleaseVolume(const wxString& drivePath, int waitMs, bool eject)
 {
     return ReleaseRemovableVolume(drivePath.utf8_string(), waitMs, eject);

@@ -19,6 +19,10 @@ constexpr std::uint16_t kDriveRemovable = 2;
 bool FindDriveById(const wxString& id, wxString& drivePath, std::size_t compareLength,
                    std::uint16_t typeFilter, wxString* revision);
 
+// What FindDriveById compares, for each mounted removable USB volume: its text and mount point
+// ("KESTRON QT-5810 at /media/user/QT5810"), joined by "; "; "none" without such a volume.
+wxString DescribeRemovableDrives();
+
 // Syncs, unmounts (trying for about waitMs while the volume is busy) and with eject powers off the disk
 // of a drive path from FindDriveById. False when the drive is not a removable USB volume or a step failed.
 bool ReleaseVolume(const wxString& drivePath, int waitMs, bool eject);

@@ -1,6 +1,7 @@
 #include "devices/route/devicemdlg.h"
 
 #include "devices/route/devicembase.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/bmpbuttn.h>
@@ -100,6 +101,7 @@ wxDeviceMDlg::wxDeviceMDlg(wxDeviceMBase* device, wxWindow* parent, const wxStri
     top->Add(buttons, 0, wxEXPAND | wxALL, 4);
 
     SetSizerAndFit(top);
+    BindHelpKey(*this);
 }
 
 void wxDeviceMDlg::SetState(const wxString& text)
@@ -241,7 +243,5 @@ void wxDeviceMDlg::OnOptions(wxCommandEvent&)
 
 void wxDeviceMDlg::OnHelp(wxHelpEvent& event)
 {
-    event.SetExtraLong(kHelpTopic);
-    if (GetParent())
-        GetParent()->GetEventHandler()->ProcessEvent(event);
+    ForwardHelp(*this, event, kHelpTopic);
 }

@@ -3,6 +3,8 @@
 
 #include "main/alarms/level_bands.h"
 #include "wxCurva/windows/curvawindow.h"
+#include "wxCurva/windows/help_key.h"
+#include "wxCurva/windows/window_place.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"
@@ -10,6 +12,7 @@
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/wxdbvector.h"
+#include "wxUtils/column_widths.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/button.h>
@@ -104,6 +107,7 @@ void wxLevelDlg::BuildLayout(const wxString& description)
         m_measurements->SetColLabelValue(col, labels[col]);
         m_measurements->SetColSize(col, widths[col]);
     }
+    WidenColumnsToLabels(*m_measurements);
     m_measurements->HideCol(LEVELDLG_COL_ID);
     m_measurements->SetColFormatBool(LEVELDLG_COL_USE);
     m_measurements->SetMinSize(wxSize(280, 200));
@@ -185,6 +189,7 @@ void wxLevelDlg::BuildLayout(const wxString& description)
         m_results->SetColLabelValue(col, resultLabels[col]);
         m_results->SetColSize(col, 140);
     }
+    WidenColumnsToLabels(*m_results);
     resultsBox->Add(m_results, 1, wxEXPAND | wxALL, 5);
     auto* resultButtons = new wxBoxSizer(wxVERTICAL);
     m_apply = new wxButton(resultsBox->GetStaticBox(), ID_LEVELDLG_APPLY, _("Apply"));
@@ -202,6 +207,7 @@ void wxLevelDlg::BuildLayout(const wxString& description)
     top->Add(columns, 1, wxEXPAND);
     top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(top);
+    BindHelpKey(*this, kAlarmSetHelpTopic);
 }
 
 void wxLevelDlg::LoadSettings()
@@ -210,9 +216,8 @@ void wxLevelDlg::LoadSettings()
     if (!config)
         return;
     const wxConfigPathChanger inLevels(config, "Levels/");
-    const wxSize size(static_cast<int>(config->ReadLong("W", 600)),
-                      static_cast<int>(config->ReadLong("H", 400)));
-    SetSize(wxRect(GetPosition(), size));
+    PlaceWindow(*this, wxRect(wxDefaultCoord, wxDefaultCoord, static_cast<int>(config->ReadLong("W", 0)),
+                              static_cast<int>(config->ReadLong("H", 0))));
     m_warningFactor = config->ReadDouble("Prev", 3);
     m_alarmFactor = config->ReadDouble("Alarm", 6);
     const wxConfigPathChanger inChart(config, "Chart/");

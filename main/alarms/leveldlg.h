@@ -56,6 +56,9 @@ enum
     LEVELDLG_COL_ID
 };
 
+// The topic of the help book that the dialog asks for.
+constexpr long kAlarmSetHelpTopic = 100721;
+
 class wxLevelDlg : public wxDialog
 {
 public:

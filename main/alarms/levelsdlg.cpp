@@ -3,6 +3,7 @@
 #include "main/alarms/leveldlg.h"
 #include "main/alarms/levels_store.h"
 #include "platform/odbc/connection.h"
+#include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/plant/db_taggroups.h"
@@ -50,6 +51,7 @@ wxLevelsDlg::wxLevelsDlg(wxWindow* parent, wxDbVibroVL* set)
     top->Add(m_list, 1, wxALL | wxEXPAND, 5);
     top->Add(buttons, 0, wxEXPAND);
     SetSizerAndFit(top);
+    BindHelpKey(*this, kAlarmSetsHelpTopic);
     FillList();
 }
 

@@ -20,6 +20,9 @@ enum
     ID_LEVELS_OK = 5100
 };
 
+// The topic of the help book that the dialog asks for.
+constexpr long kAlarmSetsHelpTopic = 100720;
+
 class wxLevelsDlg : public wxDialog
 {
 public:

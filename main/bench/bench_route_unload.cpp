@@ -9,6 +9,7 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/bench_server.h"
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/backup/client_process.h"
 #include "wxUtils/program_folder.h"
 
@@ -264,8 +265,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Start scripts/dbserver start DIR and source DIR/env first.\n");
         return 1;
     }
-    client.folder = fs::temp_directory_path() / ("kestron-bench-unload-" + std::to_string(::getpid()));
-    fs::create_directories(client.folder);
+    const TempFolder folder("kestron-bench-unload");
+    client.folder = folder.Path();
     client.dump = client.folder / "rows.sql";
     benchmark::RunSpecifiedBenchmarks();
     if (wxDb* db = TheBenchServer().vibro.GetDb())
@@ -273,8 +274,6 @@ int main(int argc, char** argv)
         BenchRun(*db, wxString::Format("DELETE FROM mechpoints WHERE mech_id >= %d", kFirstMachine));
         BenchRun(*db, wxString::Format("DELETE FROM machinery WHERE ID >= %d", kFirstMachine));
     }
-    std::error_code ignored;
-    fs::remove_all(client.folder, ignored);
     benchmark::Shutdown();
     return 0;
 }

@@ -79,27 +79,25 @@ bool StoreScheme(wxDb& db)
             wxDbParams()
                 .AddULong(benchImage)
                 .AddULong(static_cast<unsigned>(bytes.size()))
-                .AddBlob(bytes.data(), bytes.size())) ||
-        !BenchRun(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
-                                       "(%d, 'Bench', 'treetable', 0, 2)",
-                                       benchTree)) ||
-        !BenchRun(db, "INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
-                      "(9101, 2, 0, 'Area', 'container', 'fixture_node')"))
+                .AddBlob(bytes.data(), bytes.size())))
         return false;
-    wxString sql =
-        wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID, ImageID, "
-                         "PosX, PosY, PtrX, PtrY, BgColor) VALUES "
-                         "(%d, 0, 9101, 'Plant', %d, %d, 0, 0, 0, 0, 0)",
-                         schemeNode, benchTree, benchImage);
+    PlantRows plant;
+    plant.Tree(benchTree, "Bench");
+    plant.NodeType(9101, 0, "Area", "container", "fixture_node");
+    plant.Node(schemeNode, 0, 9101, "Plant", benchTree).Set("ImageID", benchImage);
     // Ten columns of six labels over the shown part, each pointing at a spot below it.
     for (int i = 0; i < labelCount; ++i)
     {
         const int x = 20 + i % 10 * 120;
         const int y = 20 + i / 10 * 150;
-        sql += wxString::Format(", (%d, %d, 9101, 'Pump %d', %d, 0, %d, %d, %d, %d, 65535)",
-                                schemeNode + 1 + i, schemeNode, i, benchTree, x, y, x + 40, y + 90);
+        plant.Node(schemeNode + 1 + i, schemeNode, 9101, wxString::Format("Pump %d", i), benchTree)
+            .Set("PosX", x)
+            .Set("PosY", y)
+            .Set("PtrX", x + 40)
+            .Set("PtrY", y + 90)
+            .Set("BgColor", 65535);
     }
-    return BenchRun(db, sql);
+    return BenchStore(db, plant);
 }
 
 // The benchmark's frame with the view filling it, shown, so that the view has its client size.

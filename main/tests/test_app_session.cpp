@@ -7,6 +7,7 @@
 #include "platform/odbc/parameters.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/program_folder.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <spawn.h>
@@ -82,9 +82,8 @@ protected:
 class OtherInstance
 {
 public:
-    explicit OtherInstance(const wxString& dsn) : m_ready(wxFileName::CreateTempFileName("kestron-instance"))
+    explicit OtherInstance(const wxString& dsn)
     {
-        wxRemoveFile(m_ready);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             env.emplace_back(*e);
@@ -112,7 +111,8 @@ public:
     bool IsRunning() const { return m_pid && wxFileExists(m_ready); }
 
 private:
-    wxString m_ready;
+    const TempFolder m_folder{"kestron-instance"};
+    const wxString m_ready{m_folder.File("ready")};
     pid_t m_pid = 0;
 };
 } // namespace

@@ -6,15 +6,11 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
 #include "testsupport/dialogs.h"
-#include "testsupport/log_capture.h"
-#include "testsupport/vibro_test_case.h"
-#include "wxDbVibro/config/db_config.h"
+#include "testsupport/main_window_case.h"
 #include "wxMsrConfig/dbtree.h"
-#include "wxUtils/program_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/config.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/textctrl.h>
 
@@ -23,45 +19,23 @@
 
 namespace
 {
-class BookmarksTest : public VibroTestCase
+class BookmarksTest : public MainWindowTestCase
 {
 protected:
-    BookmarksTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf"}) {}
+    BookmarksTest() : MainWindowTestCase({}) {}
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
         // The IDs leave a gap below the highest.
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', 'The whole plant', 'treetable', 0, 2), (5, 'Spare', 'Spare parts', 'treetable', 0, "
-            "2)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
-            "(10, 0, 1, 'Plant', 'The plant', 0, 1)");
-        const TestDatabase& t = GetTestDatabase();
-        frameConnection = std::make_unique<wxDbVibro>(
-            wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
-        ASSERT_NE(frameConnection->GetDb(), nullptr);
-        delete wxConfigBase::Set(
-            new wxDbConfig(*frameConnection, "KESTRON-Omnira-test")); // Set hands back the old one
-        frame = new wxDbConfigFrame("Main window", frameConnection.get());
-        ASSERT_TRUE(frame->IsBuilt());
-        frame->Show();
-        wxTheApp->ProcessIdle();
-    }
-
-    void TearDown() override
-    {
-        if (frame)
-            frame->Close();
-        wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr); // Set hands back the old one
-        frameConnection.reset();
-        VibroTestCase::TearDown();
+        plant.Tree(1, "Plant").Long("The whole plant");
+        plant.Tree(5, "Spare").Long("Spare parts");
+        plant.NodeType(1, 0, "Plant", "container", "fixture_node").Long("A plant");
+        plant.Node(10, 0, 1, "Plant").Long("The plant");
+        StorePlant();
+        ASSERT_NE(OpenFrame(), nullptr);
     }
 
     // Runs command with the bookmark dialog answered by name and description (OK), or cancelled.
@@ -103,10 +77,6 @@ protected:
         db->RollbackTrans();
         return text;
     }
-
-    std::unique_ptr<wxDbVibro> frameConnection;
-    wxDbConfigFrame* frame = nullptr;
-    LogCapture log;
 };
 
 TEST_F(BookmarksTest, ATreeIsAddedAboveTheHighestIdRenamedWithQuotesAndDeletedOnceEmpty)

@@ -4,15 +4,16 @@
 #include "main/dbconfigframe.h"
 
 #include "RotorNode/templates/mechtemplatesdlg.h"
+#include "main/help_book.h"
 #include "main/pictwindow.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
-#include "testsupport/log_capture.h"
-#include "testsupport/vibro_test_case.h"
-#include "wxDbVibro/config/db_config.h"
+#include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
+#include "wxCurva/windows/curvaframe.h"
 #include "wxDbVibro/dialogs/acqset_list_dlg.h"
 #include "wxMsrConfig/dbtree.h"
-#include "wxUtils/program_folder.h"
+#include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/settingsdlg.h"
 #include "wxUtils/settingsui.h"
 #include "wxUtils/treepath.h"
@@ -23,8 +24,11 @@
 #include <wx/config.h>
 #include <wx/dataobj.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/file.h>
-#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/infobar.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/ribbon/buttonbar.h>
@@ -36,75 +40,28 @@
 
 namespace
 {
-const char* const appName = "KESTRON-Omnira-test";
-
-class MainFrameTest : public VibroTestCase
+class MainFrameTest : public MainWindowTestCase
 {
 protected:
-    MainFrameTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf"}) {}
+    MainFrameTest() : MainWindowTestCase({}) {}
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
         // Type 2 rows are the equipment trees; tree 3 is of another kind and gets no page.
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', 'The whole plant', 'treetable', 0, 2), (2, 'Favourites', 'Marked', 'treetable', 0, "
-            "2), "
-            "(3, 'Routes', '', 'treetable', 0, 1)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
-            "(2, 2, 1, 'Machine', 'A machine', 'fixturenodes', 'fixture_panel_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
-            "(10, 0, 1, 'Plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 0, 1), "
-            "(12, 10, 2, 'Pump B', 'Second pump', 0, 1), (20, 0, 1, 'Marked', '', 0, 2), "
-            "(21, 20, 2, 'Fan', 'Cooling fan', 0, 2)");
-        OpenFrameConnection();
-        InstallConfig();
-    }
-
-    void TearDown() override
-    {
-        CloseFrame();
-        delete wxConfigBase::Set(nullptr); // Set hands back the old one
-        // Closing a connection closes every connection of the process: the tables are emptied first.
-        VibroTestCase::TearDown();
-        frameConnection.reset();
-    }
-
-    void OpenFrameConnection()
-    {
-        const TestDatabase& t = GetTestDatabase();
-        frameConnection = std::make_unique<wxDbVibro>(
-            wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
-        ASSERT_NE(frameConnection->GetDb(), nullptr);
-    }
-
-    // The database-backed configuration, read anew from the tables as a start of the program does.
-    void InstallConfig()
-    {
-        delete wxConfigBase::Set(new wxDbConfig(*frameConnection, appName)); // Set hands back the old one
-    }
-
-    wxDbConfigFrame* OpenFrame()
-    {
-        frame = new wxDbConfigFrame("Main window", frameConnection.get());
-        if (!frame->IsBuilt())
-            return nullptr;
-        frame->Show();
-        wxTheApp->ProcessIdle();
-        return frame;
-    }
-
-    void CloseFrame()
-    {
-        if (frame)
-            frame->Close();
-        frame = nullptr;
-        // The closed window goes at the next idle time.
-        wxTheApp->ProcessIdle();
+        plant.Tree(1, "Plant").Long("The whole plant");
+        plant.Tree(2, "Favourites").Long("Marked");
+        plant.Tree(3, "Routes").Set("Type", 1);
+        plant.NodeType(1, 0, "Plant", "container", "fixture_node").Long("A plant");
+        plant.NodeType(2, 1, "Machine", "fixturenodes", "fixture_panel_node").Long("A machine");
+        plant.Node(10, 0, 1, "Plant").Long("The plant");
+        plant.Node(11, 10, 2, "Pump A").Long("First pump");
+        plant.Node(12, 10, 2, "Pump B").Long("Second pump");
+        plant.Node(20, 0, 1, "Marked", 2);
+        plant.Node(21, 20, 2, "Fan", 2).Long("Cooling fan");
+        StorePlant();
     }
 
     static wxString SelectedPath(wxDbConfigFrame& f)
@@ -122,10 +79,6 @@ protected:
         ASSERT_TRUE(item.IsOk()) << path;
         tree->SelectItem(item);
     }
-
-    std::unique_ptr<wxDbVibro> frameConnection;
-    wxDbConfigFrame* frame = nullptr;
-    LogCapture log;
 };
 
 TEST_F(MainFrameTest, ShowsOnePagePerEquipmentTreeAndTheSelectedNodesView)
@@ -227,13 +180,8 @@ TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
     f->GetPaneManager().GetPane("notebook").Right();
     f->GetPaneManager().Update();
     const wxString perspective = f->GetPaneManager().SavePerspective();
-    CloseFrame();
     // The program ends: the configuration goes back into its tables.
-    delete wxConfigBase::Set(nullptr); // Set hands back the old one
-    frameConnection.reset();
-
-    OpenFrameConnection();
-    InstallConfig();
+    Restart();
     f = OpenFrame();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->GetNotebook()->GetSelection(), 1);
@@ -241,6 +189,104 @@ TEST_F(MainFrameTest, ARestartFindsThePageItemAndPanesItLeft)
     ASSERT_NE(f->GetCurrentView(), nullptr);
     EXPECT_EQ(f->GetPaneManager().GetPane("notebook").dock_direction, wxAUI_DOCK_RIGHT);
     EXPECT_EQ(f->GetPaneManager().SavePerspective(), perspective);
+}
+
+// The first start fills most of the screen, centred, with a tree pane that shows the longest name; a place
+// stored on another display setup gives way to the same, one that fits is kept.
+TEST_F(MainFrameTest, TheWindowOpensOnTheScreenWithItsNamesInFull)
+{
+    Sql("UPDATE treetable SET ShortName='Transformer T-2 of the north yard' WHERE ID=12");
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    const wxRect screen = wxDisplay().GetClientArea();
+    wxRect placed = f->GetRect();
+    EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y << " " << placed.width;
+    EXPECT_GT(placed.width, screen.width * 3 / 4);
+    wxDbTree* tree = f->GetCurrentTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GE(f->GetNotebook()->GetSize().x, GetContentWidth(*tree));
+    EXPECT_GT(GetContentWidth(*tree), tree->GetTextExtent("Transformer T-2 of the north yard").x);
+
+    struct Case
+    {
+        const char* name;
+        wxRect stored;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"OffTheRightEdge", {screen.width - 200, 40, 1000, 720}, false},
+        {"Fits", {10, 20, 960, 720}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        f->SetSize(c.stored);
+        CloseFrame();
+        f = OpenFrame();
+        ASSERT_NE(f, nullptr);
+        placed = f->GetRect();
+        EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y;
+        EXPECT_EQ(placed == c.stored, c.kept) << placed.x << "," << placed.y;
+    }
+}
+
+// The help book lands on a page with text for the main window's F1 and for every topic a window asks for;
+// F1 in a chart frame of the main window shows the chart windows' page.
+TEST_F(MainFrameTest, HelpLandsOnAPageWithTextForEveryTopic)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    wxHtmlHelpController& help = *f->GetHelpController();
+    ASSERT_TRUE(InstallHelpBook(help, KESTRON_PROGRAM_DIR, "en_GB"));
+    const auto expectPage = [&help](const char* page, const char* title)
+    {
+        wxHtmlHelpWindow* window = help.GetHelpWindow();
+        ASSERT_NE(window, nullptr);
+        wxHtmlWindow* html = window->GetHtmlWindow();
+        const wxString opened = html->GetOpenedPage();
+        EXPECT_TRUE(opened.BeforeFirst('#').EndsWith(page)) << opened;
+        const wxString text = html->ToText();
+        EXPECT_TRUE(text.Contains(title)) << opened;
+        EXPECT_GT(text.length(), 200u) << opened;
+    };
+
+    wxCommandEvent key(wxEVT_MENU, ID_MAIN_HELP);
+    f->ProcessWindowEvent(key);
+    expectPage("main.html", "The main window");
+
+    struct Topic
+    {
+        long id;
+        const char* page;
+        const char* title;
+    };
+    const Topic topics[] = {
+        {100220, "transfer.html", "Route transfer"},
+        {100290, "node.html", "The node dialog"},
+        {100300, "machine.html", "The machine dialog"},
+        {100310, "point.html", "The point dialog"},
+        {100400, "chart.html", "Chart windows"},
+        {100710, "templates.html", "Machine templates"},
+        {100711, "templates.html", "Editing a machine template"},
+        {100720, "alarmsets.html", "Alarm level sets"},
+        {100721, "alarmsets.html", "Editing an alarm level set"},
+        {100730, "settings.html", "Settings"},
+    };
+    for (const Topic& topic : topics)
+    {
+        SCOPED_TRACE(topic.id);
+        wxHelpEvent request(wxEVT_HELP, f->GetId());
+        request.SetExtraLong(topic.id);
+        f->ProcessWindowEvent(request);
+        expectPage(topic.page, topic.title);
+    }
+
+    auto* chart = new wxCurvaFrame(f, nullptr, "Spectrum");
+    PressHelpKey(*chart);
+    expectPage("chart.html", "Chart windows");
+    chart->Destroy();
+    if (help.GetFrame())
+        help.GetFrame()->Destroy();
 }
 
 TEST_F(MainFrameTest, AStoredPageOrItemThatNoLongerExistsFallsBack)
@@ -349,7 +395,8 @@ TEST_F(MainFrameTest, TheServerTextsOfThisMachineNeedNoKeepAlive)
     ASSERT_TRUE(port && ini);
     wxString text;
     ASSERT_TRUE(wxFile(ini).ReadAll(&text));
-    const wxString tcpIni = wxFileName::CreateTempFileName("odbc");
+    const TempFolder folder("odbc");
+    const wxString tcpIni = folder.File("odbc.ini");
     text += wxString::Format("\n[KESTRON_TCP]\nDriver = MariaDB Unicode\nServer = 127.0.0.1\nPort = %s\n"
                              "Database = %s\n",
                              port, GetTestDatabase().database);
@@ -364,7 +411,6 @@ TEST_F(MainFrameTest, TheServerTextsOfThisMachineNeedNoKeepAlive)
         EXPECT_TRUE(wxDbConfigFrame::IsLocalServer(tcp.GetDb()->GetServerName()))
             << tcp.GetDb()->GetServerName();
     }
-    wxRemoveFile(tcpIni);
 
     struct Case
     {

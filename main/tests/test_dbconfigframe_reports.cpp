@@ -3,75 +3,51 @@
 // report without a template.
 #include "main/dbconfigframe.h"
 
-#include "testsupport/vibro_test_case.h"
-#include "wxDbVibro/config/db_config.h"
+#include "main/tests/fixtures/report_check.h"
+#include "testsupport/log_capture.h"
+#include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
 #include "wxMsrConfig/dbtree.h"
-#include "wxUtils/program_folder.h"
 #include "wxUtils/reportview.h"
 #include "wxUtils/treepath.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/config.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
+#include <wx/image.h>
 
 #include <memory>
 #include <vector>
 
 namespace
 {
-class FrameReportsTest : public VibroTestCase
+class FrameReportsTest : public MainWindowTestCase
 {
 protected:
-    FrameReportsTest() : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "general"})
-    {
-    }
+    FrameReportsTest() : MainWindowTestCase({"general", "scalarstates", "colors"}) {}
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        templates = wxFileName::CreateTempFileName("kestron-templates");
-        wxRemoveFile(templates);
-        ASSERT_TRUE(wxMkdir(templates));
         Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)",
             wxDbParams().AddText(templates));
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', 'The whole plant', 'treetable', 1, 2)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
-            "(2, 2, 1, 'Machine', 'A machine', 'fixturenodes', 'fixture_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
-            "(10, 0, 1, 'North & plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 0, 1), "
-            "(12, 10, 2, '<b>x</b>', 'Second pump', 0, 1)");
-        const TestDatabase& t = GetTestDatabase();
-        connection = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                                 wxString::FromUTF8(t.password));
-        ASSERT_NE(connection->GetDb(), nullptr);
-        delete wxConfigBase::Set(
-            new wxDbConfig(*connection, "KESTRON-Omnira-test")); // Set hands back the old one
-        frame = new wxDbConfigFrame("Main window", connection.get());
-        ASSERT_TRUE(frame->IsBuilt());
-        frame->Show();
-        wxTheApp->ProcessIdle();
+        plant.Tree(1, "Plant").Long("The whole plant").Set("HasState", 1);
+        plant.NodeType(1, 0, "Plant", "container", "fixture_node").Long("A plant");
+        plant.NodeType(2, 1, "Machine", "fixturenodes", "fixture_node").Long("A machine");
+        plant.Node(10, 0, 1, "North & plant").Long("The plant");
+        plant.Node(11, 10, 2, "Pump A").Long("First pump");
+        plant.Node(12, 10, 2, "<b>x</b>").Long("Second pump");
+        StorePlant();
+        ASSERT_NE(OpenFrame(), nullptr);
     }
 
     void TearDown() override
     {
         CloseViewers();
-        if (frame)
-            frame->Close();
-        wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr); // Set hands back the old one
-        wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
-        // The window's connection goes last: closing it first leaves the test's own connection unable to
-        // clear the tables.
-        VibroTestCase::TearDown();
-        connection.reset();
+        MainWindowTestCase::TearDown();
     }
 
     void WriteTemplate(const char* text)
@@ -126,9 +102,8 @@ protected:
         tree->SelectItem(item);
     }
 
-    wxString templates;
-    std::unique_ptr<wxDbVibro> connection;
-    wxDbConfigFrame* frame = nullptr;
+    const TempFolder folder{"kestron-templates"};
+    const wxString templates{folder.Path()};
 };
 } // namespace
 
@@ -178,4 +153,51 @@ TEST_F(FrameReportsTest, NoTemplateNoReport)
     Command(ID_TREE_NODE_REPORT, -1);
     Command(ID_TREE_REPORT, 0);
     EXPECT_TRUE(Viewers().empty());
+}
+
+// The program's own template, written into the report folder: every value it asks for is filled, a state
+// the map does not know leaves its cell empty without moving the states of the rows below, and the
+// picture it shows lies beside the report.
+TEST_F(FrameReportsTest, TheProgramsTemplateIsFilledAndItsPicturesGoAlong)
+{
+    const wxString programTemplates = wxString(KESTRON_PROGRAM_DIR) + "/Report";
+    Sql("UPDATE general SET Value=? WHERE ShortName='ReportPath'", wxDbParams().AddText(programTemplates));
+    Sql("INSERT INTO colors (ID, ShortName, LongName, RGB) VALUES (1, 'Green', 'Green', 65280), "
+        "(2, 'Yellow', 'Yellow', 65535)");
+    Sql("INSERT INTO scalarstates (ID, ShortName, LongName, ColorID, IsValid, IconID) VALUES "
+        "(0, 'Normal', 'Normal', 1, 1, 0), (2, 'Hi', 'Warning', 2, 1, 0)");
+    Sql("UPDATE treetable SET State=77 WHERE ID=11");
+    Sql("UPDATE treetable SET State=2 WHERE ID=12");
+    // The viewer of an earlier run took its report along; a picture it left stays.
+    const wxString leftPicture = GetReportDir("KESTRON-Omnira") + "/kestron.png";
+    if (wxFileExists(leftPicture))
+        wxRemoveFile(leftPicture);
+    CloseViewers();
+    CloseFrame();
+    ASSERT_NE(OpenFrame(), nullptr);
+    Select("North & plant");
+
+    // The viewer shows the report's picture as the program does.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const LogCapture log;
+    for (const int command : {ID_TREE_REPORT, ID_TREE_NODE_REPORT})
+    {
+        SCOPED_TRACE(command);
+        Command(command, -1);
+        const std::vector<wxHTMLFrame*> viewers = Viewers();
+        ASSERT_EQ(viewers.size(), 1u);
+        const wxString file = viewers.front()->GetReportWindow()->GetReportFile();
+        ExpectCompleteReport(programTemplates + "/Tree_Template_Resource.html", file);
+        const wxString report = TakeReport();
+        EXPECT_TRUE(
+            report.Contains("<td>-Pump A</td><td>First pump</td><td align=\"right\">1.5</td><td>mm/s</td>"
+                            "<td bgcolor=\"#FFFFFF\">&nbsp;</td>"))
+            << report;
+        EXPECT_TRUE(
+            report.Contains("<td>-&lt;b&gt;x&lt;/b&gt;</td><td>Second pump</td><td align=\"right\">1.5</td>"
+                            "<td>mm/s</td><td bgcolor=\"#FFFF00\">Warning</td>"))
+            << report;
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }

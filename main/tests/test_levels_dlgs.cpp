@@ -31,10 +31,7 @@ namespace
 class AlarmSetDialogsTest : public VibroTestCase
 {
 protected:
-    AlarmSetDialogsTest()
-        : VibroTestCase({"archivevector", "tags", "taggroups", "tagvectorgroups", "vectlevels"})
-    {
-    }
+    AlarmSetDialogsTest() : VibroTestCase({"archivevector", "taggroups", "tagvectorgroups", "vectlevels"}) {}
 
     void SetUp() override
     {

@@ -22,9 +22,7 @@ const std::vector<double> edges = {0, 100, 200, 300, 400, 500};
 class LevelSetsTest : public VibroTestCase
 {
 protected:
-    LevelSetsTest() : VibroTestCase({"archivevector", "tags", "taggroups", "tagvectorgroups", "vectlevels"})
-    {
-    }
+    LevelSetsTest() : VibroTestCase({"archivevector", "taggroups", "tagvectorgroups", "vectlevels"}) {}
 
     void SetUp() override
     {

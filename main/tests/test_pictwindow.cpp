@@ -8,19 +8,17 @@
 #include "main/scheme_layout.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
-#include "testsupport/log_capture.h"
-#include "testsupport/memory_config.h"
+#include "testsupport/main_window_case.h"
 #include "testsupport/picture_bytes.h"
-#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/dialogs/indicator_text_dlg.h"
 #include "wxDbVibro/ui/indicator_text.h"
 #include "wxMsrConfig/dbtree.h"
-#include "wxUtils/program_folder.h"
 #include "wxUtils/treepath.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/config.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/ribbon/buttonbar.h>
 
@@ -35,22 +33,29 @@ wxString Environment(const char* name)
     return value ? wxString::FromUTF8(value) : wxString();
 }
 
-class SchemeTest : public VibroTestCase
+class SchemeTest : public MainWindowTestCase
 {
 protected:
     // Without state rows a child's tool tip carries no state text.
-    SchemeTest() : VibroTestCase({"treetable", "nodetypes", "trees", "images", "scalarstates"}) {}
+    SchemeTest() : MainWindowTestCase({"images", "scalarstates", "colors"}, Settings()) {}
+
+    // Settings in memory, with labels half opaque; a window large enough for the picture.
+    static MainWindowSettings Settings()
+    {
+        MainWindowSettings settings;
+        settings.application.clear();
+        settings.memory = "[SettingsUI]\nIndicator opaque=50\n";
+        settings.size = wxSize(1000, 800);
+        return settings;
+    }
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', '', 'treetable', 0, 2)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Area', 'An area', 'container', 'fixture_node')");
+        plant.Tree(1, "Plant");
+        plant.NodeType(1, 0, "Area", "container", "fixture_node").Long("An area");
         const std::vector<unsigned char> picture = MakeBmp(400, 300, 0, 0, 255);
         Sql("INSERT INTO images (ID, IsIcon, ShortName, Size, Image) VALUES (5, 0, 'Scheme', ?, ?)",
             wxDbParams()
@@ -58,38 +63,29 @@ protected:
                 .AddBlob(picture.data(), picture.size()));
         // Three children with their labels' places, pointers and colours; the second child has a child
         // of its own, the scheme shown after the first.
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, TreeID, ImageID, PosX, "
-            "PosY, "
-            "PtrX, PtrY, Font, FgColor, BgColor) VALUES "
-            "(10, 0, 1, 'Plant', 'The plant', 1, 5, 0, 0, 0, 0, '', 0, 0), "
-            "(11, 10, 1, 'Pump A', 'First pump', 1, 0, 10, 20, 0, 0, '', 65280, 255), "
-            "(12, 10, 1, 'Pump B', 'Second pump', 1, 0, 200, 20, 300, 250, '', 0, 65280), "
-            "(13, 10, 1, 'Fan', 'Cooling fan', 1, 0, 10, 200, 150, 150, '', 0, 16711680), "
-            "(14, 12, 1, 'Motor', 'Drive', 1, 0, 5, 5, 0, 0, '', 0, 0)");
-        frameConnection = std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource),
-                                                      wxString::FromUTF8(GetTestDatabase().user),
-                                                      wxString::FromUTF8(GetTestDatabase().password));
+        plant.Node(10, 0, 1, "Plant").Long("The plant").Set("ImageID", 5);
+        Label(plant.Node(11, 10, 1, "Pump A").Long("First pump"), 10, 20, 0, 0, 65280, 255);
+        Label(plant.Node(12, 10, 1, "Pump B").Long("Second pump"), 200, 20, 300, 250, 0, 65280);
+        Label(plant.Node(13, 10, 1, "Fan").Long("Cooling fan"), 10, 200, 150, 150, 0, 16711680);
+        Label(plant.Node(14, 12, 1, "Motor").Long("Drive"), 5, 5, 0, 0, 0, 0);
+        StorePlant();
     }
 
-    void TearDown() override
+    // The place of a node's label on its parent's scheme, the end of its pointer and its colours.
+    static void Label(PlantRows::Row& node, int x, int y, int pointerX, int pointerY, unsigned foreground,
+                      unsigned background)
     {
-        if (frame)
-            frame->Close();
-        frame = nullptr;
-        wxTheApp->ProcessIdle();
-        frameConnection.reset();
-        VibroTestCase::TearDown();
+        node.Set("PosX", x)
+            .Set("PosY", y)
+            .Set("PtrX", pointerX)
+            .Set("PtrY", pointerY)
+            .Set("FgColor", foreground)
+            .Set("BgColor", background);
     }
 
-    wxPictWindow* OpenFrame(wxDbVibro* connection)
+    wxPictWindow* OpenScheme(wxDbVibro* connection = nullptr)
     {
-        frame = new wxDbConfigFrame("Main window", connection);
-        if (!frame->IsBuilt())
-            return nullptr;
-        frame->Show();
-        frame->SetSize(1000, 800);
-        wxTheApp->ProcessIdle();
-        return frame->GetSchemeView();
+        return OpenFrame(connection) ? frame->GetSchemeView() : nullptr;
     }
 
     void Select(const wxString& path)
@@ -156,16 +152,11 @@ protected:
         db->CommitTrans();
         return wxString::FromUTF8(text);
     }
-
-    MemoryConfig config{"[SettingsUI]\nIndicator opaque=50\n"};
-    std::unique_ptr<wxDbVibro> frameConnection;
-    wxDbConfigFrame* frame = nullptr;
-    LogCapture log;
 };
 
 TEST_F(SchemeTest, ShowsTheChildrensLabelsAndWritesTheirMovedLayoutWhenAnotherNodeIsShown)
 {
-    wxPictWindow* view = OpenFrame(frameConnection.get());
+    wxPictWindow* view = OpenScheme();
     ASSERT_NE(view, nullptr);
     Select("Plant");
     ASSERT_EQ(frame->GetCurrentView(), view);
@@ -243,7 +234,7 @@ TEST_F(SchemeTest, ShowsTheChildrensLabelsAndWritesTheirMovedLayoutWhenAnotherNo
 
 TEST_F(SchemeTest, DoubleClicksWalkThePlantAndMenuCommandsGoOnForTheLabelClicked)
 {
-    wxPictWindow* view = OpenFrame(frameConnection.get());
+    wxPictWindow* view = OpenScheme();
     ASSERT_NE(view, nullptr);
     Select("Plant");
     // The menu is looked at while it is shown, as the user would see it.
@@ -312,7 +303,7 @@ TEST_F(SchemeTest, AnAccountWithoutDeleteRightsChangesNoLayout)
     wxDbVibro level2(wxString::FromUTF8(GetTestDatabase().dataSource), user,
                      Environment("KESTRON_DB_LEVEL2_PASSWORD"));
     ASSERT_EQ(level2.GetAccessLevel(), 2);
-    wxPictWindow* view = OpenFrame(&level2);
+    wxPictWindow* view = OpenScheme(&level2);
     ASSERT_NE(view, nullptr);
     Select("Plant");
     ASSERT_EQ(view->GetLabelCount(), 3);
@@ -333,9 +324,8 @@ TEST_F(SchemeTest, AnAccountWithoutDeleteRightsChangesNoLayout)
     view->SaveLabels();
     Select("Plant/Pump B");
     EXPECT_EQ(Stored(11, "PosX"), 10);
-    frame->Close();
-    frame = nullptr;
-    wxTheApp->ProcessIdle();
+    // The window goes before the connection it stands on.
+    CloseFrame();
 }
 } // namespace
 
@@ -343,7 +333,7 @@ namespace
 {
 TEST_F(SchemeTest, EditModeDetailsThatDecideWhatIsStored)
 {
-    wxPictWindow* view = OpenFrame(frameConnection.get());
+    wxPictWindow* view = OpenScheme();
     ASSERT_NE(view, nullptr);
     Select("Plant");
     ASSERT_EQ(view->GetLabelCount(), 3);
@@ -421,3 +411,68 @@ TEST(SchemeLayout, AStoredFontIsCutToTheColumnWithoutTheSelectionsUnderline)
               wxNOT_FOUND);
 }
 } // namespace
+
+// Labels never placed (the Stores tree's nodes, a scheme without a picture) stand apart from each other
+// instead of on top of each other at the corner; a stored place stays as it is.
+TEST_F(SchemeTest, LabelsNeverPlacedStandApart)
+{
+    plant.Node(30, 0, 1, "Store");
+    plant.Node(31, 30, 1, "Bearings");
+    plant.Node(32, 30, 1, "Seals");
+    plant.Node(33, 30, 1, "Belts").Set("PosX", 300).Set("PosY", 40);
+    StorePlant();
+    wxPictWindow* view = OpenScheme();
+    ASSERT_NE(view, nullptr);
+    Select("Store");
+    ASSERT_EQ(view->GetNodeLabelCount(), 3);
+    wxClientDC dc(view);
+    std::vector<wxRect> boxes;
+    for (int i = 0; i < 3; ++i)
+    {
+        const wxIndicatorText& label = view->GetLabel(i);
+        int width = 0;
+        int height = 0;
+        label.Measure(dc, &width, &height);
+        boxes.emplace_back(label.x, label.y, width, height);
+    }
+    EXPECT_EQ(boxes[2].GetTopLeft(), wxPoint(300, 40));
+    EXPECT_FALSE(boxes[0].Intersects(boxes[1]));
+    EXPECT_GT(boxes[0].x, 0);
+    EXPECT_GT(boxes[1].y, boxes[0].GetBottom());
+    // Shown again without a change, the layout was not written.
+    Select("Plant");
+    EXPECT_EQ(Stored(31, "PosY"), 0);
+}
+
+// At the first start the tree's roll-up comes after the scheme was shown: the labels then take the
+// states the tree has, not the ones the rows held before.
+TEST_F(SchemeTest, LabelsTakeTheStatesTheTreeRollsUp)
+{
+    Sql("UPDATE trees SET HasState=1");
+    plant.NodeType(2, 1, "Machine", "fixturenodes", "fixture_node").Long("A machine");
+    StorePlant();
+    Sql("INSERT INTO scalarstates (ID, ShortName, LongName, ColorID, IsValid, IconID) VALUES "
+        "(2, 'Hi', 'Warning', 1, 1, 0), (142, 'No data', 'No data', 1, 0, 0)");
+    Sql("INSERT INTO colors (ID, ShortName, LongName, RGB) VALUES (1, 'Grey', 'Grey', 8421504)");
+    Sql("UPDATE treetable SET State=142");
+    Sql("UPDATE treetable SET NodeTypeID=2, State=2 WHERE ID=14");
+    wxPictWindow* view = OpenScheme();
+    ASSERT_NE(view, nullptr);
+    const auto stateOfPumpB = [view]
+    {
+        for (int i = 0; i < view->GetNodeLabelCount(); ++i)
+            if (view->GetLabel(i).GetName() == "Pump B")
+                return view->GetLabel(i).GetStateText();
+        return wxString("(no label)");
+    };
+    Select("Plant");
+    ASSERT_EQ(stateOfPumpB(), "No data");
+    wxDbTree* tree = frame->GetCurrentTree();
+    ASSERT_TRUE(tree->RefreshStates(0));
+    for (int i = 0; i < 100 && stateOfPumpB() != "Warning"; ++i)
+    {
+        wxMilliSleep(20);
+        wxTheApp->Yield(true);
+    }
+    EXPECT_EQ(stateOfPumpB(), "Warning");
+}

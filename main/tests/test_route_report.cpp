@@ -4,50 +4,40 @@
 #include "main/reports/report_values.h"
 
 #include "platform/odbc/connection.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 
 namespace
 {
 class RouteReportTest : public VibroTestCase
 {
 protected:
-    RouteReportTest()
-        : VibroTestCase({"devices", "routs", "routmechs", "machinery", "mechpoints", "treetable"})
-    {
-    }
+    RouteReportTest() : VibroTestCase({"devices", "routs", "routmechs"}) {}
 
     void SetUp() override
     {
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        dir = wxFileName::CreateTempFileName("kestron-report");
-        wxRemoveFile(dir);
-        ASSERT_TRUE(wxMkdir(dir));
         Sql("INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES (4, 'QT', 'Collector <QT>', "
             "'devb_qt5810', 0)");
         Sql("INSERT INTO routs (ID, dev_id, ShortName, LongName) VALUES (1, 4, 'North/yard', 'North yard')");
         // Machine 30 comes before 20 on the route; the report takes them in ascending ID.
         Sql("INSERT INTO routmechs (rout_id, mech_id) VALUES (1, 30), (1, 20), (1, 77)");
-        Sql("INSERT INTO machinery (ID, TextID, Hi, HiHi) VALUES (20, 'M-20', 4.5, 7.1), (30, 'M-30', 2.25, "
-            "11)");
-        Sql("INSERT INTO mechpoints (mech_id, Name, TextID) VALUES (20, 'Motor', 'P1'), (20, 'Pump', 'P2'), "
-            "(30, 'Drive', 'Q1'), (30, 'Gear', 'Q2'), (30, 'Fan', 'Q3')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (20, 0, 1, "
-            "'<b>x</b>', 1), "
-            "(30, 0, 1, 'Press', 1)");
-    }
-
-    void TearDown() override
-    {
-        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
-        VibroTestCase::TearDown();
+        plant.Machine(20, "M-20").Set("Hi", 4.5).Set("HiHi", 7.1);
+        plant.Machine(30, "M-30").Set("Hi", 2.25).Set("HiHi", 11);
+        plant.Point(20, "P1").Set("Name", "Motor");
+        plant.Point(20, "P2").Set("Name", "Pump");
+        plant.Point(30, "Q1").Set("Name", "Drive");
+        plant.Point(30, "Q2").Set("Name", "Gear");
+        plant.Point(30, "Q3").Set("Name", "Fan");
+        plant.Node(20, 0, 1, "<b>x</b>");
+        plant.Node(30, 0, 1, "Press");
+        StorePlant();
     }
 
     void WriteTemplate(const char* text)
@@ -65,7 +55,8 @@ protected:
         return text;
     }
 
-    wxString dir;
+    const TempFolder folder{"kestron-report"};
+    const wxString dir{folder.Path()};
 };
 } // namespace
 

@@ -7,11 +7,11 @@
 #include "devices/route/devicem_factory.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxUtils/program_folder.h"
 
 #include <gtest/gtest.h>
-#include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -22,37 +22,28 @@ namespace
 // The tests' stand-in collector module; its claims come from the configuration group "FixtureCollector".
 constexpr const char* kFixtureCollectorBase = "fixture_collector";
 
-// Answers the summary dialog without showing it: the comment is typed, then the answer given.
-class SummaryAnswer : public wxModalDialogHook
+// Answers the summary dialog without showing it: the comment is typed, then the answer given; what the
+// dialog showed is kept.
+struct SummaryAnswer : ModalAnswers
 {
-public:
-    SummaryAnswer(const wxString& comment, int answer) : m_comment(comment), m_answer(answer) { Register(); }
-    ~SummaryAnswer() override { Unregister(); }
+    SummaryAnswer(const wxString& comment, int answer)
+    {
+        Answer<wxRouteGetDlg>(answer,
+                              [this, comment](wxRouteGetDlg& summary)
+                              {
+                                  okEnabled = summary.FindWindow(wxID_OK)->IsEnabled();
+                                  for (wxWindow* box : summary.GetChildren())
+                                      for (wxWindow* child : box->GetChildren())
+                                          if (auto* label = dynamic_cast<wxStaticText*>(child);
+                                              label && text.empty())
+                                              text = label->GetLabel();
+                                  summary.GetCommentField()->SetValue(comment);
+                              });
+    }
+    bool Shown() const { return Count<wxRouteGetDlg>() != 0; }
 
-    bool shown = false;
     bool okEnabled = false;
     wxString text;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* summary = dynamic_cast<wxRouteGetDlg*>(dialog);
-        if (!summary)
-            return wxID_NONE;
-        shown = true;
-        okEnabled = summary->FindWindow(wxID_OK)->IsEnabled();
-        for (wxWindow* box : summary->GetChildren())
-            for (wxWindow* child : box->GetChildren())
-                if (auto* label = dynamic_cast<wxStaticText*>(child); label && text.empty())
-                    text = label->GetLabel();
-        summary->GetCommentField()->SetValue(m_comment);
-        return m_answer;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    wxString m_comment;
-    int m_answer;
 };
 
 struct sExpectedRecord
@@ -72,9 +63,8 @@ class RouteTransferTest : public VibroTestCase
 {
 protected:
     RouteTransferTest()
-        : VibroTestCase({"routs", "routmechs", "devices", "machinery", "mechpoints", "acquisitionsets",
-                         "tags", "taggroups", "taganaloggroups", "archivescalar", "archivevector",
-                         "mechmeasures"})
+        : VibroTestCase({"routs", "routmechs", "devices", "acquisitionsets", "taggroups", "taganaloggroups",
+                         "archivescalar", "archivevector", "mechmeasures"})
     {
     }
 
@@ -304,7 +294,7 @@ TEST_F(RouteStoreTest, MeasuredRecordsBecomeVectorsValuesAndOneMeasurement)
     SummaryAnswer answer("after repair", wxID_OK);
     EXPECT_TRUE((*collector)->StoreRoutes());
 
-    ASSERT_TRUE(answer.shown);
+    ASSERT_TRUE(answer.Shown());
     EXPECT_TRUE(answer.okEnabled);
     EXPECT_EQ(answer.text, "Route name \"R1\"\nTotal measurements in the route 6\nSkipped unmeasured 1\n"
                            "Skipped corrupted 1");
@@ -341,7 +331,7 @@ TEST_F(RouteStoreTest, CancellingTheSummaryStoresNothing)
     wxRouteTransfer transfer(connection.get());
     SummaryAnswer answer("", wxID_CANCEL);
     EXPECT_FALSE(transfer.StoreUnloaded(**collector, nullptr));
-    EXPECT_TRUE(answer.shown);
+    EXPECT_TRUE(answer.Shown());
     EXPECT_EQ(Rows("archivevector") + Rows("archivescalar") + Rows("mechmeasures"), 0);
 }
 
@@ -370,7 +360,7 @@ TEST_F(RouteStoreTest, NothingMeasuredIsReportedWithoutTheSummary)
         SummaryAnswer answer("", wxID_OK);
         wxRouteTransfer transfer(connection.get());
         EXPECT_FALSE(transfer.StoreUnloaded(**collector, nullptr));
-        EXPECT_FALSE(answer.shown);
+        EXPECT_FALSE(answer.Shown());
         if (c.error)
             EXPECT_EQ(caught.Errors(), std::vector<wxString>{c.error});
         else

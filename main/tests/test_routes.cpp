@@ -8,12 +8,10 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/dialogs.h"
-#include "testsupport/log_capture.h"
-#include "testsupport/vibro_test_case.h"
-#include "wxDbVibro/config/db_config.h"
+#include "testsupport/main_window_case.h"
+#include "testsupport/temp_folder.h"
 #include "wxMsrConfig/dbtree.h"
 #include "wxMsrConfig/tree_lookup.h"
-#include "wxUtils/program_folder.h"
 #include "wxUtils/reportview.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +19,6 @@
 #include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -42,34 +38,41 @@ constexpr int pumpB = 12;
 constexpr int fan = 13;
 constexpr int spare = 21;
 
-class RoutesTest : public VibroTestCase
+class RoutesTest : public MainWindowTestCase
 {
 protected:
-    RoutesTest()
-        : VibroTestCase({"treetable", "nodetypes", "trees", "userconf", "rootconf", "routs", "routmechs",
-                         "devices", "machinery", "mechpoints", "general"})
-    {
-    }
+    RoutesTest() : MainWindowTestCase({"routs", "routmechs", "devices", "general"}) {}
 
     void SetUp() override
     {
-        VibroTestCase::SetUp();
+        MainWindowTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        Sql("INSERT INTO trees (ID, ShortName, LongName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', '', 'treetable', 0, 2), (2, 'Stores', '', 'treetable', 0, 2)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Area', '', 'container', 'fixture_node'), "
-            "(2, 2, 1, 'Machine', '', 'machinery', 'fixture_machine_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
-            "(10, 0, 1, 'Plant', 1), (11, 10, 2, 'Pump A', 1), (12, 10, 2, 'Pump B', 1), "
-            "(13, 10, 2, 'Fan', 1), (14, 10, 2, 'Mute', 1), (20, 0, 1, 'Store', 2), (21, 20, 2, 'Spare', 2)");
+        plant.Tree(1, "Plant");
+        plant.Tree(2, "Stores");
+        plant.NodeType(1, 0, "Area", "container", "fixture_node");
+        plant.NodeType(2, 1, "Machine", "machinery", "fixture_machine_node");
+        plant.Node(10, 0, 1, "Plant");
+        plant.Node(pumpA, 10, 2, "Pump A");
+        plant.Node(pumpB, 10, 2, "Pump B");
+        plant.Node(fan, 10, 2, "Fan");
+        plant.Node(14, 10, 2, "Mute");
+        plant.Node(20, 0, 1, "Store", 2);
+        plant.Node(spare, 20, 2, "Spare", 2);
         // Records on a collector: Pump A 4 (one point has an envelope), Pump B 2, the fan none, Mute 1.
-        Sql("INSERT INTO machinery (ID, TextID) VALUES (11, 'PA'), (12, 'PB'), (13, 'FN'), (14, 'MU'), "
-            "(21, 'SP')");
-        Sql("INSERT INTO mechpoints (mech_id, TextID, esp_tag_id) VALUES (11, '1', 0), (11, '2', 0), "
-            "(11, '3', 7), (12, '1', 0), (12, '2', 0), (14, '1', 0), (21, '1', 0)");
+        plant.Machine(pumpA, "PA");
+        plant.Machine(pumpB, "PB");
+        plant.Machine(fan, "FN");
+        plant.Machine(14, "MU");
+        plant.Machine(spare, "SP");
+        plant.Point(pumpA, "1");
+        plant.Point(pumpA, "2");
+        plant.Point(pumpA, "3").Set("esp_tag_id", 7);
+        plant.Point(pumpB, "1");
+        plant.Point(pumpB, "2");
+        plant.Point(14, "1");
+        plant.Point(spare, "1");
+        StorePlant();
         Sql("INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES "
             "(1, 'Fixture', 'Fixture collector', 'fixture_collector', 0), "
             "(2, 'Absent', 'Collector without module', 'absent_collector', 0), "
@@ -78,28 +81,8 @@ protected:
             "(2, 1, 'Pumps', 'Pump route'), (3, 1, 'Stores', 'Store route'), (4, 99, 'Orphan', ''), "
             "(5, 1, 'After', 'Listed after the orphan')");
         Sql("INSERT INTO routmechs (rout_id, mech_id) VALUES (2, 11), (3, 21)");
-        const TestDatabase& t = GetTestDatabase();
-        frameConnection = std::make_unique<wxDbVibro>(
-            wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
-        ASSERT_NE(frameConnection->GetDb(), nullptr);
-        delete wxConfigBase::Set(
-            new wxDbConfig(*frameConnection, "KESTRON-Omnira-test")); // Set hands back the old one
-        frame = new wxDbConfigFrame("Main window", frameConnection.get());
-        ASSERT_TRUE(frame->IsBuilt());
-        frame->Show();
-        wxTheApp->ProcessIdle();
+        ASSERT_NE(OpenFrame(), nullptr);
         list = frame->GetRoutesList();
-    }
-
-    void TearDown() override
-    {
-        if (frame)
-            frame->Close();
-        wxTheApp->ProcessIdle();
-        delete wxConfigBase::Set(nullptr); // Set hands back the old one
-        // Closing a connection closes every connection of the process: the tables are emptied first.
-        VibroTestCase::TearDown();
-        frameConnection.reset();
     }
 
     int Count(const wxString& sql)
@@ -165,10 +148,7 @@ protected:
         wxConfigBase::Get()->Write("/FixtureCollector/MaxPoints", perRoute);
     }
 
-    std::unique_ptr<wxDbVibro> frameConnection;
-    wxDbConfigFrame* frame = nullptr;
     wxListCtrl* list = nullptr;
-    LogCapture log;
 };
 
 TEST_F(RoutesTest, ListsTheRoutesOfTheCurrentTreeAndMarksTheFocusedRoutesMachines)
@@ -478,14 +458,10 @@ TEST_F(RoutesTest, TheListsMenuFollowsTheHitRowAndTheSelectedMachine)
 
 TEST_F(RoutesTest, PrintRouteReportsTheMachinesMarkedForTheFocusedRoute)
 {
-    const wxString templates = wxFileName::CreateTempFileName("kestron-route-templates");
-    wxRemoveFile(templates);
-    ASSERT_TRUE(wxMkdir(templates));
-    {
-        wxFFile file(templates + "/Resource_Template_route.html", "w");
-        ASSERT_TRUE(file.Write("$(NAME):$(BEGIN 1)[$(ID)]$(END)"));
-    }
-    Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)", wxDbParams().AddText(templates));
+    const TempFolder templates("kestron-route-templates");
+    templates.Write("Resource_Template_route.html", "$(NAME):$(BEGIN 1)[$(ID)]$(END)");
+    Sql("INSERT INTO general (ShortName, Value) VALUES ('ReportPath', ?)",
+        wxDbParams().AddText(templates.Path()));
 
     Focus(RowOf(pumpsRoute));
     Command(ID_MAIN_ROUTE_PRINT);
@@ -503,5 +479,4 @@ TEST_F(RoutesTest, PrintRouteReportsTheMachinesMarkedForTheFocusedRoute)
     EXPECT_EQ(text, "Pump route:[\tPA][1][2][3]");
     viewers.front()->Destroy();
     wxTheApp->ProcessIdle();
-    wxFileName::Rmdir(templates, wxPATH_RMDIR_RECURSIVE);
 }

@@ -4,6 +4,7 @@
 #include "setup/dbprecheck.h"
 #include "setup/driver_check.h"
 #include "setup/precheck_texts.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,31 +48,11 @@ sToolRun Answer(const std::string& output)
     return run;
 }
 
-// A folder of its own under the test's temporary folder, removed afterwards.
-class cScratchFolder
-{
-public:
-    cScratchFolder()
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "precheck-XXXXXX").string();
-        m_path = ::mkdtemp(name.data()) ? name : std::string();
-    }
-    ~cScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 // CheckOdbcDriver in a child process whose driver manager reads only these drivers: unixODBC keeps the
 // folder of its driver list for the life of a process.
 int CheckOdbcDriverAmong(const std::vector<std::string>& drivers)
 {
-    const cScratchFolder folder;
+    const TempFolder folder("precheck");
     std::ofstream(folder.Path() + "/odbcinst.ini") << [&drivers]
     {
         std::string ini;
@@ -256,7 +237,7 @@ TEST(DriverCheck, MatchesOnlyTheDriverOfThisBuild)
 
 TEST(PrecheckSettings, ReadsThePasswordLine)
 {
-    const cScratchFolder folder;
+    const TempFolder folder("precheck");
     const std::string path = folder.Path() + "/DbPrecheck.ini";
     std::ofstream(path) << "# administrator of the plant server\r\npassword=se=cret \"x\"\r\n";
     EXPECT_EQ(ReadPrecheckPassword(path), "se=cret \"x\"");

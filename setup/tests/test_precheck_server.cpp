@@ -2,6 +2,7 @@
 // a password of a test account named like the administrator, and over the socket as the system's root.
 
 #include "setup/dbprecheck.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,8 @@ std::string SystemUser()
 // go through a file of this user only, since they hold a password.
 void RunAdminSql(const std::string& sql)
 {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("precheck-" + std::to_string(::getpid()) + ".sql"))
-            .string();
+    const TempFolder folder("precheck");
+    const std::string path = folder.File("admin.sql");
     {
         std::ofstream file(path);
         std::filesystem::permissions(path, std::filesystem::perms::owner_read |
@@ -46,7 +46,6 @@ void RunAdminSql(const std::string& sql)
     const sToolRun run = RunTool(
         {"mariadb", "--no-defaults", "--socket=" + Environment("KESTRON_DB_SOCKET"), "-u", SystemUser()},
         options);
-    std::filesystem::remove(path);
     ASSERT_TRUE(run.Succeeded()) << run.errors;
 }
 
@@ -191,13 +190,9 @@ TEST_F(PrecheckServer, RussianTextsForLanguageSixteen)
 
 TEST_F(PrecheckServer, MissingDriverAsksWithDriverCheckOne)
 {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / ("precheck-drivers-" + std::to_string(::getpid())))
-            .string();
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/odbcinst.ini") << "[MySQL ODBC 8.0 ANSI Driver]\nDriver=/nonexistent/lib.so\n";
-    const sOutcome outcome = Run(OverThePort(s_password), 0, folder);
-    std::filesystem::remove_all(folder);
+    const TempFolder folder("precheck-drivers");
+    folder.Write("odbcinst.ini", "[MySQL ODBC 8.0 ANSI Driver]\nDriver=/nonexistent/lib.so\n");
+    const sOutcome outcome = Run(OverThePort(s_password), 0, folder.Path());
     EXPECT_EQ(outcome.result, 0);
     EXPECT_EQ(outcome.prompts, 1);
     EXPECT_EQ(outcome.text,

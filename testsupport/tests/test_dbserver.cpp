@@ -2,6 +2,7 @@
 // script writes any folder name that its files can hold as it stands.
 
 #include "testsupport/db_environment.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sql.h>
@@ -113,29 +114,6 @@ Outcome RunCommand(const std::vector<std::string>& arguments, const fs::path& fo
     return {WEXITSTATUS(status), output};
 }
 
-// A folder of the test's own, removed with what the script made in it.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "dbserver-test.XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            m_path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        if (!m_path.empty())
-            fs::remove_all(m_path);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
 // Stops the server that a test started, whatever the test's outcome.
 class StartedServer
 {
@@ -173,11 +151,11 @@ std::map<std::string, std::string> Lines(const std::string& text, char separator
 // the names as they stand, and the data source reads the socket as it stands.
 TEST(DatabaseServerScript, FolderNameStandsAsWrittenInItsFiles)
 {
-    const ScratchFolder scratch;
-    ASSERT_FALSE(scratch.Path().empty());
+    // The script's files and the server's data go into the test's own folder, removed after it.
+    const TempFolder scratch("dbserver-test");
     // The server's installer splits the folder name at blanks and the server reads a backslash as an escape,
     // so the name does without them.
-    const fs::path dir = scratch.Path() / "o'k\"q\"$(touch${IFS}injected)`touch${IFS}injected`";
+    const fs::path dir = scratch.File("o'k\"q\"$(touch${IFS}injected)`touch${IFS}injected`");
     const std::string script = ServerScript().string();
     const Outcome started = RunCommand({script, "start", dir.string()}, scratch.Path());
     const StartedServer server(dir, scratch.Path());
@@ -195,7 +173,7 @@ TEST(DatabaseServerScript, FolderNameStandsAsWrittenInItsFiles)
     EXPECT_EQ(values.at("SOCKET"), (dir / "mysqld.sock").string());
     EXPECT_EQ(values.at("DSN"), "RESOURCE");
     EXPECT_EQ(values.at("LEVEL3"), "kestron_o'level3");
-    EXPECT_FALSE(fs::exists(scratch.Path() / "injected"));
+    EXPECT_FALSE(fs::exists(scratch.File("injected")));
 
     const Outcome ini = RunCommand(
         {"env", "ODBCINI=" + (dir / "odbc.ini").string(), "odbcinst", "-q", "-s", "-n", "RESOURCE"},
@@ -206,8 +184,7 @@ TEST(DatabaseServerScript, FolderNameStandsAsWrittenInItsFiles)
 
 TEST(DatabaseServerScript, RefusesFolderNamesThatOdbcIniCannotHold)
 {
-    const ScratchFolder scratch;
-    ASSERT_FALSE(scratch.Path().empty());
+    const TempFolder scratch("dbserver-test");
     struct Case
     {
         const char* what;
@@ -223,7 +200,7 @@ TEST(DatabaseServerScript, RefusesFolderNamesThatOdbcIniCannotHold)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const fs::path dir = scratch.Path() / c.name;
+        const fs::path dir = scratch.File(c.name);
         const Outcome outcome = RunCommand({ServerScript().string(), "start", dir.string()}, scratch.Path());
         EXPECT_EQ(outcome.status, 2) << outcome.output;
         EXPECT_NE(outcome.output.find("cannot be written into odbc.ini"), std::string::npos)

@@ -6,6 +6,8 @@
 #include "wxCurva/windows/curvachartex.h"
 #include "wxCurva/windows/curvaframe.h"
 
+#include <wx/display.h>
+
 namespace
 {
 // A frame the test can call iconised: the display of the tests has no window manager to iconise it.
@@ -60,7 +62,12 @@ TEST_F(ChartFrame, LoadsTheStoredRectangleOrTheDefault)
     {
         ChartConfig config;
         ASSERT_TRUE(frame->Load("Missing"));
-        EXPECT_EQ(wxRect(0, 0, 500, 300), frame->GetRect());
+        // Nothing stored: most of the screen, centred.
+        const wxRect screen = wxDisplay().GetClientArea();
+        const wxRect placed = frame->GetRect();
+        EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y;
+        EXPECT_GT(placed.width, screen.width * 3 / 4);
+        EXPECT_NEAR(placed.x - screen.x, screen.GetRight() - placed.GetRight(), 1);
         EXPECT_EQ("/Chart", wxConfigBase::Get()->GetPath());
     }
 }

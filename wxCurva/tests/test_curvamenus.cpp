@@ -5,13 +5,13 @@
 #include "chartfixture.h"
 #include "windowfixture.h"
 
+#include "testsupport/modal_answers.h"
 #include "wxCurva/dialogs/curvapenmenu.h"
 #include "wxCurva/windows/curvagrid.h"
 #include "wxCurva/windows/curvatextctrl.h"
 
 #include <wx/app.h>
 #include <wx/colordlg.h>
-#include <wx/modalhook.h>
 #include <wx/stopwatch.h>
 
 #include <memory>
@@ -37,18 +37,6 @@ void Pump(int ms)
         wxMilliSleep(10);
     }
 }
-
-class CancelColours : public wxModalDialogHook
-{
-public:
-    CancelColours() { Register(); }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        return dynamic_cast<wxColourDialog*>(dialog) ? wxID_CANCEL : wxID_NONE;
-    }
-};
 
 class ChartMenus : public WindowTest
 {
@@ -129,7 +117,8 @@ TEST_F(ChartMenus, PenChoicesReachTheWindowAsCommand6000)
     Choose(*menu, 22 - 1);
     EXPECT_EQ(wxPENSTYLE_DOT_DASH, chart->Plot(1).Pen().GetStyle());
     {
-        const CancelColours cancel;
+        ModalAnswers answers;
+        answers.Answer<wxColourDialog>(wxID_CANCEL);
         Choose(*menu, wxID_PEN_MENU_CUSTOM);
     }
     EXPECT_EQ(*wxBLUE, chart->Plot(1).Pen().GetColour());

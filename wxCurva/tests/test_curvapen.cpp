@@ -2,6 +2,7 @@
 // the menus change the caller's pen and forward command 6000 with their value, a cancelled custom colour
 // included, and ids beyond the menus change and forward nothing.
 
+#include "testsupport/modal_answers.h"
 #include "wxCurva/dialogs/curvalinestyle.h"
 #include "wxCurva/dialogs/curvapendlg.h"
 #include "wxCurva/dialogs/curvapenmenu.h"
@@ -10,7 +11,6 @@
 #include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/frame.h>
-#include <wx/modalhook.h>
 
 #include <gtest/gtest.h>
 
@@ -21,20 +21,9 @@ namespace
 {
 // The native colour dialog runs its own loop, out of reach of the dialog helpers: it is answered with
 // Cancel before it shows, and counted.
-class CancelColours : public wxModalDialogHook
+struct CancelColours : ModalAnswers
 {
-public:
-    CancelColours() { Register(); }
-    int asked = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (!dynamic_cast<wxColourDialog*>(dialog))
-            return wxID_NONE;
-        ++asked;
-        return wxID_CANCEL;
-    }
+    CancelColours() { Answer<wxColourDialog>(wxID_CANCEL); }
 };
 
 wxChoiceLineStyle* Combo(wxDialog& dialog, int id)
@@ -97,7 +86,7 @@ TEST(PenDialog, CancelledCustomColourLeavesTheSample)
     wxPenAttrDlg dialog(nullptr, pen, "Set Pen Attributes");
     CancelColours colours;
     Choose(Combo(dialog, wxID_PEN_COLOUR), wxEVT_COMBOBOX, 16);
-    EXPECT_EQ(1, colours.asked);
+    EXPECT_EQ(1u, colours.Count<wxColourDialog>());
     EXPECT_EQ(wxColour(0, 255, 0), dialog.GetPen().GetColour());
 }
 
@@ -176,7 +165,7 @@ TEST_F(PenMenus, CancelledCustomColourStillForwards)
     menu.SetInvokingWindow(invoker);
     CancelColours colours;
     menu.SendEvent(wxID_PEN_MENU_CUSTOM);
-    EXPECT_EQ(1, colours.asked);
+    EXPECT_EQ(1u, colours.Count<wxColourDialog>());
     EXPECT_EQ(wxColour(10, 20, 30), pen.GetColour());
     ASSERT_EQ(1u, invoker->received.size());
     EXPECT_EQ(wxID_CURVA_PEN_CHANGED, invoker->received[0].first);

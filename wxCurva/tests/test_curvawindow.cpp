@@ -4,6 +4,7 @@
 
 #include "windowfixture.h"
 
+#include "testsupport/temp_folder.h"
 #include "wxCurva/windows/curvagrid.h"
 #include "wxCurva/windows/curvaprint.h"
 #include "wxCurva/windows/curvarangectrl.h"
@@ -23,23 +24,6 @@
 namespace
 {
 using ChartWindow = WindowTest;
-
-// A folder of its own for the pictures of one test, removed with it.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        m_path = wxFileName::CreateTempFileName("curva");
-        wxRemoveFile(m_path);
-        wxFileName::Mkdir(m_path);
-    }
-    ~TempFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
-    wxString File(const wxString& name) const { return m_path + "/" + name; }
-
-private:
-    wxString m_path;
-};
 
 // The first bytes of a file, to tell its type apart from its name.
 wxString Magic(const wxString& path)
@@ -129,7 +113,8 @@ TEST_F(ChartWindow, SashMovedBelowTheRowsSnapsBackToThem)
 TEST_P(PictureFiles, WrittenInTheTypeAndReadBack)
 {
     const PictureCase& c = GetParam();
-    TempFolder folder;
+    // A folder of its own for the pictures of one test, removed with it.
+    const TempFolder folder("curva");
     wxFileName::Mkdir(folder.File("x.png"));
     ASSERT_TRUE(window->SavePicture(folder.File(c.file), c.filter));
     const wxString written = folder.File(c.written);

@@ -5,6 +5,8 @@
 #include "wxCurva/objects/curvaresource.h"
 #include "wxCurva/windows/curvachartex.h"
 #include "wxCurva/windows/curvawindow.h"
+#include "wxCurva/windows/help_key.h"
+#include "wxCurva/windows/window_place.h"
 
 #include <wx/confbase.h>
 
@@ -21,6 +23,7 @@ wxCurvaBaseFrame::wxCurvaBaseFrame(wxWindow* parent, wxCurvaBase*, const wxStrin
                                    const wxSize& size, long style)
     : wxAdvFrame(parent, wxID_ANY, title, pos, size, style)
 {
+    BindHelpKey(*this, kChartHelpTopic);
 }
 
 void wxCurvaBaseFrame::SynchronizeAll()
@@ -60,7 +63,7 @@ bool wxCurvaBaseFrame::LoadFrame(const wxString& path)
         return false;
     const wxConfigPathChanger group(config, GroupEntry(*this, path));
     m_window->Load();
-    SetSize(StringToRect(config->Read("Position", "0,0,500,300")), wxSIZE_AUTO);
+    PlaceWindow(*this, StringToRect(config->Read("Position", wxString())));
     return true;
 }
 

@@ -126,6 +126,25 @@ bool IsNewDatabaseName(const wxString& name)
     return true;
 }
 
+// The name the prompt starts with: the dump's own when it is a new database name that is not the open
+// database's and names no database yet, else the first free one of that name (or "restored") followed by
+// "_1", "_2", ...
+wxString ProposeDatabaseName(wxDb* db, const wxString& current, const wxString& dumpName)
+{
+    const auto free = [db, &current](const wxString& name)
+    { return IsNewDatabaseName(name) && !name.IsSameAs(current, false) && !DatabaseExists(db, name); };
+    if (free(dumpName))
+        return dumpName;
+    const wxString base = IsNewDatabaseName(dumpName) ? dumpName.Left(28) : wxString("restored");
+    for (int n = 1; n < 1000; ++n)
+    {
+        const wxString name = wxString::Format("%s_%d", base, n);
+        if (free(name))
+            return name;
+    }
+    return wxString();
+}
+
 // Asks until the user gives a name that is not the open database's and confirms overwriting an existing
 // database; an empty text when cancelled.
 wxString AskNewDatabaseName(wxDbVibro* connection, const wxString& dumpName, const sBackupPrompts& prompts)
@@ -135,7 +154,7 @@ wxString AskNewDatabaseName(wxDbVibro* connection, const wxString& dumpName, con
         _("Enter DataBase name. It must not match to current DataBase name \"%s\"\nand it can "
           "contain only Latin letters, digits and the character '_'"),
         current);
-    wxString value = dumpName;
+    wxString value = ProposeDatabaseName(connection->GetDb(), current, dumpName);
     for (;;)
     {
         if (!prompts.askDatabaseName(message, value) || value.empty())

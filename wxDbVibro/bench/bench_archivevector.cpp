@@ -5,13 +5,13 @@
 #include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
 #include "testsupport/bench_client.h"
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/datetime.h>
-#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
 
@@ -198,7 +198,7 @@ void BM_OdbcRead(benchmark::State& state)
 
 // The same rows as one SQL file for the client: the archive bytes as hex literals, 100 rows a statement,
 // committed as often as the table layer commits.
-std::string WriteClientFile()
+std::string WriteClientFile(const TempFolder& folder)
 {
     const std::vector<unsigned char> archive = Archive();
     static const char hex[] = "0123456789ABCDEF";
@@ -209,7 +209,7 @@ std::string WriteClientFile()
         blob += hex[byte >> 4];
         blob += hex[byte & 15];
     }
-    const std::string path = wxFileName::CreateTempFileName("kestron-bench").utf8_string();
+    const std::string path = folder.File("rows.sql");
     FILE* file = std::fopen(path.c_str(), "w");
     std::fputs("SET autocommit=0;\n", file);
     for (int row = 0; row < rowCount; ++row)
@@ -235,7 +235,8 @@ void BM_ClientLoad(benchmark::State& state)
     if (!connection)
         return;
     wxDb& db = *connection;
-    const std::string file = WriteClientFile();
+    const TempFolder folder("kestron-bench");
+    const std::string file = WriteClientFile(folder);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -251,7 +252,6 @@ void BM_ClientLoad(benchmark::State& state)
         SetRate(state, SecondsSince(start), nullptr, &odbcInsertRate, &odbcPrepackedRate);
         state.ResumeTiming();
     }
-    std::remove(file.c_str());
 }
 
 void BM_ClientRead(benchmark::State& state)

@@ -4,6 +4,7 @@
 // first; the administrator is this system user through the socket. The benchmark works in databases of
 // its own and a private copy of the odbc.ini, and drops them at the end; the ratio of the two is a counter.
 
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/backup/client_process.h"
 #include "wxDbVibro/backup/data_source_ini.h"
 #include "wxDbVibro/backup/db_backup.h"
@@ -183,8 +184,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Start scripts/dbserver start DIR and source DIR/env first.\n");
         return 1;
     }
-    bench.folder = fs::temp_directory_path() / ("kestron-bench-backup-" + std::to_string(::getpid()));
-    fs::create_directories(bench.folder);
+    const TempFolder folder("kestron-bench-backup");
+    bench.folder = folder.Path();
     fs::copy_file(Environment("ODBCINI"), bench.folder / "odbc.ini");
     ::setenv("ODBCINI", (bench.folder / "odbc.ini").c_str(), 1);
     ::setenv("HOME", bench.folder.c_str(), 1);
@@ -205,8 +206,6 @@ int main(int argc, char** argv)
     }
     AdminSql(std::string("DROP DATABASE IF EXISTS ") + kSource + "; DROP DATABASE IF EXISTS " + kCopy +
              "; DROP DATABASE IF EXISTS " + kByHand + ";");
-    std::error_code ignored;
-    fs::remove_all(bench.folder, ignored);
     benchmark::Shutdown();
     return status;
 }

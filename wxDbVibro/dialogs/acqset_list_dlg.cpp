@@ -3,6 +3,7 @@
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/dialogs/acqset_dlg.h"
 #include "wxDbVibro/routes/db_acqset.h"
+#include "wxUtils/column_widths.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -42,6 +43,7 @@ wxAcqsetListDlg::wxAcqsetListDlg(wxWindow* parent, wxDbVibroAcqset* table)
     m_list->AppendColumn(_("BPF filter"), wxLIST_FORMAT_RIGHT, 50);
     m_list->AppendColumn(_("N avg"), wxLIST_FORMAT_RIGHT, 40);
     m_list->AppendColumn(_("Description"), wxLIST_FORMAT_LEFT, 200);
+    WidenColumnsToLabels(*m_list);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, ID_ACQSETLIST_ADD, _("Add")), 0, wxRIGHT, 5);

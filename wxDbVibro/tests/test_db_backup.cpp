@@ -6,6 +6,7 @@
 #include "platform/odbc/statement.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/backup/db_backup.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/connection/db_vibro.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -108,7 +110,8 @@ protected:
     // are private copies of this test program, set before the driver manager reads anything.
     static void SetUpTestSuite()
     {
-        s_folder = fs::temp_directory_path() / ("kestron-backup-" + std::to_string(::getpid()));
+        s_files = std::make_unique<TempFolder>("kestron-backup");
+        s_folder = s_files->Path();
         fs::create_directories(s_folder / "tmp");
         fs::create_directories(s_folder / "home");
         fs::copy_file(std::getenv("ODBCINI"), s_folder / "odbc.ini", fs::copy_options::overwrite_existing);
@@ -116,11 +119,7 @@ protected:
         ::setenv("TMPDIR", (s_folder / "tmp").c_str(), 1);
         ::setenv("HOME", (s_folder / "home").c_str(), 1);
     }
-    static void TearDownTestSuite()
-    {
-        std::error_code ignored;
-        fs::remove_all(s_folder, ignored);
-    }
+    static void TearDownTestSuite() { s_files.reset(); }
 
     void SetUp() override
     {
@@ -179,6 +178,7 @@ protected:
 
     bool TemporaryFolderIsEmpty() const { return fs::is_empty(s_folder / "tmp"); }
 
+    static std::unique_ptr<TempFolder> s_files;
     static fs::path s_folder;
     std::unique_ptr<wxDbVibro> m_admin;
     wxString m_database;
@@ -188,6 +188,7 @@ protected:
     std::vector<wxString> m_busy;
 };
 
+std::unique_ptr<TempFolder> BackupRestore::s_files;
 fs::path BackupRestore::s_folder;
 } // namespace
 
@@ -213,7 +214,8 @@ TEST_F(BackupRestore, ExportedDatabaseLoadsAsCopiesUnderNewNames)
         m_namesAsked.clear();
         ASSERT_TRUE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {copy})))
             << copy << ": " << (log.Errors().empty() ? "" : log.Errors()[0]);
-        EXPECT_EQ(m_namesAsked, std::vector<wxString>{m_database}) << "the dump's name is proposed";
+        // The dump is of the open database: the prompt proposes a free name, not one it would refuse.
+        EXPECT_EQ(m_namesAsked, std::vector<wxString>{m_database + "_1"}) << "a free name is proposed";
         EXPECT_EQ(m_informed, std::vector<wxString>{"DataBase \"" + copy +
                                                     "\" was successfully created from\n" + dump.string()});
         EXPECT_EQ(CountRows(db, copy), source) << copy;
@@ -251,8 +253,13 @@ TEST_F(BackupRestore, CurrentDatabaseNameIsRefusedAndAskedAgain)
     const fs::path dump = s_folder / "named.sql";
     std::ofstream(dump) << "USE `" << m_database << "`;\n";
     LogCapture log;
+    // A name that is taken is not proposed either.
+    const wxString taken = m_database + "_1";
+    ASSERT_TRUE(m_admin->GetDb()->ExecSql("CREATE DATABASE `" + taken + "`"));
     EXPECT_FALSE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {m_database.Upper()})));
-    EXPECT_EQ(m_namesAsked.size(), 2u);
+    EXPECT_TRUE(m_admin->GetDb()->ExecSql("DROP DATABASE `" + taken + "`"));
+    ASSERT_EQ(m_namesAsked.size(), 2u);
+    EXPECT_EQ(m_namesAsked[0], m_database + "_2");
     EXPECT_TRUE(log.HasErrorContaining("DataBase name \"" + m_database.Upper() + "\"\nis invalid!"));
 }
 

@@ -18,10 +18,7 @@ namespace
 class BlobReaders : public VibroTestCase
 {
 protected:
-    BlobReaders()
-        : VibroTestCase({"archivevector", "docs", "invector", "machinery", "mechpoints", "bearntypes"})
-    {
-    }
+    BlobReaders() : VibroTestCase({"archivevector", "docs", "invector", "bearntypes"}) {}
 };
 
 // A Size that no stored row has: two gigabytes over a blob of three bytes.

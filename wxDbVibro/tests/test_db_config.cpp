@@ -4,6 +4,7 @@
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/connection/db_vibro.h"
 
@@ -46,9 +47,6 @@ class DbConfig : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = wxFileName::CreateTempFileName("kestron-conf");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder, 0700));
         wxSetEnv("XDG_CONFIG_HOME", folder);
         const TestDatabase& t = GetTestDatabase();
         admin = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
@@ -67,7 +65,6 @@ protected:
         }
         // The end of a program's connection closes every connection of the process: the users go last.
         users.clear();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         wxUnsetEnv("XDG_CONFIG_HOME");
     }
 
@@ -120,7 +117,8 @@ protected:
                 wxDbParams().AddText(kApp).AddText(text).AddLong(line++));
     }
 
-    wxString folder;
+    const TempFolder files{"kestron-conf"};
+    const wxString folder{files.Path()};
     std::unique_ptr<wxDbVibro> admin;
     std::vector<std::unique_ptr<wxDbVibro>> users;
     wxDb* db = nullptr;

@@ -1,6 +1,7 @@
 // The log-in dialog on the test display: data sources from the ODBC ini files and the configuration, the
 // remembered data source and login, a log-in accepted through queued events, and deleting a data source.
 
+#include "testsupport/temp_folder.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/dialogs/db_login_dlg.h"
 
@@ -26,9 +27,6 @@ class LoginDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = wxFileName::CreateTempFileName("kestron-login");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder, 0700));
         wxFFile ini(folder + "/odbc.ini", "w");
         ini.Write(
             "[ODBC Data Sources]\nRESOURCE = MariaDB Unicode\n\n[RESOURCE]\nDriver = MariaDB Unicode\n\n"
@@ -53,7 +51,6 @@ protected:
         wxLog::SetActiveTarget(previousLog);
         for (const auto& [name, value] : saved)
             wxSetEnv(name, value);
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
     void InstallConfig()
@@ -62,7 +59,8 @@ protected:
             new wxFileConfig(wxString(), wxString(), configPath, wxString(), wxCONFIG_USE_LOCAL_FILE));
     }
 
-    wxString folder;
+    const TempFolder files{"kestron-login"};
+    const wxString folder{files.Path()};
     wxString configPath;
     std::vector<std::pair<wxString, wxString>> saved;
     wxLogStderr stderrLog;

@@ -26,9 +26,9 @@ class MachineRecord : public VibroTestCase
 {
 protected:
     MachineRecord()
-        : VibroTestCase({"mechclasses", "vibrostandards", "machinery", "mechpoints", "mechmeasures", "tags",
-                         "taggroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "units",
-                         "equipments", "archivescalar", "archivevector", "treetable"})
+        : VibroTestCase({"mechclasses", "vibrostandards", "mechmeasures", "taggroups", "taganaloggroups",
+                         "tagvectorgroups", "vectlevels", "units", "equipments", "archivescalar",
+                         "archivevector"})
     {
     }
 
@@ -41,7 +41,8 @@ protected:
         if (HasFatalFailure())
             return;
         Sql("INSERT INTO units (ID, ShortName) VALUES (1, 'm/s^2'), (2, 'mm/s'), (3, 'um')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName) VALUES (12, 1, 5, 'Pump 12')");
+        plant.Node(12, 1, 5, "Pump 12");
+        StorePlant();
         spectra = VectorGroup("spectra", 5);
         quietSpectra = VectorGroup("quiet spectra", 100);
         waveforms = VectorGroup("waveforms", 5);
@@ -354,7 +355,8 @@ TEST_F(MachineRecord, NewLimitsReRateTheStoredMeasurementsOfTheMachineOnly)
         ASSERT_TRUE(db->CommitTrans());
     }
     // A tag of another machine whose name the machine's own pattern would match letter for letter.
-    Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (900, 99, '12xVx0')");
+    plant.Tag(99, "12xVx0").Set("ID", 900);
+    StorePlant();
     Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-04-05 08:00:00', 900, 5, 8)");
     ASSERT_EQ(Count("SELECT StateID FROM mechmeasures"), 8);
 

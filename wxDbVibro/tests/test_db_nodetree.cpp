@@ -2,65 +2,41 @@
 // only a node's names and pictures.
 
 #include "platform/odbc/connection.h"
-#include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/connection/db_columns.h"
-#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace
 {
-class NodeTree : public ::testing::Test
+class NodeTree : public VibroTestCase
 {
 protected:
+    NodeTree() : VibroTestCase({}) {}
+
     void SetUp() override
     {
-        const TestDatabase& t = GetTestDatabase();
-        vibro = std::make_unique<wxDbVibro>(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
-                                            wxString::FromUTF8(t.password));
-        db = vibro->GetDb();
-        ASSERT_NE(db, nullptr);
-        // Emptied before as after: a test program that closed its connections early leaves its rows.
-        Empty();
-        Sql("CREATE TABLE IF NOT EXISTS treetable_test LIKE treetable");
+        VibroTestCase::SetUp();
+        if (!HasFatalFailure())
+            Sql("CREATE TABLE IF NOT EXISTS treetable_test LIKE treetable");
     }
     void TearDown() override
     {
-        if (!db)
-            return;
-        Empty();
-        db->ExecSql("DROP TABLE IF EXISTS treetable_test");
-        db->CommitTrans();
+        if (db)
+            db->ExecSql("DROP TABLE IF EXISTS treetable_test");
+        VibroTestCase::TearDown();
     }
-
-    void Empty()
-    {
-        for (const char* table : {"trees", "nodetypes", "treetable"})
-            db->ExecSql(wxString("DELETE FROM ") + table);
-        db->CommitTrans();
-    }
-
-    void Sql(const wxString& sql, const wxDbParams& params = wxDbParams())
-    {
-        ASSERT_TRUE(db->ExecSql(sql, params)) << sql << ": " << vibro->GetLastError();
-        ASSERT_TRUE(db->CommitTrans());
-    }
-
-    std::unique_ptr<wxDbVibro> vibro;
-    wxDb* db = nullptr;
 };
 
 TEST_F(NodeTree, TreesAndNodeTypesReadAsStored)
 {
-    Sql("INSERT INTO trees VALUES (3, 'Plant', 'The whole plant', 'treetable_test', 1, 2)");
-    Sql("INSERT INTO nodetypes VALUES (5, 11, 2, 0, 'Machine', 'Rotating machine', 'machinery', "
-        "'RotorNode')");
+    plant.Tree(3, "Plant").Long("The whole plant").Set("TableName", "treetable_test").Set("HasState", 1);
+    plant.NodeType(5, 0, "Machine", "machinery", "RotorNode").Long("Rotating machine").Set("IconID", 11);
+    StorePlant();
     wxDbVibroTrees trees(db, false);
     ASSERT_TRUE(trees.Query());
     ASSERT_TRUE(trees.GetNext());
@@ -154,7 +130,8 @@ TEST_F(NodeTree, TablesThatCannotOpenAreReportedByTheirNames)
 
 TEST_F(NodeTree, AStateIsStoredInTheRowsOwnTreeTable)
 {
-    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, State) VALUES (4, 0, 1, 0)");
+    plant.Node(4, 0, 1, "");
+    StorePlant();
     Sql("INSERT INTO treetable_test (ID, ParentID, NodeTypeID, State) VALUES (4, 0, 1, 0)");
     wxDbVibroTr row(db, "treetable_test", true);
     row.ID = 4;

@@ -5,6 +5,7 @@
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/picture_bytes.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vector_blocks.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/comp_library.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -36,8 +38,8 @@ class StatesTest : public VibroTestCase
 {
 protected:
     StatesTest()
-        : VibroTestCase({"images", "scalarstates", "colors", "archivevector", "tags", "taggroups",
-                         "tagvectorgroups", "vectlevels"})
+        : VibroTestCase({"images", "scalarstates", "colors", "archivevector", "taggroups", "tagvectorgroups",
+                         "vectlevels"})
     {
     }
     static void SetUpTestSuite()
@@ -45,19 +47,10 @@ protected:
         wxInitAllImageHandlers();
         SetProgramFolder(KESTRON_PROGRAM_DIR);
     }
-    void TearDown() override
-    {
-        for (const wxString& file : files)
-            wxRemoveFile(file);
-        VibroTestCase::TearDown();
-    }
+    // A picture file of the test's own folder.
     wxString WriteFile(const std::vector<unsigned char>& bytes)
     {
-        const wxString path = wxFileName::CreateTempFileName("kestron-image");
-        wxFFile file(path, "wb");
-        EXPECT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
-        files.push_back(path);
-        return path;
+        return folder.Write("image" + std::to_string(++written), std::string(bytes.begin(), bytes.end()));
     }
     // Stores a picture file as an icon row; its ID.
     SQLUINTEGER StoreIcon(const std::vector<unsigned char>& bytes)
@@ -73,7 +66,8 @@ protected:
         return id;
     }
 
-    std::vector<wxString> files;
+    const TempFolder folder{"kestron-image"};
+    int written = 0;
 };
 } // namespace
 

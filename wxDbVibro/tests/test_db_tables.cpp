@@ -4,6 +4,7 @@
 #include "platform/odbc/connection.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/db_archivescalar.h"
 #include "wxDbVibro/archive/db_archivevector.h"
@@ -31,7 +32,7 @@ namespace
 class PlantTables : public VibroTestCase
 {
 protected:
-    PlantTables() : VibroTestCase({"archivevector", "docs", "tags", "equipments", "vibrodbell"}) {}
+    PlantTables() : VibroTestCase({"archivevector", "docs", "equipments", "vibrodbell"}) {}
 };
 
 std::vector<unsigned char> Unzip(const unsigned char* archive, size_t size)
@@ -146,11 +147,8 @@ TEST_F(PlantTables, DocumentReadersReportDamagedRowsAndKeepThem)
 
 TEST_F(PlantTables, StoredDocumentOpensThroughATemporaryCopyNamedByItsBaseName)
 {
-    const wxString source = wxFileName::CreateTempFileName("kestron-doc");
-    {
-        wxFFile file(source, "wb");
-        ASSERT_TRUE(file.Write("report body", 11) == 11);
-    }
+    const TempFolder folder("kestron-doc");
+    const wxString source = folder.Write("report", "report body");
     wxDbNodeDocs docs(db, true);
     docs.ClearMemberVars();
     ASSERT_TRUE(docs.LoadFile(source, false));
@@ -198,7 +196,6 @@ TEST_F(PlantTables, StoredDocumentOpensThroughATemporaryCopyNamedByItsBaseName)
     EXPECT_EQ(body, "report body");
     EXPECT_EQ(opened[1], source);
     wxRemoveFile(opened[0]);
-    wxRemoveFile(source);
 }
 
 TEST_F(PlantTables, DocumentWithAnExtensionOfOtherCharactersGetsNone)

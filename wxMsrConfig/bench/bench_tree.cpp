@@ -38,36 +38,25 @@ bool RemoveTree(wxDb& db)
            BenchRun(db, wxString::Format("DELETE FROM trees WHERE ID=%d", benchTree));
 }
 
-// The tree's rows in batches of one statement per group.
 bool StoreTree(wxDb& db, int groupCount)
 {
     if (!RemoveTree(db))
         return false;
-    if (!BenchRun(db, wxString::Format("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
-                                       "(%d, 'Bench', 'treetable', 1, 2)",
-                                       benchTree)) ||
-        !BenchRun(db, "INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
-                      "(9001, 2, 0, 'Group', 'container', 'fixture_node'), "
-                      "(9002, 2, 9001, 'Pump', 'fixturenodes', 'fixture_node')"))
-        return false;
+    PlantRows plant;
+    plant.Tree(benchTree, "Bench").Set("HasState", 1);
+    plant.NodeType(9001, 0, "Group", "container", "fixture_node");
+    plant.NodeType(9002, 9001, "Pump", "fixturenodes", "fixture_node");
     const int firstId = 900000;
-    if (!BenchRun(
-            db, wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
-                                 "(%d, 0, 9001, 'Plant', %d)",
-                                 firstId, benchTree)))
-        return false;
+    plant.Node(firstId, 0, 9001, "Plant", benchTree);
     int id = firstId;
     for (int g = 0; g < groupCount; ++g)
     {
         const int group = ++id;
-        wxString sql = "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES ";
-        sql += wxString::Format("(%d, %d, 9001, 'Group %d', %d)", group, firstId, g, benchTree);
+        plant.Node(group, firstId, 9001, wxString::Format("Group %d", g), benchTree);
         for (int p = 0; p < pumpsPerGroup; ++p)
-            sql += wxString::Format(", (%d, %d, 9002, 'Pump %d', %d)", ++id, group, p, benchTree);
-        if (!BenchRun(db, sql))
-            return false;
+            plant.Node(++id, group, 9002, wxString::Format("Pump %d", p), benchTree);
     }
-    return true;
+    return BenchStore(db, plant);
 }
 
 // The reference: the tree's rows by one query, each added under its parent with its name to a plain tree

@@ -4,6 +4,7 @@
 #include "RotorNode/nodebase/treenodebase.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/modal_answers.h"
 #include "testsupport/picture_bytes.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
@@ -20,7 +21,6 @@
 #include <wx/choicdlg.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
-#include <wx/modalhook.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,11 +36,7 @@ namespace
 class TreeTestCase : public VibroTestCase
 {
 protected:
-    TreeTestCase()
-        : VibroTestCase(
-              {"treetable", "nodetypes", "trees", "scalarstates", "colors", "mnemo", "docs", "images"})
-    {
-    }
+    TreeTestCase() : VibroTestCase({"scalarstates", "colors", "mnemo", "docs", "images"}) {}
 
     void SetUp() override
     {
@@ -52,21 +48,24 @@ protected:
             "Name VARCHAR(94) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
         // The fixture plug-in's own table, made here: the base empties only tables of the schema.
         Sql("DELETE FROM fixturenodes");
-        Sql("INSERT INTO trees (ID, ShortName, TableName, HasState, Type) VALUES "
-            "(1, 'Plant', 'treetable', 1, 2), (2, 'Copies', 'treetable', 0, 2)");
-        Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 2, 0, 'Plant', 'A plant', 'container', 'fixture_node'), "
-            "(2, 2, 1, 'Pump', 'A pump', 'fixturenodes', 'fixture_node'), "
-            "(3, 2, 5, 'Lost', 'A type without plug-in', 'fixturenodes', 'missing_node'), "
-            "(4, 2, 4, 'Group', 'A group', 'container', 'fixture_node'), "
-            "(5, 2, 2, 'Sensor', 'A sensor', 'fixturenodes', 'fixture_node')");
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, State, TreeID) VALUES "
-            "(10, 0, 1, 'Plant', 'The plant', 0, 1), (11, 10, 2, 'Pump A', 'First pump', 8, 1), "
-            "(14, 11, 5, '<b>Sensor</b>', '', 2, 1), (12, 11, 3, 'Lost', '', 0, 1), "
-            "(13, 12, 5, 'Hidden', '', 0, 1), (15, 10, 2, 'Pump B', '', 0, 1), (20, 10, 4, 'Group', '', 0, "
-            "1), "
-            "(21, 20, 4, 'Subgroup', '', 0, 1), (22, 21, 2, 'Pump C', '', 5, 1), "
-            "(30, 0, 1, 'Other plant', '', 0, 3)");
+        plant.Tree(1, "Plant").Set("HasState", 1);
+        plant.Tree(2, "Copies");
+        plant.NodeType(1, 0, "Plant", "container", "fixture_node").Long("A plant");
+        plant.NodeType(2, 1, "Pump", "fixturenodes", "fixture_node").Long("A pump");
+        plant.NodeType(3, 5, "Lost", "fixturenodes", "missing_node").Long("A type without plug-in");
+        plant.NodeType(4, 4, "Group", "container", "fixture_node").Long("A group");
+        plant.NodeType(5, 2, "Sensor", "fixturenodes", "fixture_node").Long("A sensor");
+        plant.Node(10, 0, 1, "Plant").Long("The plant");
+        plant.Node(11, 10, 2, "Pump A").Long("First pump").Set("State", 8);
+        plant.Node(14, 11, 5, "<b>Sensor</b>").Set("State", 2);
+        plant.Node(12, 11, 3, "Lost");
+        plant.Node(13, 12, 5, "Hidden");
+        plant.Node(15, 10, 2, "Pump B");
+        plant.Node(20, 10, 4, "Group");
+        plant.Node(21, 20, 4, "Subgroup");
+        plant.Node(22, 21, 2, "Pump C").Set("State", 5);
+        plant.Node(30, 0, 1, "Other plant", 3);
+        StorePlant();
         Sql("INSERT INTO fixturenodes (ID, Name) VALUES (11, 'Pump A'), (13, 'Hidden'), (14, 'Sensor'), "
             "(15, 'Pump B'), (22, 'Pump C')");
         Sql("INSERT INTO colors (ID, ShortName, RGB) VALUES (1, 'Green', 65280), (2, 'Red', 255)");
@@ -166,10 +165,9 @@ TEST_F(TreeTestCase, FillsFromItsRowsAndSkipsRowsWithoutPlugin)
 TEST_F(TreeTestCase, ANodeLeftOutForItsModuleIsLoggedWithTheReason)
 {
     // The loader tests' module is loaded but has no node-type export.
-    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
-        "(6, 2, 1, 'Foreign', 'fixturenodes', 'test_plugin')");
-    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (16, 10, 6, 'Stranger', "
-        "1)");
+    plant.NodeType(6, 1, "Foreign", "fixturenodes", "test_plugin");
+    plant.Node(16, 10, 6, "Stranger");
+    StorePlant();
     LogCapture log;
     wxDbTree* tree = MakeTree(1);
     EXPECT_FALSE(FindItemById(*tree, 16, wxTreeItemId()).IsOk());
@@ -184,7 +182,8 @@ TEST_F(TreeTestCase, ANodeLeftOutForItsModuleIsLoggedWithTheReason)
 TEST_F(TreeTestCase, ARowThatIsItsOwnAncestorIsLeftOut)
 {
     // The key allows ID 10 a second time, under its own descendant 22: filling must still end.
-    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (10, 22, 1, 'Loop', 1)");
+    plant.Node(10, 22, 1, "Loop");
+    StorePlant();
     wxDbTree* tree = MakeTree(1);
     const wxTreeItemId pump = FindItemById(*tree, 22, wxTreeItemId());
     ASSERT_TRUE(pump.IsOk());
@@ -228,46 +227,10 @@ TEST_F(TreeTestCase, InsertsANodeOfTheOnlyAllowedTypeWithoutAsking)
     }
 }
 
-// Answers the node-type chooser as soon as it is shown: OK on entry choice, or Cancel when choice is -1.
-class ChooserAnswer : public wxModalDialogHook
-{
-public:
-    explicit ChooserAnswer(int choice) : m_choice(choice) { Register(); }
-    ~ChooserAnswer() override { Unregister(); }
-
-    bool shown = false;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* chooser = dynamic_cast<wxSingleChoiceDialog*>(dialog);
-        if (!chooser)
-            return wxID_NONE;
-        shown = true;
-        const int choice = m_choice;
-        chooser->CallAfter(
-            [chooser, choice]
-            {
-                if (choice < 0)
-                {
-                    chooser->EndModal(wxID_CANCEL);
-                    return;
-                }
-                chooser->SetSelection(choice);
-                chooser->EndModal(wxID_OK);
-            });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int m_choice;
-};
-
 TEST_F(TreeTestCase, SeveralAllowedTypesAreChosenInADialog)
 {
-    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) VALUES "
-        "(6, 2, 1, 'Fan', 'fixturenodes', 'fixture_node')");
+    plant.NodeType(6, 1, "Fan", "fixturenodes", "fixture_node");
+    StorePlant();
     wxDbTree* tree = MakeTree(1);
     struct Case
     {
@@ -280,9 +243,16 @@ TEST_F(TreeTestCase, SeveralAllowedTypesAreChosenInADialog)
     {
         SCOPED_TRACE(c.choice);
         const long long rows = Value("SELECT COUNT(*) FROM treetable");
-        ChooserAnswer answer(c.choice);
+        // The node-type chooser gets OK on entry choice, or Cancel when choice is -1.
+        ModalAnswers answers;
+        answers.Answer<wxSingleChoiceDialog>(c.choice < 0 ? wxID_CANCEL : wxID_OK,
+                                             [&c](wxSingleChoiceDialog& chooser)
+                                             {
+                                                 if (c.choice >= 0)
+                                                     chooser.SetSelection(c.choice);
+                                             });
         const bool inserted = tree->InsertItem(FindItemById(*tree, 10, wxTreeItemId()));
-        EXPECT_TRUE(answer.shown);
+        EXPECT_EQ(answers.Count<wxSingleChoiceDialog>(), 1u);
         ASSERT_EQ(inserted, c.type != 0);
         EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows + (inserted ? 1 : 0));
         if (inserted)
@@ -500,25 +470,20 @@ TEST_F(TreeTestCase, ReportRowsAreDepthFirstAndEscaped)
 // before it.
 void TreeTestCase::AddChain(unsigned first, unsigned parent, int length)
 {
-    for (int done = 0; done < length;)
+    for (int done = 0; done < length; ++done)
     {
-        wxString sql = "INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES ";
-        for (int end = std::min(length, done + 1000); done < end; ++done)
-        {
-            const unsigned id = first + static_cast<unsigned>(done);
-            sql += wxString::Format("%s(%u, %u, 4, 'G', 1)", sql.EndsWith(" ") ? "" : ",", id,
-                                    done == 0 ? parent : id - 1);
-        }
-        Sql(sql);
+        const unsigned id = first + static_cast<unsigned>(done);
+        plant.Node(id, done == 0 ? parent : id - 1, 4, "G");
     }
+    StorePlant();
 }
 
 // 20,000 groups under group 21, with a pump in alarm at the end.
 TEST_F(TreeTestCase, AVeryDeepChainIsFilledAndRolledUp)
 {
     AddChain(100000, 21, 20000);
-    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, State, TreeID) VALUES "
-        "(99999, 119999, 2, 'Deep pump', 8, 1)");
+    plant.Node(99999, 119999, 2, "Deep pump").Set("State", 8);
+    StorePlant();
     Sql("INSERT INTO fixturenodes (ID, Name) VALUES (99999, 'Deep pump')");
     wxDbTree* tree = MakeTree(1);
     const wxTreeItemId pump = FindItemById(*tree, 99999, wxTreeItemId());
@@ -532,8 +497,7 @@ TEST_F(TreeTestCase, AVeryDeepChainIsFilledAndRolledUp)
 // size grows with the square of the depth.
 TEST_F(TreeTestCase, ADeepChainIsReported)
 {
-    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
-        "(40, 0, 1, 'Deep plant', 1)");
+    plant.Node(40, 0, 1, "Deep plant");
     AddChain(200000, 40, 5000);
     wxDbTree* tree = MakeTree(1);
     const wxTreeItemId plant = FindItemById(*tree, 40, wxTreeItemId());
@@ -686,23 +650,6 @@ protected:
     }
 
     std::unique_ptr<wxDbVibro> level2;
-
-    // Any dialog an operation opens is recorded and cancelled.
-    class DialogGuard : public wxModalDialogHook
-    {
-    public:
-        DialogGuard() { Register(); }
-        ~DialogGuard() override { Unregister(); }
-        bool shown = false;
-
-    protected:
-        int Enter(wxDialog*) override
-        {
-            shown = true;
-            return wxID_CANCEL;
-        }
-        void Exit(wxDialog*) override {}
-    };
 };
 
 TEST_P(AccessLevelTest, IsRefusedBelowLevelThree)
@@ -725,10 +672,12 @@ TEST_P(AccessLevelTest, IsRefusedBelowLevelThree)
     const long long parentOfPumpB = Stored(15, "ParentID");
 
     LogCapture log;
-    DialogGuard guard;
+    // Any dialog an operation opens is recorded and cancelled.
+    ModalAnswers answers;
+    answers.Answer(wxID_CANCEL);
     EXPECT_FALSE(GetParam().run(*tree));
     EXPECT_TRUE(log.HasErrorContaining("Your access level does not allow changing the tree."));
-    EXPECT_FALSE(guard.shown);
+    EXPECT_TRUE(answers.Questions().empty());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM treetable"), rows);
     EXPECT_EQ(Stored(15, "ParentID"), parentOfPumpB);
     EXPECT_TRUE(FindItemById(*tree, 11, wxTreeItemId()).IsOk());

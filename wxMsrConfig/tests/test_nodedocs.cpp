@@ -2,6 +2,7 @@
 // through a temporary copy, a link to a folder, and a link whose file is gone.
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/files/db_docs.h"
 #include "wxMsrConfig/docdlg.h"
@@ -35,9 +36,6 @@ protected:
         if (HasFatalFailure())
             return;
         Sql("DELETE FROM docs");
-        folder = wxFileName::CreateTempFileName("nodedocs");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT));
         frame = new wxFrame(nullptr, wxID_ANY, "docs");
         table = std::make_unique<wxDbNodeDocs>(db, true);
         dialog = new wxDocsListDlg(frame, table.get(), kNode, "Pump A");
@@ -56,8 +54,6 @@ protected:
         for (const wxString& path : opened)
             if (path.StartsWith(wxFileName::GetTempDir()) && !path.StartsWith(folder))
                 wxRemoveFile(path);
-        if (!folder.empty())
-            wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         table.reset();
         VibroTestCase::TearDown();
     }
@@ -102,7 +98,8 @@ protected:
         return value;
     }
 
-    wxString folder;
+    const TempFolder files{"nodedocs"};
+    const wxString folder{files.Path()};
     wxFrame* frame = nullptr;
     std::unique_ptr<wxDbNodeDocs> table;
     wxDocsListDlg* dialog = nullptr;

@@ -3,6 +3,7 @@
 // to the same bytes, measured in the same run. The ratio to the reference's median is the "ratio"
 // counter.
 
+#include "testsupport/temp_folder.h"
 #include "wxUtils/htmlmaps.h"
 #include "wxUtils/htmlparser.h"
 
@@ -139,8 +140,8 @@ std::vector<double> g_referenceSeconds;
 
 void BM_PythonReference(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_htmlparser";
-    std::filesystem::create_directories(folder);
+    const TempFolder files("bench_htmlparser");
+    const std::filesystem::path folder = files.Path();
     const std::string text = Template();
     std::ofstream(folder / "template.html", std::ios::binary) << text;
     std::ofstream(folder / "data.txt", std::ios::binary) << RowsAsData(kRows);
@@ -163,7 +164,6 @@ void BM_PythonReference(benchmark::State& state)
         state.SetIterationTime(seconds);
         g_referenceSeconds.push_back(seconds);
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PythonReference)
     ->UseManualTime()

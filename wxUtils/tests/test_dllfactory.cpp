@@ -3,10 +3,9 @@
 #include "wxUtils/program_folder.h"
 
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <wx/file.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <memory>
@@ -135,21 +134,16 @@ TEST_F(DLLFactoryTest, MissingFileGivesNoObjectSilently)
 
 TEST(DLLFactoryReasons, AFileThatIsNoModuleKeepsTheLinkersText)
 {
-    const wxString folder = wxFileName::CreateTempFileName("plugins");
-    ASSERT_TRUE(wxRemoveFile(folder) && wxMkdir(folder));
+    const TempFolder folder("plugins");
     const std::string file = MakePluginFileName("broken");
-    {
-        wxFile broken(wxFileName(folder, file).GetFullPath(), wxFile::write);
-        ASSERT_TRUE(broken.Write("not a module"));
-    }
-    SetProgramFolder(folder);
+    folder.Write(file, "not a module");
+    SetProgramFolder(folder.Path());
     TestLoader loader(file.c_str(), "wxTestPluginBaseFactory");
     SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
     EXPECT_FALSE(loader.IsOk());
     // The dynamic linker names the file and what is wrong with it.
     EXPECT_TRUE(loader.GetError().StartsWith("cannot load: ")) << loader.GetError();
     EXPECT_TRUE(loader.GetError().Contains(file)) << loader.GetError();
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 TEST_F(DLLFactoryTest, ReasonsAreTracedUnderThePluginsMask)

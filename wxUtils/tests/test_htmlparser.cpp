@@ -5,13 +5,13 @@
 #include "wxUtils/htmlparser.h"
 
 #include "testsupport/log_capture.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -163,6 +163,18 @@ TEST(HTMLMaps, MissingValuesAnswerWithTheirName)
     EXPECT_EQ(ordered.GetRowCount("t"), 2);
     EXPECT_EQ(maps.GetRowCount("g"), 3);
     EXPECT_EQ(maps.GetRowCount("nogroup"), 0);
+}
+
+TEST(HTMLMaps, SetValuesReplacesSameNamedValuesOnly)
+{
+    wxHTMLMaps maps = MakeMaps({{"A", "1"}, {"B", "2"}});
+    maps.SetValues({{"B", "two"}, {"C", "3"}});
+    EXPECT_EQ(maps.GetValue("A"), "1");
+    EXPECT_EQ(maps.GetValue("B"), "two");
+    EXPECT_EQ(maps.GetValue("C"), "3");
+    // Groups are no plain values: a pair of a group's name leaves the group's rows.
+    maps.SetValues({{"g", "x"}});
+    EXPECT_EQ(maps.GetRowCount("g"), 3);
 }
 
 TEST(HTMLParser, CopiesTextByteForByte)
@@ -363,17 +375,10 @@ class HTMLParserFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string folder = (std::filesystem::temp_directory_path() / "htmlparser.XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
         m_previous = wxGetCwd();
         ASSERT_TRUE(wxSetWorkingDirectory(m_folder.string()));
     }
-    void TearDown() override
-    {
-        wxSetWorkingDirectory(m_previous);
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { wxSetWorkingDirectory(m_previous); }
 
     void Write(const std::string& name, const std::string& text)
     {
@@ -386,7 +391,8 @@ protected:
     }
 
 private:
-    std::filesystem::path m_folder;
+    const TempFolder m_files{"htmlparser"};
+    const std::filesystem::path m_folder{m_files.Path()};
     wxString m_previous;
 };
 } // namespace

@@ -4,6 +4,8 @@
 #include "wxUtils/reportview.h"
 
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/reportview_office.h"
 
 #include <gtest/gtest.h>
@@ -12,53 +14,28 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/process.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace
 {
-// Answers every message box with OK without showing it and keeps its text.
-class MessageCatcher : public wxModalDialogHook
-{
-public:
-    MessageCatcher() { Register(); }
-    ~MessageCatcher() override { Unregister(); }
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-        {
-            messages.push_back(box->GetMessage());
-            return wxID_OK;
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 class ReportViewTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = wxFileName::CreateTempFileName("report");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder));
-    }
+    ReportViewTest() { catcher.Answer<wxMessageDialogBase>(wxID_OK); }
+
     void TearDown() override
     {
         for (wxHTMLFrame* frame : frames)
             frame->Destroy();
         wxTheApp->ProcessIdle();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
     wxString Write(const wxString& name, const wxString& text)
@@ -96,8 +73,10 @@ protected:
     }
 
     MemoryConfig config;
-    MessageCatcher catcher;
-    wxString folder;
+    // Answers every message box with OK without showing it and keeps its text.
+    ModalAnswers catcher;
+    const TempFolder files{"report"};
+    const wxString folder{files.Path()};
     std::vector<wxHTMLFrame*> frames;
 };
 
@@ -147,15 +126,15 @@ TEST_F(ReportViewTest, SaveAsCopiesHtmlWithExtrasAndRefusesOtherTypes)
     EXPECT_TRUE(frame->GetReportWindow()->SaveReportAs(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/chart.png"));
-    EXPECT_TRUE(catcher.messages.empty());
+    EXPECT_TRUE(catcher.Messages().empty());
 
     // The extension is compared as written: upper case is not a known type.
     for (const char* refused : {"/copies/upper.HTM", "/copies/report.doc", "/copies/none"})
     {
-        catcher.messages.clear();
+        catcher.Forget();
         EXPECT_FALSE(frame->GetReportWindow()->SaveReportAs(folder + refused)) << refused;
-        ASSERT_EQ(catcher.messages.size(), 1u) << refused;
-        EXPECT_EQ(catcher.messages[0], "Invalid format type");
+        ASSERT_EQ(catcher.Messages().size(), 1u) << refused;
+        EXPECT_EQ(catcher.Messages()[0], "Invalid format type");
         EXPECT_FALSE(wxFileExists(folder + refused));
     }
     EXPECT_FALSE(frame->GetReportWindow()->IsKept());
@@ -168,8 +147,8 @@ TEST_F(ReportViewTest, WordIsAbsentAndItsCommandSaysSo)
 {
     wxHTMLFrame* frame = Open(Report("word.htm"));
     frame->GetReportWindow()->ExportToWord();
-    ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_EQ(catcher.messages[0], "You have to install MS Word on the computer!");
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_EQ(catcher.Messages()[0], "You have to install MS Word on the computer!");
 }
 
 TEST_F(ReportViewTest, TheRibbonOffersWhatIsThere)
@@ -214,5 +193,107 @@ TEST_F(ReportViewTest, AReportConvertedToPdfByTheOfficeSuiteHasPages)
     wxArrayString left;
     wxDir::GetAllFiles(folder, &left, wxString(), wxDIR_FILES);
     EXPECT_EQ(left.size(), 2u);
+}
+
+// An environment variable set (or unset, with a null value) for as long as the object lives.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name), m_had(wxGetEnv(name, &m_old))
+    {
+        if (value)
+            wxSetEnv(m_name, value);
+        else
+            wxUnsetEnv(m_name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            wxSetEnv(m_name, m_old);
+        else
+            wxUnsetEnv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    wxString m_name;
+    wxString m_old;
+    bool m_had;
+};
+
+TEST_F(ReportViewTest, WriterWithoutTheSuitesDesktopPartSaysWhatIsMissing)
+{
+    const wxString office = FindProgramOnPath("soffice");
+    if (office.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/install-deps installs it";
+    if (OfficeHasDesktop(office))
+        GTEST_SKIP()
+            << "this LibreOffice has its desktop part; the case is the one of libreoffice-writer-nogui";
+    const wxString report = Report("writer.htm");
+    wxHTMLFrame* frame = Open(report);
+    frame->GetReportWindow()->ExportToWriter();
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_TRUE(catcher.Messages()[0].Contains("no desktop part")) << catcher.Messages()[0];
+    EXPECT_TRUE(catcher.Messages()[0].Contains("libreoffice-writer")) << catcher.Messages()[0];
+    EXPECT_TRUE(wxFileExists(folder + "/writer.odt"));
+}
+
+// The browser command goes through the launcher found on PATH: without an HTML opener it says so, a
+// launcher that fails gives its code, and one still running when the viewer closes is ended.
+TEST_F(ReportViewTest, TheBrowserSaysWhatIsMissingAndEndsItsLauncher)
+{
+    const wxString bin = folder + "/bin";
+    ASSERT_TRUE(wxMkdir(bin));
+    const wxString marker = folder + "/launcher.pid";
+    const ScopedEnv path("PATH", (bin + ":/usr/bin:/bin").utf8_str());
+    const ScopedEnv dataHome("XDG_DATA_HOME", (folder + "/none").utf8_str());
+    const ScopedEnv dataDirs("XDG_DATA_DIRS", (folder + "/none").utf8_str());
+    const ScopedEnv configHome("XDG_CONFIG_HOME", (folder + "/none").utf8_str());
+    const ScopedEnv configDirs("XDG_CONFIG_DIRS", (folder + "/none").utf8_str());
+    const ScopedEnv browser("BROWSER", nullptr);
+    const auto launcher = [&](const wxString& body)
+    {
+        const wxString file = Write("bin/xdg-open", "#!/bin/sh\n" + body);
+        ASSERT_TRUE(
+            wxFileName(file).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE));
+    };
+    const auto waitFor = [&](const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 100 && !done(); ++i)
+        {
+            wxMilliSleep(50);
+            wxTheApp->Yield(true);
+        }
+    };
+
+    launcher("exit 0\n");
+    wxHTMLFrame* frame = Open(Report("browser.htm"));
+    ASSERT_TRUE(frame->GetReportWindow()->HasBrowser());
+    frame->GetReportWindow()->OpenInBrowser();
+    ASSERT_EQ(catcher.Messages().size(), 1u);
+    EXPECT_TRUE(catcher.Messages()[0].Contains("No web browser is set up")) << catcher.Messages()[0];
+    Close(frame);
+
+    const ScopedEnv named("BROWSER", "a-browser");
+    launcher("exit 4\n");
+    frame = Open(Report("browser.htm"));
+    frame->GetReportWindow()->OpenInBrowser();
+    waitFor([&] { return catcher.Messages().size() > 1; });
+    ASSERT_EQ(catcher.Messages().size(), 2u);
+    EXPECT_TRUE(catcher.Messages()[1].Contains("ended with code 4")) << catcher.Messages()[1];
+
+    launcher("echo $$ > \"" + marker + "\"\nexec sleep 60\n");
+    frame->GetReportWindow()->OpenInBrowser();
+    waitFor([&] { return wxFileExists(marker) && wxFileName::GetSize(marker) > 0; });
+    wxString text;
+    ASSERT_TRUE(wxFFile(marker, "r").ReadAll(&text));
+    long pid = 0;
+    ASSERT_TRUE(text.Trim().ToLong(&pid));
+    EXPECT_TRUE(wxProcess::Exists(static_cast<int>(pid)));
+    Close(frame);
+    waitFor([&] { return !wxProcess::Exists(static_cast<int>(pid)); });
+    EXPECT_FALSE(wxProcess::Exists(static_cast<int>(pid)));
+    EXPECT_EQ(catcher.Messages().size(), 2u);
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
@@ -294,7 +295,11 @@ TEST_F(SettingsTest, DialogMovesToTheParentItIsShownFor)
 
 TEST_F(SettingsTest, DialogSizeDefaultsAndIsKeptInTheProcessConfiguration)
 {
-    EXPECT_EQ(m_page->GetDialog()->GetSize(), wxSize(460, 360));
+    // Nothing stored: most of the screen's height, centred, so that the rows of a page show.
+    const wxRect screen = wxDisplay().GetClientArea();
+    const wxRect placed = m_page->GetDialog()->GetRect();
+    EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y;
+    EXPECT_GT(placed.height, screen.height * 3 / 4);
     m_page->GetDialog()->SetSize(500, 400);
     m_page.reset();
     wxConfigBase* process = wxConfigBase::Get();

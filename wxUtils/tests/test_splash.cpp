@@ -3,10 +3,11 @@
 #include "wxUtils/art/splash_start.h"
 #include "wxUtils/art/splashanim.h"
 
+#include "testsupport/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/ffile.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/mstream.h>
 #include <wx/panel.h>
@@ -194,17 +195,10 @@ protected:
     void SetUp() override
     {
         SplashTest::SetUp();
-        m_file = wxFileName::CreateTempFileName("splash") + ".gif";
-        const std::string gif = MakeGif({100, 100});
-        wxFFile file(m_file, "wb");
-        ASSERT_TRUE(file.Write(gif.data(), gif.size()) == gif.size());
-    }
-    void TearDown() override
-    {
-        wxRemoveFile(m_file);
-        SplashTest::TearDown();
+        m_file = m_folder.Write("splash.gif", MakeGif({100, 100}));
     }
 
+    const TempFolder m_folder{"splash"};
     wxString m_file;
 };
 

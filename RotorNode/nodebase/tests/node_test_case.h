@@ -46,16 +46,18 @@ protected:
     // The tree the host's tree-table object stands on.
     static constexpr SQLUINTEGER hostTree = 5;
 
-    NodeTestCase() : VibroTestCase({"treetable", "nodetypes", "mnemo", "images"}) {}
+    NodeTestCase() : VibroTestCase({"mnemo", "images"}) {}
 
     void SetUp() override
     {
         VibroTestCase::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("INSERT INTO nodetypes (ID, IconID, ShortName, LongName, TableName, DllName) VALUES "
-            "(1, 7, 'Plant', 'A plant of the company', 'container', 'PlantNode'), "
-            "(2, 8, 'Pump', 'A pump', 'plantparams', 'PlantNode')");
+        plant.NodeType(containerType, 0, "Plant", "container", "PlantNode")
+            .Long("A plant of the company")
+            .Set("IconID", 7);
+        plant.NodeType(leafType, 0, "Pump", "plantparams", "PlantNode").Long("A pump").Set("IconID", 8);
+        StorePlant();
         nodeTypes = std::make_unique<wxDbVibroNT>(db, false);
         host = std::make_unique<wxDbVibroTr>(db, "treetable", false);
         host->TreeID = hostTree;
@@ -89,9 +91,8 @@ protected:
     void StoreRow(SQLUINTEGER id, SQLUINTEGER parent, SQLUINTEGER type, const char* name,
                   SQLUINTEGER tree = 3)
     {
-        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, LongName, TreeID, State) VALUES "
-            "(?, ?, ?, ?, 'stored', ?, 0)",
-            wxDbParams().AddULong(id).AddULong(parent).AddULong(type).AddText(name).AddULong(tree));
+        plant.Node(id, parent, type, name, tree).Long("stored");
+        StorePlant();
     }
 
     // One integer column of a stored tree row; -1 when the row is absent.

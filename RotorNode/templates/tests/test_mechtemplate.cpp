@@ -6,15 +6,14 @@
 #include "RotorNode/templates/tests/template_rows.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/schema_widths.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
-#include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -60,10 +59,9 @@ TEST_F(MechTemplateTest, RowPictureAndPointsComeBackAsWrittenAndAChangeReplacesT
     std::vector<unsigned char> picture(65534);
     for (size_t i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<unsigned char>(i * 7);
-    const wxString path = wxFileName::CreateTempFileName("template");
-    ASSERT_TRUE(wxFile(path, wxFile::write).Write(picture.data(), picture.size()));
+    const TempFolder folder("template");
+    const wxString path = folder.Write("picture", std::string(picture.begin(), picture.end()));
     ASSERT_TRUE(written->LoadPictureFile(path));
-    wxRemoveFile(path);
     SetPoints(*written, {"M1", "M2", "P1", "P2", "P3"});
     ASSERT_EQ(written->InsertWithPoints(), wxDB_SUCCESS) << vibro->GetLastError();
     ASSERT_TRUE(db->CommitTrans());

@@ -11,55 +11,37 @@
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/modal_answers.h"
 #include "testsupport/picture_bytes.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
 #include <wx/cshelp.h>
 #include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace
 {
-// Answers every message box with Yes without showing it and keeps its text.
-class MessageAnswer : public wxModalDialogHook
-{
-public:
-    MessageAnswer() { Register(); }
-    ~MessageAnswer() override { Unregister(); }
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-        {
-            messages.push_back(box->GetMessage());
-            return wxID_YES;
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 using Points = std::vector<std::pair<const char*, const char*>>;
 
 class TemplateDialogsTest : public VibroTestCase
 {
 protected:
-    TemplateDialogsTest() : VibroTestCase({"mechtemplatepoints", "mechtemplates"}) {}
+    TemplateDialogsTest() : VibroTestCase({"mechtemplatepoints", "mechtemplates"})
+    {
+        answer.Answer<wxMessageDialogBase>(wxID_YES);
+    }
 
     static void SetUpTestSuite() { wxInitAllImageHandlers(); }
 
@@ -72,21 +54,17 @@ protected:
 
     void TearDown() override
     {
-        for (const wxString& path : files)
-            wxRemoveFile(path);
         if (db)
             db->ExecSql("DROP TRIGGER IF EXISTS refuse_bad_point");
         table.reset();
         VibroTestCase::TearDown();
     }
 
+    // Writes bytes into path, by default a new file of the test's folder; the path.
     wxString WriteFile(const std::vector<unsigned char>& bytes, wxString path = wxString())
     {
         if (path.empty())
-        {
-            path = wxFileName::CreateTempFileName("template");
-            files.push_back(path);
-        }
+            path = folder.File("picture" + std::to_string(++written));
         wxFile file(path, wxFile::write);
         EXPECT_TRUE(bytes.empty() || file.Write(bytes.data(), bytes.size()));
         return path;
@@ -132,8 +110,10 @@ protected:
     long StoredNumber(const wxString& sql, SQLUINTEGER id) { return ::StoredNumber(*db, sql, id); }
 
     std::unique_ptr<wxDbMechTemplate> table;
-    std::vector<wxString> files;
-    MessageAnswer answer;
+    const TempFolder folder{"template"};
+    int written = 0;
+    // Answers every message box with Yes without showing it and keeps its text.
+    ModalAnswers answer;
     LogCapture log;
 };
 
@@ -311,7 +291,7 @@ TEST_F(TemplateDialogsTest, AFailedAddOrChangeIsRolledBack)
     wxString name;
     EXPECT_TRUE(db->GetNext() && db->GetStatement().GetText(1, name));
     EXPECT_EQ(name, "Fan");
-    EXPECT_EQ(answer.messages,
+    EXPECT_EQ(answer.Messages(),
               (std::vector<wxString>{"Can not add the template", "Can not update the template"}));
 }
 
@@ -375,8 +355,7 @@ TEST_F(TemplateDialogsTest, TheEditorShowsALargePictureReducedToItsBox)
 {
     wxImage image(2000, 1000);
     image.SetRGB(wxRect(0, 0, 2000, 1000), 20, 120, 200);
-    const wxString path = wxFileName::CreateTempFileName("template") + ".png";
-    files.push_back(path);
+    const wxString path = folder.File("large.png");
     ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
     table->Clear();
     ASSERT_TRUE(table->LoadPictureFile(path));
@@ -392,10 +371,8 @@ TEST_F(TemplateDialogsTest, HelpRequestsReachTheWindowAboveWithTheirTopics)
     {
         wxMechTemplatesDlg list(frame, table.get());
         wxMechTemplateDlg editor(&list, table.get());
-        wxHelpEvent fromList(wxEVT_HELP, list.GetId());
-        list.GetEventHandler()->ProcessEvent(fromList);
-        wxHelpEvent fromEditor(wxEVT_HELP, editor.GetId());
-        editor.GetEventHandler()->ProcessEvent(fromEditor);
+        PressHelpKey(list);
+        PressHelpKey(editor);
     }
     frame->Destroy();
     EXPECT_EQ(topics, (std::vector<long>{kTemplatesHelpTopic, kTemplateHelpTopic}));

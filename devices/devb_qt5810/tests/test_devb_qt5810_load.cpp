@@ -297,28 +297,52 @@ struct OpenCase
     const char* name;
     const char* settings;
     bool opens;
+    // What the log says of a refusal: the reason, with the disks that were seen.
+    const char* reason;
 };
 
-TEST(RouteCollectorOpen, FindsOnlyTheInstrumentsDriveAndFolder)
+TEST(RouteCollectorOpen, FindsOnlyTheInstrumentsDriveAndFolderAndLogsWhy)
 {
     const OpenCase cases[] = {
-        {"Defaults", "", true},
-        {"OtherFolderMissing", "RoutsDir=routes\n", false},
-        {"EmptyIdRefused", "DriveID=\n", false},
-        {"OtherInstrument", "DriveID=KESTRON QT-5820\n", false},
-        {"FolderLeavingTheDrive", "RoutsDir=../..\n", false},
-        {"AbsoluteFolder", "RoutsDir=/tmp\n", false},
+        {"Defaults", "", true, nullptr},
+        {"OtherFolderMissing", "RoutsDir=routes\n", false, "has no route folder \"routes\""},
+        {"EmptyIdRefused", "DriveID=\n", false, "reports itself as \"\""},
+        {"OtherInstrument", "DriveID=KESTRON QT-5820\n", false,
+         "as \"KESTRON QT-5820\" (the instrument's disk); disks seen: \"KESTRON QT-5810\" at "},
+        {"FolderLeavingTheDrive", "RoutsDir=../..\n", false, "does not lie on the instrument's disk"},
+        {"AbsoluteFolder", "RoutsDir=/tmp\n", false, "does not lie on the instrument's disk"},
     };
     for (const OpenCase& c : cases)
     {
+        SCOPED_TRACE(c.name);
         Qt5810Disk disk;
         ASSERT_TRUE(disk.collector);
         MemoryConfig settings(wxString("[QT-5810]\n") + c.settings, "/QT-5810");
         disk.collector->LoadSettings();
         LogCapture log;
-        EXPECT_EQ(disk.collector->Open(), c.opens) << c.name;
-        EXPECT_TRUE(disk.collector->Close()) << c.name;
+        EXPECT_EQ(disk.collector->Open(), c.opens);
+        EXPECT_TRUE(disk.collector->Close());
+        if (c.reason)
+            EXPECT_TRUE(log.HasErrorContaining(c.reason))
+                << (log.Errors().empty() ? wxString() : log.Errors()[0]);
+        else
+            EXPECT_TRUE(log.Errors().empty());
     }
+}
+
+// Without the instrument's disk the log names what was there instead: nothing at all.
+TEST(RouteCollectorOpen, WithoutTheDiskTheLogSaysNoneWasSeen)
+{
+    FakeDiskRoot root;
+    MemoryConfig config;
+    LoadedCollector collector{KESTRON_PROGRAM_DIR, "devb_qt5810"};
+    ASSERT_TRUE(collector);
+    collector->LoadSettings();
+    LogCapture log;
+    EXPECT_FALSE(collector->Open());
+    EXPECT_TRUE(
+        log.HasErrorContaining("No mounted removable USB disk reports itself as \"KESTRON QT-5810\""));
+    EXPECT_TRUE(log.HasErrorContaining("disks seen: none"));
 }
 
 TEST(RouteCollectorOpen, SlotsAsTheMainProgramReadsThem)

@@ -225,9 +225,7 @@ TEST_F(TransferDialog, DeleteFailureAndHelpTopic)
     ClickButton(*dialog, wxID_REMOVE);
     EXPECT_EQ(State(), "Device clearing error!!!");
 
-    wxHelpEvent help(wxEVT_HELP, dialog->GetId());
-    help.SetEventObject(dialog.get());
-    dialog->GetEventHandler()->ProcessEvent(help);
+    PressHelpKey(*dialog);
     EXPECT_EQ(topic, 100220);
     dialog.reset();
 }

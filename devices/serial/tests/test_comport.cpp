@@ -3,10 +3,10 @@
 
 #include "devices/serial/comport.h"
 #include "platform/serial/pseudo_terminal.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
-#include <wx/filename.h>
 
 #include <cerrno>
 #include <chrono>
@@ -55,20 +55,13 @@ std::vector<std::string> Lines(const wxString& path)
 class ComPortTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        port = std::make_unique<ComPort>(pty.SlavePath(), ComPortSettings());
-        tracePath = wxFileName::CreateTempFileName("comport");
-    }
-    void TearDown() override
-    {
-        port.reset();
-        wxRemoveFile(tracePath);
-    }
+    void SetUp() override { port = std::make_unique<ComPort>(pty.SlavePath(), ComPortSettings()); }
+    void TearDown() override { port.reset(); }
 
     PseudoTerminal pty;
+    const TempFolder folder{"comport"};
+    const wxString tracePath{folder.File("trace.log")};
     std::unique_ptr<ComPort> port;
-    wxString tracePath;
 };
 
 TEST_F(ComPortTest, ReadOf32BytesGivesUpAfterDefaultTimeout)

@@ -3,10 +3,10 @@
 #include "devices/serial/comport.h"
 #include "devices/serial/comportsettings.h"
 #include "platform/serial/pseudo_terminal.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/sstream.h>
 
 #include <memory>
@@ -99,7 +99,8 @@ TEST(ComPortSettingsLive, CopyOfOpenPortKeepsItsTrace)
     wanted.Cto = 70;
     wanted.Mto = 3;
     ComPort port(pty.SlavePath(), wanted);
-    const wxString trace = wxFileName::CreateTempFileName("settings");
+    const TempFolder folder("settings");
+    const wxString trace = folder.File("trace.log");
     port.OpenLog(trace, false);
     const ComPortSettings live(&port);
     EXPECT_EQ(live.ToString(), wxString(pty.SlavePath()) + ",57600,None,8,2");
@@ -111,6 +112,5 @@ TEST(ComPortSettingsLive, CopyOfOpenPortKeepsItsTrace)
     EXPECT_FALSE(live.LogBin);
     EXPECT_EQ(ComPortSettings(nullptr).ToString(), "COM1,19200,None,8,0");
     port.OpenLog(wxString(), true);
-    wxRemoveFile(trace);
 }
 } // namespace

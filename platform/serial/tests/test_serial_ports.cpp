@@ -2,6 +2,8 @@
 
 #include "platform/serial/serial_ports.h"
 
+#include "testsupport/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,10 +18,8 @@ class SerialPortsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("serial_ports_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        dev = root / "dev";
-        sys = root / "sys";
+        dev = root.File("dev");
+        sys = root.File("sys");
         fs::create_directories(dev / "serial" / "by-id");
         fs::create_directories(sys / "class" / "tty");
         fs::create_directories(sys / "bus" / "usb");
@@ -36,7 +36,6 @@ protected:
         Write(dev / "ttyUSB7", "");
         fs::create_symlink(dev / "ttyUSB7", dev / "serial" / "by-id" / "usb-Maker_Box-if00");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void Write(const fs::path& file, const char* text)
     {
@@ -51,7 +50,8 @@ protected:
         fs::create_directory_symlink(device, sys / "class" / "tty" / name / "device");
     }
 
-    fs::path root, dev, sys;
+    const TempFolder root{"serial_ports"};
+    fs::path dev, sys;
 };
 
 TEST_F(SerialPortsTest, ListsPortsWithHardwareOnly)

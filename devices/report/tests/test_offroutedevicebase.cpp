@@ -1,0 +1,109 @@
+// The report reader interface through the plug-in loader: each of the three exports makes a reader of its
+// kind, records cross into records of the host, which owns what they hold once the module is gone, and
+// the interface's own bodies answer where a reader keeps them.
+
+#include "devices/report/offroutedevice_factory.h"
+#include "devices/report/tests/fixtures/fixture_reader.h"
+
+#include "RotorNode/records/balancing_data.h"
+#include "RotorNode/records/centering_data.h"
+#include "RotorNode/records/offroute_data.h"
+#include "wxUtils/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// A reader of the fixture module made through Factory, deleted before its loader.
+template <class Factory, class Interface>
+struct Loaded
+{
+    Loaded()
+    {
+        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
+        loader = std::make_unique<Factory>(MakePluginFileName(kFixtureReaderBase));
+        if (loader->IsOk())
+            reader.reset(loader->CreateObject());
+    }
+    ~Loaded() { reader.reset(); }
+
+    std::unique_ptr<Factory> loader;
+    std::unique_ptr<Interface> reader;
+};
+
+template <class Factory, class Interface, class Record>
+void ReadsItsKind(const char* kind)
+{
+    SCOPED_TRACE(kind);
+    Loaded<Factory, Interface> loaded;
+    ASSERT_TRUE(loaded.reader) << loaded.loader->GetError();
+    OffrouteDeviceBase& reader = *loaded.reader;
+    EXPECT_EQ(reader.GetName(), kFixtureReaderName);
+    EXPECT_EQ(reader.GetCount(), 0);
+    Record record;
+    EXPECT_FALSE(reader.GetRecord(0, record));
+    ASSERT_TRUE(reader.Load(nullptr));
+    ASSERT_EQ(reader.GetCount(), 2);
+    wxString name;
+    EXPECT_TRUE(reader.GetRecordName(1, name));
+    EXPECT_EQ(name, "R2");
+    EXPECT_FALSE(reader.GetRecordName(2, name));
+    EXPECT_FALSE(reader.GetRecordName(-1, name));
+    ASSERT_TRUE(reader.GetRecord(1, record));
+    EXPECT_EQ(record.reportId, "R2");
+    EXPECT_EQ(record.deviceId, 102);
+    // Out of range: the record stays as it is.
+    EXPECT_FALSE(reader.GetRecord(2, record));
+    EXPECT_EQ(record.reportId, "R2");
+}
+} // namespace
+
+TEST(ReportReaderInterface, EachExportMakesAReaderOfItsKind)
+{
+    ReadsItsKind<wxDeviceOffrouteBaseFactory, wxDeviceOffrouteBase, sOffrouteData>("off-route");
+    ReadsItsKind<wxDeviceBalancingBaseFactory, wxDeviceBalancingBase, sBalancingData>("balancing");
+    ReadsItsKind<wxDeviceCenteringBaseFactory, wxDeviceCenteringBase, sCenteringData>("alignment");
+}
+
+TEST(ReportReaderInterface, OffrouteValuesStayWithTheHostAfterTheModuleIsGone)
+{
+    sOffrouteData record;
+    {
+        Loaded<wxDeviceOffrouteBaseFactory, wxDeviceOffrouteBase> loaded;
+        ASSERT_TRUE(loaded.reader) << loaded.loader->GetError();
+        ASSERT_TRUE(loaded.reader->Load(nullptr));
+        ASSERT_TRUE(loaded.reader->GetRecord(1, record));
+        // A record of another kind is refused.
+        sBalancingData other;
+        EXPECT_FALSE(loaded.reader->GetRecord(0, other));
+        // A second hand-over replaces the first array, which the record frees.
+        ASSERT_TRUE(loaded.reader->GetRecord(0, record));
+    }
+    EXPECT_EQ(record.sourceFile, "/fixture/1.off");
+    ASSERT_NE(record.data, nullptr);
+    EXPECT_EQ(record.data[0], 1);
+    EXPECT_EQ(record.data[3], 4);
+}
+
+TEST(ReportReaderInterface, OwnBodies)
+{
+    Loaded<wxDeviceBalancingBaseFactory, wxDeviceBalancingBase> balancing;
+    ASSERT_TRUE(balancing.reader) << balancing.loader->GetError();
+    ASSERT_TRUE(balancing.reader->Load(nullptr));
+    EXPECT_EQ(balancing.reader->GetRecordText(0), "");
+    void* buffer = &balancing;
+    int width = 7;
+    int height = 9;
+    EXPECT_FALSE(balancing.reader->GetImage(&buffer, &width, &height));
+    EXPECT_EQ(buffer, &balancing);
+    EXPECT_EQ(width, 7);
+    EXPECT_EQ(height, 9);
+
+    // A reader that keeps texts answers through the same slot.
+    Loaded<wxDeviceCenteringBaseFactory, wxDeviceCenteringBase> centering;
+    ASSERT_TRUE(centering.reader) << centering.loader->GetError();
+    ASSERT_TRUE(centering.reader->Load(nullptr));
+    EXPECT_EQ(centering.reader->GetRecordText(1), "Text 2");
+}
