@@ -155,13 +155,12 @@ bool Seed(wxDb& db)
                                             : largest > 4.5 ? 2
                                                             : 0));
     }
-    seeded =
-        BenchStore(db, plant) &&
-        InsertRows(db, "INSERT INTO taggroups (ID, ShortName, LongName, Type) VALUES", groups) &&
-        InsertRows(db, "INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES",
-                   analog) &&
-        InsertRows(db, "INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES", scalars) &&
-        InsertRows(db, "INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES", measures);
+    seeded = BenchStore(db, plant) &&
+             InsertRows(db, "INSERT INTO taggroups (ID, ShortName, LongName, Type) VALUES", groups) &&
+             InsertRows(db, "INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES",
+                        analog) &&
+             InsertRows(db, "INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES", scalars) &&
+             InsertRows(db, "INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES", measures);
     // The spectra in slices, so that no statement carries a large part of a gigabyte.
     for (unsigned m = firstId; seeded && m <= lastId; m += 500)
         seeded =
