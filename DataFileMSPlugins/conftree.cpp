@@ -69,7 +69,7 @@ sConfNode wxConfTreeBase::ReadTree() const
 void wxConfTreeBase::ReplaceWith(const sConfNode& tree)
 {
     wxStringInputStream empty(wxString{});
-    m_file = std::make_unique<wxFileConfig>(empty);
+    m_file = std::make_unique<wxMetaConfig>(empty);
     WriteGroup(m_file.get(), tree, 0);
     m_file->SetPath("/");
     m_config = m_file.get();

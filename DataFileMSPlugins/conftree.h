@@ -1,10 +1,9 @@
-// The key store that every configuration back-end keeps (an in-memory wxFileConfig) and its walk as a tree
+// The key store that every configuration back-end keeps (an in-memory wxMetaConfig) and its walk as a tree
 // of groups and text entries, which the JSON and XML back-ends write and read in their own text forms.
 #pragma once
 
+#include "DataFileMSPlugins/metaconfig.h"
 #include "DataFileMSPlugins/wxconfbase.h"
-
-#include <wx/fileconf.h>
 
 #include <memory>
 #include <utility>
@@ -20,7 +19,7 @@ struct sConfNode
 // the stack of the walk.
 constexpr int kMaxConfDepth = 64;
 
-// A back-end whose keys live in an in-memory wxFileConfig.
+// A back-end whose keys live in an in-memory wxMetaConfig.
 class wxConfTreeBase : public wxConfBase
 {
 public:
@@ -33,5 +32,5 @@ protected:
     void ReplaceWith(const sConfNode& tree);
 
 private:
-    std::unique_ptr<wxFileConfig> m_file;
+    std::unique_ptr<wxMetaConfig> m_file;
 };

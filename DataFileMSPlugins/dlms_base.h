@@ -29,9 +29,9 @@ public:
     // from a stream stays copied in memory until the next Open or the object's end.
     virtual bool Open(const wxString& path) = 0;
     virtual bool Open(wxInputStream& stream) = 0;
-    // A file at path that can be opened is created or emptied before anything is written, so a failed SaveAs
-    // leaves an empty or partly written archive there and a file that was there before is lost; a failed
-    // Save leaves in stream what it wrote so far. Either way the set is kept.
+    // SaveAs writes beside path and renames over it only when the archive is complete, so a failed SaveAs
+    // leaves the file that was at path as it was; a failed Save leaves in stream what it wrote so far.
+    // Either way the set is kept.
     virtual bool SaveAs(const wxString& path) = 0;
     virtual bool Save(wxOutputStream& stream) = 0;
     virtual wxString GetName();

@@ -135,6 +135,11 @@ bool DLMS_StreamBase::SetArgumentTag(int index)
     return true;
 }
 
+namespace
+{
+constexpr int kMaxReservedPoints = 1 << 20;
+} // namespace
+
 std::vector<vData> DLMS_StreamBase::ReadData(const std::vector<int>& tagList, unsigned start, int count,
                                              int order, int argTag)
 {
@@ -162,9 +167,11 @@ std::vector<vData> DLMS_StreamBase::ReadData(const std::vector<int>& tagList, un
             series.emplace_back(step * (order + 1), first, nullptr, 0, 1);
         else
             series.emplace_back(nullptr, nullptr, 0, 1);
-        // Never more room than the records present can fill.
+        // Never more room than the records present can fill, nor than an archive's stated size, which no
+        // record has proved yet, could claim at once: series grow beyond it as records come.
         if (count > 0)
-            series.back().Reserve(static_cast<unsigned>(std::min(count, std::max(Length, 0)) / (order + 1)));
+            series.back().Reserve(static_cast<unsigned>(
+                std::min({count, std::max(Length, 0), kMaxReservedPoints}) / (order + 1)));
     }
     Seek(static_cast<int>(std::min<unsigned>(start, static_cast<unsigned>(INT32_MAX))));
     long long n = start;

@@ -109,8 +109,15 @@ bool DLMS_Pack::Open(wxInputStream& stream)
 
 bool DLMS_Pack::SaveAs(const wxString& path)
 {
-    wxFileOutputStream file(path);
-    return file.IsOk() && Save(file) && file.Close();
+    // Written beside the target and renamed over it only when complete: a failed save leaves the archive
+    // that was there, whose records this set may still be reading.
+    wxTempFileOutputStream file(path);
+    if (!file.IsOk() || !Save(file))
+    {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
 }
 
 bool DLMS_Pack::Save(wxOutputStream& stream)

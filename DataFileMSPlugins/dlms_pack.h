@@ -14,6 +14,7 @@ public:
     bool Open(const wxString& path) override;
     // An archive held in a stream, copied into the memory file system under a name of its own.
     bool Open(wxInputStream& stream) override;
+    // Written to a temporary file beside path, which replaces path only when the save succeeded.
     bool SaveAs(const wxString& path) override;
     bool Save(wxOutputStream& stream) override;
     wxString GetName() override;

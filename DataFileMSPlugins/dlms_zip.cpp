@@ -3,8 +3,12 @@
 #include "DataFileMSPlugins/dlms_groups.h"
 #include "DataFileMSPlugins/dlms_types.h"
 
+#include "DataFileMSPlugins/dlms_entry_source.h"
+
+#include <wx/arrstr.h>
 #include <wx/convauto.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 #include <algorithm>
 #include <limits>
@@ -14,29 +18,18 @@ namespace
 {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The bytes of an entry, never more than the entry states: a lying or hostile size inflates no further.
-bool ReadEntry(wxInputStream& stream, std::vector<char>& bytes)
+// A stream's folder as one name: its parts without empty and "." parts, joined by "/"; empty when nothing
+// is left, which would be the container's own folder.
+wxString FolderName(const wxString& path)
 {
-    const wxFileOffset stated = stream.GetSize();
-    bytes.clear();
-    char block[65536];
-    for (;;)
+    wxString folder;
+    for (const wxString& part : wxSplit(path, '/', '\0'))
     {
-        size_t want = sizeof block;
-        if (stated != wxInvalidOffset)
-        {
-            const auto left = static_cast<wxFileOffset>(stated) - static_cast<wxFileOffset>(bytes.size());
-            if (left <= 0)
-                break;
-            want = static_cast<size_t>(std::min<wxFileOffset>(left, sizeof block));
-        }
-        stream.Read(block, want);
-        const size_t got = stream.LastRead();
-        if (got == 0)
-            break;
-        bytes.insert(bytes.end(), block, block + got);
+        if (part.empty() || part == ".")
+            continue;
+        folder += folder.empty() ? part : "/" + part;
     }
-    return stream.GetLastError() == wxSTREAM_NO_ERROR || stream.GetLastError() == wxSTREAM_EOF;
+    return folder;
 }
 
 wxConfigBase* ConfigOf(DLMS_ContBase& container)
@@ -51,7 +44,7 @@ bool IsPlainRelativeName(const wxString& name)
            !name.Contains("#") && !name.Contains("\\");
 }
 
-std::unique_ptr<wxConfBaseImpl> LoadZipMeta(wxFileSystem& fs)
+std::unique_ptr<wxConfBaseImpl> LoadZipMeta(wxFileSystem& fs, DLMS_ZipLoad& load)
 {
     wxString format = "json";
     std::unique_ptr<wxFSFile> file(fs.OpenFile("meta.json"));
@@ -60,16 +53,20 @@ std::unique_ptr<wxConfBaseImpl> LoadZipMeta(wxFileSystem& fs)
         format = "xml";
         file.reset(fs.OpenFile("meta.xml"));
     }
-    if (!file || !file->GetStream())
+    std::string bytes;
+    if (!file || !file->GetStream() || !ReadMetaBytes(*file->GetStream(), bytes) ||
+        bytes.size() > kMaxSetMetaBytes - load.metaBytes)
         return nullptr;
+    load.metaBytes += bytes.size();
     auto conf = CreateConfBase(ConfLibraryName(format));
-    if (!conf || !conf->Get()->Load(*file->GetStream(), wxConvAuto()))
+    wxMemoryInputStream text(bytes.data(), bytes.size());
+    if (!conf || !conf->Get()->Load(text, wxConvAuto()))
         return nullptr;
     return conf;
 }
 
-void DLMS_ZipStreams::Load(wxConfigBase* config, wxFileSystem& fs, int depth,
-                           std::vector<std::unique_ptr<DLMS_StreamBase>>& streams)
+void DLMS_ZipStreams::Load(wxConfigBase* config, wxFileSystem& fs, const wxString& folder, DLMS_ZipLoad& load,
+                           int depth, std::vector<std::unique_ptr<DLMS_StreamBase>>& streams)
 {
     if (depth >= kMaxStreamDepth)
         return;
@@ -80,18 +77,23 @@ void DLMS_ZipStreams::Load(wxConfigBase* config, wxFileSystem& fs, int depth,
                            if (path.empty())
                                path = config->Read("BinPath", wxString());
                            const int index = static_cast<int>(config->ReadLong("Index", 0));
-                           if (!IsPlainRelativeName(path))
+                           const wxString name = FolderName(path);
+                           if (!IsPlainRelativeName(path) || name.empty() || load.streams >= kMaxSetStreams)
                                return;
-                           const wxString folder = fs.GetPath();
-                           fs.ChangePathTo(folder + path + "/", true);
+                           const wxString child = folder + name + "/";
+                           if (!load.folders.insert(child).second)
+                               return;
+                           ++load.streams;
+                           const wxString current = fs.GetPath();
+                           fs.ChangePathTo(current + name + "/", true);
                            auto stream = std::make_unique<DLMS_StreamZip>();
-                           if (stream->LoadFrom(fs, depth + 1))
+                           if (stream->LoadFrom(fs, child, load, depth + 1))
                            {
                                stream->Path = path;
                                stream->Index = index;
                                streams.push_back(std::move(stream));
                            }
-                           fs.ChangePathTo(folder, true);
+                           fs.ChangePathTo(current, true);
                        });
 }
 
@@ -138,12 +140,15 @@ int DLMS_ZipStreams::Add(const wxString& format, const wxString& path, int type,
 
 bool DLMS_RootZip::LoadFrom(wxFileSystem& fs)
 {
-    configuration = LoadZipMeta(fs);
+    DLMS_ZipLoad load;
+    configuration = LoadZipMeta(fs, load);
     if (!configuration)
         return false;
     m_fs = &fs;
+    m_load = &load;
     const bool loaded = Load();
     m_fs = nullptr;
+    m_load = nullptr;
     return loaded;
 }
 
@@ -151,8 +156,8 @@ bool DLMS_RootZip::Load()
 {
     if (!DLMS_RootBase::Load())
         return false;
-    if (m_fs)
-        DLMS_ZipStreams::Load(ConfigOf(*this), *m_fs, 0, streams);
+    if (m_fs && m_load)
+        DLMS_ZipStreams::Load(ConfigOf(*this), *m_fs, wxString(), *m_load, 0, streams);
     return true;
 }
 
@@ -180,22 +185,25 @@ void DLMS_StreamZip::ReleaseSource()
     m_bytes.clear();
 }
 
-bool DLMS_StreamZip::LoadFrom(wxFileSystem& fs, int depth)
+bool DLMS_StreamZip::LoadFrom(wxFileSystem& fs, const wxString& folder, DLMS_ZipLoad& load, int depth)
 {
-    configuration = LoadZipMeta(fs);
+    configuration = LoadZipMeta(fs, load);
     if (!configuration)
         return false;
     m_fs = &fs;
+    m_folder = folder;
+    m_load = &load;
     m_depth = depth;
     const bool loaded = Load();
     m_fs = nullptr;
+    m_load = nullptr;
     return loaded;
 }
 
 bool DLMS_StreamZip::Load()
 {
     wxConfigBase* config = ConfigOf(*this);
-    if (!config || !m_fs)
+    if (!config || !m_fs || !m_load)
         return false;
     Type = DLMS_ParseType(config->Read("Type", "DOUBLE"));
     if (Type < 0)
@@ -209,16 +217,15 @@ bool DLMS_StreamZip::Load()
                        });
     if (tags.empty() || !DLMS_StreamBase::Load())
         return false;
-    DLMS_ZipStreams::Load(config, *m_fs, m_depth, streams);
+    DLMS_ZipStreams::Load(config, *m_fs, m_folder, *m_load, m_depth, streams);
     if (!IsPlainRelativeName(BinPath) || BinPath.Contains("/"))
         return false;
     std::unique_ptr<wxFSFile> records(m_fs->OpenFile(BinPath));
     if (!records || !records->GetStream())
         return false;
     ReleaseSource();
-    if (!ReadEntry(*records->GetStream(), m_bytes))
-        return false;
-    m_ownedSource = std::make_unique<wxMemoryInputStream>(m_bytes.data(), m_bytes.size());
+    // The entry's stream stays the record source: the records are read when they are asked for.
+    m_ownedSource = std::make_unique<DLMS_EntrySource>(std::move(records));
     m_source = m_ownedSource.get();
     return DoInitScale();
 }
@@ -347,7 +354,8 @@ int DLMS_StreamZip::Seek(int record)
 {
     if (m_source && m_recordSize > 0 && record >= 0)
     {
-        const wxFileOffset offset = m_source->SeekI(static_cast<wxFileOffset>(record) * m_recordSize);
+        const int to = std::min(record, std::max(Length, 0));
+        const wxFileOffset offset = m_source->SeekI(static_cast<wxFileOffset>(to) * m_recordSize);
         if (offset != wxInvalidOffset)
             m_current = static_cast<unsigned>(offset / m_recordSize);
     }

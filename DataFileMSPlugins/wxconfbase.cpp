@@ -19,6 +19,26 @@ wxConfBaseImpl::~wxConfBaseImpl()
     m_library.reset();
 }
 
+bool ReadMetaBytes(wxInputStream& stream, std::string& bytes)
+{
+    bytes.clear();
+    const wxFileOffset stated = stream.GetLength();
+    if (stated != wxInvalidOffset && stated > static_cast<wxFileOffset>(kMaxMetaBytes))
+        return false;
+    char block[65536];
+    while (stream.IsOk())
+    {
+        stream.Read(block, sizeof block);
+        const size_t got = stream.LastRead();
+        if (got == 0)
+            break;
+        if (bytes.size() + got > kMaxMetaBytes)
+            return false;
+        bytes.append(block, got);
+    }
+    return stream.GetLastError() == wxSTREAM_NO_ERROR || stream.GetLastError() == wxSTREAM_EOF;
+}
+
 wxString ConfLibraryName(const wxString& format)
 {
     if (format == "ini" || format == "conf")

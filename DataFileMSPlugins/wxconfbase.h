@@ -11,7 +11,9 @@
 #include <wx/strconv.h>
 #include <wx/stream.h>
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 class wxConfBase
 {
@@ -57,6 +59,13 @@ private:
     std::unique_ptr<wxConfBaseFactory> m_library;
     std::unique_ptr<wxConfBase> m_object;
 };
+
+// The largest meta text a back-end reads: a meta is a few KiB, so anything far beyond is no meta.
+constexpr std::size_t kMaxMetaBytes = 1 << 20;
+
+// The whole text of a meta from stream into bytes; false when the stream states a size above kMaxMetaBytes,
+// gives more than that, or fails.
+bool ReadMetaBytes(wxInputStream& stream, std::string& bytes);
 
 // "ini" and "conf": "wxConfIni"; "xml": "wxConfXml"; anything else "wxConfJson".
 wxString ConfLibraryName(const wxString& format);

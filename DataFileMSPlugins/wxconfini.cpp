@@ -1,11 +1,14 @@
-// The INI back-end module wxConfIniu: a measurement set's meta as the text of a wxFileConfig.
+// The INI back-end module wxConfIniu: a measurement set's meta as the text of a wxFileConfig, numbers in the
+// C notation.
 
+#include "DataFileMSPlugins/metaconfig.h"
 #include "DataFileMSPlugins/wxconfbase.h"
 
-#include <wx/fileconf.h>
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -17,16 +20,18 @@ public:
 
     bool Load(wxInputStream& stream, const wxMBConv& conv) override
     {
-        if (!stream.IsOk())
+        std::string bytes;
+        if (!stream.IsOk() || !ReadMetaBytes(stream, bytes))
             return false;
-        Replace(std::make_unique<wxFileConfig>(stream, conv));
+        wxMemoryInputStream text(bytes.data(), bytes.size());
+        Replace(std::make_unique<wxMetaConfig>(text, conv));
         return true;
     }
 
     bool New() override
     {
         wxStringInputStream empty(wxString{});
-        Replace(std::make_unique<wxFileConfig>(empty));
+        Replace(std::make_unique<wxMetaConfig>(empty));
         return true;
     }
 
@@ -36,13 +41,13 @@ public:
     }
 
 private:
-    void Replace(std::unique_ptr<wxFileConfig> file)
+    void Replace(std::unique_ptr<wxMetaConfig> file)
     {
         m_file = std::move(file);
         m_config = m_file.get();
     }
 
-    std::unique_ptr<wxFileConfig> m_file;
+    std::unique_ptr<wxMetaConfig> m_file;
 };
 
 class wxConfIniFactory : public FactoryBase<wxConfBase>

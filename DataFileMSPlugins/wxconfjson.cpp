@@ -51,14 +51,8 @@ public:
     bool Load(wxInputStream& stream, const wxMBConv& conv) override
     {
         std::string bytes;
-        char block[65536];
-        while (stream.IsOk() && !stream.Eof())
-        {
-            stream.Read(block, sizeof block);
-            bytes.append(block, stream.LastRead());
-            if (stream.LastRead() == 0)
-                break;
-        }
+        if (!ReadMetaBytes(stream, bytes))
+            return false;
         const wxString text(bytes.data(), conv, bytes.size());
         // No exceptions: a text that does not parse is a discarded value.
         const Json json = Json::parse(text.utf8_string(), nullptr, false);

@@ -4,12 +4,85 @@
 #include "DataFileMSPlugins/conftree.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace
 {
+// Elements nested deeper than this are no meta: the toolkit's tree of such a document is freed recursively
+// and would take the host's stack with it.
+constexpr int kMaxXmlDepth = 256;
+
+// Whether the text is a plain document (elements, text, comments, character sections and processing
+// instructions; no document type, so no entities of its own) whose elements nest at most kMaxXmlDepth deep.
+// It is only a walk of the markup; the parser checks the rest.
+bool IsShallowDocument(const std::string& text)
+{
+    if (text.find('\0') != std::string::npos)
+        return false; // a UTF-16 text, which this walk cannot read
+    int depth = 0;
+    const auto skipTo = [&](size_t& at, const char* end)
+    {
+        const size_t found = text.find(end, at);
+        if (found == std::string::npos)
+            return false;
+        at = found + std::strlen(end);
+        return true;
+    };
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at))
+    {
+        if (text.compare(at, 4, "<!--") == 0)
+        {
+            if (!skipTo(at, "-->"))
+                return false;
+        }
+        else if (text.compare(at, 9, "<![CDATA[") == 0)
+        {
+            if (!skipTo(at, "]]>"))
+                return false;
+        }
+        else if (text.compare(at, 2, "<?") == 0)
+        {
+            if (!skipTo(at, "?>"))
+                return false;
+        }
+        else if (text.compare(at, 2, "<!") == 0)
+            return false;
+        else if (text.compare(at, 2, "</") == 0)
+        {
+            --depth;
+            if (!skipTo(at, ">"))
+                return false;
+        }
+        else
+        {
+            // A start tag, up to its ">" outside quoted attribute values.
+            char quote = 0;
+            size_t end = at + 1;
+            for (; end < text.size(); ++end)
+            {
+                const char c = text[end];
+                if (quote)
+                    quote = c == quote ? 0 : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '>')
+                    break;
+            }
+            if (end >= text.size())
+                return false;
+            if (text[end - 1] != '/' && ++depth > kMaxXmlDepth)
+                return false;
+            at = end + 1;
+        }
+    }
+    return true;
+}
+
 void ToXml(const sConfNode& node, wxXmlNode* element)
 {
     for (const auto& entry : node.entries)
@@ -51,10 +124,14 @@ public:
     // The text's own declaration names its encoding.
     bool Load(wxInputStream& stream, const wxMBConv&) override
     {
+        std::string bytes;
+        if (!ReadMetaBytes(stream, bytes) || !IsShallowDocument(bytes))
+            return false;
+        wxMemoryInputStream text(bytes.data(), bytes.size());
         wxXmlDocument document;
         {
             wxLogNull quiet;
-            if (!document.Load(stream) || !document.GetRoot() || document.GetRoot()->GetName() != "meta")
+            if (!document.Load(text) || !document.GetRoot() || document.GetRoot()->GetName() != "meta")
                 return false;
         }
         sConfNode tree;

@@ -1,6 +1,7 @@
 #include "DataFilePlugins/bin.h"
 
 #include "DataFilePlugins/datatypes.h"
+#include "wxUtils/codepage1251.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,12 +22,32 @@ namespace
 {
 // Read-ahead: about this many bytes of whole records at a time.
 constexpr long long kBlockBytes = 1 << 20;
+// The longest record a descriptor may describe: far more channels and extra bytes than any measurement has,
+// and still a buffer a reader can hold.
+constexpr long long kMaxRecordBytes = 1 << 24;
 
 // The texts that writers put in Windows-1251, whatever the process locale is.
 wxString From1251(const char* text)
 {
-    static const wxCSConv cp1251("windows-1251");
-    return text ? wxString(text, cp1251) : wxString();
+    return FromCodePage1251(text);
+}
+
+// The data file for reading, or null when it cannot be opened or is no regular file: a FIFO or a device
+// would hold the reader forever, so it is never waited on.
+FilePtr OpenDataFile(const wxString& path, struct stat& info)
+{
+    const int fd = open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(fd, F_SETFL, 0) != 0)
+    {
+        close(fd);
+        return nullptr;
+    }
+    FilePtr file(fdopen(fd, "rb"));
+    if (!file)
+        close(fd);
+    return file;
 }
 
 // The other texts in the narrow code page of the process; bytes it cannot take are kept as Latin-1 rather
@@ -123,9 +145,9 @@ bool Bin::Open(const wxString& path)
         dataName.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE,
                            wxFileName(path).GetPath());
     const wxString dataPath = dataName.GetFullPath();
-    FilePtr raw(std::fopen(dataPath.fn_str(), "rb"));
     struct stat info;
-    if (!raw || fstat(fileno(raw.get()), &info) != 0 || !S_ISREG(info.st_mode))
+    FilePtr raw = OpenDataFile(dataPath, info);
+    if (!raw)
         return Fail(wxString::Format(_("Binary file \"%s\" doesn't exist"), dataPath));
 
     m_defaultType = DataTypeFromName(m_ini->GetString("File", "Format"));
@@ -148,11 +170,11 @@ bool Bin::Open(const wxString& path)
     m_ini->GetLong("Exp", "Cycle", &cycle);
     m_startOffset = startOffset;
     m_extraBytes = extraBytes;
-    if (startOffset < 0 || startOffset > size || extraBytes < 0 || extraBytes > size || length < 0 ||
-        cycle < 0)
+    if (startOffset < 0 || startOffset > size || extraBytes < 0 || extraBytes > kMaxRecordBytes ||
+        length < 0 || cycle < 0)
         return Fail(invalid);
     m_recordLength = DataSize() + m_extraBytes;
-    if (m_recordLength == 0)
+    if (m_recordLength == 0 || m_recordLength > kMaxRecordBytes)
         return Fail(invalid);
 
     // Only whole records of the data count, whatever Length claims.
@@ -166,7 +188,8 @@ bool Bin::Open(const wxString& path)
     m_count = static_cast<int>(count);
     m_cycle = static_cast<int>(cycle);
 
-    // At most the data's size, as a record is never longer than the data holding it.
+    // At most the data's size, as a record is never longer than the data holding it, and never more than
+    // kMaxRecordBytes.
     m_record.assign(static_cast<size_t>(m_recordLength), 0);
     m_block.resize(
         static_cast<size_t>(std::max(m_recordLength, kBlockBytes / m_recordLength * m_recordLength)));
@@ -240,8 +263,9 @@ Bin::sChannel Bin::ReadChannel(const char* key, const wxString& defaultName, int
 {
     sChannel channel;
     channel.key = FromNarrow(key);
+    // A Name that is present but empty names nothing, as a missing one.
     const char* name = m_ini->GetString(key, "Name");
-    channel.name = name ? From1251(name) : defaultName;
+    channel.name = name && *name ? From1251(name) : defaultName;
     channel.unit = From1251(m_ini->GetString(key, "Unit"));
     channel.format = From1251(m_ini->GetString(key, "FormatStr"));
     channel.description = From1251(m_ini->GetString(key, "Description"));

@@ -18,9 +18,11 @@ public:
     ~Bin() override;
 
     wxString GetExt() override;
-    // Besides the descriptor's own failures, refuses with "File DSK has invalid format" a record of 0 bytes,
-    // a negative StartOffset, ExtraBytes, Length or Cycle, a StartOffset beyond the data and a Cycle not
-    // below the record count. The record count is Length, or the whole records present when they are fewer.
+    // Besides the descriptor's own failures, refuses with "File DSK has invalid format" a record of 0 bytes
+    // or of more than 16 MiB, a negative StartOffset, ExtraBytes, Length or Cycle, a StartOffset beyond the
+    // data and a Cycle not below the record count; a data file that is no regular file (a FIFO, a device)
+    // is refused as one that cannot be opened. The record count is Length, or the whole records present
+    // when they are fewer.
     bool Open(const wxString& path) override;
     bool Close() override;
     double GetArgStart() override;

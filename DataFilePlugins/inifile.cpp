@@ -18,13 +18,14 @@ bool IsBlank(char c)
 
 void TrimBlanks(std::string& text)
 {
+    size_t end = text.size();
+    while (end > 0 && IsBlank(text[end - 1]))
+        --end;
+    text.erase(end);
     size_t begin = 0;
     while (begin < text.size() && IsBlank(text[begin]))
         ++begin;
-    size_t end = text.size();
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    text = text.substr(begin, end - begin);
+    text.erase(0, begin);
 }
 
 // The next logical line from text at pos: physical lines end at LF, CR LF or a lone CR, and a line ending in
@@ -76,7 +77,10 @@ std::unique_ptr<IniFile> IniFile::Load(const wxString& path, bool caseSensitive)
 std::unique_ptr<IniFile> IniFile::Parse(const char* text, std::size_t size, bool caseSensitive)
 {
     std::unique_ptr<IniFile> ini(new IniFile(caseSensitive));
-    Section* current = nullptr;
+    constexpr std::size_t kNone = std::string::npos;
+    std::size_t current = kNone;
+    // The entry after each entry in its section, linked once the entries stop moving.
+    std::vector<std::size_t> next;
     std::size_t pos = 0;
     std::string line;
     while (NextLine(text, size, pos, line))
@@ -91,41 +95,38 @@ std::unique_ptr<IniFile> IniFile::Parse(const char* text, std::size_t size, bool
             const std::size_t close = line.find(']', first + 1);
             if (close == std::string::npos)
                 return nullptr;
-            std::string name = line.substr(first + 1, close - first - 1);
+            std::string name(line, first + 1, close - first - 1);
             TrimBlanks(name);
             if (name.empty())
                 return nullptr;
             // A section that occurs again continues the first one.
-            current = nullptr;
-            for (Section& section : ini->m_sections)
-            {
-                if (ini->Same(section.name, name.c_str()))
-                    current = &section;
-            }
-            if (!current)
-            {
-                ini->m_sections.push_back(Section{name, {}});
-                current = &ini->m_sections.back();
-            }
+            const auto found = ini->m_index.emplace(ini->IndexName(std::move(name)), ini->m_sections.size());
+            if (found.second)
+                ini->m_sections.emplace_back();
+            current = found.first->second;
             continue;
         }
         const std::size_t equals = line.find('=', first);
-        if (equals == std::string::npos || !current)
+        if (equals == std::string::npos || current == kNone)
             return nullptr;
-        std::string key = line.substr(first, equals - first);
-        std::string value = line.substr(equals + 1);
+        std::string key(line, first, equals - first);
+        std::string value(line, equals + 1);
         TrimBlanks(key);
         TrimBlanks(value);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        current->entries.push_back(Entry{std::move(key), std::move(value), nullptr});
+        const std::size_t entry = ini->m_entries.size();
+        ini->m_entries.push_back(Entry{std::move(key), std::move(value), nullptr});
+        next.push_back(kNone);
+        Section& section = ini->m_sections[current];
+        if (section.last == kNone)
+            section.first = entry;
+        else
+            next[section.last] = entry;
+        section.last = entry;
     }
-    // The vectors are complete: the entries may point at each other now.
-    for (Section& section : ini->m_sections)
-    {
-        for (std::size_t i = 0; i + 1 < section.entries.size(); ++i)
-            section.entries[i].next = &section.entries[i + 1];
-    }
+    for (std::size_t i = 0; i < next.size(); ++i)
+        ini->m_entries[i].next = next[i] == kNone ? nullptr : &ini->m_entries[next[i]];
     return ini;
 }
 
@@ -134,14 +135,20 @@ bool IniFile::Same(const std::string& a, const char* b) const
     return m_caseSensitive ? a == b : strcasecmp(a.c_str(), b) == 0;
 }
 
+std::string IniFile::IndexName(std::string indexed) const
+{
+    if (!m_caseSensitive)
+    {
+        for (char& c : indexed)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return indexed;
+}
+
 const IniFile::Section* IniFile::FindSection(const char* name) const
 {
-    for (const Section& section : m_sections)
-    {
-        if (Same(section.name, name))
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_index.find(IndexName(name));
+    return found == m_index.end() ? nullptr : &m_sections[found->second];
 }
 
 const IniFile::Entry* IniFile::GetSection(const char* section) const
@@ -149,7 +156,7 @@ const IniFile::Entry* IniFile::GetSection(const char* section) const
     if (!section)
         return nullptr;
     const Section* found = FindSection(section);
-    return found && !found->entries.empty() ? &found->entries.front() : nullptr;
+    return found && found->first != std::string::npos ? &m_entries[found->first] : nullptr;
 }
 
 const IniFile::Entry* IniFile::Find(const char* section, const char* key) const

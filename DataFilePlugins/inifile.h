@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IniFile
@@ -35,17 +36,24 @@ public:
     static const Entry* NextEntry(const Entry* entry) { return entry ? entry->next : nullptr; }
 
 private:
+    // A section's first and last entry in m_entries; npos while it has none.
     struct Section
     {
-        std::string name;
-        std::vector<Entry> entries;
+        std::size_t first = std::string::npos;
+        std::size_t last = std::string::npos;
     };
 
     explicit IniFile(bool caseSensitive) : m_caseSensitive(caseSensitive) {}
     bool Same(const std::string& a, const char* b) const;
+    // The name as the index holds it: as it stands, or in lower case when case does not count.
+    std::string IndexName(std::string name) const;
     const Section* FindSection(const char* name) const;
     const Entry* Find(const char* section, const char* key) const;
 
     bool m_caseSensitive;
+    // Every entry in file order, each linked to the next one of its section.
+    std::vector<Entry> m_entries;
     std::vector<Section> m_sections;
+    // Section positions by name, so that a descriptor of many sections is read in linear time.
+    std::unordered_map<std::string, std::size_t> m_index;
 };

@@ -1,6 +1,7 @@
 #include "DataFilePlugins/qt5810.h"
 
 #include "DataFilePlugins/qt5810_file.h"
+#include "wxUtils/codepage1251.h"
 
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
@@ -83,8 +84,8 @@ bool QT5810::Open(const wxString& path)
     m_subName = wxString::Format("%s %c %c", m_spectrum ? "Spectrum" : "Waveform", m_unit, signal);
     // The serial number is unsigned 16 bits: numbers from 32768 on print as they are.
     m_description = wxString::Format("QT5810 S/N %03u, ", static_cast<unsigned>(decoded.serial)) +
-                    wxString(decoded.text1.c_str(), wxConvLibc);
-    const wxString text2(decoded.text2.c_str(), wxConvLibc);
+                    FromCodePage1251(decoded.text1.data(), decoded.text1.size());
+    const wxString text2 = FromCodePage1251(decoded.text2.data(), decoded.text2.size());
     if (!text2.empty())
         m_description += ", " + text2;
     m_step = decoded.Step();
@@ -157,12 +158,14 @@ wxString QT5810::GetChanDescription(int)
     return wxString();
 }
 
-int QT5810::Seek(int record, int)
+int QT5810::Seek(int record, int whence)
 {
-    if (!m_open)
+    if (!m_open || (whence != 0 && whence != 1))
         return -1;
-    if (record >= 0 && record < m_count)
-        m_current = record;
+    const long long target = whence == 0 ? record : static_cast<long long>(m_current) + record;
+    if (target < 0 || target > m_count)
+        return -1;
+    m_current = static_cast<int>(target);
     return m_current;
 }
 

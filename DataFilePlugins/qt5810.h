@@ -25,7 +25,8 @@ public:
     wxString GetChanFormat(int ch) override;
     wxString GetChanUnit(int ch) override;
     wxString GetChanDescription(int ch) override;
-    // whence is not used: the record becomes the current one when it lies in 0 .. count - 1.
+    // whence 0 from the first record, 1 from the current one; a target outside 0 .. count, or another
+    // whence, gives -1 and leaves the current record.
     int Seek(int record, int whence) override;
     int ReadNext() override;
     double GetValue(int ch) override;

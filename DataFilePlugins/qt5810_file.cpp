@@ -25,14 +25,13 @@ float F32(const unsigned char* p)
     return v;
 }
 
-// A text field that must end with a zero byte inside the field.
-bool Text(const unsigned char* p, std::size_t field, std::string& text)
+// A text field: up to its first zero byte, or the whole field when it has none.
+std::string Text(const unsigned char* p, std::size_t field)
 {
     const void* end = std::memchr(p, 0, field);
-    if (!end)
-        return false;
-    text.assign(reinterpret_cast<const char*>(p), static_cast<const unsigned char*>(end) - p);
-    return true;
+    const std::size_t length =
+        end ? static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p) : field;
+    return std::string(reinterpret_cast<const char*>(p), length);
 }
 
 int DaysInMonth(int month, int year)
@@ -79,8 +78,8 @@ bool DecodeQT5810(const unsigned char* bytes, std::size_t size, sQT5810File& fil
     const std::size_t header2 = QT5810Header2Size(bytes[58], bytes[59]);
     if (size < kHeader1 + header2)
         return false;
-    if (!Text(bytes, 12, file.text1) || !Text(bytes + 12, 32, file.text2))
-        return false;
+    file.text1 = Text(bytes, 12);
+    file.text2 = Text(bytes + 12, 32);
     const unsigned char* date = bytes + 44;
     int year = 0;
     if (!TwoDigits(date, year) || !TwoDigits(date + 2, file.month) || !TwoDigits(date + 4, file.day) ||

@@ -9,6 +9,7 @@
 
 struct sQT5810File
 {
+    // Bytes in the collector's code page, 1251.
     std::string text1;
     std::string text2;
     int year = 0; // 2000 + the two digits
@@ -42,5 +43,6 @@ std::size_t QT5810Header2Size(unsigned char revisionA, unsigned char revisionB);
 
 // Decodes a whole file. False for a file the reader refuses: headers cut short, a kind outside 3 to 6, N of
 // 0, Fs not above 0 for the kinds that use it, an inputs byte other than 1 to 3, a date with other characters
-// than digits or an impossible date, a text without its closing zero byte, fewer values than N asks for.
+// than digits or an impossible date, fewer values than N asks for. A text ends at a zero byte or at the end
+// of its field.
 bool DecodeQT5810(const unsigned char* bytes, std::size_t size, sQT5810File& file);

@@ -1,7 +1,7 @@
 // Saving and reopening a measurement set of 16 FLOAT channels × 10^7 records (640 MB of records) through
 // the DLMS_Packu module, next to the zip tool writing the same bytes at the same compression level (6, the
-// default of both); the ratio is printed after the benchmarks. Files go into a temporary folder, removed at
-// the end.
+// default of both); the ratio is printed after the benchmarks, and the reopen reports what the opened set
+// holds in memory (open_MB). Files go into a temporary folder, removed at the end.
 
 #include "DataFileMSPlugins/dlms_base.h"
 #include "testsupport/bench_reference.h"
@@ -10,6 +10,7 @@
 #include "wxUtils/program_folder.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_mem.h>
 #include <wx/init.h>
@@ -109,14 +110,29 @@ void BM_ZipTool(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
 }
 
+// The resident memory of the process now, in bytes.
+double Resident()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    long pages = 0, resident = 0;
+    if (statm && std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+        resident = 0;
+    if (statm)
+        std::fclose(statm);
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 void BM_ReopenSet(benchmark::State& state)
 {
     Bench& bench = Bench::Get();
     for (auto _ : state)
     {
+        const double before = Resident();
         std::unique_ptr<DLMS_Base> reopened(bench.loader.CreateObject());
         if (!reopened->Open(bench.folder + "/set.dskz") || reopened->root->streams.empty())
             state.SkipWithError("open failed");
+        // What the opened set holds of its 640 MB of records.
+        state.counters["open_MB"] = (Resident() - before) / 1e6;
         DLMS_StreamBase& stream = *reopened->root->streams[0];
         double sum = 0.0;
         while (stream.ReadNext())

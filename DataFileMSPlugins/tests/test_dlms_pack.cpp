@@ -2,11 +2,14 @@
 // the zip and memory handlers of the file system registered by the host.
 
 #include "DataFileMSPlugins/dlms_base.h"
+#include "testsupport/log_capture.h"
 #include "testsupport/temp_folder.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_mem.h>
@@ -14,11 +17,14 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -51,6 +57,46 @@ void WriteZip(const wxString& path, const std::map<wxString, std::string>& entri
         zip.Write(entry.second.data(), entry.second.size());
     }
     zip.Close();
+}
+
+// The meta of a DOUBLE stream of one tag with a regular argument, naming the child folders given.
+std::string StreamMeta(const std::vector<std::string>& children = {})
+{
+    std::string meta =
+        "{\"Type\": \"DOUBLE\", \"BinPath\": \"data.bin\", \"Tags\": {\"1\": {\"Name\": \"a\"}},"
+        " \"Argument\": {\"Step\": \"1\"}";
+    if (!children.empty())
+    {
+        meta += ", \"Streams\": {";
+        for (size_t i = 0; i < children.size(); ++i)
+            meta += (i ? ", \"" : "\"") + std::to_string(i + 1) + "\": {\"Path\": \"" + children[i] + "\"}";
+        meta += "}";
+    }
+    return meta + "}";
+}
+
+std::string RootMeta(const std::vector<std::string>& children)
+{
+    std::string meta = "{\"Name\": \"r\", \"Streams\": {";
+    for (size_t i = 0; i < children.size(); ++i)
+        meta += (i ? ", \"" : "\"") + std::to_string(i + 1) + "\": {\"Path\": \"" + children[i] + "\"}";
+    return meta + "}}";
+}
+
+size_t CountStreams(const std::vector<std::unique_ptr<DLMS_StreamBase>>& streams)
+{
+    size_t count = streams.size();
+    for (const auto& stream : streams)
+        count += CountStreams(stream->streams);
+    return count;
+}
+
+// The peak resident memory of this process so far, in bytes.
+long long PeakResident()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
 }
 
 float WaveValue(int record, int tag)
@@ -190,6 +236,168 @@ TEST_F(DLMSPackTest, RecordAccessOfABoundStream)
     EXPECT_DOUBLE_EQ(series[0].GetX()->GetValue(0), 2.0 + 10 * 0.001);
 }
 
+TEST_F(DLMSPackTest, StartAtOrPastTheLastRecordReadsNothing)
+{
+    auto set = BuildSet();
+    DLMS_StreamBase& wave = *set->root->streams[0];
+    for (unsigned start : {100u, 150u, 4000000000u})
+    {
+        wave.Seek(3);
+        const auto series = wave.ReadData({0}, start, -1, 0, -1);
+        ASSERT_EQ(series.size(), 1u) << start;
+        EXPECT_EQ(series[0].GetSize(), 0u) << start;
+    }
+    const auto last = wave.ReadData({0}, 99, -1, 0, -1);
+    ASSERT_EQ(last[0].GetSize(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<float>(last[0].GetValue(0)), WaveValue(99, 0));
+}
+
+TEST_F(DLMSPackTest, FailedSaveLeavesTheArchiveItWasToReplace)
+{
+    ASSERT_TRUE(BuildSet()->SaveAs(Path("set.dskz")));
+    const auto before = Entries(Path("set.dskz"));
+    // A stream without an argument cannot be saved.
+    EXPECT_FALSE(BuildSet("json", false)->SaveAs(Path("set.dskz")));
+    EXPECT_EQ(Entries(Path("set.dskz")), before);
+    auto reopened = NewSet();
+    ASSERT_TRUE(reopened->Open(Path("set.dskz")));
+    ExpectWaveRecords(*reopened->root->streams[0]);
+    wxArrayString files;
+    wxDir::GetAllFiles(m_folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.size(), 1u) << "a temporary file was left behind";
+    // Saved over the archive it was opened from, with its records read from there.
+    ASSERT_TRUE(reopened->SaveAs(Path("set.dskz")));
+    auto third = NewSet();
+    ASSERT_TRUE(third->Open(Path("set.dskz")));
+    ExpectWaveRecords(*third->root->streams[0]);
+}
+
+TEST_F(DLMSPackTest, RecordsAreReadFromTheEntryNotHeldInMemory)
+{
+    // 256 MiB of records, of which the last one is 7: a deflated entry of a few hundred KiB.
+    constexpr long long kRecords = 32LL << 20;
+    {
+        wxFileOutputStream file(Path("big.dskz"));
+        wxZipOutputStream zip(file);
+        zip.PutNextEntry("meta.json");
+        const std::string root = RootMeta({"big"});
+        zip.Write(root.data(), root.size());
+        zip.PutNextEntry("big/meta.json");
+        const std::string meta = StreamMeta();
+        zip.Write(meta.data(), meta.size());
+        zip.PutNextEntry("big/data.bin");
+        const std::vector<double> zeros(1 << 16, 0.0);
+        for (long long k = 0; k + static_cast<long long>(zeros.size()) <= kRecords - 1; k += zeros.size())
+            zip.Write(zeros.data(), zeros.size() * sizeof(double));
+        const long long rest = (kRecords - 1) % static_cast<long long>(zeros.size());
+        zip.Write(zeros.data(), static_cast<size_t>(rest) * sizeof(double));
+        const double last = 7.0;
+        zip.Write(&last, sizeof last);
+        ASSERT_TRUE(zip.Close());
+    }
+    const long long peak = PeakResident();
+    auto set = NewSet();
+    ASSERT_TRUE(set->Open(Path("big.dskz")));
+    ASSERT_EQ(set->root->streams.size(), 1u);
+    DLMS_StreamBase& stream = *set->root->streams[0];
+    EXPECT_EQ(stream.Length, kRecords);
+    EXPECT_LT(PeakResident() - peak, 64LL << 20) << "the records were read into memory";
+    EXPECT_EQ(stream.Seek(static_cast<int>(kRecords - 1)), kRecords - 1);
+    ASSERT_TRUE(stream.ReadNext());
+    EXPECT_EQ(stream.GetValue(0), 7.0);
+    EXPECT_FALSE(stream.ReadNext());
+    // Back to the start, which the entry's stream reaches by reading it again.
+    EXPECT_EQ(stream.Seek(0), 0);
+    ASSERT_TRUE(stream.ReadNext());
+    EXPECT_EQ(stream.GetValue(0), 0.0);
+    EXPECT_LT(PeakResident() - peak, 64LL << 20);
+}
+
+TEST_F(DLMSPackTest, ADamagedRecordEntryReadsShortAndLogsNothing)
+{
+    // The first entry, "big/data.bin", with its checksum changed in the local and the central header.
+    WriteZip(Path("crc.dskz"), {{"meta.json", RootMeta({"big"})},
+                                {"big/meta.json", StreamMeta()},
+                                {"big/data.bin", std::string((1 << 16) + 8, '\1')}});
+    std::string bytes;
+    {
+        wxFFile file(Path("crc.dskz"), "rb");
+        ASSERT_TRUE(file.IsOpened());
+        bytes.resize(static_cast<size_t>(file.Length()));
+        file.Read(&bytes[0], bytes.size());
+    }
+    ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+    bytes[14] = static_cast<char>(bytes[14] ^ 0x55);
+    const size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    bytes[central + 16] = static_cast<char>(bytes[central + 16] ^ 0x55);
+    {
+        wxFFile file(Path("crc.dskz"), "wb");
+        file.Write(bytes.data(), bytes.size());
+    }
+    LogCapture log;
+    auto set = NewSet();
+    ASSERT_TRUE(set->Open(Path("crc.dskz")));
+    ASSERT_EQ(set->root->streams.size(), 1u);
+    DLMS_StreamBase& stream = *set->root->streams[0];
+    int read = 0;
+    while (stream.ReadNext())
+        ++read;
+    EXPECT_LE(read, 8193);
+    stream.Seek(0);
+    EXPECT_TRUE(stream.ReadNext());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(DLMSPackTest, EachFolderIsLoadedOnceAndASetHasBoundedStreams)
+{
+    // Three namings of one folder at each of eight levels: a stream per folder, not 3 + 9 + ... + 6561.
+    std::map<wxString, std::string> entries = {{"meta.json", RootMeta({"a", "a", "./a", "a/"})}};
+    wxString folder;
+    for (int depth = 0; depth < 8; ++depth)
+    {
+        folder += "a/";
+        entries[folder + "meta.json"] = StreamMeta(depth < 7 ? std::vector<std::string>{"a", "a", "a"}
+                                                             : std::vector<std::string>{".", ""});
+        entries[folder + "data.bin"] = std::string(8, '\0');
+    }
+    WriteZip(Path("repeated.dskz"), entries);
+    auto set = NewSet();
+    ASSERT_TRUE(set->Open(Path("repeated.dskz")));
+    EXPECT_EQ(CountStreams(set->root->streams), 8u);
+
+    std::vector<std::string> many;
+    std::map<wxString, std::string> wide;
+    for (int i = 0; i < 300; ++i)
+    {
+        many.push_back("s" + std::to_string(i));
+        wide["s" + std::to_string(i) + "/meta.json"] = StreamMeta();
+        wide["s" + std::to_string(i) + "/data.bin"] = std::string(8, '\0');
+    }
+    wide["meta.json"] = RootMeta(many);
+    WriteZip(Path("wide.dskz"), wide);
+    auto wideSet = NewSet();
+    ASSERT_TRUE(wideSet->Open(Path("wide.dskz")));
+    EXPECT_EQ(wideSet->root->streams.size(), 256u);
+    EXPECT_EQ(wideSet->root->streams[255]->Path, "s255");
+}
+
+TEST_F(DLMSPackTest, MetaEntriesAboveTheBoundAreRefused)
+{
+    WriteZip(Path("blank.dskz"), {{"meta.json", std::string(2 << 20, ' ') + "{}"}});
+    EXPECT_FALSE(NewSet()->Open(Path("blank.dskz")));
+    // A stream's meta likewise: the stream is left out, its root opens.
+    WriteZip(Path("blankstream.dskz"), {{"meta.json", RootMeta({"w", "ok"})},
+                                        {"w/meta.json", std::string(2 << 20, ' ') + StreamMeta()},
+                                        {"w/data.bin", std::string(8, '\0')},
+                                        {"ok/meta.json", StreamMeta()},
+                                        {"ok/data.bin", std::string(8, '\0')}});
+    auto set = NewSet();
+    ASSERT_TRUE(set->Open(Path("blankstream.dskz")));
+    ASSERT_EQ(set->root->streams.size(), 1u);
+    EXPECT_EQ(set->root->streams[0]->Path, "ok");
+}
+
 TEST_F(DLMSPackTest, ComputedTagsTakeNoBytes)
 {
     auto set = BuildSet();
@@ -228,7 +436,11 @@ TEST_F(DLMSPackTest, StreamOfComputedTagsOnlyHasNoRecords)
 TEST_F(DLMSPackTest, StreamWithoutArgumentFailsTheSave)
 {
     auto set = BuildSet("json", false);
-    EXPECT_FALSE(set->SaveAs(Path("set.dskz")));
+    {
+        // What the save wrote into its stream before it failed.
+        wxFileOutputStream file(Path("set.dskz"));
+        EXPECT_FALSE(set->Save(file));
+    }
     const auto entries = Entries(Path("set.dskz"));
     EXPECT_EQ(entries.count("Waveform/data.bin"), 0u);
     EXPECT_EQ(entries.at("Waveform/meta.json"), 0);

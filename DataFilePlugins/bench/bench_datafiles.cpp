@@ -1,11 +1,13 @@
 // Reading .dsk sets: a 1 GiB binary set of 8 FLOAT channels, value by value and as series (ReadData, in
 // slices of 2^20 records), against reading the same bytes with plain fread (goal: within 1.1x), and a 100 MB
 // text set against parsing the same numbers with a std::from_chars loop (goal: within 1.5x) and a strtod
-// loop, each alternated with its reference (ratio of the medians); and a 10-term channel formula compiled
-// and evaluated 10^7 times. The sets are written into a temporary folder first and removed at the end.
+// loop; a descriptor of 40,000 sections against the same entries in one section (goal: within 3x); each
+// alternated with its reference (ratio of the medians); and a 10-term channel formula compiled and evaluated
+// 10^7 times. The sets are written into a temporary folder first and removed at the end.
 
 #include "DataFilePlugins/bin.h"
 #include "DataFilePlugins/datatypes.h"
+#include "DataFilePlugins/inifile.h"
 #include "DataFilePlugins/scaleex.h"
 #include "testsupport/bench_reference.h"
 #include "testsupport/temp_folder.h"
@@ -189,7 +191,8 @@ double Timed(Read read)
     return SecondsSince(start);
 }
 
-// A reader's runs alternated with its reference's; MB/s of both, and the ratio of the medians.
+// A reader's runs alternated with its reference's: the ratio of the medians, and MB/s of both when they read
+// the same bytes (bytes above 0).
 template <class Own, class Reference>
 void RunPairs(benchmark::State& state, long long bytes, Own own, Reference reference)
 {
@@ -198,6 +201,8 @@ void RunPairs(benchmark::State& state, long long bytes, Own own, Reference refer
             state, [&] { return Timed(own); }, [&] { return Timed(reference); }, ownTimes, referenceTimes))
         return;
     ReportMedians(state, ownTimes, referenceTimes);
+    if (bytes <= 0)
+        return;
     state.counters["own_MBps"] = bytes / Median(ownTimes) / 1e6;
     state.counters["reference_MBps"] = bytes / Median(referenceTimes) / 1e6;
 }
@@ -242,6 +247,35 @@ void BM_TextReader(benchmark::State& state)
         RunPairs(state, sets.textBytes, read, [&] { return StrtodAll(sets.textData, sets.textBytes); });
 }
 
+// 40,000 channel sections of three entries each, or the same entries under one section, and the lookups
+// the .dsk reader makes of every channel.
+std::string Descriptor(bool sections)
+{
+    std::string text = sections ? "" : "[All]\n";
+    for (int i = 0; i < 40000; ++i)
+    {
+        if (sections)
+            text += "[c" + std::to_string(i) + "]\n";
+        text += "Name=channel " + std::to_string(i) + "\nUnit=V\nFormat=FLOAT\n";
+    }
+    return text;
+}
+
+// Parses a descriptor and looks a channel's entry up.
+std::string ParseDescriptor(const std::string& text, bool sections)
+{
+    const auto ini = IniFile::Parse(text.data(), text.size(), true);
+    return ini->GetString(sections ? "c39999" : "All", "Unit");
+}
+
+// 40,000 sections against the same entries in one section.
+void BM_Descriptor(benchmark::State& state)
+{
+    const std::string sections = Descriptor(true), one = Descriptor(false);
+    RunPairs(
+        state, 0, [&] { return ParseDescriptor(sections, true); }, [&] { return ParseDescriptor(one, false); });
+}
+
 const char* const kFormula =
     "valm(@0) * 0.5 + valm(@1) - valc(@2) * 2 + valm(@3) / 4 + sin(valm(@4)) + "
     "valm(@5) * valm(@6) - fabs(valm(@7)) + (valm(@0) > 1 ? 3 : 4) + max(valm(@1), 2) + 10";
@@ -284,7 +318,8 @@ void BM_FormulaEvaluate(benchmark::State& state)
 }
 
 // Goals: the binary reader within 1.1x of fread, the text reader within 1.5x of from_chars (strtod: 1 on the
-// argument, for comparison).
+// argument, for comparison), the sections of a descriptor within 3x of one section (each section adds a
+// header line and an index entry to its entries: linear).
 BENCHMARK(BM_BinaryReader)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_BinaryReadData)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_TextReader)
@@ -294,6 +329,7 @@ BENCHMARK(BM_TextReader)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();
+BENCHMARK(BM_Descriptor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_FormulaCompile)->Iterations(10000000);
 BENCHMARK(BM_FormulaEvaluate)->Iterations(10000000);
 } // namespace

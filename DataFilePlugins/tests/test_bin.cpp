@@ -8,10 +8,17 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -202,6 +209,13 @@ const std::vector<DskCase> kCases = {
          r.ReadNext();
          EXPECT_EQ(r.GetValue(1), 2);
      }},
+    {"EmptyNameTakesTheKey", "[File]\nName=data.bin\nFormat=DOUBLE\n[Chans]\nChan=k\nChan=m\n[k]\nName=\n",
+     Doubles(2), nullptr,
+     [](DL_Plugin& r)
+     {
+         EXPECT_EQ(r.GetChanName(0), "k");
+         EXPECT_EQ(r.GetChanName(1), "m");
+     }},
     {"HideAndColours",
      "[File]\nName=data.bin\nFormat=CHAR\n[Chans]\nChan=a\nChan=b\nChan=c\nChan=d\n[a]\nColor=255\nHide="
      "True\n"
@@ -229,6 +243,14 @@ const std::vector<DskCase> kCases = {
          EXPECT_EQ(r.GetArgName(-1), wxString::FromUTF8("\xD0\x92\xD1\x80\xD0\xB5\xD0\xBC\xD1\x8F"));
          EXPECT_EQ(r.GetChanUnit(0), wxString::FromUTF8("\xD0\xBC/\xD1\x81"));
          EXPECT_EQ(r.GetDate(), wxDateTime(5, wxDateTime::Mar, 2024, 14, 30, 15));
+     }},
+    {"ByteThatCodePage1251LacksKeepsTheText",
+     "[File]\nName=data.bin\nFormat=DOUBLE\n[Exp]\nExpNum=\xCF\x98\n[Chans]\nChan=0\n[0]\nName=\x98\n",
+     Doubles(1), nullptr,
+     [](DL_Plugin& r)
+     {
+         EXPECT_EQ(r.GetExpName(), wxString::FromUTF8("\xD0\x9F\xEF\xBF\xBD"));
+         EXPECT_EQ(r.GetChanName(0), wxString::FromUTF8("\xEF\xBF\xBD"));
      }},
     {"ScaledAndComputedChannels",
      "[File]\nName=data.bin\nFormat=SHORT\n[Chans]\nChan=1\nChan=2\n[1]\nFormula=valc(this) * 0.5\n"
@@ -415,4 +437,54 @@ TEST(BinReader, DataPathRelativeToTheDescriptor)
         folder.Write("sub/set.dsk", "[File]\nName=../data.bin\nFormat=DOUBLE\n[Chans]\nC=a\n");
     Reader host;
     EXPECT_TRUE(host.reader->Open(path)) << host.reader->GetError();
+}
+
+TEST(BinReader, RecordLengthBoundedByWhatARecordCanBe)
+{
+    // A sparse data file large enough for any ExtraBytes a descriptor names: no record is 64 GiB long.
+    const TempFolder folder("dsktest");
+    const wxString data = folder.Write("data.bin", "");
+    ASSERT_EQ(truncate(data.fn_str(), 128LL << 30), 0);
+    Reader host;
+    for (const char* extra : {"68719476736", "16777217"})
+    {
+        const wxString path =
+            folder.Write("set.dsk", std::string("[File]\nName=data.bin\nFormat=DOUBLE\nExtraBytes=") + extra +
+                                        "\n[Chans]\nC=a\n");
+        EXPECT_FALSE(host.reader->Open(path)) << extra;
+        EXPECT_EQ(host.reader->GetError(), "File DSK has invalid format") << extra;
+    }
+    const wxString path =
+        folder.Write("set.dsk", "[File]\nName=data.bin\nFormat=DOUBLE\nExtraBytes=1048576\n[Chans]\nC=a\n");
+    EXPECT_TRUE(host.reader->Open(path)) << host.reader->GetError();
+}
+
+TEST(BinReader, DataFileThatIsNoRegularFileIsRefused)
+{
+    const TempFolder folder("dsktest");
+    const wxString fifo = folder.File("data.fifo");
+    ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
+    const wxString path = folder.Write("set.dsk", "[File]\nName=data.fifo\nFormat=DOUBLE\n[Chans]\nC=a\n");
+    Reader host;
+    // Should Open wait for a writer, one comes after a while, so that the test ends and says so.
+    std::atomic<bool> returned{false};
+    std::atomic<bool> released{false};
+    std::thread watchdog(
+        [&]
+        {
+            for (int i = 0; i < 100 && !returned; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (returned)
+                return;
+            released = true;
+            const int fd = open(fifo.fn_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                close(fd);
+        });
+    const bool opened = host.reader->Open(path);
+    returned = true;
+    watchdog.join();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(released) << "Open waited for a writer of the FIFO";
+    EXPECT_TRUE(host.reader->GetError().StartsWith("Binary file \"")) << host.reader->GetError();
 }

@@ -48,6 +48,32 @@ TEST(IniFileSyntax, ValuesKeysAndSections)
     EXPECT_EQ(chans, (std::vector<std::string>{"Chan=a", "Chan=b"}));
 }
 
+TEST(IniFileSyntax, ManySectionsEachFoundByName)
+{
+    std::string text;
+    for (int i = 0; i < 40000; ++i)
+        text += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+    text += "[S7]\nk=again\nm=more\n[s8]\nk=lower\n";
+    const auto ini = Parse(text);
+    ASSERT_NE(ini, nullptr);
+    EXPECT_STREQ(ini->GetString("S0", "k"), "0");
+    EXPECT_STREQ(ini->GetString("S39999", "k"), "39999");
+    // A section met again continues the first, whose entry comes first.
+    EXPECT_STREQ(ini->GetString("S7", "k"), "7");
+    EXPECT_STREQ(ini->GetString("S7", "m"), "more");
+    EXPECT_STREQ(ini->GetString("s8", "k"), "lower");
+    EXPECT_STREQ(ini->GetString("S8", "k"), "8");
+    EXPECT_EQ(ini->GetString("S40000", "k"), nullptr);
+
+    const auto folded = Parse(text, false);
+    ASSERT_NE(folded, nullptr);
+    EXPECT_STREQ(folded->GetString("S8", "k"), "8");
+    std::vector<std::string> values;
+    for (const IniFile::Entry* e = folded->GetSection("s8"); e; e = IniFile::NextEntry(e))
+        values.push_back(e->value);
+    EXPECT_EQ(values, (std::vector<std::string>{"8", "lower"}));
+}
+
 TEST(IniFileSyntax, CaseInsensitiveLookup)
 {
     const auto ini = Parse("[File]\nName=x\n", false);

@@ -192,7 +192,13 @@ const std::vector<QtCase> kCases = {
     {"Inputs4", With([](QtFile& f) { f.inputs = 4; }), nullptr},
     {"DateWithALetter", With([](QtFile& f) { f.date = "20082x1530"; }), nullptr},
     {"ThirtiethOfFebruary", With([](QtFile& f) { f.date = "2102301530"; }), nullptr},
-    {"UnterminatedText", With([](QtFile& f) { f.text1 = "Twelve chars"; }), nullptr},
+    {"TextsFillingTheirFields",
+     With([](QtFile& f) { f.text1 = "Twelve chars", f.text2 = std::string(32, 'b') + "past the field"; }),
+     [](DL_Plugin& r)
+     { EXPECT_EQ(r.GetDescription(), "QT5810 S/N 007, Twelve chars, " + std::string(32, 'b')); }},
+    {"TextsInCodePage1251", With([](QtFile& f) { f.text1 = std::string("\xcd\xe0\x98\0", 4); }),
+     [](DL_Plugin& r)
+     { EXPECT_EQ(r.GetDescription(), wxString::FromUTF8("QT5810 S/N 007, \xd0\x9d\xd0\xb0\xef\xbf\xbd")); }},
     {"TruncatedValues", With([](QtFile& f) { f.missingBytes = 1; }), nullptr},
     {"HeaderCutShort", With([](QtFile& f) { f.missingBytes = 8 + 4; }), nullptr},
 };
@@ -249,8 +255,11 @@ TEST(QT5810Reader, RecordsFromMemory)
     EXPECT_EQ(host.reader->GetError(), "File doesn't exist");
     ASSERT_TRUE(host.reader->Open(path));
     EXPECT_EQ(host.reader->GetValue(0), 0.0);
-    EXPECT_EQ(host.reader->Seek(2, 7), 2);
-    EXPECT_EQ(host.reader->Seek(9, 0), 2);
+    EXPECT_EQ(host.reader->Seek(2, 0), 2);
+    // Past the end, before the start and from an unknown origin: refused, the cursor stays.
+    EXPECT_EQ(host.reader->Seek(5, 0), -1);
+    EXPECT_EQ(host.reader->Seek(-3, 1), -1);
+    EXPECT_EQ(host.reader->Seek(0, 7), -1);
     EXPECT_EQ(host.reader->ReadNext(), 3);
     EXPECT_EQ(host.reader->GetValue(0), 102);
     EXPECT_EQ(host.reader->GetArgValue(-1), 0.003);
@@ -261,4 +270,45 @@ TEST(QT5810Reader, RecordsFromMemory)
     host.reader->Close();
     EXPECT_EQ(host.reader->GetCount(), 0);
     EXPECT_EQ(host.reader->ReadNext(), -1);
+}
+
+// The bulk read of the reader base, the same on every reader: Order takes every (Order + 1)-th record, and a
+// start at or past the last record reads nothing.
+TEST(EveryReader, ReadDataOrderAndStart)
+{
+    const TempFolder folder("dsktest");
+    std::string doubles;
+    for (int k = 0; k < 10; ++k)
+        Put<double>(doubles, 100 + k);
+    folder.Write("data.bin", doubles);
+    // Record k holds 100 + k in both files.
+    const wxString dsk = folder.Write("set.dsk", "[File]\nName=data.bin\nFormat=DOUBLE\n[Chans]\nC=a\n");
+    const wxString pnt = folder.Write("001.pnt", With([](QtFile& f) { f.n = 10; }).Build());
+    const std::vector<std::pair<std::string, wxString>> readers = {{"DL_Dsk", dsk}, {"DL_QT5810", pnt}};
+    for (const auto& [base, path] : readers)
+    {
+        auto loader = LoadDataFilePlugin(base);
+        std::unique_ptr<DL_Plugin> reader(loader->CreateObject());
+        ASSERT_TRUE(reader->Open(path)) << base;
+        const auto every = reader->ReadData({0}, 1, -1, 2, -1);
+        ASSERT_EQ(every.size(), 1u) << base;
+        std::vector<double> values;
+        for (unsigned i = 0; i < every[0].GetSize(); ++i)
+            values.push_back(every[0].GetValue(i) - 100);
+        EXPECT_EQ(values, (std::vector<double>{1, 4, 7})) << base;
+        for (unsigned start : {9u, 10u, 11u, 4000000000u})
+        {
+            const auto past = reader->ReadData({0}, start, -1, 0, -1);
+            if (start == 9)
+            {
+                ASSERT_EQ(past.size(), 1u) << base;
+                EXPECT_EQ(past[0].GetSize(), 1u) << base;
+                continue;
+            }
+            EXPECT_TRUE(past.empty()) << base << " from " << start;
+            EXPECT_EQ(reader->GetError(),
+                      "Was read nothing!\nPossible wrong file format, i/o error or invalid start point.")
+                << base << " from " << start;
+        }
+    }
 }

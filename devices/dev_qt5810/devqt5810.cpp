@@ -3,10 +3,10 @@
 #include "devices/dev_qt5810/devqt5810_codes.h"
 #include "devices/dev_qt5810/devqt5810dlg.h"
 #include "devices/dev_qt5810/qt5810_reply.h"
+#include "wxUtils/codepage1251.h"
 
 #include <wx/config.h>
 #include <wx/intl.h>
-#include <wx/strconv.h>
 
 #include <cmath>
 #include <cstdio>
@@ -33,7 +33,7 @@ private:
 // The instrument writes its texts in code page 1251.
 wxString InstrumentText(const std::string& text)
 {
-    return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1251));
+    return FromCodePage1251(text.data(), text.size());
 }
 } // namespace
 
@@ -95,6 +95,16 @@ bool cDeviceQT5810::Open()
 
 void cDeviceQT5810::Close()
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_closing = true;
+    }
+    m_wake.notify_all();
+    const std::lock_guard<std::mutex> busy(m_acquiring);
+    {
+        const std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_closing = false;
+    }
     FreeData();
     if (m_port)
     {

@@ -6,11 +6,14 @@
 #include "devices/serial/comport.h"
 #include "devices/serial/comportsettings.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
-// Results of Acquire besides 0 (block acquired): 1 not opened or the instrument absent, 2 bad parameters,
+// Results of Acquire besides 0 (block acquired): 1 not opened, the instrument absent or the device closed
+// while it waited for the block, 2 bad parameters (a sampling rate the instrument does not take among them),
 // 3 no synchronous start, 4 the block came short or long, 5 a reply the device refused (a number missing,
 // out of range or not finite).
 class cDeviceQT5810 : public cDeviceBase
@@ -20,6 +23,8 @@ public:
     ~cDeviceQT5810() override;
 
     bool Open() override;
+    // May be called from another thread while Acquire runs: it ends the wait for a block and closes once
+    // Acquire has returned, which takes at most the block read's time-out.
     void Close() override;
     bool IsOpened() override { return m_opened; }
     wxString GetLastMessage() override { return m_lastMessage; }
@@ -70,6 +75,8 @@ private:
     // Returns 0, 2 (bad parameters) or 5 (refused reply), with the message set.
     int Setup(sAcqSet& set);
     int OneShot(bool envelope);
+    // Sleeps for the block's duration; false when Close asked to end the wait.
+    bool WaitForBlock();
     bool AskSensor(char letter, int index, std::string& text);
 
     wxString m_lastMessage;
@@ -89,4 +96,9 @@ private:
     std::vector<std::int16_t> m_raw;
     // The block as it came from the line, before decoding.
     std::vector<unsigned char> m_wire;
+    // Held by Acquire while it runs; Close waits for it after it has set m_closing and woken the wait.
+    std::mutex m_acquiring;
+    std::mutex m_waitMutex;
+    std::condition_variable m_wake;
+    bool m_closing = false;
 };

@@ -67,7 +67,12 @@ int cDeviceQT5810::Setup(sAcqSet& set)
             return 2;
         mask |= 1 << channel.ChNum;
     }
-    if (channels < 1 || set.Navg < 0 || !IsValidBlockLength(set.Length, channels) || !(set.Freq1 >= 1.0))
+    // A rate the instrument does not take would also make the block's duration, and the wait for it, any
+    // length.
+    const bool envelope = set.Mode == kModeEnvelope;
+    if (channels < 1 || set.Navg < 0 || !IsValidBlockLength(set.Length, channels) ||
+        !(set.Freq1 >= 1.0 && set.Freq1 <= 64000.0) ||
+        !IsModeFrequency(envelope, static_cast<long>(set.Freq1)))
         return 2;
     m_port->Purge();
     m_channels = channels;
@@ -95,7 +100,7 @@ int cDeviceQT5810::Setup(sAcqSet& set)
 
     long rate = 0;
     long samples = 0;
-    if (set.Mode == kModeEnvelope)
+    if (envelope)
     {
         const EnvelopeBand& band = BandFor(set.Freq2);
         std::snprintf(command, sizeof command, "$6#%d", band.code);
@@ -116,7 +121,7 @@ int cDeviceQT5810::Setup(sAcqSet& set)
         const int rateReply = AskText(command, reply);
         if (rateReply >= 4)
         {
-            if (!ReplyNumber(reply, rateReply, answered) || !IsValidSamplingRate(answered))
+            if (!ReplyNumber(reply, rateReply, answered) || !IsModeFrequency(false, answered))
             {
                 SetReplyMessage("$1#");
                 return 5;
@@ -166,7 +171,8 @@ int cDeviceQT5810::OneShot(bool envelope)
         return 3;
     }
     wxLogStatus(_("Wait %d ms ..."), m_duration);
-    std::this_thread::sleep_for(std::chrono::milliseconds(m_duration));
+    if (!WaitForBlock())
+        return 1;
     const int expected = 2 * m_rawCount;
     m_wire.resize(static_cast<size_t>(expected));
     const int count = m_port->Read(m_wire.data(), expected);
@@ -182,8 +188,15 @@ int cDeviceQT5810::OneShot(bool envelope)
     return 0;
 }
 
+bool cDeviceQT5810::WaitForBlock()
+{
+    std::unique_lock<std::mutex> lock(m_waitMutex);
+    return !m_wake.wait_for(lock, std::chrono::milliseconds(m_duration), [this] { return m_closing; });
+}
+
 int cDeviceQT5810::Acquire(sAcqSet* set)
 {
+    const std::lock_guard<std::mutex> busy(m_acquiring);
     if (!m_opened || !m_port || !set)
         return 1;
     m_port->Purge();
@@ -203,7 +216,7 @@ int cDeviceQT5810::Acquire(sAcqSet* set)
         return 1;
     }
     float scale[2] = {0.0f, 0.0f};
-    if (!ScaleFactors(reinterpret_cast<const unsigned char*>(reply), scaleReply, scale))
+    if (!ScaleFactors(reinterpret_cast<const unsigned char*>(reply), scaleReply, m_mask, scale))
     {
         SetReplyMessage("$A#");
         return 5;

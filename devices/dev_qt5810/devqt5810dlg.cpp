@@ -2,6 +2,7 @@
 
 #include "devices/dev_qt5810/devqt5810.h"
 #include "devices/dev_qt5810/devqt5810_codes.h"
+#include "devices/dev_qt5810/qt5810_reply.h"
 #include "devices/serial/comportdlg.h"
 #include "devices/serial/leading_number.h"
 #include "wxUtils/resource_bitmap.h"
@@ -34,7 +35,6 @@ const char* const kGains[] = {"Auto",      "1 (0 dB)",   "2 (6 dB)",   "4 (12 dB
 const char* const kRawFrequencies[] = {"1000 Hz",  "2000 Hz",  "4000 Hz",  "8000 Hz",
                                        "16000 Hz", "25600 Hz", "32000 Hz", "64000 Hz"};
 const char* const kEnvelopeFrequencies[] = {"512 Hz", "1280 Hz", "2560 Hz"};
-const int kEnvelopeRates[] = {512, 1280, 2560};
 const char* const kBands[] = {"4000 Hz", "5000 Hz", "6300 Hz", "8000 Hz"};
 const char* const kLengths[] = {"512", "1024", "2048", "4096", "8192", "16384", "32768"};
 
@@ -53,20 +53,6 @@ bool WholeNumber(const wxString& text, long max, long& value)
         value = value * 10 + (c - '0');
     }
     return value <= max;
-}
-
-// Whether the sampling frequency can be confirmed in the mode: the instrument samples raw signals at any
-// whole rate from 1000 to 64000 Hz, and envelopes only at the three rates of its list.
-bool IsModeFrequency(bool envelope, long frequency)
-{
-    if (!envelope)
-        return frequency >= 1000 && frequency <= 64000;
-    for (int rate : kEnvelopeRates)
-    {
-        if (frequency == rate)
-            return true;
-    }
-    return false;
 }
 
 int FindChannel(const sMeasParams& params, int input)

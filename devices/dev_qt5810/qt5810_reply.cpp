@@ -83,16 +83,18 @@ bool ParseSensorNumber(const std::string& text, double& value)
     return true;
 }
 
-bool ScaleFactors(const unsigned char* reply, int count, float scale[2])
+bool ScaleFactors(const unsigned char* reply, int count, int mask, float scale[2])
 {
     if (!reply || count < 11)
         return false;
-    const float first = LittleEndianFloat(reply + 3);
-    const float second = LittleEndianFloat(reply + 7);
-    if (!std::isfinite(first) || !std::isfinite(second))
-        return false;
-    scale[0] = first;
-    scale[1] = second;
+    const float factors[2] = {LittleEndianFloat(reply + 3), LittleEndianFloat(reply + 7)};
+    for (int input = 0; input < 2; ++input)
+    {
+        if ((mask & (1 << input)) && !std::isfinite(factors[input]))
+            return false;
+    }
+    scale[0] = factors[0];
+    scale[1] = factors[1];
     return true;
 }
 
@@ -101,9 +103,11 @@ bool IsValidBlockLength(long length, int channels)
     return channels >= 1 && length >= 1 && length <= kMaxBlockSamples / channels;
 }
 
-bool IsValidSamplingRate(long rate)
+bool IsModeFrequency(bool envelope, long frequency)
 {
-    return rate >= 1 && rate <= kMaxSamplingRate;
+    if (!envelope)
+        return frequency >= 1000 && frequency <= 64000;
+    return frequency == 512 || frequency == 1280 || frequency == 2560;
 }
 
 void DecodeSamples(const unsigned char* bytes, int samples, std::int16_t* out)

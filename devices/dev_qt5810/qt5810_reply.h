@@ -7,8 +7,6 @@
 
 // Samples of one input per block that the instrument can hold, and of all inputs together.
 constexpr int kMaxBlockSamples = 32768;
-// Sampling rates beyond the instrument's converter are refused.
-constexpr long kMaxSamplingRate = 200000;
 
 // The bytes after the three-byte echo up to a NUL or the end of what came; empty when fewer than 4 came.
 std::string ReplyText(const char* reply, int count);
@@ -25,13 +23,16 @@ bool SensorReplyText(const char* reply, int count, const char* echo, std::string
 bool ParseSensorNumber(const std::string& text, double& value);
 
 // The reply to "$A#": 11 bytes, the echo and two little-endian single-precision scale factors, one per
-// input. False when fewer came or a factor is NaN or infinite.
-bool ScaleFactors(const unsigned char* reply, int count, float scale[2]);
+// input. False when fewer came or the factor of an input of mask (bit n for input n) is NaN or infinite;
+// the factor of an input outside the set is taken as it came and never used.
+bool ScaleFactors(const unsigned char* reply, int count, int mask, float scale[2]);
 
 // A block length that the instrument answered for a block of channels inputs: 1 to kMaxBlockSamples samples
 // of all inputs together.
 bool IsValidBlockLength(long length, int channels);
-bool IsValidSamplingRate(long rate);
+// Whether the instrument samples at the rate in the mode: raw signals at any whole rate from 1000 to
+// 64000 Hz, envelopes only at 512, 1280 and 2560 Hz.
+bool IsModeFrequency(bool envelope, long frequency);
 
 // The signed 16-bit little-endian samples of a block.
 void DecodeSamples(const unsigned char* bytes, int samples, std::int16_t* out);

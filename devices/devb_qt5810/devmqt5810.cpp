@@ -64,6 +64,12 @@ wxString wxDeviceMQT5810::RouteFolder(int routeId) const
     return RouteBase() + wxString::Format("/%d", routeId);
 }
 
+bool wxDeviceMQT5810::RouteBaseOnDrive() const
+{
+    return !m_drivePath.empty() && IsConfinedSetting(m_disk[kRouteFolder]) &&
+           LiesOnDrive(m_drivePath, RouteBase());
+}
+
 bool wxDeviceMQT5810::Open()
 {
     if (!IsConfinedSetting(m_disk[kRouteFolder]))
@@ -84,10 +90,18 @@ bool wxDeviceMQT5810::Open()
     }
     m_drivePath = path;
     m_firmware = revision;
-    if (wxFileName::DirExists(RouteBase()))
-        return true;
-    wxLogError("The instrument's disk at %s has no route folder \"%s\"", m_drivePath, m_disk[kRouteFolder]);
-    return false;
+    if (!wxFileName::DirExists(RouteBase()))
+    {
+        wxLogError("The instrument's disk at %s has no route folder \"%s\"", m_drivePath,
+                   m_disk[kRouteFolder]);
+        return false;
+    }
+    if (!RouteBaseOnDrive())
+    {
+        wxLogError("The route folder %s leads off the instrument's disk", RouteBase());
+        return false;
+    }
+    return true;
 }
 
 bool wxDeviceMQT5810::Close()
@@ -98,19 +112,23 @@ bool wxDeviceMQT5810::Close()
 
 bool wxDeviceMQT5810::DeleteRoutes(int routeId)
 {
-    if (routeId == 0)
+    if (routeId < 0)
+        return false;
+    if (routeId > 0)
+        return RemoveRouteFolder(routeId);
+    // Every route of the list; a route numbered 0 or less has no folder of its own.
+    bool removed = true;
+    for (const sRouteData& route : Routes)
     {
-        bool removed = true;
-        for (const sRouteData& route : Routes)
-            removed = DeleteRoutes(route.ID) && removed;
-        return removed;
+        if (route.ID > 0)
+            removed = RemoveRouteFolder(route.ID) && removed;
     }
-    return RemoveRouteFolder(routeId);
+    return removed;
 }
 
 bool wxDeviceMQT5810::RemoveRouteFolder(int routeId)
 {
-    if (m_drivePath.empty() || !IsConfinedSetting(m_disk[kRouteFolder]))
+    if (!RouteBaseOnDrive())
         return false;
     return RemoveInsideFolder(m_drivePath, RouteBase(), RouteFolder(routeId));
 }

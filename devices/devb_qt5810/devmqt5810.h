@@ -27,12 +27,13 @@ public:
     int GetMaxMachinePoints() override { return 40; }
     int GetMaxPoints() override { return 1600; }
     // Finds the drive by the drive id setting; true when the route folder exists on it. A route folder
-    // setting that would leave the drive is refused.
+    // setting that would leave the drive, or a route folder that is a link off it, is refused.
     bool Open() override;
     bool CheckReady() override { return true; }
     bool Close() override;
-    // Removes the route's folder inside the route folder; false when it could not be removed or no drive
-    // was found.
+    // Removes the route's folder inside the route folder; 0 removes the folder of every route of the list
+    // (routes are numbered from 1). False when one could not be removed, no drive was found, or the id is
+    // negative.
     bool DeleteRoutes(int routeId) override;
     bool BeforePut(int route) override;
     bool Put(int route, int point) override;
@@ -59,9 +60,12 @@ private:
     // drive path + route folder setting, and the folder of one route in it.
     wxString RouteBase() const;
     wxString RouteFolder(int routeId) const;
+    // Whether a drive was found and the route folder, links resolved, lies on it: checked before anything
+    // on the disk is written, listed or removed.
+    bool RouteBaseOnDrive() const;
     // The folder of one route with everything in it, kept inside the route folder.
     bool RemoveRouteFolder(int routeId);
-    // The numbered route folders with their description, sorted by number.
+    // The route folders (named by a number from 1, on the drive) with their description, sorted by number.
     void ListRoutes(std::vector<int>& numbers, wxArrayString& names);
     void ReadRoute(int number);
 

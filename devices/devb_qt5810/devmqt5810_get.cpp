@@ -4,6 +4,7 @@
 #include "devices/devb_qt5810/descript.h"
 #include "devices/devb_qt5810/devmqt5810.h"
 #include "devices/devb_qt5810/pnt_file.h"
+#include "devices/disk/disk_folder.h"
 #include "signal/spectra.h"
 
 #include <wx/choicdlg.h>
@@ -31,7 +32,15 @@ int NameNumber(const wxString& name)
     return static_cast<int>(number);
 }
 
-// The first size bytes of a file at most; false when it cannot be read.
+// A route folder's name: a decimal number from 1 on, as the collector writes it; -1 for anything else.
+int RouteNumber(const wxString& name)
+{
+    const int number = NameNumber(name);
+    return number > 0 && name[0] != '0' ? number : -1;
+}
+
+// The first size bytes of a regular file at most, the buffer no larger than the file; false when it cannot
+// be read.
 bool ReadFile(const wxString& path, size_t size, std::vector<std::uint8_t>& bytes)
 {
     if (!wxFileName::FileExists(path))
@@ -39,8 +48,11 @@ bool ReadFile(const wxString& path, size_t size, std::vector<std::uint8_t>& byte
     wxFFile file(path, "rb");
     if (!file.IsOpened())
         return false;
-    bytes.resize(size);
-    bytes.resize(file.Read(bytes.data(), size));
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes.resize(std::min(size, static_cast<size_t>(length)));
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
     return !file.Error();
 }
 
@@ -96,6 +108,8 @@ std::vector<wxString> PointFiles(const wxString& folder)
 
 void wxDeviceMQT5810::ListRoutes(std::vector<int>& numbers, wxArrayString& names)
 {
+    if (!RouteBaseOnDrive())
+        return;
     std::vector<std::pair<int, wxString>> found;
     {
         // Closed before anything else touches the drive.
@@ -104,9 +118,10 @@ void wxDeviceMQT5810::ListRoutes(std::vector<int>& numbers, wxArrayString& names
         for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS | wxDIR_HIDDEN);
              more; more = dir.GetNext(&name))
         {
-            const int number = NameNumber(name);
+            const int number = RouteNumber(name);
             std::vector<std::uint8_t> bytes;
-            if (number < 0 || !ReadFile(RouteFolder(number) + "/descript.ini", 64 * 1024, bytes))
+            if (number < 0 || !LiesOnDrive(m_drivePath, RouteFolder(number)) ||
+                !ReadFile(RouteFolder(number) + "/descript.ini", 64 * 1024, bytes))
                 continue;
             const sRouteDescription description =
                 DecodeDescription(reinterpret_cast<const char*>(bytes.data()), bytes.size());

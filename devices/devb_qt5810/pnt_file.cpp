@@ -173,11 +173,20 @@ bool DecodePointFile(const std::uint8_t* bytes, std::size_t size, const wxString
     point.Time = ReadDate(bytes + kDateAt);
     if (!point.Time.IsValid())
         point.Status = routePointReadFailed;
+    // The instrument measures powers of two from 2 on; any other count is a damaged header, whose spectrum
+    // would cost a transform of that length, or could not be computed at all.
+    if (length < 2 || (length & (length - 1)) != 0)
+    {
+        point.Status = routePointReadFailed;
+        return true;
+    }
     const std::size_t total = static_cast<std::size_t>(length) * averages;
-    point.Waveform = std::make_unique<double[]>(total);
     const std::uint8_t* data = bytes + kPointHeaderSize;
     const std::size_t available = (size - kPointHeaderSize) / 2;
     const std::size_t samples = std::min(total, available);
+    // As many values as the file holds: a header alone claims nothing.
+    if (samples > 0)
+        point.Waveform = std::make_unique<double[]>(samples);
     int largest = 0;
     for (std::size_t i = 0; i < samples; ++i)
     {

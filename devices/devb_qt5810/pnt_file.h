@@ -31,7 +31,8 @@ bool EncodePointHeader(const sRoutePointData& point, const wxString& firmware, P
 // The point record of a point file of size bytes; false when the file is shorter than a header or the
 // header is not one the instrument writes (sample count outside 1 to kMaxPointSamples, averages outside 0
 // to kMaxPointAverages or too many samples in all, sampling rate not above 0, a measured point's scale
-// not a number). A measured point (status 0)
-// gets its time, waveform, signal level and rotation frequency; samples missing at the end give status 1.
+// not a number). A measured point (status 0) gets its time, waveform, signal level and rotation frequency;
+// samples missing at the end give status 1 and a waveform of the samples present (none without any), and a
+// sample count that is no power of two from 2 on gives status 1 without samples.
 bool DecodePointFile(const std::uint8_t* bytes, std::size_t size, const wxString& firmware,
                      sRoutePointData& point);

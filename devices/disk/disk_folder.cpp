@@ -59,3 +59,13 @@ bool RemoveInsideFolder(const wxString& drivePath, const wxString& folder, const
     fs::remove_all(resolved, error);
     return !error;
 }
+
+bool LiesOnDrive(const wxString& drivePath, const wxString& path)
+{
+    std::error_code error;
+    const fs::path drive = fs::canonical(fs::path(drivePath.utf8_string()), error);
+    if (error)
+        return false;
+    const fs::path resolved = fs::canonical(fs::path(path.utf8_string()), error);
+    return !error && IsBelow(resolved, drive, false);
+}

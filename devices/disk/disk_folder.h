@@ -11,3 +11,6 @@ bool IsConfinedSetting(const wxString& setting);
 // Removes target with everything in it when, once links are resolved, it lies strictly inside folder and
 // folder inside drivePath; true when it was removed or did not exist. Anything else is refused and logged.
 bool RemoveInsideFolder(const wxString& drivePath, const wxString& folder, const wxString& target);
+
+// Whether path exists and, once links are resolved, is drivePath or lies below it.
+bool LiesOnDrive(const wxString& drivePath, const wxString& path);

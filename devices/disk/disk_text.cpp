@@ -1,8 +1,8 @@
 #include "devices/disk/disk_text.h"
 
-#include <wx/strconv.h>
+#include "wxUtils/codepage1251.h"
 
-#include <cstring>
+#include <wx/strconv.h>
 
 namespace
 {
@@ -15,10 +15,7 @@ wxCSConv& CodePage1251()
 
 wxString FromDiskText(const char* bytes, std::size_t size)
 {
-    const void* zero = std::memchr(bytes, 0, size);
-    const std::size_t length = zero ? static_cast<const char*>(zero) - bytes : size;
-    // Every byte is a character of the code page, so the conversion never fails.
-    return wxString(bytes, CodePage1251(), length);
+    return FromCodePage1251(bytes, size);
 }
 
 std::string ToDiskText(const wxString& text)

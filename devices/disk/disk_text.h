@@ -8,7 +8,8 @@
 
 constexpr const char* kDiskLineEnd = "\r\n";
 
-// Bytes in code page 1251 as text; stops at the first zero byte.
+// Bytes in code page 1251 as text; stops at the first zero byte. The byte the code page lacks (0x98) becomes
+// U+FFFD.
 wxString FromDiskText(const char* bytes, std::size_t size);
 // text in code page 1251; characters the code page lacks become "?".
 std::string ToDiskText(const wxString& text);

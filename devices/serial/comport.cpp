@@ -2,6 +2,9 @@
 
 #include "platform/serial/serial_line.h"
 
+#include <wx/intl.h>
+#include <wx/log.h>
+
 namespace
 {
 sLineControl ToControl(const ComPortSettings& settings)
@@ -31,7 +34,9 @@ ComPort::ComPort(const wxString& path, const ComPortSettings& settings)
     : m_line(std::make_unique<SerialLine>(std::string(path.utf8_str()))), m_name(path)
 {
     // The driver queues of a Windows port have no counterpart: the tty keeps its own.
-    SetParams(settings);
+    if (!SetParams(settings))
+        wxLogError(_("The port %s refused the line settings %s; it keeps its own."), m_name,
+                   settings.ToString().AfterFirst(','));
     SetTimeouts(settings);
 }
 

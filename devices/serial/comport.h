@@ -14,8 +14,9 @@ class ComPort
 {
 public:
     // Opens path exclusively and applies the line parameters and read time-outs of settings (its Port is
-    // not used); writes give up after 10 ms + 10 ms per byte. Throws the errno of a failed open (unsigned):
-    // ENOENT for a missing port, EBUSY for one that another program holds.
+    // not used); line parameters the port refuses are logged as an error. Writes give up after 10 ms + 10 ms
+    // per byte. Throws the errno of a failed open (unsigned): ENOENT for a missing port, EBUSY for one that
+    // another program holds.
     ComPort(const wxString& path, const ComPortSettings& settings);
     // Closes a trace file that OpenLog opened; one handed to SetLog stays open.
     virtual ~ComPort();

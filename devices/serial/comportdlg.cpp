@@ -2,6 +2,7 @@
 
 #include "devices/serial/comport.h"
 #include "devices/serial/leading_number.h"
+#include "platform/serial/serial_line.h"
 #include "platform/serial/serial_ports.h"
 
 #include <wx/checkbox.h>
@@ -142,6 +143,9 @@ wxWindow* wxComPortDlg::MakeCommunicationPage(wxWindow* book)
     m_rate = new wxChoice(box, wxID_ANY);
     for (int rate : kRates)
     {
+        // Offered only when this system's ports can take it.
+        if (!SerialLine::IsSupportedRate(rate))
+            continue;
         const int index = m_rate->Append(wxString::Format("%d", rate));
         if (rate == m_settings.Rate)
             m_rate->SetSelection(index);

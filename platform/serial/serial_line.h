@@ -19,6 +19,9 @@ public:
     // False when the line refuses a field (a rate or a bit count it does not know); the line then keeps the
     // fields it took. Modem-line requests are ignored by lines without modem lines (pseudo-terminals).
     bool SetControl(const sLineControl& control);
+    // Whether SetControl can set the baud rate: the Windows rates between the standard ones (7200, 14400,
+    // 56000, 128000, 256000) have no counterpart here.
+    static bool IsSupportedRate(int rate);
     sLineControl GetControl() const;
     bool SetTimeouts(const sLineTimeouts& timeouts);
     sLineTimeouts GetTimeouts() const { return m_timeouts; }

@@ -91,6 +91,12 @@ bool SetModemLine(int fd, int line, bool on)
 }
 } // namespace
 
+bool SerialLine::IsSupportedRate(int rate)
+{
+    speed_t code = 0;
+    return RateToCode(rate, code);
+}
+
 bool SerialLine::SetControl(const sLineControl& control)
 {
     termios tio{};

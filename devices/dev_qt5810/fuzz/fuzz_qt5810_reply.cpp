@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     }
     float scale[2] = {0.0f, 0.0f};
-    if (ScaleFactors(bytes.data(), count, scale) && (!std::isfinite(scale[0]) || !std::isfinite(scale[1])))
+    if (ScaleFactors(bytes.data(), count, 3, scale) && (!std::isfinite(scale[0]) || !std::isfinite(scale[1])))
         __builtin_trap();
     if (IsValidBlockLength(number, 1) && (number < 1 || number > kMaxBlockSamples))
         __builtin_trap();

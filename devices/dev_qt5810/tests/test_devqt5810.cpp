@@ -8,6 +8,8 @@
 #include <wx/sstream.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -189,13 +191,54 @@ INSTANTIATE_TEST_SUITE_P(
                   "Device \"QT-5810\": Bad reply to \"$4#\"!"},
         FaultCase{"RateZero", {"--rate-reply", "0"}, 5, "Device \"QT-5810\": Bad reply to \"$1#\"!"},
         FaultCase{"RateNoNumber", {"--rate-reply", "fast"}, 5, "Device \"QT-5810\": Bad reply to \"$1#\"!"},
-        FaultCase{"ScaleNaN", {"--scale1", "nan"}, 5, "Device \"QT-5810\": Bad reply to \"$A#\"!"},
+        FaultCase{"ScaleNaN", {"--scale0", "nan"}, 5, "Device \"QT-5810\": Bad reply to \"$A#\"!"},
+        FaultCase{"RateOne", {"--rate-reply", "1"}, 5, "Device \"QT-5810\": Bad reply to \"$1#\"!"},
+        FaultCase{"RateBelowTheInstruments",
+                  {"--rate-reply", "999"},
+                  5,
+                  "Device \"QT-5810\": Bad reply to \"$1#\"!"},
+        FaultCase{"RateAboveTheInstruments",
+                  {"--rate-reply", "64001"},
+                  5,
+                  "Device \"QT-5810\": Bad reply to \"$1#\"!"},
         FaultCase{"ScaleInfinite", {"--scale0", "inf"}, 5, "Device \"QT-5810\": Bad reply to \"$A#\"!"},
         FaultCase{"SpeedNoNumber", {"--speed", "fast"}, 5, "Device \"QT-5810\": Bad reply to \"$E#\"!"},
         FaultCase{"BlockLongByOneByte", {"--block-extra", "1"}, 4, "Device \"QT-5810\": Data read error!"},
         FaultCase{"BlockShortByOneByte", {"--block-extra", "-1"}, 4, "Device \"QT-5810\": Data read error!"},
         FaultCase{"NoSynchronousStart", {"--start", "0"}, 3, "Device \"QT-5810\": Timeout synchro start!"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+TEST_F(DeviceOnPty, OnlyTheInputsOfTheSetNeedAFiniteFactor)
+{
+    Attach(true, {"--scale1", "nan"});
+    ASSERT_TRUE(device.Open());
+    sAcqSet first = RawSet(0);
+    ASSERT_EQ(device.Acquire(&first), 0) << device.GetLastMessage();
+    // Input 1: 500 sin(32 periods per block) counts, scale 0.5.
+    EXPECT_EQ(device.GetWaveforms()[0][4], 177.0);
+    sAcqSet second = RawSet(1);
+    EXPECT_EQ(device.Acquire(&second), 5);
+    EXPECT_EQ(device.GetLastMessage(), "Device \"QT-5810\": Bad reply to \"$A#\"!");
+}
+
+// A block the host asks for that lasts half a minute: Close from another thread ends the wait for it.
+TEST_F(DeviceOnPty, CloseEndsTheWaitForABlock)
+{
+    Attach(true);
+    ASSERT_TRUE(device.Open());
+    sAcqSet set = RawSet(0, 32768, 1000);
+    int result = -1;
+    const auto started = std::chrono::steady_clock::now();
+    std::thread acquisition([&] { result = device.Acquire(&set); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    device.Close();
+    acquisition.join();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(waited, std::chrono::seconds(20)) << "Close waited for the whole block";
+    EXPECT_NE(result, 0);
+    EXPECT_FALSE(device.IsOpened());
+    EXPECT_EQ(device.GetLastMessage(), "Device \"QT-5810\" isn't opened!");
+}
 
 struct TimingCase
 {
@@ -262,7 +305,11 @@ TEST_F(DeviceOnPty, SetsTheInstrumentCannotTake)
     sAcqSet none = RawSet(0);
     none.Chans.clear();
     sAcqSet noRate = RawSet(0, 1024, 0.5);
-    for (sAcqSet* set : {&three, &twice, &none, &noRate})
+    // Below the instrument's lowest rate, a block of 1024 samples would take 17 minutes.
+    sAcqSet rateOne = RawSet(0, 1024, 1);
+    sAcqSet envelopeRate = RawSet(0, 4096, 100);
+    envelopeRate.Mode = kModeEnvelope;
+    for (sAcqSet* set : {&three, &twice, &none, &noRate, &rateOne, &envelopeRate})
     {
         EXPECT_EQ(device.Acquire(set), 2);
         EXPECT_EQ(device.GetLastMessage(), "Device \"QT-5810\": Bad params!");

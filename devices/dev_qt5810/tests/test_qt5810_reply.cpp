@@ -106,9 +106,14 @@ TEST(ReplyNumber, BlockLengthsAndRatesInRange)
     EXPECT_FALSE(IsValidBlockLength(0, 1));
     EXPECT_FALSE(IsValidBlockLength(-1024, 1));
     EXPECT_FALSE(IsValidBlockLength(std::numeric_limits<int>::max(), 1));
-    EXPECT_TRUE(IsValidSamplingRate(64000));
-    EXPECT_FALSE(IsValidSamplingRate(0));
-    EXPECT_FALSE(IsValidSamplingRate(-25600));
+    for (long rate : {1000L, 25600L, 64000L})
+        EXPECT_TRUE(IsModeFrequency(false, rate)) << rate;
+    for (long rate : {0L, 1L, 512L, 999L, 64001L, -25600L})
+        EXPECT_FALSE(IsModeFrequency(false, rate)) << rate;
+    for (long rate : {512L, 1280L, 2560L})
+        EXPECT_TRUE(IsModeFrequency(true, rate)) << rate;
+    for (long rate : {1L, 1000L, 2000L, 25600L})
+        EXPECT_FALSE(IsModeFrequency(true, rate)) << rate;
 }
 
 TEST(ReplyText, TextAfterTheEchoWithinWhatCame)
@@ -178,26 +183,37 @@ std::string ScaleReply(float first, float second)
     return reply;
 }
 
-TEST(ScaleFactors, TwoFiniteFactors)
+TEST(ScaleFactors, FiniteFactorsOfTheInputsOfTheSet)
 {
     float scale[2] = {0, 0};
     const std::string sound = ScaleReply(0.5f, 0.25f);
-    ASSERT_TRUE(ScaleFactors(reinterpret_cast<const unsigned char*>(sound.data()), 11, scale));
+    ASSERT_TRUE(ScaleFactors(reinterpret_cast<const unsigned char*>(sound.data()), 11, 3, scale));
     EXPECT_EQ(scale[0], 0.5f);
     EXPECT_EQ(scale[1], 0.25f);
 
-    const std::vector<std::pair<const char*, std::string>> hostile = {
-        {"NaN", ScaleReply(std::nanf(""), 0.25f)},
-        {"infinite", ScaleReply(0.5f, std::numeric_limits<float>::infinity())},
-        {"negative infinite", ScaleReply(-std::numeric_limits<float>::infinity(), 1.0f)},
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        const char* name;
+        std::string reply;
+        int mask;
+        bool ok;
+    } cases[] = {
+        {"NaN of the input", ScaleReply(std::nanf(""), 0.25f), 1, false},
+        {"NaN of the unused input", ScaleReply(std::nanf(""), 0.25f), 2, true},
+        {"infinite of the input", ScaleReply(0.5f, inf), 2, false},
+        {"infinite of the unused input", ScaleReply(0.5f, inf), 1, true},
+        {"negative infinite of both", ScaleReply(-inf, 1.0f), 3, false},
     };
-    for (const auto& [name, reply] : hostile)
+    for (const auto& c : cases)
     {
         float kept[2] = {1.0f, 2.0f};
-        EXPECT_FALSE(ScaleFactors(reinterpret_cast<const unsigned char*>(reply.data()), 11, kept)) << name;
-        EXPECT_EQ(kept[0], 1.0f) << name;
+        EXPECT_EQ(ScaleFactors(reinterpret_cast<const unsigned char*>(c.reply.data()), 11, c.mask, kept),
+                  c.ok)
+            << c.name;
+        EXPECT_EQ(kept[0] == 1.0f, !c.ok) << c.name;
     }
-    EXPECT_FALSE(ScaleFactors(reinterpret_cast<const unsigned char*>(sound.data()), 10, scale));
+    EXPECT_FALSE(ScaleFactors(reinterpret_cast<const unsigned char*>(sound.data()), 10, 3, scale));
 }
 
 TEST(DecodeSamples, SignedLittleEndian)

@@ -4,6 +4,7 @@
 #include "devices/devb_qt5810/descript.h"
 #include "devices/devb_qt5810/pnt_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,9 +23,11 @@ void CheckPoint(const std::uint8_t* data, std::size_t size, const char* firmware
         __builtin_trap();
     if (point.Waveform && point.Status != routePointMeasured && point.Status != routePointReadFailed)
         __builtin_trap();
-    // Every sample of every average was written, zero where the file stopped short, and is a number.
-    for (std::int64_t i = 0; point.Waveform && i < static_cast<std::int64_t>(point.Length) * point.Averages;
-         ++i)
+    // The waveform holds the samples the file holds, every average's at most, and each is a number.
+    const std::int64_t held =
+        std::min<std::int64_t>(static_cast<std::int64_t>(point.Length) * point.Averages,
+                               static_cast<std::int64_t>((size - kPointHeaderSize) / 2));
+    for (std::int64_t i = 0; point.Waveform && i < held; ++i)
     {
         if (!std::isfinite(point.Waveform[i]))
             __builtin_trap();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -290,6 +291,55 @@ TEST(RouteLoadLimits, LoadingARouteAgainReplacesItsMeasurements)
     EXPECT_FALSE(disk.collector->Put(2, 0));
     disk.collector->Routes[0].Points[0].Dt = 0;
     EXPECT_FALSE(disk.collector->Put(0, 0));
+}
+
+// Folders on the instrument's disk that are links off it: nothing is written, listed or read through them.
+TEST(RouteCollectorDisk, LinksOffTheDriveAreNeverFollowed)
+{
+    Qt5810Disk disk("0002");
+    ASSERT_TRUE(disk.collector);
+    const fs::path outside = fs::path(disk.root.Path()) / "home";
+    WriteBytes(outside / "12/descript.ini", "Private\r\n");
+    WriteBytes(outside / "12/keep.txt", "kept");
+    MeasuredPoint point;
+    point.samples = std::vector<std::int16_t>(8, 10);
+    WriteBytes(outside / "12/001.pnt", PointFileBytes(point));
+    const auto untouched = [&]
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(outside))
+            names.push_back(fs::relative(entry.path(), outside).string());
+        std::sort(names.begin(), names.end());
+        return names == std::vector<std::string>{"12", "12/001.pnt", "12/descript.ini", "12/keep.txt"};
+    };
+
+    // The route folder itself.
+    fs::remove_all(disk.Reports());
+    fs::create_symlink(outside, disk.Reports());
+    HandOver(*disk.collector.get());
+    LogCapture log;
+    EXPECT_FALSE(disk.collector->Open());
+    EXPECT_FALSE(disk.collector->BeforePut(0));
+    EXPECT_FALSE(disk.collector->Put(0, 0));
+    EXPECT_FALSE(disk.collector->DeleteRoutes(12));
+    // No route found: nothing to unload.
+    EXPECT_TRUE(disk.collector->BeforeGet());
+    EXPECT_TRUE(disk.collector->Routes.empty());
+    EXPECT_TRUE(untouched());
+
+    // A route folder and a machine folder inside a real route folder.
+    fs::remove(disk.Reports());
+    fs::create_directories(disk.Reports() / "13");
+    fs::create_symlink(outside / "12", disk.Reports() / "12");
+    fs::create_symlink(outside / "12", disk.Reports() / "13/0");
+    WriteBytes(disk.Reports() / "13/descript.ini", "Line 13\r\n");
+    ASSERT_TRUE(disk.collector->Open());
+    EXPECT_FALSE(disk.collector->BeforeGet());
+    EXPECT_TRUE(disk.collector->Routes.empty());
+    HandOver(*disk.collector.get());
+    EXPECT_FALSE(disk.collector->Put(0, 0));
+    EXPECT_FALSE(disk.collector->Put(1, 0));
+    EXPECT_TRUE(untouched());
 }
 
 struct OpenCase

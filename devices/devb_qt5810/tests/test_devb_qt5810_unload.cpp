@@ -5,6 +5,7 @@
 #include "devices/devb_qt5810/tests/qt5810_disk.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
 
@@ -183,11 +184,10 @@ TEST_F(RouteUnload, HostileAndShortPointFiles)
     const auto& points = disk.collector->Routes[0].Points;
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].Status, 0);
-    // Half the samples: the read stops short and the point is marked, its samples kept.
+    // Half the samples: the read stops short and the point is marked, the samples it holds kept.
     EXPECT_EQ(points[1].Status, 1);
     ASSERT_NE(points[1].Waveform, nullptr);
     EXPECT_EQ(points[1].Waveform[7], 10.0);
-    EXPECT_EQ(points[1].Waveform[8], 0.0);
     EXPECT_EQ(points[2].Status, 1);
     EXPECT_FALSE(points[2].Time.IsValid());
 }
@@ -231,5 +231,87 @@ TEST_F(RouteUnload, OnlyNumberedFoldersWithADescription)
     EXPECT_TRUE(fs::exists(disk.Reports() / "12a"));
     EXPECT_TRUE(fs::exists(disk.Reports() / "15"));
     EXPECT_EQ(disk.collector->Routes.size(), 1u);
+}
+
+TEST_F(RouteUnload, SampleCountsTheInstrumentCannotTakeMarkThePointDamaged)
+{
+    // The instrument measures powers of two; a prime count would cost a transform of that length.
+    Describe("12", "Line A\r\n");
+    const struct
+    {
+        const char* file;
+        std::int32_t length;
+        std::int16_t status;
+    } cases[] = {{"12/001.pnt", 8191, 1}, {"12/002.pnt", 12, 1}, {"12/003.pnt", 16, 0}, {"12/004.pnt", 1, 1}};
+    for (const auto& c : cases)
+    {
+        MeasuredPoint point;
+        point.length = c.length;
+        point.samples = std::vector<std::int16_t>(static_cast<size_t>(c.length), 10);
+        Write(c.file, point);
+    }
+    ASSERT_TRUE(disk.collector);
+    ASSERT_TRUE(disk.collector->Open());
+    ASSERT_TRUE(disk.collector->BeforeGet());
+    const auto& points = disk.collector->Routes[0].Points;
+    ASSERT_EQ(points.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(points[i].Status, cases[i].status) << cases[i].length;
+        EXPECT_TRUE(disk.collector->Get(0, static_cast<int>(i))) << cases[i].length;
+        EXPECT_EQ(points[i].Spectrum != nullptr, cases[i].status == 0) << cases[i].length;
+    }
+}
+
+TEST_F(RouteUnload, HeaderOnlyPointFilesHoldNoSamples)
+{
+    // 24 headers that each claim 16 averages of 65536 samples, measured, and hold nothing after the header.
+    Describe("12", "Line A\r\n");
+    MeasuredPoint header;
+    header.length = 65536;
+    header.averages = 16;
+    for (int i = 1; i <= 24; ++i)
+        Write(("12/" + std::to_string(100 + i) + ".pnt").c_str(), header);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    ASSERT_TRUE(disk.collector);
+    ASSERT_TRUE(disk.collector->Open());
+    ASSERT_TRUE(disk.collector->BeforeGet());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const auto& points = disk.collector->Routes[0].Points;
+    ASSERT_EQ(points.size(), 24u);
+    for (const sRoutePointData& point : points)
+    {
+        EXPECT_EQ(point.Status, 1);
+        EXPECT_EQ(point.Waveform, nullptr);
+    }
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 48 * 1024) << "kilobytes more at the peak";
+}
+
+TEST_F(RouteUnload, FolderZeroNamesNoRouteAndDeletingEveryRouteEnds)
+{
+    MeasuredPoint point;
+    point.samples = std::vector<std::int16_t>(8, 10);
+    for (const char* folder : {"0", "00", "012", "12"})
+    {
+        Describe(folder, std::string("Route ") + folder + "\r\n");
+        Write((std::string(folder) + "/001.pnt").c_str(), point);
+    }
+    ASSERT_TRUE(disk.collector);
+    ASSERT_TRUE(disk.collector->Open());
+    ASSERT_TRUE(disk.collector->BeforeGet());
+    ASSERT_EQ(disk.collector->Routes.size(), 1u);
+    EXPECT_EQ(disk.collector->Routes[0].ID, 12);
+
+    // A route of number 0 among the routes, as a host may hand over: 0 still means every route, once.
+    sRouteData zero;
+    zero.ID = 0;
+    disk.collector->AddRoute(zero);
+    EXPECT_TRUE(disk.collector->DeleteRoutes(0));
+    EXPECT_FALSE(fs::exists(disk.Reports() / "12"));
+    for (const char* folder : {"0", "00", "012"})
+        EXPECT_TRUE(fs::exists(disk.Reports() / folder)) << folder;
+    EXPECT_FALSE(disk.collector->DeleteRoutes(-12));
 }
 } // namespace

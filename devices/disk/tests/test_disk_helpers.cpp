@@ -111,6 +111,8 @@ TEST(DiskText, CodePage1251WhateverTheLocale)
     // Zero-padded fields end at their first zero byte.
     EXPECT_EQ(FromDiskText("P1\0\0junk", 8), "P1");
     EXPECT_EQ(ToDiskText(wxString::FromUTF8("€✓")), "\x88?");
+    // The one byte the code page leaves undefined costs itself, not the machine's whole name.
+    EXPECT_EQ(FromDiskText("\xCD\x98-1", 4), wxString::FromUTF8("Н\xEF\xBF\xBD-1"));
 }
 
 struct SettingCase

@@ -3,6 +3,7 @@
 
 #include "devices/serial/comport.h"
 #include "platform/serial/pseudo_terminal.h"
+#include "testsupport/log_capture.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -172,5 +173,28 @@ TEST_F(ComPortTest, OpenFailuresThrowErrno)
     };
     EXPECT_EQ(openError(pty.SlavePath()), unsigned(EBUSY));
     EXPECT_EQ(openError("COM3"), unsigned(ENOENT));
+}
+} // namespace
+
+namespace
+{
+// A line setting the port refuses (a rate this system cannot set) is said, with the port and the setting.
+TEST(ComPortSettingsRefused, AreReported)
+{
+    PseudoTerminal pty;
+    ComPortSettings settings;
+    settings.Rate = 7200;
+    settings.Parity = 2;
+    {
+        LogCapture log;
+        ComPort port(pty.SlavePath(), settings);
+        EXPECT_TRUE(log.HasErrorContaining(wxString(pty.SlavePath()))) << log.Errors().size();
+        EXPECT_TRUE(log.HasErrorContaining("7200,Even,8,0"));
+        EXPECT_FALSE(port.SetParams(settings));
+    }
+    settings.Rate = 9600;
+    LogCapture quiet;
+    ComPort sound(pty.SlavePath(), settings);
+    EXPECT_TRUE(quiet.Errors().empty());
 }
 } // namespace

@@ -120,3 +120,22 @@ TEST(PortDialog, ChosenTraceFileMadeRelativeToWorkingFolder)
     EXPECT_EQ(picker->GetPath(), "logs/port.log");
 }
 } // namespace
+
+namespace
+{
+// Every rate the dialog offers is one the port sets; the rates this system cannot set are not offered.
+TEST(PortDialog, OffersOnlyRatesThePortSets)
+{
+    wxComPortDlg dialog(nullptr, ComPortSettings(), wxString(), wxString());
+    const wxArrayString rates = dialog.GetRateChoice()->GetStrings();
+    EXPECT_EQ(wxJoin(rates, ','), "110,300,600,1200,2400,4800,9600,19200,38400,57600,115200,230400");
+    PseudoTerminal pty;
+    ComPort port(pty.SlavePath(), ComPortSettings());
+    for (const wxString& rate : rates)
+    {
+        ComPortSettings settings;
+        settings.Rate = wxAtoi(rate);
+        EXPECT_TRUE(port.SetParams(settings)) << rate;
+    }
+}
+} // namespace
