@@ -273,7 +273,8 @@ void BM_Descriptor(benchmark::State& state)
 {
     const std::string sections = Descriptor(true), one = Descriptor(false);
     RunPairs(
-        state, 0, [&] { return ParseDescriptor(sections, true); }, [&] { return ParseDescriptor(one, false); });
+        state, 0, [&] { return ParseDescriptor(sections, true); },
+        [&] { return ParseDescriptor(one, false); });
 }
 
 const char* const kFormula =

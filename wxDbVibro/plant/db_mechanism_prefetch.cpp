@@ -115,8 +115,8 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
     // measurement of the key range the where clause leaves, other machines' too. The joins with it name
     // their order: machines share times, and a join led by an archive would pair each of its rows with every
     // machine of that time.
-    const wxString newest = "(SELECT ID AS MechID, (SELECT MAX(n.Time) FROM " + measures + " n WHERE n.MechID = " +
-                            machinery + ".ID) AS t FROM " + selected + ") l";
+    const wxString newest = "(SELECT ID AS MechID, (SELECT MAX(n.Time) FROM " + measures +
+                            " n WHERE n.MechID = " + machinery + ".ID) AS t FROM " + selected + ") l";
     // Rows of four kinds: 0 the newest measurement (its ID, time, largest value, state and resource), 1 the
     // scalar rows of the points at its time, 2 the states of the points' spectra at that time where the first
     // stored spectrum of a tag holds a level state above normal, the only ones that can raise a point's
