@@ -111,12 +111,14 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
     const wxString measures = QuoteSqlIdentifier(MeasureReader().GetTableName());
     const wxString points = QuoteSqlIdentifier(PointsTable()->GetTableName());
     // Each machine's newest time (null for a machine never measured, which joins nothing), found machine by
-    // machine in the index of machine and time: grouped over the measurements, the server would read every
-    // measurement of the key range the where clause leaves, other machines' too. The joins with it name
-    // their order: machines share times, and a join led by an archive would pair each of its rows with every
-    // machine of that time.
+    // machine in the index of machine and time: grouped over the measurements, the server could read every
+    // measurement of the key range the where clause leaves, other machines' too. Grouped by the machine, the
+    // table is made once: merged into the joins, the newest time would be found again for every point row.
+    // The joins with it name their order: machines share times, and a join led by an archive would pair
+    // each of its rows with every machine of that time.
     const wxString newest = "(SELECT ID AS MechID, (SELECT MAX(n.Time) FROM " + measures +
-                            " n WHERE n.MechID = " + machinery + ".ID) AS t FROM " + selected + ") l";
+                            " n WHERE n.MechID = " + machinery + ".ID) AS t FROM " + selected +
+                            " GROUP BY ID) l";
     // Rows of four kinds: 0 the newest measurement (its ID, time, largest value, state and resource), 1 the
     // scalar rows of the points at its time, 2 the states of the points' spectra at that time where the first
     // stored spectrum of a tag holds a level state above normal, the only ones that can raise a point's
