@@ -33,6 +33,35 @@ bool IsBelow(const fs::path& path, const fs::path& base, bool strictly)
 }
 } // namespace
 
+wxString FolderOnDrive(const wxString& drivePath, const wxString& setting)
+{
+    if (!IsConfinedSetting(setting))
+    {
+        wxLogError("The folder \"%s\" does not lie on the instrument's disk", setting);
+        return wxString();
+    }
+    const wxString folder = drivePath + setting;
+    std::error_code error;
+    if (!fs::is_directory(fs::path(folder.utf8_string()), error))
+        return wxString();
+    if (!LiesOnDrive(drivePath, folder))
+    {
+        wxLogError("The folder %s leads off the instrument's disk", folder);
+        return wxString();
+    }
+    return folder;
+}
+
+bool IsInsideFolder(const wxString& folder, const wxString& path)
+{
+    std::error_code error;
+    const fs::path base = fs::canonical(fs::path(folder.utf8_string()), error);
+    if (error)
+        return false;
+    const fs::path resolved = fs::canonical(fs::path(path.utf8_string()), error);
+    return !error && IsBelow(resolved, base, true);
+}
+
 bool RemoveInsideFolder(const wxString& drivePath, const wxString& folder, const wxString& target)
 {
     std::error_code error;
