@@ -3,12 +3,14 @@
 // the interface's own bodies answer where a reader keeps them.
 
 #include "devices/report/offroutedevice_factory.h"
-#include "devices/report/tests/fixtures/fixture_reader.h"
+#include "testsupport/fixture_reader.h"
 
 #include "RotorNode/records/balancing_data.h"
 #include "RotorNode/records/centering_data.h"
 #include "RotorNode/records/offroute_data.h"
 #include "wxUtils/program_folder.h"
+
+#include "testsupport/memory_config.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,12 @@
 
 namespace
 {
-// A reader of the fixture module made through Factory, deleted before its loader.
+// A reader of the fixture module made through Factory, deleted before its loader; the reader logs into a
+// configuration of its own.
 template <class Factory, class Interface>
 struct Loaded
 {
+    MemoryConfig config;
     Loaded()
     {
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
