@@ -49,7 +49,8 @@ wxReportLoadDlg::wxReportLoadDlg(wxWindow* parent, const Kind& kind)
     device->Add(new wxStaticText(devicePane, wxID_ANY, _("Device:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     m_choice = new wxChoice(devicePane, ID_LOAD_DEVICE);
     device->Add(m_choice, 1, wxEXPAND | wxALL, 4);
-    m_configure = new wxBitmapButton(devicePane, wxID_SETUP, GetResourceBitmap("IDC_BMP_PROP", wxART_EDIT, 16));
+    m_configure =
+        new wxBitmapButton(devicePane, wxID_SETUP, GetResourceBitmap("IDC_BMP_PROP", wxART_EDIT, 16));
     device->Add(m_configure, 0, wxALL, 4);
     top->Add(device, 1, wxEXPAND | wxALL, 4);
 
@@ -110,7 +111,8 @@ void wxReportLoadDlg::BindInstruments(wxDb* db)
             std::unique_ptr<wxClientData> binding = Bind(devices.GetPluginFileName());
             if (!binding)
                 continue;
-            const wxString text = devices.GetShortName() + " (" + InstrumentOf(binding.get())->GetLocation() + ")";
+            const wxString text =
+                devices.GetShortName() + " (" + InstrumentOf(binding.get())->GetLocation() + ")";
             m_choice->Append(text, binding.release());
         }
     }

@@ -23,7 +23,8 @@ class OffrouteDbBase : public wxDbTable
 public:
     // Declares the table with the column count the server gives and opens it; a table that cannot be
     // opened is reported once and later calls fail in the table layer.
-    OffrouteDbBase(wxDb* db, const wxString& tableName, bool updatable, std::unique_ptr<OffrouteDataBase> record);
+    OffrouteDbBase(wxDb* db, const wxString& tableName, bool updatable,
+                   std::unique_ptr<OffrouteDataBase> record);
     ~OffrouteDbBase() override;
 
     // The next row of the current query with its report and photo. A row whose blob is missing, differs

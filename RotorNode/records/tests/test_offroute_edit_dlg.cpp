@@ -117,7 +117,7 @@ TEST_F(EditDialog, OffrouteRowShowsItsValuesAndTheColumnsWinOverTheBlob)
         wxDbMechOffrouteDlg dialog(nullptr, &table);
         EXPECT_EQ(dialog.GetTitle(), "Edit Off-route");
         EXPECT_EQ(Labels(dialog), (std::vector<wxString>{"Date:", "Operator:", "Report name:", "Comment:",
-                                                          "Device:", "Report type:"}));
+                                                         "Device:", "Report type:"}));
         std::vector<wxString> values;
         for (wxTextCtrl* field : RowControls<wxTextCtrl>(dialog))
             values.push_back(field->GetValue());
@@ -153,8 +153,8 @@ TEST_F(EditDialog, OffrouteRowShowsItsValuesAndTheColumnsWinOverTheBlob)
 
     // Cancel changes nothing.
     wxDbMechOffrouteDlg dialog(nullptr, &table);
-    WhenModal<wxDbMechOffrouteDlg>([](wxDbMechOffrouteDlg* open) { RowControls<wxTextCtrl>(*open)[0]->SetValue("x"); },
-                                   wxID_CANCEL);
+    WhenModal<wxDbMechOffrouteDlg>(
+        [](wxDbMechOffrouteDlg* open) { RowControls<wxTextCtrl>(*open)[0]->SetValue("x"); }, wxID_CANCEL);
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_EQ(table.GetMaster(), "Petrov");
 }

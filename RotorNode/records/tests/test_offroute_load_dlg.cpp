@@ -162,7 +162,8 @@ TEST_F(LoadDialog, ReadsDeletesFromTheHighestRowAndReadsAgain)
 {
     Open("Reports=5\nGetRecordFails=2\n");
     Click(wxID_APPLY);
-    EXPECT_EQ(TakeCalls(), "Load();GetRecord(0);GetRecord(1);GetRecord(2);GetRecord(3);GetRecord(4);Release();");
+    EXPECT_EQ(TakeCalls(),
+              "Load();GetRecord(0);GetRecord(1);GetRecord(2);GetRecord(3);GetRecord(4);Release();");
     EXPECT_EQ(Listed(), (std::vector<wxString>{"R1", "R2", "", "R4", "R5"}));
     EXPECT_EQ(Grid().GetCellValue(0, 0), "Fixture");
     EXPECT_EQ(Grid().GetCellValue(0, 1), "101");

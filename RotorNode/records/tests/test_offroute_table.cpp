@@ -11,6 +11,7 @@
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
+#include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -22,12 +23,16 @@
 namespace
 {
 // The columns of the report tables, in the order of the schema.
-const char* const kColumns[] = {
-    "ID INT UNSIGNED NOT NULL PRIMARY KEY", "MechID INT UNSIGNED NOT NULL DEFAULT 0",
-    "Time DATETIME(3) NOT NULL",            "master VARCHAR(238) NOT NULL DEFAULT ''",
-    "size INT UNSIGNED NOT NULL DEFAULT 0", "data LONGBLOB NULL",
-    "image_size INT UNSIGNED NOT NULL DEFAULT 0", "image LONGBLOB NULL",
-    "ShortName VARCHAR(62) NOT NULL DEFAULT ''", "LongName VARCHAR(62) NOT NULL DEFAULT ''"};
+const char* const kColumns[] = {"ID INT UNSIGNED NOT NULL PRIMARY KEY",
+                                "MechID INT UNSIGNED NOT NULL DEFAULT 0",
+                                "Time DATETIME(3) NOT NULL",
+                                "master VARCHAR(238) NOT NULL DEFAULT ''",
+                                "size INT UNSIGNED NOT NULL DEFAULT 0",
+                                "data LONGBLOB NULL",
+                                "image_size INT UNSIGNED NOT NULL DEFAULT 0",
+                                "image LONGBLOB NULL",
+                                "ShortName VARCHAR(62) NOT NULL DEFAULT ''",
+                                "LongName VARCHAR(62) NOT NULL DEFAULT ''"};
 
 // A waveform of inputs 1 and 2 with points values each, counting up from first.
 void Waveform(cOffrouteData& record, int points, double first)
@@ -139,8 +144,8 @@ TEST_F(ReportTables, WaveformWithPhotoInTablesOfEachWidth)
         // The stored photo's width; 0: the file's bytes as they are.
         int width;
         int height;
-    } photos[] = {{"wide", wide, 640, 320}, {"odd", odd, 639, 178}, {"fits", fits, 0, 0},
-                  {"none", noPicture, 0, 0}};
+    } photos[] = {
+        {"wide", wide, 640, 320}, {"odd", odd, 639, 178}, {"fits", fits, 0, 0}, {"none", noPicture, 0, 0}};
 
     for (int columns : {6, 8, 10})
     {
@@ -226,7 +231,8 @@ TEST_F(ReportTables, PhotoIsKeptWhenItsFileCannotBeReadAndGoesWithAnEmptyPath)
 {
     const std::vector<unsigned char> fits = PictureFile(320, 200, wxBITMAP_TYPE_PNG);
     OffrouteDbOff table(db, true);
-    ASSERT_TRUE(table.SetPhoto(wxString::FromUTF8(folder.Write("p.png", std::string(fits.begin(), fits.end())))));
+    ASSERT_TRUE(
+        table.SetPhoto(wxString::FromUTF8(folder.Write("p.png", std::string(fits.begin(), fits.end())))));
     EXPECT_FALSE(table.SetPhoto(wxString::FromUTF8(folder.File("missing.png"))));
     EXPECT_EQ(table.GetPhotoBytes(), fits);
     Waveform(table.GetReport(), 4, 1);
@@ -318,6 +324,35 @@ TEST_F(ReportTables, ClassesMatchTheSchema)
         for (const wxString& difference : CompareWithSchema(*table))
             ADD_FAILURE() << difference;
     }
+}
+
+// The demo plant writes its reports' blobs by a script of its own: they must read as the records do.
+TEST_F(ReportTables, DemoPlantReportsRead)
+{
+    wxFFile file(KESTRON_SOURCE_DIR "/db/demo.sql", "rb");
+    wxString demo;
+    ASSERT_TRUE(file.IsOpened() && file.ReadAll(&demo, wxConvUTF8));
+    const int start = demo.Find("INSERT INTO offroutedata");
+    ASSERT_NE(start, wxNOT_FOUND);
+    Sql(demo.Mid(start).BeforeFirst(';'));
+
+    OffrouteDbOff table(db, false);
+    table.SetWhereClause("MechID=?", wxDbParams().AddULong(3));
+    table.SetOrderByClause("Time");
+    ASSERT_TRUE(table.Query());
+    ASSERT_TRUE(table.GetNext());
+    EXPECT_TRUE(table.IsReadable());
+    EXPECT_EQ(table.GetReport().kind, OFFROUTE_OVERALL);
+    EXPECT_EQ(table.GetReport().device, "QT-5810");
+    EXPECT_EQ(table.GetReport().data[1], 3.4);
+    EXPECT_EQ(table.GetReport().time, table.GetTime());
+    ASSERT_TRUE(table.GetNext());
+    EXPECT_TRUE(table.IsReadable());
+    EXPECT_EQ(table.GetReport().kind, OFFROUTE_WAVEFORM);
+    EXPECT_EQ(table.GetReport().GetValueCount(), 512);
+    EXPECT_EQ(table.GetReportId(), "Vertical");
+    EXPECT_EQ(table.GetComment(), "Pump drive end, vertical");
+    EXPECT_FALSE(table.GetNext());
 }
 
 TEST_F(ReportTables, MissingTableIsReported)
