@@ -94,11 +94,12 @@ void BM_OffrouteGetNext(benchmark::State& state)
 void BM_ClientRead(benchmark::State& state)
 {
     std::vector<std::string> arguments = ClientArguments();
-    arguments.insert(arguments.end(),
-                     {"--batch", "--skip-column-names", "--execute",
-                      "SELECT ID, MechID, Time, master, size, data, image_size, image, ShortName, LongName FROM "
-                      "offroutedata WHERE MechID = " +
-                          std::to_string(machine) + " ORDER BY Time"});
+    arguments.insert(
+        arguments.end(),
+        {"--batch", "--skip-column-names", "--execute",
+         "SELECT ID, MechID, Time, master, size, data, image_size, image, ShortName, LongName FROM "
+         "offroutedata WHERE MechID = " +
+             std::to_string(machine) + " ORDER BY Time"});
     double total = 0;
     for (auto _ : state)
     {

@@ -80,7 +80,7 @@ TEST(InstrumentBinding, TwoRowsOfOneModuleGiveTwoInstrumentsSavingOneGroup)
 class LoadDialog : public VibroTestCase
 {
 protected:
-    LoadDialog() : VibroTestCase({"devices"}) {}
+    LoadDialog() : VibroTestCase({}) {}
 
     void SetUp() override
     {
@@ -88,10 +88,11 @@ protected:
         if (HasFatalFailure())
             return;
         SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        const wxString fixture = kFixtureReaderBase;
-        Sql("INSERT INTO devices (ID, ShortName, Driver, Type) VALUES (1, 'Pump side', ?, 4), "
-            "(2, 'Gone', 'no_such_reader', 4), (3, 'Fan side', ?, 4), (4, 'Balancer', ?, 1)",
-            wxDbParams().AddText(fixture).AddText(fixture).AddText(fixture));
+        plant.Device(1, "Pump side", kFixtureReaderBase, 4);
+        plant.Device(2, "Gone", "no_such_reader", 4);
+        plant.Device(3, "Fan side", kFixtureReaderBase, 4);
+        plant.Device(4, "Balancer", kFixtureReaderBase, 1);
+        StorePlant();
     }
 
     void TearDown() override
@@ -313,8 +314,8 @@ TEST_F(LoadDialog, BalancingAndAlignmentDialogs)
         EXPECT_FALSE(alignment.FindWindow(wxID_SETUP)->IsEnabled());
         EXPECT_FALSE(alignment.FindWindow(wxID_OK)->IsEnabled());
     }
-    Sql("INSERT INTO devices (ID, ShortName, Driver, Type) VALUES (5, 'Aligner', ?, 2)",
-        wxDbParams().AddText(kFixtureReaderBase));
+    plant.Device(5, "Aligner", kFixtureReaderBase, 2);
+    StorePlant();
     wxCentLoadDlg alignment(nullptr, db);
     EXPECT_EQ(alignment.GetTitle(), "Load alignment reports");
     wxGrid& grid = *FindControl<wxGrid>(alignment);
