@@ -26,3 +26,13 @@ bool wxSettingsUI::GetBool(const wxString& name, bool defaultValue, wxConfigBase
     bool on = defaultValue;
     return value.IsNull() || !value.Convert(&on) ? defaultValue : on;
 }
+
+double wxSettingsUI::GetDouble(const wxString& name, double defaultValue, wxConfigBase* config)
+{
+    const wxVariant value = GetValue(name, config);
+    if (value.IsNull())
+        return defaultValue;
+    const wxString text = value.GetString().Strip(wxString::both);
+    double number = defaultValue;
+    return text.ToCDouble(&number) || text.ToDouble(&number) ? number : defaultValue;
+}

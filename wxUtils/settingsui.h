@@ -37,6 +37,8 @@ public:
     // one.
     static long GetLong(const wxString& name, long defaultValue, wxConfigBase* config = nullptr);
     static bool GetBool(const wxString& name, bool defaultValue, wxConfigBase* config = nullptr);
+    // Stored numbers are in the C notation; one written in the user's notation is read as well.
+    static double GetDouble(const wxString& name, double defaultValue, wxConfigBase* config = nullptr);
 
 protected:
     wxSettingsDlg* GetDialog() const { return m_dialog.get(); }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class wxDbMechanism;
 class wxMachineFill;
@@ -45,6 +46,11 @@ public:
     // "%.1lf" of the latest measurement's largest value; empty without a measurement.
     wxString GetValueText() override;
     wxString GetUnitText() override;
+    // Until the machine's own menu comes: one submenu per vector kind ("Show spectrum", "Show envelope
+    // spectrum", "Show waveform", "Show envelope waveform") of the points with such a tag, ids from 10020 up.
+    bool BuildContextMenu(wxMenu* menu) override;
+    // An item of those submenus opens the point's newest vector of that kind in a frame of its own.
+    void OnContextMenuCommand(wxWindow* parent, int id) override;
     bool HasViewPanel() override { return true; }
     // No view of its own yet: the host shows none.
     wxWindow* CreateViewPanel(wxWindow* parent) override;
@@ -74,6 +80,8 @@ private:
     void CopyLabels(const wxRotorNode& source);
 
     std::unique_ptr<wxDbMechanism> m_machine;
+    // The vector tags of the items of the last context menu, in the order of their ids.
+    std::vector<SQLUINTEGER> m_vectorMenuTags;
     // The fill of the tree this node was made in, kept so that its machines go before the connection.
     std::shared_ptr<wxMachineFill> m_fill;
 };

@@ -266,6 +266,7 @@ TEST_F(MainFrameTest, HelpLandsOnAPageWithTextForEveryTopic)
         {100300, "machine.html", "The machine dialog"},
         {100310, "point.html", "The point dialog"},
         {100400, "chart.html", "Chart windows"},
+        {100410, "vectors.html", "Vector frames"},
         {100710, "templates.html", "Machine templates"},
         {100711, "templates.html", "Editing a machine template"},
         {100720, "alarmsets.html", "Alarm level sets"},

@@ -79,6 +79,30 @@ wxVectorData::wxVectorData() = default;
 
 wxVectorData::~wxVectorData() = default;
 
+wxVectorData::wxVectorData(const wxVectorData& other)
+    : m_time(other.m_time), m_name(other.m_name), m_description(other.m_description),
+      m_format(other.m_format), m_title(other.m_title), m_block(other.m_block), m_values(other.m_values),
+      m_hasData(other.m_hasData)
+{
+    m_block.data = m_hasData ? m_values.data() : nullptr;
+}
+
+wxVectorData& wxVectorData::operator=(const wxVectorData& other)
+{
+    if (this == &other)
+        return *this;
+    m_time = other.m_time;
+    m_name = other.m_name;
+    m_description = other.m_description;
+    m_format = other.m_format;
+    m_title = other.m_title;
+    m_block = other.m_block;
+    m_values = other.m_values;
+    m_hasData = other.m_hasData;
+    m_block.data = m_hasData ? m_values.data() : nullptr;
+    return *this;
+}
+
 void wxVectorData::SetTitle(const wxString& title)
 {
     m_title = title;
@@ -87,6 +111,11 @@ void wxVectorData::SetTitle(const wxString& title)
 char wxVectorData::GetUnit() const
 {
     return m_block.unit;
+}
+
+bool wxVectorData::HasBands() const
+{
+    return false;
 }
 
 void wxVectorData::Clear()
@@ -108,6 +137,17 @@ bool wxVectorData::SetData(const sCompBlock& block)
     m_block.data = m_values.data();
     m_hasData = true;
     return true;
+}
+
+void wxVectorData::AttachData(sCompBlock& block, std::vector<double>&& values)
+{
+    Clear();
+    std::memcpy(reinterpret_cast<char*>(&m_block) + compHeaderOffset,
+                reinterpret_cast<const char*>(&block) + compHeaderOffset, compHeaderSize);
+    block.data = nullptr;
+    m_values = std::move(values);
+    m_hasData = !m_values.empty();
+    m_block.data = m_hasData ? m_values.data() : nullptr;
 }
 
 bool wxVectorData::Read(wxInputStream& in, size_t maxBytes)
@@ -148,8 +188,12 @@ bool wxVectorData::Write(wxOutputStream& out) const
     WriteVectorHeader(m_block, header);
     if (out.Write(header, sizeof(header)).LastWrite() != sizeof(header))
         return false;
-    std::vector<unsigned char> bytes(m_values.size() * sizeof(double));
-    for (size_t i = 0; i < m_values.size(); ++i)
+    // The header says how many values follow.
+    const size_t count = m_block.Len > 0 && m_block.Navg > 0
+                             ? std::min(m_values.size(), static_cast<size_t>(m_block.Len) * m_block.Navg)
+                             : 0;
+    std::vector<unsigned char> bytes(count * sizeof(double));
+    for (size_t i = 0; i < count; ++i)
         PutLE(bytes.data() + i * sizeof(double), &m_values[i], sizeof(double));
     return out.Write(bytes.data(), bytes.size()).LastWrite() == bytes.size();
 }
@@ -304,6 +348,78 @@ wxString wxVectorData::GetUnitName(char unit, char subtype)
     if (subtype == 'A' || subtype == 'C')
         return _("Rel");
     return unit == 'V' ? _("mm/sec") : unit == 'S' ? _("mkm") : _("m/sec^2");
+}
+
+wxString wxVectorData::GetTypeName(char kind, char subtype)
+{
+    if (kind == 'S')
+    {
+        if (subtype == 'R')
+            return _("Spectrum");
+        if (subtype == 'E')
+            return _("Envelope spectrum");
+    }
+    else if (kind == 'T')
+    {
+        switch (subtype)
+        {
+            case 'R':
+                return _("Waveform");
+            case 'E':
+                return _("Envelope waveform");
+            case 'A':
+                return _("Autocorrelation");
+            case 'C':
+                return _("Crosscorrelation");
+            case 'P':
+                return _("Cepstrum");
+            default:
+                break;
+        }
+    }
+    return _("Invalid");
+}
+
+wxString wxVectorData::GetArgumentName(char kind, char subtype)
+{
+    if (kind == 'S')
+        return _("Frequency");
+    return subtype == 'P' ? _("Quefrency") : _("Time");
+}
+
+wxString wxVectorData::GetArgumentUnit(char kind)
+{
+    return kind == 'S' ? _("Hz") : _("Sec");
+}
+
+wxString wxVectorData::GetTypeName() const
+{
+    return GetTypeName(m_block.kind, m_block.subtype);
+}
+
+wxString wxVectorData::GetArgumentName() const
+{
+    return GetArgumentName(m_block.kind, m_block.subtype);
+}
+
+wxString wxVectorData::GetArgumentUnit() const
+{
+    return GetArgumentUnit(m_block.kind);
+}
+
+wxString wxVectorData::GetWindowName() const
+{
+    return GetWindowName(m_block.flags & compWindowMask);
+}
+
+wxString wxVectorData::GetQuantityName() const
+{
+    return GetQuantityName(m_block.unit, m_block.subtype);
+}
+
+wxString wxVectorData::GetUnitName() const
+{
+    return GetUnitName(m_block.unit, m_block.subtype);
 }
 
 bool wxVectorData::ConvertSpectrumUnit(sCompBlock& block)

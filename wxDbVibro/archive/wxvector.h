@@ -18,17 +18,24 @@ class wxVectorData
 public:
     wxVectorData();
     virtual ~wxVectorData();
-    wxVectorData(const wxVectorData&) = delete;
-    wxVectorData& operator=(const wxVectorData&) = delete;
+    // A deep copy: the copy's block points at its own values.
+    wxVectorData(const wxVectorData& other);
+    wxVectorData& operator=(const wxVectorData& other);
 
     virtual void SetTitle(const wxString& title);
     virtual char GetUnit() const;
+    // Whether the record holds more than one band edge of level masks; never for the plain record.
+    virtual bool HasBands() const;
 
     // Copies the header fields and the Len x Navg values of block; false for a block without values.
     bool SetData(const sCompBlock& block);
+    // Takes the header fields of block and the values, which are the block's (block.data is cleared); the
+    // previous values are freed. Without values the record has no data but the block's header.
+    void AttachData(sCompBlock& block, std::vector<double>&& values);
     // The 28 header bytes (little-endian) and the values; false, with the record empty, when Len or Navg
     // is below 1, the values would take more than maxBytes, or the stream ends before the values do.
     bool Read(wxInputStream& in, size_t maxBytes = maxVectorBytes);
+    // The 28 header bytes, then the Len x Navg values the header promises (none for Len or Navg below 1).
     bool Write(wxOutputStream& out) const;
 
     // Instance i (the mean of all for i < 0 when there are several) in unit; the number of values, 0 when
@@ -49,6 +56,20 @@ public:
     static int GetWindowCount();
     static wxString GetQuantityName(char unit, char subtype);
     static wxString GetUnitName(char unit, char subtype);
+    // "Spectrum", "Envelope spectrum", "Waveform", "Envelope waveform", "Autocorrelation",
+    // "Crosscorrelation", "Cepstrum" by kind and subtype; "Invalid" for any other pair.
+    static wxString GetTypeName(char kind, char subtype);
+    // "Frequency" for a spectrum, else "Quefrency" for a cepstrum and "Time" for the rest.
+    static wxString GetArgumentName(char kind, char subtype);
+    // "Hz" for a spectrum, else "Sec".
+    static wxString GetArgumentUnit(char kind);
+    // The same names for the record's own letters and window code.
+    wxString GetTypeName() const;
+    wxString GetArgumentName() const;
+    wxString GetArgumentUnit() const;
+    wxString GetWindowName() const;
+    wxString GetQuantityName() const;
+    wxString GetUnitName() const;
 
     // Converts the block's values to its output unit; false when they were in it already.
     static bool ConvertSpectrumUnit(sCompBlock& block);

@@ -1,7 +1,10 @@
 #include "wxDbVibro/dialogs/vector_comp_dlg.h"
 
+#include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/plant/db_calctypes.h"
+#include "wxDbVibro/plant/db_tags.h"
+#include "wxDbVibro/ui/wxdbvector.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -36,11 +39,43 @@ SQLUINTEGER ItemTypeId(const wxChoice* choice, int item)
 {
     return static_cast<SQLUINTEGER>(reinterpret_cast<std::uintptr_t>(choice->GetClientData(item)));
 }
+
+wxDb* ConnectionOf(wxVectorData* vector, wxDb* db)
+{
+    if (db)
+        return db;
+    const auto* record = dynamic_cast<const wxDbVectorData*>(vector);
+    if (!record)
+        return nullptr;
+    if (record->GetArchiveRow())
+        return record->GetArchiveRow()->GetDb();
+    return record->GetTags() ? record->GetTags()->GetDb() : nullptr;
+}
+
+std::unique_ptr<wxDbVibroCalcType> TypesOn(wxDb* db)
+{
+    return db ? std::make_unique<wxDbVibroCalcType>(db, false) : nullptr;
+}
 } // namespace
 
 wxVectorCompDlg::wxVectorCompDlg(wxWindow* parent, wxVectorData* vector, wxDbVibroCalcType* calcTypes)
     : wxDialog(parent, wxID_ANY, _("Computing scalar data")), m_vector(vector), m_calcTypes(calcTypes)
 {
+    Build();
+}
+
+wxVectorCompDlg::wxVectorCompDlg(wxWindow* parent, wxVectorData* vector, wxDb* db)
+    : wxDialog(parent, wxID_ANY, _("Computing scalar data")), m_vector(vector),
+      m_ownTypes(TypesOn(ConnectionOf(vector, db))), m_calcTypes(m_ownTypes.get())
+{
+    Build();
+}
+
+wxVectorCompDlg::~wxVectorCompDlg() = default;
+
+void wxVectorCompDlg::Build()
+{
+    wxVectorData* vector = m_vector;
     m_algorithm = new wxChoice(this, ID_VECTORCOMP_TYPE);
     m_quantity = new wxChoice(this, wxID_ANY);
     for (const char letter : kQuantities)
@@ -90,6 +125,8 @@ wxVectorCompDlg::wxVectorCompDlg(wxWindow* parent, wxVectorData* vector, wxDbVib
     top->Add(buttons, 0, wxALL | wxEXPAND, 5);
     SetSizerAndFit(top);
 
+    if (!m_calcTypes)
+        return;
     m_calcTypes->SetWhereClause(vector->GetBlock().kind == 'S' ? "isF>0" : "isT>0");
     if (m_calcTypes->Query())
     {
@@ -108,7 +145,7 @@ wxVectorCompDlg::wxVectorCompDlg(wxWindow* parent, wxVectorData* vector, wxDbVib
 
 bool wxVectorCompDlg::ReadType(int item)
 {
-    if (item < 0 || item >= static_cast<int>(m_algorithm->GetCount()))
+    if (!m_calcTypes || item < 0 || item >= static_cast<int>(m_algorithm->GetCount()))
         return false;
     m_calcTypes->SetWhereClause("ID=?", wxDbParams().AddULong(ItemTypeId(m_algorithm, item)));
     return m_calcTypes->Query() && m_calcTypes->GetNext();

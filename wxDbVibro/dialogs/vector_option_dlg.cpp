@@ -30,6 +30,8 @@ double SamplingRate(const sCompBlock& block)
 {
     if (block.kind != 'S')
         return block.DX > 0 ? 1 / block.DX : 0;
+    if (block.Len <= 0)
+        return 0;
     double samples = 1;
     while (samples < block.Len)
         samples *= 2;
@@ -41,7 +43,10 @@ wxVectorOptionDlg::wxVectorOptionDlg(wxWindow* parent, wxVectorData* vector, wxD
     : wxDialog(parent, wxID_ANY, _("Vector data properties")), m_vector(vector), m_archive(archive)
 {
     const sCompBlock& block = vector->GetBlock();
-    const bool inDatabase = dynamic_cast<wxDbVectorData*>(vector) != nullptr;
+    const auto* record = dynamic_cast<const wxDbVectorData*>(vector);
+    const bool inDatabase = record != nullptr;
+    if (!m_archive && record)
+        m_archive = record->GetArchiveRow();
 
     auto* editable = new wxStaticBoxSizer(wxVERTICAL, this, _("Editable"));
     wxWindow* box = editable->GetStaticBox();
@@ -50,7 +55,8 @@ wxVectorOptionDlg::wxVectorOptionDlg(wxWindow* parent, wxVectorData* vector, wxD
     m_type = new wxChoice(box, ID_VECTOROPTION_TYPE);
     for (const wxString& type : {_("Unknown"), _("Base"), _("Slow"), _("Advanced")})
         m_type->Append(type);
-    m_type->SetSelection(archive && archive->Type < m_type->GetCount() ? static_cast<int>(archive->Type) : 0);
+    m_type->SetSelection(m_archive && m_archive->Type < m_type->GetCount() ? static_cast<int>(m_archive->Type)
+                                                                           : 0);
     m_speed = new wxTextCtrl(box, ID_VECTOROPTION_SPEED, wxString::Format("%.4g", block.F0));
     m_description->Enable(inDatabase);
     m_type->Enable(inDatabase);

@@ -23,8 +23,8 @@ class wxVectorOptionDlg : public wxDialog
 {
 public:
     // The description and type are editable only for a wxDbVectorData; archive is the archivevector table
-    // object that the record was loaded from (its Type buffer is shown and set), or null. Both stay the
-    // caller's, who stores the row after OK.
+    // object that the record was loaded from (its Type buffer is shown and set), by default the record's
+    // own archive row. Both stay the caller's, who stores the row after OK.
     wxVectorOptionDlg(wxWindow* parent, wxVectorData* vector, wxDbVibroAv* archive = nullptr);
 
     // F0 from the rotation frequency text; with a database record also its title and the row's Type.

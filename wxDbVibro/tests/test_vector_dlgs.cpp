@@ -3,6 +3,7 @@
 
 #include "platform/odbc/connection.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/vector_blocks.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/wxvector.h"
@@ -51,7 +52,7 @@ sCompBlock Spectrum()
 class VectorDialogs : public VibroTestCase
 {
 protected:
-    VectorDialogs() : VibroTestCase({"calctypes"}) {}
+    VectorDialogs() : VibroTestCase({"calctypes", "archivevector", "tags", "taggroups", "tagvectorgroups"}) {}
     static void SetUpTestSuite() { SetProgramFolder(KESTRON_PROGRAM_DIR); }
 
     void AddType(const char* name, const char* dll, const char* func, int isT, int isF)
@@ -186,4 +187,69 @@ TEST_F(VectorDialogs, ArchivedRecordTakesDescriptionAndType)
     EXPECT_EQ(vector.m_title, "Bearing check");
     EXPECT_EQ(archive.Type, 3u);
     EXPECT_DOUBLE_EQ(vector.GetBlock().F0, 24.5);
+}
+
+// A spectrum of Len lines came from the next power of two of 2 x Len samples; a waveform's rate is 1 / DX.
+TEST(VectorProperties, SamplingRateOfSpectraAndWaveforms)
+{
+    const struct
+    {
+        char kind;
+        int len;
+        double dx;
+        const char* rate;
+    } cases[] = {
+        {'S', 400, 0.25, "256.0"},   {'S', 512, 0.25, "256.0"}, {'S', 513, 0.25, "512.0"},
+        {'T', 1000, 0.002, "500.0"}, {'S', 0, 0.25, "0.0"},
+    };
+    for (const auto& c : cases)
+    {
+        sCompBlock block = Spectrum();
+        block.kind = c.kind;
+        block.Len = c.len;
+        block.DX = c.dx;
+        wxVectorData vector;
+        vector.AttachData(block, std::vector<double>(static_cast<size_t>(c.len), 1.0));
+        wxVectorOptionDlg dialog(nullptr, &vector);
+        EXPECT_EQ(dialog.GetPropertyText(5), c.rate) << c.kind << " " << c.len;
+    }
+}
+
+// A record loaded from the archive brings the dialogs their connection and its archive row.
+TEST_F(VectorDialogs, ArchivedRecordBringsItsConnectionAndRow)
+{
+    AddType("Peak frequency", "comp_1", "CompFmax_F1_F2", 0, 1);
+    Sql("INSERT INTO taggroups (ID, ShortName, Type) VALUES (5, 'S', 2)");
+    Sql("INSERT INTO tagvectorgroups (GroupID, SubType, LevelID) VALUES (5, 1, 0)");
+    Sql("INSERT INTO tags (ID, GroupID, ShortName, LongName) VALUES (9, 5, 'P1S', 'Point 1 (1)')");
+    const SQLUINTEGER id = StoreArchivedVector(db, Spectrum(), 9, 0);
+    ASSERT_NE(id, 0u);
+    Sql("UPDATE archivevector SET Type = 2 WHERE ID = ?", wxDbParams().AddULong(id));
+
+    wxDbVibroTg tags(db, false);
+    wxDbVibroGrEx groups(db, false, 2, 0);
+    wxDbVibroSt states(db, false);
+    wxDbVibroAv archive(db, false);
+    wxDbVectorData vector(&tags, &groups, &states);
+    EXPECT_EQ(vector.GetArchiveRow(), nullptr);
+    archive.ID = id;
+    ASSERT_TRUE(vector.Load(&archive));
+    EXPECT_EQ(vector.GetArchiveRow(), &archive);
+
+    wxVectorCompDlg computing(nullptr, &vector, static_cast<wxDb*>(nullptr));
+    ASSERT_EQ(computing.GetAlgorithmControl()->GetCount(), 1u);
+    EXPECT_EQ(computing.GetAlgorithmControl()->GetString(0), "Peak frequency");
+    wxVectorOptionDlg properties(nullptr, &vector);
+    EXPECT_EQ(properties.GetTypeControl()->GetStringSelection(), "Slow");
+    EXPECT_TRUE(properties.GetDescriptionControl()->IsEnabled());
+
+    // A plain record has no connection to offer: nothing to choose, nothing to compute.
+    wxVectorData plain;
+    ASSERT_TRUE(plain.SetData(Spectrum()));
+    wxVectorCompDlg none(nullptr, &plain, static_cast<wxDb*>(nullptr));
+    EXPECT_EQ(none.GetAlgorithmControl()->GetCount(), 0u);
+    LogCapture log;
+    wxCommandEvent apply(wxEVT_BUTTON, ID_VECTORCOMP_APPLY);
+    none.OnApply(apply);
+    EXPECT_TRUE(log.HasErrorContaining("Type MUST be selected!"));
 }

@@ -280,6 +280,102 @@ TEST_F(VectorTest, Names)
     EXPECT_EQ(wxVectorData::GetQuantityName('V', 'E'), "Envelope, Velocity");
     EXPECT_EQ(wxVectorData::GetUnitName('S', 'C'), "Rel");
     EXPECT_EQ(wxVectorData::GetUnitName('S', 'P'), "mkm");
+
+    const struct
+    {
+        char kind;
+        char subtype;
+        const char* type;
+        const char* argument;
+        const char* unit;
+    } kinds[] = {
+        {'S', 'R', "Spectrum", "Frequency", "Hz"},    {'S', 'E', "Envelope spectrum", "Frequency", "Hz"},
+        {'S', 'A', "Invalid", "Frequency", "Hz"},     {'S', 'P', "Invalid", "Frequency", "Hz"},
+        {'T', 'R', "Waveform", "Time", "Sec"},        {'T', 'E', "Envelope waveform", "Time", "Sec"},
+        {'T', 'A', "Autocorrelation", "Time", "Sec"}, {'T', 'C', "Crosscorrelation", "Time", "Sec"},
+        {'T', 'P', "Cepstrum", "Quefrency", "Sec"},   {'X', 'R', "Invalid", "Time", "Sec"},
+    };
+    for (const auto& k : kinds)
+    {
+        EXPECT_EQ(wxVectorData::GetTypeName(k.kind, k.subtype), k.type) << k.kind << k.subtype;
+        EXPECT_EQ(wxVectorData::GetArgumentName(k.kind, k.subtype), k.argument) << k.kind << k.subtype;
+        EXPECT_EQ(wxVectorData::GetArgumentUnit(k.kind), k.unit) << k.kind << k.subtype;
+    }
+    // The record's own forms take its letters and window code.
+    std::vector<double> v(8, 1.0);
+    sCompBlock b = Block(v, 8, 1, 0.5, 'V', 'S');
+    b.subtype = 'E';
+    b.flags = 6 | compSyncStart;
+    wxVectorData rec;
+    ASSERT_TRUE(rec.SetData(b));
+    EXPECT_EQ(rec.GetTypeName(), "Envelope spectrum");
+    EXPECT_EQ(rec.GetArgumentName(), "Frequency");
+    EXPECT_EQ(rec.GetArgumentUnit(), "Hz");
+    EXPECT_EQ(rec.GetWindowName(), "Flattop");
+    EXPECT_EQ(rec.GetQuantityName(), "Envelope, Velocity");
+    EXPECT_EQ(rec.GetUnitName(), "mm/sec");
+    EXPECT_FALSE(rec.HasBands());
+}
+
+// A copy owns values of its own: changing or dropping the source leaves it as it was.
+TEST_F(VectorTest, CopiesAreDeep)
+{
+    std::vector<double> v = {1, 2, 3, 4};
+    wxVectorData source;
+    ASSERT_TRUE(source.SetData(Block(v, 4, 1, 0.5, 'A', 'S')));
+    source.m_title = "route";
+    auto copy = std::make_unique<wxVectorData>(source);
+    wxVectorData assigned;
+    assigned = source;
+    source.GetBlock().data[1] = 20;
+    source.Clear();
+    for (const wxVectorData* record : {copy.get(), &assigned})
+    {
+        ASSERT_TRUE(record->HasData());
+        EXPECT_NE(record->GetBlock().data, source.GetBlock().data);
+        EXPECT_EQ(record->GetBlock().data[1], 2);
+        EXPECT_EQ(record->GetBlock().Len, 4);
+        EXPECT_EQ(record->m_title, "route");
+    }
+    // A copy of a copy, and of a record without data.
+    const wxVectorData again(*copy);
+    copy.reset();
+    EXPECT_EQ(again.GetBlock().data[3], 4);
+    const wxVectorData empty(source);
+    EXPECT_FALSE(empty.HasData());
+    EXPECT_EQ(empty.GetBlock().data, nullptr);
+}
+
+TEST_F(VectorTest, AttachDataTakesTheValuesAndTheHeader)
+{
+    wxVectorData rec;
+    std::vector<double> first = {1, 2, 3};
+    sCompBlock b = Block(first, 3, 1, 0.25, 'A', 'T');
+    b.subtype = 'A';
+    rec.AttachData(b, std::move(first));
+    EXPECT_EQ(b.data, nullptr);
+    ASSERT_TRUE(rec.HasData());
+    EXPECT_EQ(rec.GetBlock().data[2], 3);
+    EXPECT_EQ(rec.GetBlock().subtype, 'A');
+
+    // The second takes the place of the first.
+    std::vector<double> second = {7, 8};
+    b = Block(second, 2, 1, 0.5, 'V', 'S');
+    rec.AttachData(b, std::move(second));
+    EXPECT_EQ(rec.GetValueCount(), 2u);
+    EXPECT_EQ(rec.GetBlock().data[0], 7);
+    EXPECT_EQ(rec.GetBlock().DX, 0.5);
+
+    // Without values: no data, but the header.
+    b.data = nullptr;
+    b.F0 = 12.5;
+    rec.AttachData(b, {});
+    EXPECT_FALSE(rec.HasData());
+    EXPECT_EQ(rec.GetBlock().data, nullptr);
+    EXPECT_EQ(rec.GetBlock().F0, 12.5);
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(rec.Write(out));
+    EXPECT_EQ(out.GetLength(), 28u);
 }
 
 // A record that does not shrink is archived as stored blocks of a deflate entry, one that does is deflated;

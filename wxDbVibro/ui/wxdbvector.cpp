@@ -11,6 +11,8 @@
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/db_scalarstates.h"
 
+#include <wx/mstream.h>
+
 #include <cmath>
 #include <limits>
 
@@ -29,7 +31,7 @@ void wxDbVectorData::SetTitle(const wxString& title)
         m_archive->SetReason(title);
 }
 
-bool wxDbVectorData::HasLevels() const
+bool wxDbVectorData::HasBands() const
 {
     return m_edges.size() > 1;
 }
@@ -63,6 +65,7 @@ bool wxDbVectorData::Load(wxDbVibroAv* archive)
     Clear();
     ClearLevels();
     m_archive = archive;
+    m_archiveId = 0;
     if (!archive)
         return false;
     archive->SetWhereClause("ID = ?", wxDbParams().AddULong(archive->ID));
@@ -71,7 +74,6 @@ bool wxDbVectorData::Load(wxDbVibroAv* archive)
     if (!UnzipVector(archive->GetValue(), archive->Size, *this))
         return false;
 
-    m_archiveId = archive->ID;
     m_time = DateTimeFromColumn(archive->Time);
     m_stateId = archive->StateID;
     m_title = archive->GetReason() + (m_time.IsValid() ? m_time.Format(" (%x %X)") : wxString());
@@ -94,7 +96,20 @@ bool wxDbVectorData::Load(wxDbVibroAv* archive)
     if (m_groups->GetLevels().edges.size() >= 2)
         TakeLevels(m_groups->GetLevels(), m_groups->GetLevelsQuantity());
     ReadState();
+    m_archiveId = archive->ID;
     return true;
+}
+
+bool wxDbVectorData::Save()
+{
+    wxDbVibroAv* archive = GetArchiveRow();
+    if (!archive)
+        return false;
+    wxMemoryOutputStream entry;
+    if (!Write(entry))
+        return false;
+    wxMemoryInputStream in(entry);
+    return archive->UpdateZipped(in);
 }
 
 void wxDbVectorData::ReadState()
@@ -113,7 +128,7 @@ bool wxDbVectorData::SetLevels(const wxDbVibroVL& levels)
 {
     m_inDb = levels.InDb != 0;
     TakeLevels(levels.GetLevels(), levels.AVS[0] ? levels.AVS[0] : 'A');
-    return HasLevels();
+    return HasBands();
 }
 
 void wxDbVectorData::ToDecibels(std::vector<double>& values, char unit)
@@ -123,7 +138,7 @@ void wxDbVectorData::ToDecibels(std::vector<double>& values, char unit)
 
 std::vector<double> wxDbVectorData::Levels(const std::vector<double>& levels, char unit, bool decibels)
 {
-    if (!HasLevels() || unit != m_levelsUnit)
+    if (!HasBands() || unit != m_levelsUnit)
         return {};
     std::vector<double> out = levels;
     if (decibels)
@@ -143,7 +158,7 @@ std::vector<double> wxDbVectorData::GetAlarmLevels(char unit, bool decibels)
 
 std::vector<double> wxDbVectorData::GetBandValues(char unit, bool decibels)
 {
-    if (!HasLevels())
+    if (!HasBands())
         return {};
     std::vector<double> out;
     if (unit == m_levelsUnit)

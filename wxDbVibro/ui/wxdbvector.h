@@ -28,10 +28,15 @@ public:
 
     // The title, and the Reason of the archive row for the caller's next update.
     void SetTitle(const wxString& title) override;
-    virtual bool HasLevels() const;
+    bool HasBands() const override;
 
-    // The row whose ID the archive's ID buffer holds, with its tag, group, levels and state.
+    // The row whose ID the archive's ID buffer holds, with its tag, group, levels and state; archive stays
+    // the caller's and becomes the record's archive row once the row is read.
     bool Load(wxDbVibroAv* archive);
+    // The record as it stands (header, then Len x Navg values) into its archive row's Value and Size,
+    // updated through the row object; false without an archive row or when the update fails. The caller
+    // commits; the record is unchanged either way.
+    bool Save();
     bool SetLevels(const wxDbVibroVL& levels);
 
     // Levels and band values in unit (as decibels with the flag), one per edge; empty with fewer than two
@@ -46,6 +51,9 @@ public:
     bool EvaluateState();
 
     SQLUINTEGER GetArchiveId() const { return m_archiveId; }
+    // The archivevector object the record was loaded from, positioned on its row; null before a Load.
+    wxDbVibroAv* GetArchiveRow() const { return m_archiveId ? m_archive : nullptr; }
+    wxDbVibroTg* GetTags() const { return m_tags; }
     const wxString& GetTagPath() const { return m_tagPath; }
     SQLUINTEGER GetStateId() const { return m_stateId; }
     const wxString& GetStateText() const { return m_stateText; }

@@ -1,3 +1,4 @@
+#include "testsupport/scoped_locale.h"
 #include "wxUtils/settingsui.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +40,24 @@ TEST(SettingsValue, NullConfigurationMeansTheProcessOne)
     EXPECT_FALSE(wxSettingsUI::GetValue("StickyOnBorders").GetBool());
     EXPECT_TRUE(wxSettingsUI::GetValue("TransparenceOnMove").IsNull());
     delete wxConfigBase::Set(previous); // Set hands back the old one
+}
+
+// The settings page stores a number as its property shows it, in the user's notation; the reader takes the
+// C notation first, so a value written by the program itself reads the same under every locale.
+TEST(SettingsValue, DoublesInEitherNotationOrTheDefault)
+{
+    auto config = Config("[SettingsUI]\nWidth=0.01\nComma=0,5\nText=wide\nEmpty=\n");
+    const struct
+    {
+        const char* name;
+        double c;
+        double german;
+    } cases[] = {
+        {"Width", 0.01, 0.01}, {"Comma", 7, 0.5}, {"Text", 7, 7}, {"Empty", 7, 7}, {"Missing", 7, 7},
+    };
+    for (const auto& row : cases)
+        EXPECT_DOUBLE_EQ(wxSettingsUI::GetDouble(row.name, 7, config.get()), row.c) << row.name;
+    const ScopedLocale german("de_DE.UTF-8");
+    for (const auto& row : cases)
+        EXPECT_DOUBLE_EQ(wxSettingsUI::GetDouble(row.name, 7, config.get()), row.german) << row.name;
 }
