@@ -501,6 +501,10 @@ INSERT INTO routs (ID, dev_id, ShortName, LongName, Points) VALUES
     (3, 4, 'North site', 'All machines of the north site', 11),
     (4, 4, 'New route', 'Machines still to be added', 0);
 INSERT INTO routmechs (rout_id, mech_id) VALUES (2, 7), (3, 3), (3, 4), (3, 7);
+INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES
+    (5, 'LUMEQ-L-II', 'LUMEQ-L-II alignment instrument on a serial port', 'devc_lumeql2', 2),
+    (6, 'MX-6200', 'MX-6200 alignment reports on its USB disk', 'devc_mx-6200', 2),
+    (7, 'MX-6300/6400', 'MX-6300/6400 alignment reports on their USB disk', 'devc_lumeql3', 2);
 INSERT INTO tags (ID, EquipmentID, GroupID, ShortName, LongName, Path, Formula) VALUES
     (12, 7, 3, 'K1 band RMS', 'Motor drive end, 10-1000 Hz', '7_V_0R', 'comp_1,CompRMS_F1_F2,S,V,10,1000');
 INSERT INTO offroutedata (ID, MechID, Time, master, size, data, image_size, ShortName, LongName) VALUES

@@ -94,6 +94,14 @@ void BlobDecoder::operator()(double& value)
     std::memcpy(&value, &bits, sizeof(value));
 }
 
+void BlobDecoder::Float(double& value)
+{
+    const auto bits = static_cast<std::uint32_t>(Get(4));
+    float single = 0;
+    std::memcpy(&single, &bits, sizeof(single));
+    value = single;
+}
+
 bool WriteExactly(wxOutputStream& out, const void* buffer, std::size_t size)
 {
     if (size == 0)

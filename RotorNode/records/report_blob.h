@@ -92,6 +92,10 @@ public:
         for (std::size_t i = 0; i < count; ++i)
             (*this)(values[i]);
     }
+    // A binary32, as instruments write their values, into the double it stands for.
+    void Float(double& value);
+    // Passes over bytes that are not read.
+    void Skip(std::size_t bytes) { m_at += bytes; }
     void Text(wxString& text, std::size_t width)
     {
         text = GetTextField(m_at, width);

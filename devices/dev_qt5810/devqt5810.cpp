@@ -3,6 +3,7 @@
 #include "devices/dev_qt5810/devqt5810_codes.h"
 #include "devices/dev_qt5810/devqt5810dlg.h"
 #include "devices/dev_qt5810/qt5810_reply.h"
+#include "devices/serial/comport_open.h"
 #include "wxUtils/codepage1251.h"
 
 #include <wx/config.h>
@@ -70,16 +71,9 @@ bool cDeviceQT5810::IsMyDevice(const wxString& path)
 bool cDeviceQT5810::Open()
 {
     Close();
-    try
-    {
-        m_port = std::make_unique<ComPort>(m_settings.Port, m_settings);
-    }
-    catch (unsigned)
-    {
+    m_port = OpenComPort(m_settings);
+    if (!m_port)
         return false;
-    }
-    if (!m_settings.Log.empty())
-        m_port->OpenLog(m_settings.Log, m_settings.LogBin);
     m_port->Purge();
     m_port->WriteString("$C#1");
     char reply[32];

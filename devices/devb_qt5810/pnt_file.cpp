@@ -1,10 +1,10 @@
 #include "devices/devb_qt5810/pnt_file.h"
 
+#include "devices/disk/disk_date.h"
 #include "devices/disk/disk_text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -73,23 +73,6 @@ T Truncated(double value)
     const double low = std::numeric_limits<T>::min();
     const double high = std::numeric_limits<T>::max();
     return static_cast<T>(std::clamp(std::trunc(value), low, high));
-}
-
-// The measurement time of the date field, ten digits YYMMDDhhmm; invalid when they name no moment.
-wxDateTime ReadDate(const std::uint8_t* field)
-{
-    char text[kDateWidth + 1] = {};
-    std::memcpy(text, field, kDateWidth);
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    if (std::sscanf(text, "%2d%2d%2d%2d%2d", &year, &month, &day, &hour, &minute) != 5)
-        return wxDateTime();
-    year += 2000;
-    if (month < 1 || month > 12 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || day < 1 ||
-        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))
-        return wxDateTime();
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
-                      year, static_cast<wxDateTime::wxDateTime_t>(hour),
-                      static_cast<wxDateTime::wxDateTime_t>(minute), 0);
 }
 } // namespace
 
@@ -170,7 +153,7 @@ bool DecodePointFile(const std::uint8_t* bytes, std::size_t size, const wxString
     if (point.Status != routePointMeasured)
         return true;
 
-    point.Time = ReadDate(bytes + kDateAt);
+    point.Time = DiskDigitsTime(bytes + kDateAt, kDateWidth);
     if (!point.Time.IsValid())
         point.Status = routePointReadFailed;
     // The instrument measures powers of two from 2 on; any other count is a damaged header, whose spectrum

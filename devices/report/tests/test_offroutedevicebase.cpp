@@ -8,33 +8,20 @@
 #include "RotorNode/records/balancing_data.h"
 #include "RotorNode/records/centering_data.h"
 #include "RotorNode/records/offroute_data.h"
-#include "wxUtils/program_folder.h"
 
 #include "testsupport/memory_config.h"
+#include "testsupport/reader_loader.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace
 {
-// A reader of the fixture module made through Factory, deleted before its loader; the reader logs into a
-// configuration of its own.
+// A reader of the fixture module as the machine node loads it; the reader logs into a configuration of its
+// own, made before the reader and gone after it.
 template <class Factory, class Interface>
-struct Loaded
+struct Loaded : MemoryConfig, LoadedReader<Factory, Interface>
 {
-    MemoryConfig config;
-    Loaded()
-    {
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        loader = std::make_unique<Factory>(MakePluginFileName(kFixtureReaderBase));
-        if (loader->IsOk())
-            reader.reset(loader->CreateObject());
-    }
-    ~Loaded() { reader.reset(); }
-
-    std::unique_ptr<Factory> loader;
-    std::unique_ptr<Interface> reader;
+    Loaded() : LoadedReader<Factory, Interface>(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase) {}
 };
 
 template <class Factory, class Interface, class Record>

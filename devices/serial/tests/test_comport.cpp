@@ -1,7 +1,8 @@
 // The serial port class on a pseudo-terminal: reads under the default time-outs, the trace file's lines,
-// who closes a trace file, and ports that cannot be opened.
+// who closes a trace file, and ports that cannot be opened, also as a plug-in opens them from its settings.
 
 #include "devices/serial/comport.h"
+#include "devices/serial/comport_open.h"
 #include "platform/serial/pseudo_terminal.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/temp_folder.h"
@@ -173,6 +174,26 @@ TEST_F(ComPortTest, OpenFailuresThrowErrno)
     };
     EXPECT_EQ(openError(pty.SlavePath()), unsigned(EBUSY));
     EXPECT_EQ(openError("COM3"), unsigned(ENOENT));
+}
+
+// A plug-in's port from its settings: none where the port does not open, its trace where one is set.
+TEST_F(ComPortTest, OpenedFromTheSettingsWithTheirTrace)
+{
+    port.reset();
+    ComPortSettings settings;
+    settings.Port = "COM3";
+    EXPECT_FALSE(OpenComPort(settings));
+    settings.Port = pty.SlavePath();
+    settings.Log = tracePath;
+    std::unique_ptr<ComPort> opened = OpenComPort(settings);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(OpenComPort(settings)) << "the port is held";
+    ASSERT_EQ(opened->WriteString("#9902"), 5);
+    opened.reset();
+    const std::vector<std::string> lines = Lines(tracePath);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(WithoutTime(lines[1], pty.SlavePath()),
+              pty.SlavePath() + ": (<time>) Write     5 bytes: \"#9902\"");
 }
 } // namespace
 
