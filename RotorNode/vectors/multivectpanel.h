@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 #include <wx/vector.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ class wxCurvaWindow;
 class wxDataViewChartEx;
 class wxDb;
 class wxDbVibroDb;
+class wxMultiVectFrame;
 class wxSpinCtrl;
 struct PlotMarkBase;
 
@@ -144,6 +146,24 @@ public:
     void FindSeries();
     void MarkSeries(int row, bool show);
 
+    // Derived views: each opens a new multi-vector frame with the vector computed from every plot; a plot
+    // whose result would not be a number is left out.
+    // The cepstrum of every spectrum over all its lines.
+    void OnCepstrum(wxCommandEvent& event);
+    // The autocorrelation of every waveform's shown samples.
+    void OnCorrelation(wxCommandEvent& event);
+    // The correlation of the active plot's shown samples with every plot's.
+    void OnCrossCorrelation(wxCommandEvent& event);
+    // The amplitude spectrum of every waveform's shown samples.
+    void OnSpectrum(wxCommandEvent& event);
+
+    // Analysis frames of the panel's waveforms: the frequency response and full spectrum of plot 1 over
+    // plot 0, the orbit of the active plot against another and the polar plot of the active plot.
+    void OnFrequencyResponse(wxCommandEvent& event);
+    void OnFullSpectrum(wxCommandEvent& event);
+    void OnOrbit(wxCommandEvent& event);
+    void OnPolarPlot(wxCommandEvent& event);
+
     wxCurvaWindow* GetChartWindow() const { return m_chartWindow; }
     wxDataViewChartEx& Chart() const;
     const std::vector<wxVectorData>& GetVectors() const { return m_vectors; }
@@ -189,6 +209,20 @@ protected:
     std::vector<wxVectorData> m_vectors;
     bool m_simultaneous = false;
 
+    // The chart title up to its first line feed, which titles the frames the panel opens.
+    wxString FirstTitleLine() const;
+    // Values of plot i at the rows the chart's X range shows.
+    std::vector<double> PlotShownSamples(unsigned plot) const;
+    // A frame for derived vectors on the panel's database, its title the first title line.
+    wxMultiVectFrame* NewDerivedFrame() const;
+    // A vector of the values over step from source, in the unit selected, into the frame's panel.
+    void AddDerivedVector(wxMultiVectFrame& frame, const wxVectorData& source, std::vector<double>&& values,
+                          double step, char subtype, char kind, std::uint8_t flags);
+    // The first set shown when it is shown or current here; the further sets as they stand here.
+    void CopyFaultSets(wxMultiVectPanel& target) const;
+
 private:
     void BuildFixedTools(wxWindow* row, wxSizer* sizer);
+
+    wxDECLARE_EVENT_TABLE();
 };
