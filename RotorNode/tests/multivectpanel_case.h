@@ -18,7 +18,7 @@
 
 // A record of kind and subtype over values (navg instances after each other), acceleration by default.
 inline wxVectorData Vector(char kind, char subtype, std::vector<double> values, double dx, double f0 = 25,
-                    int navg = 1, char unit = 'A')
+                           int navg = 1, char unit = 'A')
 {
     sCompBlock block{};
     block.data = values.data();

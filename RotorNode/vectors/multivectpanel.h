@@ -24,7 +24,9 @@ class wxDataViewChartEx;
 class wxDb;
 class wxDbVibroDb;
 class wxMultiVectFrame;
+class wxControl;
 class wxSpinCtrl;
+class wxSpinEvent;
 struct PlotMarkBase;
 
 // Ids of the panel's windows and tools.
@@ -60,10 +62,15 @@ enum
     ID_VECTOR_HIDE_PEAKS = 5402,
     ID_VECTOR_CHECK_PEAKS = 5403,
     ID_VECTOR_AUTO_PEAKS = 5404,
+    ID_VECTOR_AUTO_PEAKS_ON = 5405,
+    ID_VECTOR_AUTO_PEAKS_OFF = 5406,
+    ID_VECTOR_AUTO_PEAKS_MORE = 5407,
+    ID_VECTOR_AUTO_PEAKS_FEWER = 5408,
     ID_VECTOR_PREV_PEAK = 5500,
     ID_VECTOR_NEAREST_PEAK = 5501,
     ID_VECTOR_NEXT_PEAK = 5502,
     ID_VECTOR_SERIES = 5503,
+    ID_VECTOR_SERIES_LIST = 5504,
     ID_VECTOR_CHART_SETTINGS = 10999
 };
 
@@ -164,6 +171,22 @@ public:
     void OnOrbit(wxCommandEvent& event);
     void OnPolarPlot(wxCommandEvent& event);
 
+    // Peaks and cursors: the pop-up peak table with its checks and selection, the switches of automatic
+    // peaks, the cursor stepped from peak to peak or placed by a click on a spectrum, and the series table.
+    void OnCheckPeaks(wxCommandEvent& event);
+    void OnPeakChecked(wxCommandEvent& event);
+    void OnPeakSelected(wxCommandEvent& event);
+    void OnAutoPeaks(wxCommandEvent& event);
+    void OnAutoPeaksNumber(wxSpinEvent& event);
+    void OnAutoPeaksOnOff(wxCommandEvent& event);
+    void OnAutoPeaksStep(wxCommandEvent& event);
+    void OnHideAllPeaks(wxCommandEvent& event);
+    void OnCursorToPeak(wxCommandEvent& event);
+    void OnRemoveCursors(wxCommandEvent& event);
+    void OnHarmonics(wxCommandEvent& event);
+    void OnSeriesSelected(wxCommandEvent& event);
+    void OnChartLeftDown(wxMouseEvent& event);
+
     wxCurvaWindow* GetChartWindow() const { return m_chartWindow; }
     wxDataViewChartEx& Chart() const;
     const std::vector<wxVectorData>& GetVectors() const { return m_vectors; }
@@ -218,6 +241,13 @@ protected:
     // A vector of the values over step from source, in the unit selected, into the frame's panel.
     void AddDerivedVector(wxMultiVectFrame& frame, const wxVectorData& source, std::vector<double>&& values,
                           double step, char subtype, char kind, std::uint8_t flags);
+    // x of the active plot's cursor; false without one.
+    bool ActiveCursorX(double& x);
+    // The active plot's cursor at x; a plot without one gets it with its value text. The cursor texts
+    // follow and the chart is redrawn.
+    void MoveActiveCursor(double x);
+    // A pop-up list of rows under header, below the tool-row button with id, grown by growth pixels.
+    void PopupTable(wxWindow* popup, wxControl* list, const wxString& header, int button, int growth);
     // The first set shown when it is shown or current here; the further sets as they stand here.
     void CopyFaultSets(wxMultiVectPanel& target) const;
 

@@ -41,10 +41,11 @@ void wxMultiVectPanel::OnFullSpectrum(wxCommandEvent&)
     wxDataViewChartEx& chart = Chart();
     if (chart.PlotNums() < 2)
         return;
-    auto* frame = new FullSpectrumChart(this, FirstTitleLine(), chart.AxisY(0).GetName(), chart.AxisY(0).GetUnit());
+    auto* frame =
+        new FullSpectrumChart(this, FirstTitleLine(), chart.AxisY(0).GetName(), chart.AxisY(0).GetUnit());
     frame->SetTitle(_("Full Spectrum Y(X)"));
-    ShowFullSpectrum(*frame, FullSpectrumData(chart.Plot(0).Data(), chart.Plot(1).Data()), chart.Plot(0).GetName(),
-                     chart.Plot(1).GetName());
+    ShowFullSpectrum(*frame, FullSpectrumData(chart.Plot(0).Data(), chart.Plot(1).Data()),
+                     chart.Plot(0).GetName(), chart.Plot(1).GetName());
     frame->Show();
 }
 
@@ -63,8 +64,8 @@ void wxMultiVectPanel::OnOrbit(wxCommandEvent&)
     auto* frame = new OrbitChart(this, FirstTitleLine(), chart.AxisY(0).GetName(), chart.AxisY(0).GetUnit());
     frame->SetTitle(_("Orbit Y(X)"));
     const int first = argument->FindIndex(chart.AxisX().GetMin(), -1);
-    const int last = std::min(argument->FindIndex(chart.AxisX().GetMax(), 1),
-                              static_cast<int>(otherData.GetSize()) - 1);
+    const int last =
+        std::min(argument->FindIndex(chart.AxisX().GetMax(), 1), static_cast<int>(otherData.GetSize()) - 1);
     std::vector<double> x;
     std::vector<double> y;
     for (int i = first; i <= last; ++i)
@@ -93,7 +94,8 @@ void wxMultiVectPanel::OnPolarPlot(wxCommandEvent&)
     frame->SetTitle(_("Polar plot"));
     const vData signal = FromZero(argument->GetStep(), PlotShownSamples(active));
     double amplitude = 0;
-    const vData polar = BuildOrbitData(signal, signal, m_vectors[active].GetBlock().F0, 1, kOrbitNoFilter, &amplitude);
+    const vData polar =
+        BuildOrbitData(signal, signal, m_vectors[active].GetBlock().F0, 1, kOrbitNoFilter, &amplitude);
     ShowPolarPlot(*frame, polar, plot.GetName() + "\n" + plot.GetDesc(), amplitude);
     ShowAnalysisFrame(*frame, plot.Pen().GetColour());
 }

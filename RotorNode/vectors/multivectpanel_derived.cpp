@@ -28,8 +28,8 @@ std::vector<double> wxMultiVectPanel::PlotShownSamples(unsigned plot) const
 
 wxMultiVectFrame* wxMultiVectPanel::NewDerivedFrame() const
 {
-    return new wxMultiVectFrame(const_cast<wxMultiVectPanel*>(this), FirstTitleLine(), m_db, wxDefaultPosition,
-                                wxDefaultSize, kVectorFrameStyle);
+    return new wxMultiVectFrame(const_cast<wxMultiVectPanel*>(this), FirstTitleLine(), m_db,
+                                wxDefaultPosition, wxDefaultSize, kVectorFrameStyle);
 }
 
 void wxMultiVectPanel::AddDerivedVector(wxMultiVectFrame& frame, const wxVectorData& source,
@@ -121,7 +121,8 @@ void wxMultiVectPanel::OnCrossCorrelation(wxCommandEvent&)
                 continue;
             wxVectorData source = m_vectors[i];
             source.m_description = m_vectors[i].m_name + "(" + m_vectors[active].m_name + ")";
-            AddDerivedVector(*frame, source, std::move(values), source.GetBlock().DX, 'C', 'T', kUniformWindow);
+            AddDerivedVector(*frame, source, std::move(values), source.GetBlock().DX, 'C', 'T',
+                             kUniformWindow);
         }
     }
     CopyFaultSets(*frame->GetPanel());
@@ -137,7 +138,8 @@ void wxMultiVectPanel::OnSpectrum(wxCommandEvent&)
         double df = 0;
         const sCompBlock& source = m_vectors[i].GetBlock();
         if (WaveformSpectrum(PlotShownSamples(i), source.DX, values, df))
-            AddDerivedVector(*frame, m_vectors[i], std::move(values), df, source.subtype, 'S', kHammingWindow);
+            AddDerivedVector(*frame, m_vectors[i], std::move(values), df, source.subtype, 'S',
+                             kHammingWindow);
     }
     CopyFaultSets(*frame->GetPanel());
     frame->Show();
