@@ -193,8 +193,8 @@ private:
     void OnEditRoute(wxCommandEvent& event);
     void OnDeleteRoute(wxCommandEvent& event);
     void OnRoutesContextMenu(wxContextMenuEvent& event);
-    void OnRouteLoad(wxCommandEvent& event);
-    void OnRouteUnload(wxCommandEvent& event);
+    void OnLoadRoute(wxCommandEvent& event);
+    void OnUnloadDevice(wxCommandEvent& event);
     // Bookmark trees.
     void OnAdd(wxCommandEvent& event);
     void OnDeleteTree(wxCommandEvent& event);

@@ -76,12 +76,12 @@ void wxDbConfigFrame::OnRoutesContextMenu(wxContextMenuEvent& event)
     m_routeCommands->ShowRoutesMenu(event);
 }
 
-void wxDbConfigFrame::OnRouteLoad(wxCommandEvent&)
+void wxDbConfigFrame::OnLoadRoute(wxCommandEvent&)
 {
     m_routeCommands->DoLoadDevice();
 }
 
-void wxDbConfigFrame::OnRouteUnload(wxCommandEvent&)
+void wxDbConfigFrame::OnUnloadDevice(wxCommandEvent&)
 {
     m_routeCommands->DoUnloadDevice();
 }

@@ -40,6 +40,14 @@ unsigned char OpacityAlpha()
     percent = std::clamp(percent, 0L, 100L);
     return static_cast<unsigned char>(percent * 255 / 100);
 }
+
+// A stored place of a label or its pointer as the scheme takes it: any picture fits within the bound, and
+// sums of places and sizes stay far from overflowing whatever another client stored.
+int SchemePosition(SQLINTEGER stored)
+{
+    constexpr SQLINTEGER bound = 32767;
+    return static_cast<int>(std::clamp(stored, -bound, bound));
+}
 } // namespace
 
 int wxPictWindow::s_dragged = -1;
@@ -155,10 +163,10 @@ int wxPictWindow::AddIndicator(wxTreeNodeBase* node)
     auto label = std::make_unique<wxIndicatorText>(m_treeTable->GetShortName(), wxString(),
                                                    wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT),
                                                    *wxYELLOW, *wxBLACK, *wxGREEN, nullptr);
-    label->x = m_treeTable->PosX;
-    label->y = m_treeTable->PosY;
-    label->ptrX = m_treeTable->PtrX;
-    label->ptrY = m_treeTable->PtrY;
+    label->x = SchemePosition(m_treeTable->PosX);
+    label->y = SchemePosition(m_treeTable->PosY);
+    label->ptrX = SchemePosition(m_treeTable->PtrX);
+    label->ptrY = SchemePosition(m_treeTable->PtrY);
 
     wxPictMarker marker;
     marker.node = node;

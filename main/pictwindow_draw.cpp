@@ -54,8 +54,9 @@ int wxPictWindow::HitPointer(const wxPoint& point) const
 {
     for (size_t i = 0; i < m_labels.size(); ++i)
     {
-        const int dx = m_labels[i]->ptrX - point.x;
-        const int dy = m_labels[i]->ptrY - point.y;
+        // Squares of distances across a large scheme exceed an int.
+        const long long dx = static_cast<long long>(m_labels[i]->ptrX) - point.x;
+        const long long dy = static_cast<long long>(m_labels[i]->ptrY) - point.y;
         if (dx * dx + dy * dy < 5)
             return static_cast<int>(i);
     }

@@ -3,6 +3,7 @@
 #include "main/route_transfer.h"
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivescalar.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_vibro.h"
@@ -213,13 +214,8 @@ bool RecordStore::StoreComputedValues(const sRoutePointData& record)
             return false;
         if (!m_groups.GetNext())
             continue;
-        m_scalars.ID = 0;
-        m_scalars.TAGID = tag.id;
-        m_scalars.SetTime(m_time);
-        m_scalars.StateID = static_cast<SQLUINTEGER>(m_groups.GetState(result));
-        m_scalars.Value = result;
-        m_scalars.SetReason(m_comment);
-        if (m_scalars.Insert() != wxDB_SUCCESS)
+        if (!m_scalars.AddValue(tag.id, DateTimeToColumn(m_time),
+                                static_cast<SQLUINTEGER>(m_groups.GetState(result)), result, m_comment))
             return false;
     }
     return true;

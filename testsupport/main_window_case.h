@@ -53,7 +53,6 @@ protected:
     {
         CloseFrame();
         EndSettings();
-        // Closing a connection closes every connection of the process: the tables are emptied first.
         VibroTestCase::TearDown();
         frameConnection.reset();
     }

@@ -141,6 +141,9 @@ void wxDbTree::FillItems(const TreeRows& rows)
     std::vector<Level> levels{{GetRootItem(), GetItemNode(*this, GetRootItem()), childrenOf(0), 0}};
     std::vector<unsigned> path;
     std::unordered_set<unsigned> onPath;
+    // Rows of one ID under two node types are items of their own, but the ID's children come once, under
+    // the first: expanded under each, rows sharing IDs would multiply at every level.
+    std::unordered_set<unsigned> expanded;
     while (!levels.empty())
     {
         Level& level = levels.back();
@@ -178,7 +181,7 @@ void wxDbTree::FillItems(const TreeRows& rows)
             SetItemState(item, 0);
         path.push_back(row.ID);
         onPath.insert(row.ID);
-        levels.push_back({item, node, childrenOf(row.ID), 0});
+        levels.push_back({item, node, expanded.insert(row.ID).second ? childrenOf(row.ID) : nullptr, 0});
     }
 }
 

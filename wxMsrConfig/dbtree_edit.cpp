@@ -293,6 +293,16 @@ bool wxDbTree::MoveItem(const wxTreeItemId& item, const wxTreeItemId& target)
         wxLogError(_("Invalid node type in Copy!"));
         return false;
     }
+    // Another client may have moved the target under the node since this tree was filled: the stored tree
+    // decides, read with its rows locked until the move is committed.
+    bool inside = false;
+    if (!m_treeTable->FindStoredAncestor(node->m_treeRow->ID, targetNode->m_treeRow->ID, inside) || inside)
+    {
+        Db().RollbackTrans();
+        wxLogError(inside ? _("Cannot move a node into itself or one of its children!")
+                          : _("Error move node"));
+        return false;
+    }
 
     const wxString label = node->GetShortName();
     const int image = GetItemImage(item);

@@ -256,8 +256,14 @@ void wxHTMLWindow::ExportToWriter()
     // An office suite without its desktop part converts but shows nothing: started on the document it
     // would stay behind, invisible.
     const bool desktop = OfficeHasDesktop(m_office);
-    if (!wxFileExists(odt))
-        ConvertWithOffice(m_office, m_reportFile, odt);
+    // A document of the same name from an earlier export (a route report keeps one name) would show the
+    // older report: the report is converted anew each time.
+    if (wxFileExists(odt) && !wxRemoveFile(odt))
+    {
+        ShowError(this, _("File was not converted"));
+        return;
+    }
+    ConvertWithOffice(m_office, m_reportFile, odt);
 
     bool appeared = false;
     {

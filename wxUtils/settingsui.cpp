@@ -1,5 +1,6 @@
 #include "wxUtils/settingsui.h"
 
+#include "wxUtils/number_text.h"
 #include "wxUtils/settingsdlg.h"
 
 #include <wx/config.h>
@@ -39,6 +40,27 @@ void LoadEnumeration(wxConfigBase* config, wxPGProperty* property)
         property->SetChoiceSelection(0);
 }
 
+bool IsNumber(wxPGProperty* property)
+{
+    return property->IsKindOf(wxCLASSINFO(wxFloatProperty));
+}
+
+// Numbers are stored in the C notation, so that a setting reads the same under every language; one stored
+// in the locale's notation by an earlier version is read too.
+void LoadNumber(wxConfigBase* config, wxPGProperty* property)
+{
+    if (!config->HasEntry(property->GetName()))
+    {
+        if (!property->GetDefaultValue().IsNull())
+            property->SetValue(property->GetDefaultValue());
+        return;
+    }
+    // A text that is no number leaves the property as it is.
+    double value = 0;
+    if (TextToNumber(config->Read(property->GetName(), wxString()), value))
+        property->SetValue(value);
+}
+
 void LoadText(wxConfigBase* config, wxPGProperty* property)
 {
     wxVariant fallback = property->GetDefaultValue();
@@ -71,6 +93,8 @@ void wxSettingsUI::Load(wxConfigBase* config)
             wxPGProperty* property = *it;
             if (IsEnumeration(property))
                 LoadEnumeration(target, property);
+            else if (IsNumber(property))
+                LoadNumber(target, property);
             else
                 LoadText(target, property);
         }
@@ -87,6 +111,8 @@ void wxSettingsUI::Save(wxConfigBase* config)
         wxPGProperty* property = *it;
         if (IsEnumeration(property))
             target->Write(property->GetName(), EnumerationValue(property));
+        else if (IsNumber(property))
+            target->Write(property->GetName(), wxString::FromCDouble(property->GetValue().GetDouble()));
         else
             target->Write(property->GetName(), property->GetValueAsString());
     }

@@ -8,6 +8,7 @@
 #include "wxDbVibro/plant/db_bearings.h"
 #include "wxDbVibro/routes/db_acqset.h"
 #include "wxDbVibro/routes/db_resource.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -106,7 +107,7 @@ wxMechPointDlg::wxMechPointDlg(wxTreeNodePanelMa* parent, wxDbMechPoints* point,
     box = faults->GetStaticBox();
     grid = Grid(3);
     grid->Add(new wxStaticText(box, wxID_ANY, _("RPM factor:")), 0, labelFlags, 0);
-    m_factor = new wxTextCtrl(box, wxID_ANY, wxString::FromCDouble(point->rot_factor, 3), wxDefaultPosition,
+    m_factor = new wxTextCtrl(box, wxID_ANY, NumberToText(point->rot_factor, 3), wxDefaultPosition,
                               wxDefaultSize, wxTE_RIGHT, factorFilter);
     grid->Add(m_factor, 1, wxEXPAND);
     grid->Add(new wxStaticText(box, wxID_ANY, wxEmptyString));
@@ -118,8 +119,8 @@ wxMechPointDlg::wxMechPointDlg(wxTreeNodePanelMa* parent, wxDbMechPoints* point,
     m_bearing->SetSelection(point->bear_id != 0 ? 1 : 0);
     grid->Add(m_bearing, 0, wxEXPAND);
     grid->Add(new wxStaticText(box, wxID_ANY, _("Optional RPM factor:")), 0, labelFlags, 0);
-    m_optFactor = new wxTextCtrl(box, wxID_ANY, wxString::FromCDouble(point->opt_factor, 3),
-                                 wxDefaultPosition, wxDefaultSize, wxTE_RIGHT, factorFilter);
+    m_optFactor = new wxTextCtrl(box, wxID_ANY, NumberToText(point->opt_factor, 3), wxDefaultPosition,
+                                 wxDefaultSize, wxTE_RIGHT, factorFilter);
     m_optFactor->Enable(point->opt_factor > 0);
     grid->Add(m_optFactor, 1, wxEXPAND);
     const wxString presets[] = {_("Not use"), _("Gear mesh"), _("Vane pass")};
@@ -215,7 +216,7 @@ void wxMechPointDlg::OnOptNameText(wxCommandEvent&)
     const wxString text = m_optName->GetValue();
     if (text.empty() || text == _("Not use"))
     {
-        m_optFactor->ChangeValue("0.000");
+        m_optFactor->ChangeValue(NumberToText(0, 3));
         m_optFactor->Disable();
     }
     else
@@ -231,10 +232,12 @@ void wxMechPointDlg::OnOK(wxCommandEvent&)
 {
     StringToDbBuffer(*m_point, m_textId->GetValue(), m_point->TextID);
     StringToDbBuffer(*m_point, m_name->GetValue(), m_point->Name);
+    // The factors are shown in the locale's notation, as their filters let them be typed.
     double value = 0;
-    if (m_factor->GetValue().ToCDouble(&value))
+    if (TextToNumber(m_factor->GetValue(), value))
         m_point->rot_factor = value;
-    if (m_optFactor->GetValue().ToCDouble(&value) && value > 0)
+    value = 0;
+    if (TextToNumber(m_optFactor->GetValue(), value) && value > 0)
     {
         m_point->opt_factor = value;
         StringToDbBuffer(*m_point, m_optName->GetValue(), m_point->opt_name);

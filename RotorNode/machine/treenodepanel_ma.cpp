@@ -4,6 +4,7 @@
 #include "RotorNode/machine/rotornode.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxUtils/column_widths.h"
+#include "wxUtils/number_text.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/bmpbuttn.h>
@@ -196,11 +197,11 @@ void wxTreeNodePanelMa::BuildLimitsPage(wxNotebook* book)
     m_class = new wxChoice(page, ID_MA_CLASS);
     grid->Add(m_class, 1, wxEXPAND | wxALL, 2);
     grid->AddSpacer(0);
-    m_warning = AddTextRow(page, grid, _("Warning level:"), wxString::Format("%.1lf", machine.Hi), wxTE_RIGHT,
-                           DecimalFilter());
+    m_warning =
+        AddTextRow(page, grid, _("Warning level:"), NumberToText(machine.Hi, 1), wxTE_RIGHT, DecimalFilter());
     grid->AddSpacer(0);
-    m_alarm = AddTextRow(page, grid, _("Alarm level:"), wxString::Format("%.1lf", machine.HiHi), wxTE_RIGHT,
-                         DecimalFilter());
+    m_alarm =
+        AddTextRow(page, grid, _("Alarm level:"), NumberToText(machine.HiHi, 1), wxTE_RIGHT, DecimalFilter());
     grid->AddSpacer(0);
     grid->Add(new wxStaticText(page, wxID_ANY, _("Turning speed:")), 0, labelFlags, 2);
     m_speedRpm = machine.rot_speed;

@@ -9,13 +9,13 @@
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/plant/db_standards.h"
 #include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/ui/stored_picture.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/choice.h>
 #include <wx/file.h>
-#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -150,8 +150,8 @@ void wxTreeNodePanelMa::SelectClass(int index)
     m_classDescription->ChangeValue(m_classDescriptions[static_cast<size_t>(index)]);
     if (GetStandardId() != 0)
     {
-        m_warning->ChangeValue(wxString::Format("%.1lf", m_classHi[static_cast<size_t>(index)]));
-        m_alarm->ChangeValue(wxString::Format("%.1lf", m_classHiHi[static_cast<size_t>(index)]));
+        m_warning->ChangeValue(NumberToText(m_classHi[static_cast<size_t>(index)], 1));
+        m_alarm->ChangeValue(NumberToText(m_classHiHi[static_cast<size_t>(index)], 1));
     }
 }
 
@@ -219,18 +219,14 @@ void wxTreeNodePanelMa::OnImageF(wxCommandEvent&)
             read = file.Read(bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
         }
     }
-    wxImage image;
-    if (read)
-    {
-        wxMemoryInputStream in(bytes.data(), bytes.size());
-        read = image.LoadFile(in, wxBITMAP_TYPE_ANY);
-    }
-    if (!read)
+    const std::unique_ptr<wxBitmap> picture =
+        read ? DecodeStoredPicture(bytes.data(), bytes.size(), -1, -1) : nullptr;
+    if (!picture)
     {
         wxLogError(_("Load Image \"%s\" Error!"), path);
         return;
     }
-    ShowPicture(wxBitmap(image));
+    ShowPicture(*picture);
     // The file's own bytes are stored, never the scaled picture.
     m_picture = std::move(bytes);
 }

@@ -14,6 +14,7 @@
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/routes/db_acqset.h"
 #include "wxDbVibro/routes/db_resource.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -62,15 +63,17 @@ long CellLong(const wxGrid& grid, int row, int col)
     return grid.GetCellValue(row, col).ToLong(&value) ? value : 0;
 }
 
+// Factor cells show the locale's notation, as their editor writes it.
 double CellDouble(const wxGrid& grid, int row, int col)
 {
     double value = 0;
-    return grid.GetCellValue(row, col).ToCDouble(&value) ? value : 0;
+    TextToNumber(grid.GetCellValue(row, col), value);
+    return value;
 }
 
 wxString Fixed3(double value)
 {
-    return wxString::FromCDouble(value, 3);
+    return NumberToText(value, 3);
 }
 } // namespace
 
@@ -170,8 +173,8 @@ void wxTreeNodePanelMa::AppendPointRow(int row)
         m_grid->SetCellEditor(row, col, new wxGridCellFloatEditor(-1, 3, wxGRID_FLOAT_FORMAT_FIXED));
         m_grid->SetCellAlignment(row, col, wxALIGN_RIGHT, wxALIGN_CENTRE);
     }
-    m_grid->SetCellValue(row, POINT_COL_FACTOR, "1.000");
-    m_grid->SetCellValue(row, POINT_COL_OPT_FACTOR, "0.000");
+    m_grid->SetCellValue(row, POINT_COL_FACTOR, Fixed3(1));
+    m_grid->SetCellValue(row, POINT_COL_OPT_FACTOR, Fixed3(0));
     for (int k = 0; k < 4; ++k)
         SetKindCells(row, POINT_COL_WAVEFORM + k, kindOfColumn[k], m_kindNames[kindOfColumn[k]][0]);
 }

@@ -9,6 +9,7 @@
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_utils.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -45,10 +46,12 @@ long LongOf(const wxString& text, long fallback)
     return text.ToLong(&value) ? value : fallback;
 }
 
+// The number a control or cell shows, in the locale's notation or the C one; fallback when it is none.
 double DoubleOf(const wxString& text, double fallback)
 {
-    double value = 0;
-    return text.ToCDouble(&value) ? value : fallback;
+    double value = fallback;
+    TextToNumber(text, value);
+    return value;
 }
 
 long ItemData(const wxChoice& choice)

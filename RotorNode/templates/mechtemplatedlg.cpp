@@ -5,6 +5,7 @@
 #include "RotorNode/templates/template_help.h"
 #include "wxCurva/windows/help_key.h"
 #include "wxDbVibro/dialogs/db_image_dlg.h"
+#include "wxDbVibro/ui/stored_picture.h"
 #include "wxUtils/settingsui.h"
 
 #include <wx/artprov.h>
@@ -124,13 +125,10 @@ wxMechTemplateDlg::wxMechTemplateDlg(wxWindow* parent, wxDbMechTemplate* table)
 
 bool wxMechTemplateDlg::ChoosePicture(const wxString& path)
 {
-    wxBitmap picture;
-    {
-        wxLogNull quiet;
-        if (!picture.LoadFile(path, wxBITMAP_TYPE_ANY) || !picture.IsOk())
-            return false;
-    }
-    FitBitmapToWindow(m_picture, picture);
+    const std::unique_ptr<wxBitmap> picture = DecodePictureFile(path);
+    if (!picture || !picture->IsOk())
+        return false;
+    FitBitmapToWindow(m_picture, *picture);
     m_picturePath = path;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/tests/machine_test_case.h"
+#include "testsupport/log_capture.h"
 #include "wxDbVibro/connection/db_columns.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,45 @@ TEST_F(MachineWrite, GivingUpTheTextIdCancelsTheInsert)
         ASSERT_TRUE(db->RollbackTrans());
     }
     EXPECT_EQ(Count("machinery", "1"), 1);
+}
+
+TEST_F(MachineWrite, AnIdHeldByRowsOfAnotherClientIsReportedAndNoTextIdIsAskedFor)
+{
+    struct sCase
+    {
+        const char* name;
+        const char* stray;
+    };
+    // The node's tree row gets ID 500; another client left rows holding it.
+    const sCase cases[] = {{"machine row", "INSERT INTO machinery (ID, TextID) VALUES (500, 'Stray')"},
+                           {"equipment row", "INSERT INTO equipments (ID) VALUES (500)"}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM treetable");
+        Sql("DELETE FROM machinery");
+        Sql("DELETE FROM equipments");
+        // A new node takes the ID after the largest one.
+        Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (499, 0, 4, 'Other', "
+            "1)");
+        Sql(c.stray);
+        int asked = 0;
+        wxRotorNode::SetTextPrompt(
+            [&](const wxString&, const wxString&, wxString& text, int)
+            {
+                text = wxString::Format("P%d", ++asked);
+                return asked < 3;
+            });
+        wxRotorNode node;
+        ASSERT_TRUE(InitNode(node, 0));
+        StringToDbBuffer(*node.GetMachine(), "P1", node.GetMachine()->TextID);
+        const LogCapture log;
+        EXPECT_EQ(node.Insert(), wxDB_FAILURE);
+        db->RollbackTrans();
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(log.HasErrorContaining("ID 500 is taken by rows of another machine"));
+        EXPECT_EQ(Count("machinery", "TextID='P1'"), 0);
+    }
 }
 
 TEST_F(MachineWrite, TheNodeShowsItsLatestMeasurementAndControlDate)

@@ -12,10 +12,12 @@
 
 #include "testsupport/dialogs.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/scoped_wx_locale.h"
 #include "testsupport/vector_blocks.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/cshelp.h>
 #include <wx/datectrl.h>
 #include <wx/frame.h>
@@ -42,8 +44,10 @@ public:
 enum
 {
     COL_ID = 0,
+    COL_FACTOR = 3,
     COL_WAVEFORM = 4,
     COL_SPECTRUM = 5,
+    COL_OPT_FACTOR = 9,
     COL_RAW_SET = 11
 };
 
@@ -478,4 +482,152 @@ TEST_F(MachineModule, APastedCopyTakesNewIdsPathsAndItsOwnTagsForItsLabels)
     EXPECT_EQ(Count("tags", "EquipmentID=?", wxDbParams().AddULong(source)), 8);
 }
 
+// The machine's numbers under the C locale and the decimal-comma locales, as the program sets them up: the
+// panel and the point dialog show them in the locale's notation and store what was typed in it or in the C
+// notation.
+struct sNotation
+{
+    const char* locale;
+    // 2.5 with one and with three decimals, as the locale shows it.
+    const char* oneDecimal;
+    const char* threeDecimals;
+    const char* comma;
+};
+
+class MachineNumbers : public MachineModule, public ::testing::WithParamInterface<sNotation>
+{
+protected:
+    void SetUp() override
+    {
+        MachineModule::SetUp();
+        if (HasFatalFailure())
+            return;
+        locale = std::make_unique<ScopedWxLocale>(GetParam().locale);
+        ASSERT_TRUE(locale->Active());
+    }
+
+    // Types text into the cell through the cell's own editor, as the user does.
+    void TypeIntoCell(int row, int col, const wxString& text)
+    {
+        wxGrid& grid = Grid();
+        grid.SetGridCursor(row, col);
+        grid.EnableCellEditControl();
+        grid.ShowCellEditControl();
+        wxGridCellEditor* editor = grid.GetCellEditor(row, col);
+        auto* control = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        ASSERT_NE(control, nullptr);
+        control->SetValue(text);
+        grid.SaveEditControlValue();
+        grid.DisableCellEditControl();
+        editor->DecRef();
+    }
+
+    // A stored machine at 1000 rpm: warning 4.5, alarm 7.1; point 1 with factor 2, point 2 with factor 1 and
+    // the optional factor 3.25 of a gear mesh; an archived spectrum of point 1.
+    SQLUINTEGER StoreNumberedMachine()
+    {
+        std::vector<sMechPoint> points = {Point("1"), Point("2")};
+        points[0].rotFactor = 2;
+        points[1].rotFactor = 1;
+        points[1].optFactor = 3.25;
+        points[1].optName = "Gear mesh";
+        const SQLUINTEGER id = StoreMachine("P1", points, 1000);
+        if (id != 0)
+            ArchiveVector(TagId(wxString::Format("%u_V_0S", id)), 1);
+        return id;
+    }
+
+    double PointNumber(SQLUINTEGER machine, const char* textId, const char* column)
+    {
+        double value = -1;
+        SQLLEN length = 0;
+        if (db->ExecSql(wxString("SELECT ") + column + " FROM mechpoints WHERE mech_id=? AND TextID=?",
+                        wxDbParams().AddULong(machine).AddText(textId)) &&
+            db->GetNext())
+            db->GetData(1, SQL_C_DOUBLE, &value, sizeof(value), &length);
+        return value;
+    }
+
+    void Confirm()
+    {
+        ASSERT_TRUE(panel->Validate());
+        ASSERT_TRUE(node->Update());
+        ASSERT_TRUE(db->CommitTrans());
+    }
+
+    // Under the test's locale, for the program's windows and the tests' checks alike.
+    std::unique_ptr<ScopedWxLocale> locale;
+    const std::string comma = GetParam().comma;
+};
+
+TEST_P(MachineNumbers, ThePanelShowsTheLocalesNotationAndStoresWhatWasTypedInEither)
+{
+    const SQLUINTEGER id = StoreNumberedMachine();
+    ASSERT_NE(id, 0u);
+    OpenPanel(id);
+    EXPECT_EQ(Grid().GetCellValue(0, COL_FACTOR).ToStdString(), "2" + comma + "000");
+    EXPECT_EQ(Grid().GetCellValue(1, COL_OPT_FACTOR).ToStdString(), "3" + comma + "250");
+    EXPECT_EQ(Field<wxTextCtrl>("Warning level").GetValue().ToStdString(), "4" + comma + "5");
+
+    // Confirmed as shown, nothing changes, and no archived vector is re-rated.
+    Confirm();
+    EXPECT_EQ(PointNumber(id, "1", "rot_factor"), 2);
+    EXPECT_EQ(PointNumber(id, "2", "opt_factor"), 3.25);
+    EXPECT_EQ(Count("machinery", "ID=? AND Hi=4.5 AND HiHi=7.1", wxDbParams().AddULong(id)), 1);
+    EXPECT_EQ(ArchivedFrequencies(TagId(wxString::Format("%u_V_0S", id))),
+              (std::vector<double>{1000.0 / 60}));
+
+    // Typed in the locale's notation and in the C one.
+    delete frame;
+    frame = nullptr;
+    OpenPanel(id);
+    Field<wxTextCtrl>("Warning level").SetValue(GetParam().oneDecimal);
+    Field<wxTextCtrl>("Alarm level").SetValue("8.25");
+    TypeIntoCell(0, COL_FACTOR, GetParam().threeDecimals);
+    TypeIntoCell(1, COL_FACTOR, "1.5");
+    Confirm();
+    EXPECT_EQ(Count("machinery", "ID=? AND Hi=2.5 AND HiHi=8.25", wxDbParams().AddULong(id)), 1);
+    EXPECT_EQ(PointNumber(id, "1", "rot_factor"), 2.5);
+    EXPECT_EQ(PointNumber(id, "2", "rot_factor"), 1.5);
+    EXPECT_EQ(PointNumber(id, "2", "opt_factor"), 3.25);
+    EXPECT_EQ(ArchivedFrequencies(TagId(wxString::Format("%u_V_0S", id))),
+              (std::vector<double>{2.5 * 1000 / 60}));
+}
+
+TEST_P(MachineNumbers, ThePointDialogKeepsTheOptionalFactorAndTakesATypedFactor)
+{
+    const SQLUINTEGER id = StoreNumberedMachine();
+    ASSERT_NE(id, 0u);
+    OpenPanel(id);
+    Grid().SetGridCursor(1, COL_ID);
+    WhenModal<wxDialog>(
+        [&](wxDialog* dialog)
+        {
+            ASSERT_NE(dialog, nullptr);
+            // ID, description, factor, bearing, optional factor.
+            const std::vector<wxTextCtrl*> texts = FindControls<wxTextCtrl>(*dialog);
+            ASSERT_EQ(texts.size(), 5u);
+            EXPECT_EQ(texts[2]->GetValue().ToStdString(), "1" + comma + "000");
+            EXPECT_EQ(texts[4]->GetValue().ToStdString(), "3" + comma + "250");
+            EXPECT_EQ(FindControl<wxComboBox>(*dialog)->GetValue().ToStdString(), "Gear mesh");
+            texts[2]->SetValue(GetParam().threeDecimals);
+            ClickButton(*dialog, wxID_OK);
+        });
+    ClickButton(*panel, 3003);
+    EXPECT_EQ(Grid().GetCellValue(1, COL_FACTOR).ToStdString(), GetParam().threeDecimals);
+    EXPECT_EQ(Grid().GetCellValue(1, COL_OPT_FACTOR).ToStdString(), "3" + comma + "250");
+    Confirm();
+    EXPECT_EQ(PointNumber(id, "2", "rot_factor"), 2.5);
+    EXPECT_EQ(PointNumber(id, "2", "opt_factor"), 3.25);
+    EXPECT_EQ(
+        Count("mechpoints", "mech_id=? AND TextID='2' AND opt_name='Gear mesh'", wxDbParams().AddULong(id)),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MachineNumbers,
+                         ::testing::Values(sNotation{"C", "2.5", "2.500", "."},
+                                           sNotation{"de_DE.UTF-8", "2,5", "2,500", ","},
+                                           sNotation{"ru_RU.UTF-8", "2,5", "2,500", ","}),
+                         [](const ::testing::TestParamInfo<sNotation>& info)
+                         { return std::string(info.param.locale).substr(0, 2); });
 } // namespace

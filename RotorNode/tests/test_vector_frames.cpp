@@ -98,8 +98,7 @@ protected:
         if (db)
             db->ExecSql("DELETE FROM bearnmarks");
         MachineTestCase::TearDown();
-        // The end of a program's connection closes every connection of the process: the other account's
-        // goes last, once nothing uses the test's own.
+        // The other account's connection ends with the test.
         otherAccount.reset();
     }
 

@@ -1,5 +1,7 @@
 #include "main/alarms/level_bands.h"
 
+#include "wxUtils/number_text.h"
+
 #include <cmath>
 
 bool DivideBands(double fMin, double fMax, bool logarithmic, int bands, int octave,
@@ -52,7 +54,7 @@ void GuessQuantizing(const std::vector<double>& edges, bool& logarithmic, int& o
 bool FactorFromDecibelText(const wxString& text, double& factor)
 {
     double value = 0;
-    if (!text.Strip(wxString::both).ToDouble(&value))
+    if (!TextToNumber(text, value))
         return false;
     factor = std::pow(10.0, value / 20);
     return true;
@@ -61,7 +63,7 @@ bool FactorFromDecibelText(const wxString& text, double& factor)
 bool FactorFromPercentText(const wxString& text, double& factor)
 {
     double value = 0;
-    if (!text.Strip(wxString::both).ToDouble(&value))
+    if (!TextToNumber(text, value))
         return false;
     factor = (value + 100) / 100;
     return true;

@@ -13,6 +13,7 @@
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/wxdbvector.h"
 #include "wxUtils/column_widths.h"
+#include "wxUtils/number_text.h"
 #include "wxUtils/resource_bitmap.h"
 
 #include <wx/button.h>
@@ -252,8 +253,8 @@ void wxLevelDlg::InitControls()
     m_bands->SetValue(bands);
     if (bands >= 1)
     {
-        m_fMin->SetValue(wxString::Format("%.1f", edges.front()));
-        m_fMax->SetValue(wxString::Format("%.1f", edges.back()));
+        m_fMin->SetValue(NumberToText(edges.front(), 1));
+        m_fMax->SetValue(NumberToText(edges.back(), 1));
     }
     const char letter = m_set->AVS[0];
     m_avs->SetSelection(letter == 'V' ? 1 : letter == 'S' ? 2 : 0);

@@ -43,7 +43,7 @@ bool wxLevelDlg::LoadRowVector(int row)
     m_archive->ID = static_cast<SQLUINTEGER>(id);
     if (!m_vector->Load(m_archive.get()))
         return false;
-    m_vector->SetLevels(*m_set);
+    m_vector->ApplyLevels(*m_set);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "wxDbVibro/plant/db_decibels.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/wxdbvector.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -32,7 +33,7 @@ char LetterOf(int selection)
 double CellNumber(const wxGrid& grid, int row, int col)
 {
     double value = 0;
-    grid.GetCellValue(row, col).ToDouble(&value);
+    TextToNumber(grid.GetCellValue(row, col), value);
     return value;
 }
 } // namespace
@@ -74,7 +75,7 @@ bool wxLevelDlg::ComputeBaseLevel()
     const bool byMax = m_byMax->GetValue();
     const bool inDb = m_inDb->GetValue();
     double fMin = 0, fMax = 0;
-    if (!m_fMin->GetValue().ToDouble(&fMin) || !m_fMax->GetValue().ToDouble(&fMax))
+    if (!TextToNumber(m_fMin->GetValue(), fMin) || !TextToNumber(m_fMax->GetValue(), fMax))
         return false;
     const bool logarithmic = m_quantizing->GetSelection() != 0;
     std::vector<double> edges;
@@ -136,7 +137,7 @@ double wxLevelDlg::ShownLevel(double level)
 void wxLevelDlg::SetEdgeRow(int row, double edge)
 {
     m_results->SetRowLabelValue(row, wxString());
-    m_results->SetCellValue(row, 0, wxString::Format("%.1f", edge));
+    m_results->SetCellValue(row, 0, NumberToText(edge, 1));
     m_results->SetCellRenderer(row, 0, new wxGridCellFloatRenderer(-1, 1));
     m_results->SetCellEditor(row, 0, new wxGridCellFloatEditor(-1, 1));
     m_results->SetReadOnly(row, 1);

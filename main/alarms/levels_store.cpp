@@ -151,11 +151,19 @@ bool Fail(wxDb* db, const wxString& message)
 }
 } // namespace
 
-bool ReevaluateVectorStates(wxDb* db, SQLUINTEGER groupId, const std::function<bool(int, int)>& progress)
+eStatesJudged ReevaluateVectorStates(wxDb* db, SQLUINTEGER groupId,
+                                     const std::function<bool(int, int)>& progress)
 {
     std::vector<sStoredVector> rows;
-    if (!db || !ReadStoredVectors(db, groupId, rows) || rows.empty())
-        return false;
+    if (!db)
+        return eStatesJudged::Unchanged;
+    if (!ReadStoredVectors(db, groupId, rows))
+    {
+        db->RollbackTrans();
+        return eStatesJudged::Failed;
+    }
+    if (rows.empty())
+        return eStatesJudged::Unchanged;
     GroupLevels levels(db);
     wxVectorData vector;
     std::vector<unsigned char> archive;
@@ -183,15 +191,22 @@ bool ReevaluateVectorStates(wxDb* db, SQLUINTEGER groupId, const std::function<b
                          wxDbParams().AddULong(state).AddULong(id)))
         {
             db->RollbackTrans();
-            return false;
+            return eStatesJudged::Failed;
         }
-    return !changes.empty() && db->CommitTrans();
+    if (changes.empty())
+        return eStatesJudged::Unchanged;
+    if (!db->CommitTrans())
+    {
+        db->RollbackTrans();
+        return eStatesJudged::Failed;
+    }
+    return eStatesJudged::Changed;
 }
 
-bool UpdateVectorsState(wxDb* db, int groupId, wxWindow* parent)
+bool UpdateVectorsState(wxDb* db, int groupId, wxWindow* parent, bool* failed)
 {
     std::unique_ptr<wxProgressDialog> window;
-    return ReevaluateVectorStates(
+    const eStatesJudged judged = ReevaluateVectorStates(
         db, static_cast<SQLUINTEGER>(groupId),
         [&window, parent](int done, int total)
         {
@@ -201,6 +216,9 @@ bool UpdateVectorsState(wxDb* db, int groupId, wxWindow* parent)
                     wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_SMOOTH);
             return window->Update(done, wxEmptyString);
         });
+    if (failed)
+        *failed = judged == eStatesJudged::Failed;
+    return judged == eStatesJudged::Changed;
 }
 
 bool AddLevelSet(wxDbVibroVL& set, const wxString& description)
@@ -244,7 +262,7 @@ sLevelSetBefore FindLevelSetGroup(const wxDbVibroVL& set, wxDbVibroGrEx& group)
 
 bool StoreChangedLevelSet(wxDbVibroVL& set, wxDbVibroGrEx& group, const sLevelSetBefore& before,
                           const wxString& description, bool& levelsChanged,
-                          const std::function<void(SQLUINTEGER groupId)>& reevaluate)
+                          const std::function<bool(SQLUINTEGER groupId)>& reevaluate)
 {
     wxDb* db = set.GetDb();
     bool grouped = false;
@@ -262,8 +280,11 @@ bool StoreChangedLevelSet(wxDbVibroVL& set, wxDbVibroGrEx& group, const sLevelSe
         !SameLevels(group.GetLevels(), before.levels))
     {
         levelsChanged = true;
-        if (reevaluate)
-            reevaluate(group.ID);
+        // A failed re-evaluation has rolled the set and its group back with its own writes.
+        if (reevaluate && !reevaluate(group.ID))
+            return Fail(db, _("Error: update record!"));
     }
-    return db->CommitTrans();
+    if (!db->CommitTrans())
+        return Fail(db, _("Error: update record!"));
+    return true;
 }

@@ -11,13 +11,24 @@ class wxDb;
 class wxDbVibroGrEx;
 class wxWindow;
 
+// What a judging of stored vectors came to.
+enum class eStatesJudged
+{
+    Unchanged,
+    Changed,
+    // A state could not be written: the transaction was rolled back, with whatever else it held.
+    Failed
+};
+
 // Judges every stored vector of the tags of group groupId (0: of the tags of every group with a
 // tagvectorgroups row of SubType above 0) against its group's set, rewriting the StateID that changed.
 // progress(done, total) follows every row; its false stops the run, keeping what was done. Commits when
-// a state changed; true when at least one did. No rows: false, progress never called.
-bool ReevaluateVectorStates(wxDb* db, SQLUINTEGER groupId, const std::function<bool(int, int)>& progress);
-// The same behind a progress window with an abort button, shown only when there are rows.
-bool UpdateVectorsState(wxDb* db, int groupId, wxWindow* parent);
+// a state changed. No rows: Unchanged, progress never called.
+eStatesJudged ReevaluateVectorStates(wxDb* db, SQLUINTEGER groupId,
+                                     const std::function<bool(int, int)>& progress);
+// The same behind a progress window with an abort button, shown only when there are rows; true when at
+// least one stored state changed. failed, when given, tells whether it failed.
+bool UpdateVectorsState(wxDb* db, int groupId, wxWindow* parent, bool* failed = nullptr);
 
 // Inserts set as a new row (its ID read back into set.ID) and a new vector group using it, named after
 // the set and described by description. Commits; on failure rolls back and logs "Error: add record!".
@@ -39,8 +50,9 @@ sLevelSetBefore FindLevelSetGroup(const wxDbVibroVL& set, wxDbVibroGrEx& group);
 
 // Writes an edited set: the description into its group (a group is made when it had none), then the set
 // row. When the stored levels differ from before (count or any byte), levelsChanged is set and
-// reevaluate runs with the group's ID before the commit. On failure rolls back and logs "Error: update
-// record!".
+// reevaluate runs with the group's ID before the commit; its false tells that it failed. On any failure
+// (the re-evaluation's and the commit's too) rolls back and logs "Error: update record!": nothing of the
+// edit is stored.
 bool StoreChangedLevelSet(wxDbVibroVL& set, wxDbVibroGrEx& group, const sLevelSetBefore& before,
                           const wxString& description, bool& levelsChanged,
-                          const std::function<void(SQLUINTEGER groupId)>& reevaluate);
+                          const std::function<bool(SQLUINTEGER groupId)>& reevaluate);

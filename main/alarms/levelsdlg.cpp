@@ -158,7 +158,11 @@ void wxLevelsDlg::OnEdit(wxCommandEvent&)
     wxDb* db = m_set->GetDb();
     if (!StoreChangedLevelSet(*m_set, *m_group, before, editor.GetDescription(), levelsChanged,
                               [db, this](SQLUINTEGER groupId)
-                              { UpdateVectorsState(db, static_cast<int>(groupId), this); }))
+                              {
+                                  bool failed = false;
+                                  UpdateVectorsState(db, static_cast<int>(groupId), this, &failed);
+                                  return !failed;
+                              }))
         return;
     ShowSet(selected, m_group->GetLongName());
 }

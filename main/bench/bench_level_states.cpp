@@ -130,7 +130,7 @@ void BM_ReevaluateStoredSpectra(benchmark::State& state)
             state.SkipWithError("the levels were not stored");
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        if (!ReevaluateVectorStates(db, bench.group, nullptr))
+        if (ReevaluateVectorStates(db, bench.group, nullptr) != eStatesJudged::Changed)
             state.SkipWithError("no state changed");
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }

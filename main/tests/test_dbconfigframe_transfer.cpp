@@ -107,14 +107,36 @@ TEST_F(FrameTransferTest, LoadHandsTheSelectedRoutesOfTheFirstRoutesCollectorOve
 {
     UseMemorySettings("");
     ASSERT_NE(OpenFrame(), nullptr);
-    ListRoutes({{41, true}, {42, true}, {41, false}, {43, true}});
-    TransferAnswers answers;
-    wxCommandEvent load(wxEVT_MENU, ID_MAIN_ROUTE_LOAD);
-    frame->GetEventHandler()->ProcessEvent(load);
-    EXPECT_TRUE(answers.TransferShown());
-    EXPECT_TRUE(answers.Messages().empty());
-    // Routes 41 and 43 with the machine's two points each; route 42 is the other collector's.
-    EXPECT_EQ(Calls(), "Open();BeforePut(0);Put(0,0);Put(0,1);BeforePut(1);Put(1,0);Put(1,1);Close();");
+    wxListCtrl* list = frame->GetRoutesList();
+    // The command and a row of the list activated (double click or Enter), as the list sends it.
+    const struct
+    {
+        const char* name;
+        std::function<void()> load;
+    } ways[] = {{"command 2003",
+                 [this]
+                 {
+                     wxCommandEvent load(wxEVT_MENU, ID_MAIN_ROUTE_LOAD);
+                     frame->GetEventHandler()->ProcessEvent(load);
+                 }},
+                {"row activated", [list]
+                 {
+                     wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+                     activated.SetEventObject(list);
+                     list->GetEventHandler()->ProcessEvent(activated);
+                 }}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        wxConfigBase::Get()->DeleteEntry("/FixtureCollector/Calls");
+        ListRoutes({{41, true}, {42, true}, {41, false}, {43, true}});
+        TransferAnswers answers;
+        way.load();
+        EXPECT_TRUE(answers.TransferShown());
+        EXPECT_TRUE(answers.Messages().empty());
+        // Routes 41 and 43 with the machine's two points each; route 42 is the other collector's.
+        EXPECT_EQ(Calls(), "Open();BeforePut(0);Put(0,0);Put(0,1);BeforePut(1);Put(1,0);Put(1,1);Close();");
+    }
 }
 
 TEST_F(FrameTransferTest, LoadWithoutARouteOrCollectorSaysSo)

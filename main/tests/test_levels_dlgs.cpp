@@ -10,6 +10,7 @@
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
+#include "testsupport/scoped_wx_locale.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxUtils/program_folder.h"
@@ -275,3 +276,64 @@ TEST_F(AlarmSetDialogsTest, ChangeAddAndDeleteThroughTheList)
     db->GetData(1, SQL_C_ULONG, &state, sizeof(state), &length);
     EXPECT_EQ(state, 1u);
 }
+
+namespace
+{
+// The editor under the C locale and the decimal-comma locales, as the program sets them up.
+struct sAlarmNotation
+{
+    const char* locale;
+    const char* comma;
+};
+
+class AlarmSetNumbers : public AlarmSetDialogsTest, public ::testing::WithParamInterface<sAlarmNotation>
+{
+};
+
+TEST_P(AlarmSetNumbers, TheEditorShowsTheLocalesNotationAndTakesNumbersTypedInEither)
+{
+    const ScopedWxLocale locale(GetParam().locale);
+    ASSERT_TRUE(locale.Active());
+    const std::string comma = GetParam().comma;
+    const MemoryConfig config("[Levels]\nPrev=3\nAlarm=6\n");
+    const LogCapture log;
+    StoreSet("Bands", {10, 20.5, 40}, 1.5, 3, "");
+    wxLevelDlg& editor = *OpenEditor();
+    wxGrid& results = *editor.GetResults();
+    EXPECT_EQ(Field(editor, ID_LEVELDLG_FMIN).GetValue().ToStdString(), "10" + comma + "0");
+    EXPECT_EQ(results.GetCellValue(2, 0).ToStdString(), "20" + comma + "5");
+    EXPECT_EQ(results.GetCellValue(1, 1).ToStdString(), "1" + comma + "5");
+
+    // As shown, the set comes back as stored.
+    editor.ReadResults();
+    EXPECT_EQ(set->GetLevels().edges, (std::vector<double>{10, 20.5, 40}));
+    EXPECT_EQ(set->GetLevels().warning[0], 1.5);
+
+    // An edge typed in the C notation, a level in the locale's.
+    results.SetCellValue(2, 0, "25.25");
+    results.SetCellValue(3, 2, "4" + comma + "75");
+    editor.ReadResults();
+    EXPECT_EQ(set->GetLevels().edges, (std::vector<double>{10, 25.25, 40}));
+    EXPECT_EQ(set->GetLevels().alarm[1], 4.75);
+
+    Field(editor, ID_LEVELDLG_WARNING_DB).SetValue("6" + comma + "5");
+    EXPECT_NEAR(editor.GetWarningFactor(), 2.11349, 1e-5);
+    Field(editor, ID_LEVELDLG_WARNING_PERCENT).SetValue("50.5");
+    EXPECT_NEAR(editor.GetWarningFactor(), 1.505, 1e-12);
+
+    // A frequency range typed in the C notation divides as it says.
+    Field(editor, ID_LEVELDLG_FMIN).SetValue("12.5");
+    Field(editor, ID_LEVELDLG_FMAX).SetValue("40" + comma + "5");
+    wxDynamicCast(editor.FindWindow(ID_LEVELDLG_QUANTIZING), wxChoice)->SetSelection(0);
+    wxDynamicCast(editor.FindWindow(ID_LEVELDLG_BANDS), wxSpinCtrl)->SetValue(2);
+    ASSERT_TRUE(editor.ComputeBaseLevel());
+    EXPECT_EQ(set->GetLevels().edges, (std::vector<double>{12.5, 26.5, 40.5}));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, AlarmSetNumbers,
+                         ::testing::Values(sAlarmNotation{"C", "."}, sAlarmNotation{"de_DE.UTF-8", ","},
+                                           sAlarmNotation{"ru_RU.UTF-8", ","}),
+                         [](const ::testing::TestParamInfo<sAlarmNotation>& info)
+                         { return std::string(info.param.locale).substr(0, 2); });
+} // namespace

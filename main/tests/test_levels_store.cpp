@@ -5,6 +5,7 @@
 
 #include "main/tests/fixtures/archived_vectors.h"
 #include "platform/odbc/connection.h"
+#include "testsupport/log_capture.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxUtils/program_folder.h"
@@ -44,6 +45,13 @@ protected:
         ASSERT_TRUE(group->FindByLevel(static_cast<int>(set->ID)));
         Sql("INSERT INTO tags (GroupID, ShortName) VALUES (?, 'P1S')", wxDbParams().AddULong(group->ID));
         tagId = LastId();
+    }
+
+    void TearDown() override
+    {
+        if (db)
+            db->ExecSql("DROP TRIGGER IF EXISTS refuse_state");
+        VibroTestCase::TearDown();
     }
 
     void SetLevels(double warning, double alarm)
@@ -89,7 +97,10 @@ protected:
                                     [this, &reevaluations](SQLUINTEGER groupId)
                                     {
                                         ++reevaluations;
-                                        reevaluated = ReevaluateVectorStates(db, groupId, nullptr);
+                                        const eStatesJudged judged =
+                                            ReevaluateVectorStates(db, groupId, nullptr);
+                                        reevaluated = judged == eStatesJudged::Changed;
+                                        return judged != eStatesJudged::Failed;
                                     });
     }
 
@@ -154,6 +165,43 @@ TEST_F(LevelSetsTest, AnEditThatKeepsTheLevelsJudgesNothing)
     EXPECT_EQ(set->GetShortName(), "Renamed");
 }
 
+TEST_F(LevelSetsTest, AnEditWhoseJudgingFailsIsReportedAndNothingOfItIsStored)
+{
+    StoreSet(100, 200);
+    const SQLUINTEGER first = StoreSpectrum({5, 0, 0, 0, 0}, 0);
+    const SQLUINTEGER refused = StoreSpectrum({5, 0, 0, 0, 0}, 0);
+    // The server refuses the new state of one stored spectrum.
+    Sql(wxString::Format("CREATE TRIGGER refuse_state BEFORE UPDATE ON archivevector FOR EACH ROW "
+                         "BEGIN IF NEW.ID = %u THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; "
+                         "END IF; END",
+                         refused));
+    const LogCapture log;
+    int reevaluations = 0;
+    bool changed = false;
+    const bool stored = Edit(
+        [this]
+        {
+            set->SetShortName("Tightened");
+            SetLevels(2, 4);
+        },
+        "Bearing spectra, tightened", reevaluations, changed);
+    Sql("DROP TRIGGER refuse_state");
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(reevaluations, 1);
+    EXPECT_TRUE(log.HasErrorContaining("Error: update record!"));
+    // The database holds the set, its description and every state as before the edit.
+    db->RollbackTrans();
+    EXPECT_EQ(StateOf(first), 0u);
+    EXPECT_EQ(StateOf(refused), 0u);
+    wxDbVibroVL storedSet(db, false);
+    storedSet.SetWhereClause("ID = ?", wxDbParams().AddULong(set->ID));
+    ASSERT_TRUE(storedSet.Query() && storedSet.GetNext());
+    EXPECT_EQ(storedSet.GetShortName(), "Pump bearings");
+    EXPECT_EQ(storedSet.GetLevels().warning, std::vector<double>(edges.size(), 100.0));
+    ASSERT_TRUE(group->FindByLevel(static_cast<int>(set->ID)));
+    EXPECT_EQ(group->GetLongName(), "Bearing spectra");
+}
+
 TEST_F(LevelSetsTest, AStoppedReevaluationKeepsAndCommitsWhatWasDone)
 {
     StoreSet(2, 4);
@@ -161,12 +209,13 @@ TEST_F(LevelSetsTest, AStoppedReevaluationKeepsAndCommitsWhatWasDone)
     const SQLUINTEGER second = StoreSpectrum({5, 0, 0, 0, 0}, 0);
     const SQLUINTEGER third = StoreSpectrum({5, 0, 0, 0, 0}, 0);
     std::vector<std::pair<int, int>> calls;
-    EXPECT_TRUE(ReevaluateVectorStates(db, group->ID,
-                                       [&calls](int done, int total)
-                                       {
-                                           calls.emplace_back(done, total);
-                                           return done < 1;
-                                       }));
+    EXPECT_EQ(ReevaluateVectorStates(db, group->ID,
+                                     [&calls](int done, int total)
+                                     {
+                                         calls.emplace_back(done, total);
+                                         return done < 1;
+                                     }),
+              eStatesJudged::Changed);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 3}}));
     db->RollbackTrans();
     EXPECT_EQ(StateOf(first), 8u);
@@ -174,16 +223,17 @@ TEST_F(LevelSetsTest, AStoppedReevaluationKeepsAndCommitsWhatWasDone)
     EXPECT_EQ(StateOf(third), 0u);
 
     // All tags of vector groups: the rest; a group without stored vectors gives false at once.
-    EXPECT_TRUE(ReevaluateVectorStates(db, 0, nullptr));
+    EXPECT_EQ(ReevaluateVectorStates(db, 0, nullptr), eStatesJudged::Changed);
     EXPECT_EQ(StateOf(third), 8u);
-    EXPECT_FALSE(ReevaluateVectorStates(db, 0, nullptr));
+    EXPECT_EQ(ReevaluateVectorStates(db, 0, nullptr), eStatesJudged::Unchanged);
     bool called = false;
-    EXPECT_FALSE(ReevaluateVectorStates(db, group->ID + 100,
-                                        [&called](int, int)
-                                        {
-                                            called = true;
-                                            return true;
-                                        }));
+    EXPECT_EQ(ReevaluateVectorStates(db, group->ID + 100,
+                                     [&called](int, int)
+                                     {
+                                         called = true;
+                                         return true;
+                                     }),
+              eStatesJudged::Unchanged);
     EXPECT_FALSE(called);
 }
 

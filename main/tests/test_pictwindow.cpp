@@ -331,6 +331,32 @@ TEST_F(SchemeTest, AnAccountWithoutDeleteRightsChangesNoLayout)
 
 namespace
 {
+TEST_F(SchemeTest, ExtremeStoredPlacesAreTakenWithinTheSchemesBounds)
+{
+    // Places another client stored at the ends of the column's range.
+    Sql("UPDATE treetable SET PosX = 2147483647, PosY = -2147483648, PtrX = -2147483648, PtrY = 2147483647 "
+        "WHERE ID = 11");
+    Sql("UPDATE treetable SET PosX = -2147483648, PosY = 2147483647, PtrX = 2147483647, PtrY = -2147483648 "
+        "WHERE ID = 12");
+    wxPictWindow* view = OpenScheme();
+    ASSERT_NE(view, nullptr);
+    Select("Plant");
+    ASSERT_EQ(view->GetLabelCount(), 3);
+    const wxIndicatorText& first = view->GetLabel(0);
+    EXPECT_EQ(wxPoint(first.x, first.y), wxPoint(32767, -32767));
+    EXPECT_EQ(wxPoint(first.ptrX, first.ptrY), wxPoint(-32767, 32767));
+    const wxIndicatorText& second = view->GetLabel(1);
+    EXPECT_EQ(wxPoint(second.x, second.y), wxPoint(-32767, 32767));
+    // Drawn, hit and measured without a sum that overflows.
+    view->Refresh();
+    wxYield();
+    EXPECT_EQ(view->HitLabel(wxPoint(20, 30)), -1);
+    SetEditMode(true);
+    Mouse(*view, wxEVT_LEFT_DOWN, wxPoint(390, 290), true);
+    Mouse(*view, wxEVT_LEFT_UP, wxPoint(390, 290), false);
+    EXPECT_GE(view->GetVirtualSize().GetWidth(), 32767);
+}
+
 TEST_F(SchemeTest, EditModeDetailsThatDecideWhatIsStored)
 {
     wxPictWindow* view = OpenScheme();

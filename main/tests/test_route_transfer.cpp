@@ -85,7 +85,6 @@ protected:
     void TearDown() override
     {
         collector.reset();
-        // Closing a connection closes every other one: the tables are emptied first.
         VibroTestCase::TearDown();
         connection.reset();
     }

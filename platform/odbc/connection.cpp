@@ -6,16 +6,18 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
-#include <algorithm>
-#include <vector>
+#include <unordered_set>
 
 namespace
 {
-std::vector<wxDb*>& OpenConnections()
+// The openings of the process's connections that are open now, and the last one given.
+std::unordered_set<unsigned long long>& OpenOpenings()
 {
-    static std::vector<wxDb*> connections;
-    return connections;
+    static std::unordered_set<unsigned long long> openings;
+    return openings;
 }
+
+unsigned long long lastOpening = 0;
 
 // A value of a connection string in braces, so that ; = and } in a password keep their meaning.
 wxString Braced(const wxString& value)
@@ -72,9 +74,10 @@ bool wxDb::Open(const wxDbConnectInf& info)
         return false;
     }
     m_connected = true;
+    m_opening = ++lastOpening;
+    OpenOpenings().insert(m_opening);
     m_errors.ClearState();
     m_statement = std::make_unique<wxDbStatement>(*this);
-    OpenConnections().push_back(this);
     return true;
 }
 
@@ -95,8 +98,8 @@ void wxDb::Close()
     SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);
     m_hdbc = SQL_NULL_HDBC;
     m_connected = false;
-    auto& open = OpenConnections();
-    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    OpenOpenings().erase(m_opening);
+    m_opening = 0;
 }
 
 bool wxDb::ExecSql(const wxString& sql, const wxDbParams& params)
@@ -221,9 +224,7 @@ bool wxDbFreeConnection(wxDb* db)
     return true;
 }
 
-void wxDbCloseConnections()
+bool wxDbOpeningIsOpen(unsigned long long opening)
 {
-    // Close takes each connection off the list.
-    while (!OpenConnections().empty())
-        OpenConnections().back()->Close();
+    return opening != 0 && OpenOpenings().count(opening) != 0;
 }

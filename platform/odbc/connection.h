@@ -65,6 +65,9 @@ public:
     const wxDbTextConverter& GetConverter() const { return m_converter; }
 
     SQLHDBC GetHDBC() const { return m_hdbc; }
+    // The opening of the connection that its statement handles belong to: a number that no other opening
+    // of any connection of the process had; 0 while closed.
+    unsigned long long GetOpening() const { return m_opening; }
     wxDbStatementCache& GetStatementCache() { return m_statementCache; }
     bool IsForwardOnly() const { return m_fwdOnlyCursors; }
 
@@ -76,6 +79,7 @@ private:
     SQLHDBC m_hdbc = SQL_NULL_HDBC;
     bool m_fwdOnlyCursors;
     bool m_connected = false;
+    unsigned long long m_opening = 0;
     wxString m_dsn;
     wxString m_user;
     wxDbErrorHistory m_errors;
@@ -88,7 +92,9 @@ private:
     std::map<wxString, int> m_columnCounts;
 };
 
-// Closes the connection (its statements and tables must be gone); the owner deletes it afterwards.
+// Closes the connection; the owner deletes it afterwards. Tables left on it free nothing through it.
 bool wxDbFreeConnection(wxDb* db);
-// Closes every connection of the process that is still open; for the end of a program.
-void wxDbCloseConnections();
+
+// Whether the opening of a connection (wxDb::GetOpening) is still open: the driver freed the statement
+// handles of one that was closed, and the connection itself may be gone.
+bool wxDbOpeningIsOpen(unsigned long long opening);

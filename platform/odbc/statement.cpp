@@ -17,8 +17,18 @@ wxDbStatement::~wxDbStatement()
     Release();
 }
 
+void wxDbStatement::ForgetClosedHandle()
+{
+    if (m_handle != SQL_NULL_HSTMT && m_opening != m_db.GetOpening())
+    {
+        m_handle = SQL_NULL_HSTMT;
+        m_preparedSql.clear();
+    }
+}
+
 bool wxDbStatement::Allocate()
 {
+    ForgetClosedHandle();
     if (m_handle != SQL_NULL_HSTMT)
         return true;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_db.GetHDBC(), &m_handle)))
@@ -27,6 +37,7 @@ bool wxDbStatement::Allocate()
         m_db.Errors().Record(SQL_HANDLE_DBC, m_db.GetHDBC());
         return false;
     }
+    m_opening = m_db.GetOpening();
     if (!m_db.IsForwardOnly())
         SQLSetStmtAttr(m_handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
     return true;
@@ -34,6 +45,13 @@ bool wxDbStatement::Allocate()
 
 void wxDbStatement::Release()
 {
+    // A table may outlive its connection's opening, or the connection itself: nothing goes through it.
+    if (!wxDbOpeningIsOpen(m_opening))
+    {
+        m_handle = SQL_NULL_HSTMT;
+        m_preparedSql.clear();
+        return;
+    }
     if (m_handle != SQL_NULL_HSTMT)
     {
         if (!m_preparedSql.empty() && m_db.IsOpen())
@@ -58,6 +76,7 @@ bool wxDbStatement::Check(SQLRETURN rc)
 
 void wxDbStatement::CloseCursor()
 {
+    ForgetClosedHandle();
     if (m_handle != SQL_NULL_HSTMT)
     {
         SQLFreeStmt(m_handle, SQL_CLOSE);
@@ -67,6 +86,7 @@ void wxDbStatement::CloseCursor()
 
 bool wxDbStatement::Prepare(const wxString& sql)
 {
+    ForgetClosedHandle();
     if (m_handle != SQL_NULL_HSTMT && sql == m_preparedSql)
     {
         CloseCursor();
@@ -81,6 +101,7 @@ bool wxDbStatement::Prepare(const wxString& sql)
         if (kept != SQL_NULL_HSTMT)
         {
             m_handle = kept;
+            m_opening = m_db.GetOpening();
             m_preparedSql = sql;
             return true;
         }
@@ -104,6 +125,7 @@ bool wxDbStatement::Prepare(const wxString& sql)
 
 bool wxDbStatement::Execute(const wxDbParams& params)
 {
+    ForgetClosedHandle();
     if (m_handle == SQL_NULL_HSTMT)
         return false;
     SQLFreeStmt(m_handle, SQL_CLOSE);
@@ -144,6 +166,7 @@ bool wxDbStatement::ExecSql(const wxString& sql, const wxDbParams& params)
 
 bool wxDbStatement::Fetch()
 {
+    ForgetClosedHandle();
     if (m_handle == SQL_NULL_HSTMT)
         return false;
     const SQLRETURN rc = SQLFetch(m_handle);
@@ -156,6 +179,7 @@ bool wxDbStatement::Fetch()
 bool wxDbStatement::GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN size,
                             SQLLEN* length)
 {
+    ForgetClosedHandle();
     return m_handle != SQL_NULL_HSTMT && Check(SQLGetData(m_handle, column, cType, buffer, size, length));
 }
 
@@ -164,6 +188,7 @@ bool wxDbStatement::GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& by
     bytes.clear();
     // Read in parts: the driver tells the remaining length after each part (or SQL_NO_TOTAL).
     unsigned char part[8192];
+    ForgetClosedHandle();
     for (;;)
     {
         SQLLEN length = 0;

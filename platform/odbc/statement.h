@@ -52,9 +52,13 @@ public:
 private:
     bool Check(SQLRETURN rc);
     bool Allocate();
+    // Forgets a handle of an opening of the connection (alive) that was closed since: the driver freed it.
+    void ForgetClosedHandle();
     void TraceResult(const wxString& sql, size_t values, bool ok) const;
 
     wxDb& m_db;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
+    // The connection's opening the handle belongs to.
+    unsigned long long m_opening = 0;
     wxString m_preparedSql;
 };

@@ -35,36 +35,89 @@ std::string Diagnostic(SQLSMALLINT type, SQLHANDLE handle)
 }
 } // namespace
 
+namespace
+{
+// A statement on a login through the test's data source; every handle is freed at its end.
+class DataSourceStatement
+{
+public:
+    DataSourceStatement()
+    {
+        const TestDatabase& db = GetTestDatabase();
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env);
+        SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc);
+        if (!SQL_SUCCEEDED(SQLConnect(m_dbc, (SQLCHAR*)db.dataSource.c_str(), SQL_NTS,
+                                      (SQLCHAR*)db.user.c_str(), SQL_NTS, (SQLCHAR*)db.password.c_str(),
+                                      SQL_NTS)))
+        {
+            m_error = Diagnostic(SQL_HANDLE_DBC, m_dbc);
+            return;
+        }
+        m_connected = true;
+        SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &m_stmt);
+    }
+    ~DataSourceStatement()
+    {
+        if (m_stmt != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
+        if (m_connected)
+            SQLDisconnect(m_dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+    }
+    DataSourceStatement(const DataSourceStatement&) = delete;
+    DataSourceStatement& operator=(const DataSourceStatement&) = delete;
+
+    // Runs sql and fetches its first row; empty, or what went wrong.
+    std::string Run(const char* sql)
+    {
+        if (!m_connected)
+            return m_error;
+        if (!SQL_SUCCEEDED(SQLExecDirect(m_stmt, (SQLCHAR*)sql, SQL_NTS)))
+            return Diagnostic(SQL_HANDLE_STMT, m_stmt);
+        return SQL_SUCCEEDED(SQLFetch(m_stmt)) ? std::string() : "no row";
+    }
+    SQLHSTMT Handle() const { return m_stmt; }
+
+private:
+    SQLHENV m_env = SQL_NULL_HENV;
+    SQLHDBC m_dbc = SQL_NULL_HDBC;
+    SQLHSTMT m_stmt = SQL_NULL_HSTMT;
+    bool m_connected = false;
+    std::string m_error;
+};
+} // namespace
+
 TEST(DatabaseServer, AnswersSelectOneThroughTheDataSource)
 {
-    const TestDatabase& db = GetTestDatabase();
-    SQLHENV env = SQL_NULL_HENV;
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)));
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)));
-
-    SQLRETURN rc = SQLConnect(dbc, (SQLCHAR*)db.dataSource.c_str(), SQL_NTS, (SQLCHAR*)db.user.c_str(),
-                              SQL_NTS, (SQLCHAR*)db.password.c_str(), SQL_NTS);
-    ASSERT_TRUE(SQL_SUCCEEDED(rc)) << Diagnostic(SQL_HANDLE_DBC, dbc);
-
-    SQLHSTMT stmt = SQL_NULL_HSTMT;
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt)));
-    rc = SQLExecDirect(stmt, (SQLCHAR*)"SELECT 1, DATABASE()", SQL_NTS);
-    ASSERT_TRUE(SQL_SUCCEEDED(rc)) << Diagnostic(SQL_HANDLE_STMT, stmt);
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(stmt)));
+    DataSourceStatement statement;
+    ASSERT_EQ(statement.Run("SELECT 1, DATABASE()"), "");
     SQLINTEGER one = 0;
     SQLCHAR name[128] = {};
     SQLLEN indicator = 0;
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetData(stmt, 1, SQL_C_SLONG, &one, 0, &indicator)));
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetData(stmt, 2, SQL_C_CHAR, name, sizeof(name), &indicator)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetData(statement.Handle(), 1, SQL_C_SLONG, &one, 0, &indicator)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetData(statement.Handle(), 2, SQL_C_CHAR, name, sizeof(name), &indicator)));
     EXPECT_EQ(one, 1);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(name)), db.database);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name)), GetTestDatabase().database);
+}
 
-    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-    SQLDisconnect(dbc);
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
+// The server reads and writes files only in an empty folder of its own, beside its socket.
+TEST(DatabaseServer, KeepsFilesInAnEmptyFolderOfItsOwn)
+{
+    DataSourceStatement statement;
+    ASSERT_EQ(statement.Run("SELECT @@GLOBAL.secure_file_priv"), "");
+    SQLCHAR folder[1024] = {};
+    SQLLEN indicator = 0;
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(SQLGetData(statement.Handle(), 1, SQL_C_CHAR, folder, sizeof(folder), &indicator)));
+    ASSERT_NE(indicator, SQL_NULL_DATA) << "the server may read and write files anywhere";
+    const std::filesystem::path files(reinterpret_cast<char*>(folder));
+    const char* socket = std::getenv("KESTRON_DB_SOCKET");
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(std::filesystem::weakly_canonical(files),
+              std::filesystem::weakly_canonical(std::filesystem::path(socket).parent_path() / "files"));
+    EXPECT_TRUE(std::filesystem::is_empty(files));
 }
 
 namespace

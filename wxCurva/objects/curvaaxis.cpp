@@ -68,16 +68,16 @@ wxCurvaAxis::~wxCurvaAxis() = default;
 void wxCurvaAxis::SetName(const wxString& name)
 {
     m_name = name;
-    RebuildTitle();
+    DoTitle();
 }
 
 void wxCurvaAxis::SetUnit(const wxString& unit)
 {
     m_unit = unit;
-    RebuildTitle();
+    DoTitle();
 }
 
-void wxCurvaAxis::RebuildTitle()
+void wxCurvaAxis::DoTitle()
 {
     wxString title = m_name;
     if (!m_unit.empty())
@@ -404,7 +404,7 @@ bool wxCurvaAxis::Load(bool vertical)
     }
     m_name = config->Read("Name", wxString());
     m_unit = config->Read("Unit", wxString());
-    RebuildTitle();
+    DoTitle();
     if (config->HasGroup("Labels"))
     {
         const wxConfigPathChanger group(config, "Labels/");

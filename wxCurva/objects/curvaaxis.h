@@ -34,6 +34,8 @@ public:
     void SetName(const wxString& name);
     const wxString& GetUnit() const { return m_unit; }
     void SetUnit(const wxString& unit);
+    // Rebuilds the title text: the name, then " (unit)" when there is a unit; SetName and SetUnit call it.
+    void DoTitle();
     wxCurvaText& Title() { return m_title; }
     wxCurvaTickLabels& TickLabels() { return m_labels; }
     const wxCurvaTickLabels& TickLabels() const { return m_labels; }
@@ -92,7 +94,6 @@ private:
     Ticks WalkTicks(double minFraction) const;
     // Pixel offset of a tick value along the axis, from the top of a vertical axis.
     int TickOffset(double value, const wxRect& area, bool vertical) const;
-    void RebuildTitle();
 
     wxPen m_pen;
     wxPen m_gridPen;

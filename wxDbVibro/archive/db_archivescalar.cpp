@@ -20,6 +20,18 @@ void wxDbVibroAs::SetTime(const wxDateTime& time)
     SetTimeColumn(Time, time);
 }
 
+bool wxDbVibroAs::AddValue(SQLUINTEGER tagId, const SQL_TIMESTAMP_STRUCT& time, SQLUINTEGER state,
+                           double value, const wxString& reason)
+{
+    ID = 0;
+    TAGID = tagId;
+    Time = time;
+    StateID = state;
+    Value = value;
+    SetReason(reason);
+    return Insert() == wxDB_SUCCESS;
+}
+
 wxString wxDbVibroAs::GetReason() const
 {
     return DbCharToString(*this, Reason);

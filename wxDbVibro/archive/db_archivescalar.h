@@ -12,6 +12,10 @@ public:
     ~wxDbVibroAs() override;
 
     void SetTime(const wxDateTime& time);
+    // Inserts a row of tagId at time (a date column's value) with state, value and reason (cut to its
+    // column); the server gives its ID. True when it was written.
+    bool AddValue(SQLUINTEGER tagId, const SQL_TIMESTAMP_STRUCT& time, SQLUINTEGER state, double value,
+                  const wxString& reason);
     wxString GetReason() const;
     void SetReason(const wxString& text);
 

@@ -4,6 +4,7 @@
 #include "wxDbVibro/backup/client_process.h"
 #include "wxDbVibro/backup/data_source_ini.h"
 #include "wxDbVibro/backup/dump_script.h"
+#include "wxDbVibro/backup/load_account.h"
 #include "wxDbVibro/backup/option_file.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/connection/db_vibro.h"
@@ -289,12 +290,22 @@ bool wxDbImport(wxDbVibro* connection, const wxString& caption, const sBackupPro
         wxLogError(_("Error! Bad ODBC registry!"));
         return false;
     }
-    std::vector<std::string> arguments = ConnectionOptions(access, false);
-    // Sandbox mode refuses the client commands a script could carry to run programs or read files.
+    // The script is loaded under an account of its own with rights on the new database only, so that no
+    // statement of it reaches another database or a file of the server.
+    const cLoadAccount account(connection->GetDb(), newName);
+    if (!account.IsOk())
+        return false;
+    sServerAccess load = access;
+    load.user = account.GetUser();
+    load.password = account.GetPassword();
+    std::vector<std::string> arguments = ConnectionOptions(load, false);
+    // Sandbox mode refuses the client commands a script could carry to run programs or read files; without
+    // local-infile the client sends no file of this machine to the server.
     arguments.push_back("--sandbox");
+    arguments.push_back("--local-infile=0");
     sToolOptions options;
     options.inputPath = std::string(script.fn_str());
-    if (!RunClientTool(kClientTool, access, arguments, options, true,
+    if (!RunClientTool(kClientTool, load, arguments, options, true,
                        prompts.showBusy(caption + _(": Please wait, loading..."))))
         return false;
     copy.reset();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 namespace
 {
@@ -60,39 +61,6 @@ sNamePlace FindUseName(const std::string& line)
     return place;
 }
 
-// The end of the back-quoted identifier that opens at quote (the closing quote's position), honouring
-// doubled back-quotes; npos when it does not close on the line.
-size_t ClosingQuote(const std::string& line, size_t quote)
-{
-    for (size_t i = quote + 1; i < line.size(); ++i)
-    {
-        if (line[i] != '`')
-            continue;
-        if (i + 1 < line.size() && line[i + 1] == '`')
-        {
-            ++i;
-            continue;
-        }
-        return i;
-    }
-    return std::string::npos;
-}
-
-// "CREATE DATABASE /*!32312 IF NOT EXISTS*/ `name` ...": the first back-quoted identifier.
-sNamePlace FindCreateName(const std::string& line)
-{
-    sNamePlace place;
-    if (!StartsWithNoCase(line, "create database"))
-        return place;
-    const size_t quote = line.find('`');
-    const size_t close = quote == std::string::npos ? quote : ClosingQuote(line, quote);
-    if (close == std::string::npos)
-        return place;
-    place.begin = quote + 1;
-    place.end = close;
-    return place;
-}
-
 // No zero byte (it would end the name early), control character or back-quote inside the name.
 bool IsNameText(const std::string& line, const sNamePlace& place)
 {
@@ -105,51 +73,200 @@ bool IsNameText(const std::string& line, const sNamePlace& place)
     return true;
 }
 
-sNamePlace FindDatabaseLineName(const std::string& line)
+bool IsWordByte(unsigned char c)
 {
-    const sNamePlace use = FindUseName(line);
-    return use.Found() ? use : FindCreateName(line);
+    return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80;
 }
 
-// Replaces `old`. by `new`. where a back-quoted identifier opens outside quoted text; the count.
-int RenameQualifiers(std::string& line, const std::string& oldName, const std::string& newName)
+// A name of the script's code, [begin, end) without its back-quotes; qualifier: a '.' follows it at once.
+struct sToken
 {
-    int count = 0;
-    char quote = 0;
-    for (size_t i = 0; i < line.size(); ++i)
+    size_t begin = 0;
+    size_t end = 0;
+    bool qualifier = false;
+};
+
+// Reads the script line by line as the server reads its code: quoted strings and comments are no code,
+// the text of versioned comments ("/*!40000 ... */", "/*M!100616 ... */") is. Strings and comments may
+// go on over lines. The names that name a database (after USE, or after CREATE, DROP or ALTER DATABASE or
+// SCHEMA with IF [NOT] EXISTS) are told apart from the other back-quoted names.
+class cScriptReader
+{
+public:
+    struct sLine
     {
-        const char c = line[i];
-        if (quote)
+        // The back-quoted names and the bare database names of the line, in line order.
+        std::vector<sToken> names;
+        // Whether each of names names a database.
+        std::vector<bool> databases;
+    };
+
+    sLine Read(const std::string& line)
+    {
+        sLine read;
+        size_t i = 0;
+        while (i < line.size())
         {
-            if (c == '\\')
+            if (m_quote)
+            {
+                i = SkipQuoted(line, i);
+                continue;
+            }
+            if (m_comment)
+            {
+                const size_t close = line.find("*/", i);
+                if (close == std::string::npos)
+                    return read;
+                m_comment = false;
+                i = close + 2;
+                continue;
+            }
+            const unsigned char c = static_cast<unsigned char>(line[i]);
+            if (std::isspace(c))
                 ++i;
-            else if (c == quote)
-                quote = 0;
-            continue;
+            else if (c == '\'' || c == '"')
+            {
+                m_quote = static_cast<char>(c);
+                ++i;
+            }
+            else if (c == '#' ||
+                     (line.compare(i, 2, "--") == 0 &&
+                      (i + 2 == line.size() || std::isspace(static_cast<unsigned char>(line[i + 2])))))
+                return read;
+            else if (line.compare(i, 2, "/*") == 0)
+                i = OpenComment(line, i);
+            else if (m_versioned && line.compare(i, 2, "*/") == 0)
+            {
+                m_versioned = false;
+                i += 2;
+            }
+            else if (c == '`')
+                i = ReadQuotedName(line, i, read);
+            else if (IsWordByte(c))
+                i = ReadWord(line, i, read);
+            else
+            {
+                Remember(std::string(1, static_cast<char>(c)));
+                ++i;
+            }
         }
-        if (c == '\'' || c == '"')
+        return read;
+    }
+
+private:
+    size_t SkipQuoted(const std::string& line, size_t i)
+    {
+        for (; i < line.size(); ++i)
         {
-            quote = c;
-            continue;
+            if (line[i] == '\\')
+                ++i;
+            else if (line[i] == m_quote)
+            {
+                // A doubled quote stands for itself inside the text.
+                if (i + 1 < line.size() && line[i + 1] == m_quote)
+                    ++i;
+                else
+                {
+                    m_quote = 0;
+                    return i + 1;
+                }
+            }
         }
-        if (c != '`')
-            continue;
-        const size_t close = ClosingQuote(line, i);
-        if (close == std::string::npos)
-            break;
-        if (close + 1 < line.size() && line[close + 1] == '.' &&
-            line.compare(i + 1, close - i - 1, oldName) == 0)
+        return line.size();
+    }
+
+    // "/*!" or "/*M!" and the version digits open code; any other "/*" a comment.
+    size_t OpenComment(const std::string& line, size_t i)
+    {
+        size_t at = i + 2;
+        if (line.compare(at, 2, "M!") == 0)
+            ++at;
+        if (at < line.size() && line[at] == '!')
         {
-            line.replace(i + 1, oldName.size(), newName);
-            ++count;
-            i += newName.size() + 1;
+            ++at;
+            while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])))
+                ++at;
+            m_versioned = true;
+            return at;
+        }
+        m_comment = true;
+        return i + 2;
+    }
+
+    size_t ReadQuotedName(const std::string& line, size_t i, sLine& read)
+    {
+        for (size_t close = i + 1; close < line.size(); ++close)
+        {
+            if (line[close] != '`')
+                continue;
+            if (close + 1 < line.size() && line[close + 1] == '`')
+            {
+                ++close;
+                continue;
+            }
+            read.names.push_back(sToken{i + 1, close, close + 1 < line.size() && line[close + 1] == '.'});
+            read.databases.push_back(NamesDatabaseNext());
+            Remember("`");
+            return close + 1;
+        }
+        // A name that does not close on its line names nothing.
+        return line.size();
+    }
+
+    size_t ReadWord(const std::string& line, size_t i, sLine& read)
+    {
+        size_t end = i;
+        while (end < line.size() && IsWordByte(static_cast<unsigned char>(line[end])))
+            ++end;
+        std::string word = line.substr(i, end - i);
+        for (char& c : word)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const bool afterUse = !m_recent.empty() && m_recent.back() == "USE";
+        // IF [NOT] EXISTS stand before the name; USE INDEX and USE KEY are index hints.
+        const bool keyword = afterUse ? word == "INDEX" || word == "KEY" : word == "IF";
+        if (NamesDatabaseNext() && !keyword)
+        {
+            read.names.push_back(sToken{i, end, end < line.size() && line[end] == '.'});
+            read.databases.push_back(true);
+            Remember("`");
         }
         else
-        {
-            i = close;
-        }
+            Remember(word);
+        return end;
     }
-    return count;
+
+    // The last few words, names ("`") and signs of the code: enough to see a database name coming.
+    void Remember(const std::string& piece)
+    {
+        if (m_recent.size() == 5)
+            m_recent.erase(m_recent.begin());
+        m_recent.push_back(piece);
+    }
+
+    // USE x; CREATE|DROP|ALTER DATABASE|SCHEMA [IF [NOT] EXISTS] x.
+    bool NamesDatabaseNext() const
+    {
+        const std::vector<std::string>& w = m_recent;
+        size_t n = w.size();
+        if (n >= 1 && w[n - 1] == "USE")
+            return true;
+        if (n >= 2 && w[n - 1] == "EXISTS" && w[n - 2] == "IF")
+            n -= 2;
+        else if (n >= 3 && w[n - 1] == "EXISTS" && w[n - 2] == "NOT" && w[n - 3] == "IF")
+            n -= 3;
+        return n >= 2 && (w[n - 1] == "DATABASE" || w[n - 1] == "SCHEMA") &&
+               (w[n - 2] == "CREATE" || w[n - 2] == "DROP" || w[n - 2] == "ALTER");
+    }
+
+    char m_quote = 0;
+    bool m_comment = false;
+    bool m_versioned = false;
+    std::vector<std::string> m_recent;
+};
+
+bool IsNamed(const std::string& line, const sToken& token, const std::string& name)
+{
+    return token.end - token.begin == name.size() && line.compare(token.begin, name.size(), name) == 0;
 }
 } // namespace
 
@@ -179,21 +296,20 @@ int RenameDumpDatabase(std::istream& in, std::ostream& out, const std::string& o
     if (EqualNoCase(oldName, newName))
         return 0;
     int count = 0;
+    cScriptReader reader;
     std::string line;
     while (std::getline(in, line))
     {
-        const sNamePlace place = FindDatabaseLineName(line);
-        if (place.Found())
+        const cScriptReader::sLine read = reader.Read(line);
+        // From the line's end, so that the places before stay where they are.
+        for (size_t k = read.names.size(); k-- > 0;)
         {
-            if (line.compare(place.begin, place.end - place.begin, oldName) == 0)
+            const sToken& token = read.names[k];
+            if ((read.databases[k] || token.qualifier) && IsNamed(line, token, oldName))
             {
-                line.replace(place.begin, place.end - place.begin, newName);
+                line.replace(token.begin, oldName.size(), newName);
                 ++count;
             }
-        }
-        else if (!StartsWithNoCase(line, "--"))
-        {
-            count += RenameQualifiers(line, oldName, newName);
         }
         out << line;
         if (!in.eof())
@@ -204,12 +320,17 @@ int RenameDumpDatabase(std::istream& in, std::ostream& out, const std::string& o
 
 std::string FindOtherDumpDatabase(std::istream& in, const std::string& name)
 {
+    cScriptReader reader;
     std::string line;
     while (std::getline(in, line))
     {
-        const sNamePlace place = FindDatabaseLineName(line);
-        if (place.Found() && line.compare(place.begin, place.end - place.begin, name) != 0)
-            return line.substr(place.begin, place.end - place.begin);
+        const cScriptReader::sLine read = reader.Read(line);
+        for (size_t k = 0; k < read.names.size(); ++k)
+        {
+            const sToken& token = read.names[k];
+            if (read.databases[k] && !IsNamed(line, token, name))
+                return line.substr(token.begin, token.end - token.begin);
+        }
     }
     return std::string();
 }

@@ -1,6 +1,7 @@
 #include "wxDbVibro/connection/db_columns.h"
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/connection/db_utils.h"
 
@@ -63,14 +64,46 @@ bool OpenTable(wxDbTable& table, const wxString& errorName)
     return false;
 }
 
+namespace
+{
+// The server's "duplicate entry" error; state 23000 alone also covers other constraint failures.
+constexpr long duplicateEntry = 1062;
+} // namespace
+
 int InsertRow(wxDbTable& table)
 {
     const int result = table.Insert();
     if (result == wxDB_SUCCESS)
         return result;
-    // The server's "duplicate entry" error; state 23000 alone also covers other constraint failures.
-    constexpr long duplicateEntry = 1062;
     return table.GetDb()->GetNativeError() == duplicateEntry ? wxDB_DUPLICATE_KEY : result;
+}
+
+wxString DuplicateKeyColumns(wxDbTable& table)
+{
+    wxDb* db = table.GetDb();
+    if (!db || db->GetNativeError() != duplicateEntry)
+        return wxString();
+    // "Duplicate entry '<value>' for key '<key>'" (or '<table>.<key>'): the value is the row's own text and
+    // may hold anything, the key stands last.
+    const wxString text = db->GetErrorText(wxDB_MAX_ERROR_HISTORY - 1);
+    const wxString marker = " for key '";
+    const size_t at = text.rfind(marker);
+    const size_t close = text.rfind('\'');
+    if (at == wxString::npos || close == wxString::npos || close < at + marker.length())
+        return wxString();
+    const wxString key = text.Mid(at + marker.length(), close - at - marker.length()).AfterLast('.');
+    // A statement of its own: whatever the connection's statement holds stays readable.
+    wxDbStatement statement(*db);
+    if (!statement.ExecSql(
+            "SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+            "AND TABLE_NAME = ? AND INDEX_NAME = ? ORDER BY SEQ_IN_INDEX",
+            wxDbParams().AddText(table.GetTableName()).AddText(key)))
+        return wxString();
+    wxString columns;
+    wxString column;
+    while (statement.Fetch() && statement.GetText(1, column))
+        columns += (columns.empty() ? "" : ",") + column;
+    return columns;
 }
 
 namespace

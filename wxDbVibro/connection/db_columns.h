@@ -81,6 +81,10 @@ void SetTimeColumn(SQL_TIMESTAMP_STRUCT& column, const wxDateTime& time);
 constexpr int wxDB_DUPLICATE_KEY = 28;
 // table.Insert(), with a failure through a duplicate key reported as wxDB_DUPLICATE_KEY.
 int InsertRow(wxDbTable& table);
+// The columns of the key of table whose duplicate entry failed the last statement of the table's
+// connection, in key order and joined by ",", as the server's error names the key ("PRIMARY" gives the
+// primary key's); empty when the last error was no duplicate entry or names no key of table.
+wxString DuplicateKeyColumns(wxDbTable& table);
 
 // The id that the server gave the row this table's connection inserted last; 0 when there is none.
 SQLUINTEGER GetLastInsertedId(wxDbTable* table);

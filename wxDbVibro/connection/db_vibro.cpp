@@ -44,8 +44,8 @@ wxDbVibro::~wxDbVibro()
         wxDbFreeConnection(m_db.get());
         m_db.reset();
     }
+    // Only this object's own connection closes: another one of the program (a second login) stays open.
     m_connectInf.reset();
-    wxDbCloseConnections();
 }
 
 wxString wxDbVibro::GetLastError() const

@@ -2,6 +2,7 @@
 #include "wxDbVibro/dialogs/db_bearing_dlg.h"
 
 #include "wxDbVibro/plant/db_bearings.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -23,8 +24,7 @@ namespace
 // The number in text, in the user's notation or the C one; false for an empty text or no number.
 bool ReadNumber(wxTextCtrl* control, double& value)
 {
-    const wxString text = control->GetValue().Strip(wxString::both);
-    return !text.empty() && (text.ToDouble(&value) || text.ToCDouble(&value));
+    return TextToNumber(control->GetValue(), value);
 }
 } // namespace
 

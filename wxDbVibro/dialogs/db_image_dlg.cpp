@@ -2,17 +2,16 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/ui/db_images.h"
+#include "wxDbVibro/ui/stored_picture.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
-#include <wx/image.h>
 #include <wx/imaglist.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
-#include <wx/wfstream.h>
 
 #include <memory>
 
@@ -32,22 +31,10 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// The first image of the file at path that decodes; an invalid image otherwise.
+// Whether an image of the file at path decodes within the bounds of stored pictures.
 bool FileDecodes(const wxString& path)
 {
-    wxLogNull quiet;
-    wxFileInputStream in(path);
-    if (!in.IsOk())
-        return false;
-    const int count = wxImage::GetImageCount(in, wxBITMAP_TYPE_ANY);
-    for (int k = 0; k < count; ++k)
-    {
-        in.SeekI(0);
-        wxImage image;
-        if (image.LoadFile(in, wxBITMAP_TYPE_ANY, k) && image.IsOk())
-            return true;
-    }
-    return false;
+    return DecodePictureFile(path) != nullptr;
 }
 } // namespace
 

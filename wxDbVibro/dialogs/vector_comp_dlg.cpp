@@ -5,6 +5,7 @@
 #include "wxDbVibro/plant/db_calctypes.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/wxdbvector.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -182,8 +183,8 @@ void wxVectorCompDlg::OnApply(wxCommandEvent&)
     for (int i = 0; i < params.paramCount && i < kParameterRows; ++i)
     {
         double value = 0;
-        const wxString text = m_grid->GetCellValue(i, 1);
-        params.params[i] = text.ToCDouble(&value) || text.ToDouble(&value) ? value : 0;
+        TextToNumber(m_grid->GetCellValue(i, 1), value);
+        params.params[i] = value;
     }
     unsigned char part[compParamSize];
     std::memcpy(part, reinterpret_cast<const unsigned char*>(&params) + compParamOffset, compParamSize);

@@ -2,6 +2,7 @@
 
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/ui/wxdbvector.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -146,8 +147,7 @@ void wxVectorOptionDlg::OnAuto(wxCommandEvent&)
 void wxVectorOptionDlg::OnOK(wxCommandEvent&)
 {
     double speed = 0;
-    const wxString text = m_speed->GetValue();
-    if (!text.ToCDouble(&speed) && !text.ToDouble(&speed))
+    if (!TextToNumber(m_speed->GetValue(), speed))
     {
         wxLogError(_("Invalid value of the Rotation speed!"));
         m_speed->SetFocus();

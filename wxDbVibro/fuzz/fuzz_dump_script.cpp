@@ -1,5 +1,5 @@
 // The restore's readers of a dump script on any bytes, as a chosen file gives them: the name, the copy for
-// a new name and the check for other databases.
+// a new name, which leaves no statement naming the dump's database, and the check for other databases.
 
 #include "wxDbVibro/backup/dump_script.h"
 
@@ -39,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (count < 0 || lines(copy) != lines(script) || (count == 0 && copy != script))
         __builtin_trap();
 
+    // Every statement of the copy that names a database names the new one or another than the dump's: a
+    // reference left to the dump's database would reach it when the copy loads.
     std::istringstream check(copy);
-    FindOtherDumpDatabase(check, "copy_1");
+    if (FindOtherDumpDatabase(check, "copy_1") == oldName)
+        __builtin_trap();
     return 0;
 }

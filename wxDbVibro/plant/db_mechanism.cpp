@@ -259,13 +259,8 @@ bool wxDbMechanism::AddMeasure(const wxDateTime& time, const std::vector<double>
 bool wxDbMechanism::InsertScalar(const wxDbMechMeas& row, size_t i, double value, int state,
                                  wxDbVibroAs& scalars)
 {
-    scalars.ID = 0;
-    scalars.SetReason(row.GetComment());
-    scalars.Time = row.Time;
-    scalars.TAGID = m_points[i].tagId;
-    scalars.StateID = static_cast<SQLUINTEGER>(state);
-    scalars.Value = value;
-    return scalars.Insert() == wxDB_SUCCESS;
+    return scalars.AddValue(m_points[i].tagId, row.Time, static_cast<SQLUINTEGER>(state), value,
+                            row.GetComment());
 }
 
 void wxDbMechanism::TakeLastMeasurement(const wxDbMechMeas& row)

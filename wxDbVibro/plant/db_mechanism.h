@@ -94,8 +94,10 @@ public:
 
     // Writes the new machine: its row, the vibration group "<ID>_V" with the machine's limits, its
     // equipments row, then every point with its value tag "<ID>_V_<i>" and the vector tags of its kinds.
-    // 1 on success; otherwise the code of the first insert that failed (28 when the row's ID or TextID is
-    // stored already, before anything else is written), and the caller rolls back. Nothing is committed.
+    // 1 on success; otherwise the code of the first insert that failed, and the caller rolls back: 28 only
+    // when the TextID is stored already, before anything else is written; a row of another client holding
+    // the machine's ID (or the ID of its equipment, group or tags) is a failure, reported. Nothing is
+    // committed.
     int InsertWithPoints();
     // Brings the stored points, their tags, the vibration group and the equipments row in line with the
     // record, adds the points past the stored ones, re-rates the stored measurements with the present
@@ -201,6 +203,8 @@ private:
     void UnbindPicture();
     // What InsertWithPoints and UpdateWithPoints write after the machine row.
     int InsertParts();
+    // Logs that a row of another client holds a key of this machine's rows; wxDB_FAILURE.
+    int ReportTakenKey();
     bool UpdateParts();
     // The vibration group of the machine, inserted; Insert's code.
     int InsertVibrationGroup(wxDbVibroGrEx& group);

@@ -8,6 +8,7 @@
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/plant/db_equipments_ex.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
@@ -152,6 +153,9 @@ int wxDbMechanism::InsertWithPoints()
     BindPicture();
     int result = InsertRow(*this);
     UnbindPicture();
+    // Only a taken TextID can be mended by the user; a key another client's rows hold cannot.
+    if (result == wxDB_DUPLICATE_KEY && !DuplicateKeyColumns(*this).IsSameAs("TextID", false))
+        return ReportTakenKey();
     if (result != wxDB_SUCCESS)
         return result;
     // After a failure the caller rolls back; the points keep the groups they are to be written with, so
@@ -160,7 +164,16 @@ int wxDbMechanism::InsertWithPoints()
     result = InsertParts();
     if (result != wxDB_SUCCESS)
         m_points = unwritten;
-    return result;
+    return result == wxDB_DUPLICATE_KEY ? ReportTakenKey() : result;
+}
+
+int wxDbMechanism::ReportTakenKey()
+{
+    MyHandleError(wxString::Format(_("The machine \"%s\" cannot be written: its ID %u is taken by rows of "
+                                     "another machine"),
+                                   GetTextID(), ID),
+                  GetDb());
+    return wxDB_FAILURE;
 }
 
 int wxDbMechanism::InsertParts()

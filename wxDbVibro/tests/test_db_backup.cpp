@@ -7,6 +7,7 @@
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/temp_folder.h"
+#include "wxDbVibro/backup/client_process.h"
 #include "wxDbVibro/backup/db_backup.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/connection/db_vibro.h"
@@ -132,6 +133,38 @@ protected:
             m_admin->GetDb()->ExecSql("INSERT INTO general (ShortName, Value) VALUES ('backup_probe', ?)",
                                       wxDbParams().AddText("Main " + m_database + " building")));
         m_admin->GetDb()->CommitTrans();
+        // A second database stands for the live plant that no restore may touch.
+        for (const char* sql : {"DROP DATABASE IF EXISTS restore_live", "CREATE DATABASE restore_live",
+                                "CREATE TABLE restore_live.t (id INT PRIMARY KEY, note VARCHAR(20))",
+                                "INSERT INTO restore_live.t VALUES (1, 'pump'), (2, 'fan')"})
+            ASSERT_TRUE(m_admin->GetDb()->ExecSql(sql)) << sql << ": " << m_admin->GetLastError();
+        m_admin->GetDb()->CommitTrans();
+    }
+
+    // The live plant as it was made: its one table and rows.
+    void ExpectLivePlantUntouched(const char* after)
+    {
+        wxDb* db = m_admin->GetDb();
+        ASSERT_NE(db, nullptr);
+        wxString rows;
+        db->CommitTrans();
+        if (db->ExecSql("SELECT GROUP_CONCAT(id, ':', note ORDER BY id) FROM restore_live.t") &&
+            db->GetNext())
+            db->GetStatement().GetText(1, rows);
+        EXPECT_EQ(rows, "1:pump,2:fan") << after;
+        EXPECT_EQ(CountRows(db, "restore_live").size(), 1u) << after;
+    }
+
+    // The accounts that restores made to load their scripts: none may stay.
+    long LoadAccounts()
+    {
+        wxString count;
+        wxDb* db = m_admin->GetDb();
+        db->CommitTrans();
+        if (db->ExecSql("SELECT COUNT(*) FROM mysql.user WHERE User LIKE 'kestron\\_load\\_%'") &&
+            db->GetNext())
+            db->GetStatement().GetText(1, count);
+        return count.empty() ? -1 : std::stol(count.ToStdString());
     }
 
     void TearDown() override
@@ -141,7 +174,9 @@ protected:
             std::make_unique<wxDbVibro>(wxString::FromUTF8(GetTestDatabase().dataSource), SystemUser(), "");
         wxDb* db = m_admin->GetDb();
         ASSERT_NE(db, nullptr);
-        for (const char* copy : {"copy_1", "Copy_Mixed", "copy_sandbox"})
+        ExpectLivePlantUntouched("at the end of the test");
+        EXPECT_EQ(LoadAccounts(), 0);
+        for (const char* copy : {"copy_1", "Copy_Mixed", "copy_sandbox", "restore_live"})
             db->ExecSql(wxString("DROP DATABASE IF EXISTS `") + copy + "`");
         db->ExecSql("DELETE FROM general WHERE ShortName = 'backup_probe'");
         db->CommitTrans();
@@ -237,9 +272,7 @@ TEST_F(BackupRestore, ExportedDatabaseLoadsAsCopiesUnderNewNames)
               std::string::npos)
         << "the login dialog's list remembers the new data source";
 
-    // The new data sources reach the copies. A program holds one connection: opening another ends the
-    // administrator's.
-    m_admin.reset();
+    // The new data sources reach the copies.
     for (const wxString& copy : {wxString("copy_1"), wxString("Copy_Mixed")})
     {
         wxDbVibro viaCopy(copy, SystemUser(), "");
@@ -326,5 +359,82 @@ TEST_F(BackupRestore, ToolThatFailsQuietlyOrIsMissingFailsTheCommand)
     EXPECT_TRUE(log.HasErrorContaining("mariadb could not be started"));
     EXPECT_TRUE(m_informed.empty());
     EXPECT_EQ(ReadFile(s_folder / "odbc.ini"), dataSources);
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
+
+TEST_F(BackupRestore, ADumpWithItsDropLineLoadedUnderANewNameLeavesItsSourceAlone)
+{
+    // mariadb-dump --add-drop-database writes "/*!40000 DROP DATABASE IF EXISTS `restore_live`*/;".
+    const fs::path dump = s_folder / "live.sql";
+    const char* socket = std::getenv("KESTRON_DB_SOCKET");
+    ASSERT_NE(socket, nullptr);
+    const sToolRun run = RunTool({"mariadb-dump", "--no-defaults", std::string("--socket=") + socket,
+                                  "--user=" + SystemUser().ToStdString(), "--add-drop-database", "-B",
+                                  "--result-file=" + dump.string(), "restore_live"});
+    ASSERT_TRUE(run.Succeeded()) << run.errors;
+    ASSERT_NE(ReadFile(dump).find("DROP DATABASE IF EXISTS `restore_live`"), std::string::npos);
+
+    LogCapture log;
+    ASSERT_TRUE(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {"copy_1"})))
+        << (log.Errors().empty() ? "" : log.Errors()[0]);
+    ExpectLivePlantUntouched("after the copy");
+    wxString rows;
+    wxDb* db = m_admin->GetDb();
+    db->CommitTrans();
+    ASSERT_TRUE(db->ExecSql("SELECT GROUP_CONCAT(id, ':', note ORDER BY id) FROM copy_1.t") && db->GetNext());
+    db->GetStatement().GetText(1, rows);
+    EXPECT_EQ(rows, "1:pump,2:fan");
+}
+
+TEST_F(BackupRestore, AScriptReachesNoOtherDatabaseAndNoFile)
+{
+    const fs::path secret = s_folder / "secret.txt";
+    std::ofstream(secret) << "top secret\n";
+    const fs::path written = s_folder / "written.txt";
+    struct sCase
+    {
+        const char* name;
+        std::string statement;
+        // A script whose statement the server answers without an error loads; its copy holds no secret.
+        bool loads;
+    };
+    const std::vector<sCase> cases = {
+        {"use without a blank", "USE`restore_live`;\nDELETE FROM t;", false},
+        {"use after a tab", "\tUSE restore_live;\nDELETE FROM t;", false},
+        {"use in a versioned comment", "/*!40000 USE `restore_live`*/;\nDELETE FROM t;", false},
+        {"qualified drop table", "DROP TABLE `restore_live`.`t`;", false},
+        {"qualified delete", "DELETE FROM restore_live.t;", false},
+        {"qualified insert", "INSERT INTO restore_live.t VALUES (3, 'added');", false},
+        {"drop database", "DROP DATABASE restore_live;", false},
+        {"drop schema", "DROP SCHEMA `restore_live`;", false},
+        {"a user's file read by the client", "LOAD DATA LOCAL INFILE '" + secret.string() + "' INTO TABLE t;",
+         false},
+        {"a file read by the server", "LOAD DATA INFILE '" + secret.string() + "' INTO TABLE t;", false},
+        {"a file written by the server", "SELECT 'written' INTO OUTFILE '" + written.string() + "';", false},
+        {"a file read into a value", "INSERT INTO t VALUES (LOAD_FILE('" + secret.string() + "'));", true},
+    };
+    for (const sCase& c : cases)
+    {
+        const fs::path dump = s_folder / "hostile.sql";
+        std::ofstream(dump) << "CREATE DATABASE `copy_1`;\nUSE `copy_1`;\nCREATE TABLE t (a TEXT);\n"
+                            << c.statement << "\n";
+        LogCapture log;
+        EXPECT_EQ(wxDbImport(m_admin.get(), "Omnira", Answering(dump, {"copy_1"})), c.loads) << c.name;
+        if (!c.loads)
+        {
+            EXPECT_FALSE(log.Errors().empty()) << c.name;
+        }
+        ExpectLivePlantUntouched(c.name);
+        EXPECT_FALSE(fs::exists(written)) << c.name;
+        wxDb* db = m_admin->GetDb();
+        wxString copied;
+        db->CommitTrans();
+        if (db->ExecSql("SELECT COALESCE(GROUP_CONCAT(a), '') FROM copy_1.t") && db->GetNext())
+            db->GetStatement().GetText(1, copied);
+        EXPECT_FALSE(copied.Contains("secret")) << c.name;
+        EXPECT_EQ(LoadAccounts(), 0) << c.name;
+        db->ExecSql("DROP DATABASE IF EXISTS copy_1");
+        db->CommitTrans();
+    }
     EXPECT_TRUE(TemporaryFolderIsEmpty());
 }

@@ -63,7 +63,6 @@ protected:
             db->ExecSql("ALTER TABLE userconf DROP CONSTRAINT conf_test_poison");
             Clean();
         }
-        // The end of a program's connection closes every connection of the process: the users go last.
         users.clear();
         wxUnsetEnv("XDG_CONFIG_HOME");
     }

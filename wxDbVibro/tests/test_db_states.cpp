@@ -311,7 +311,7 @@ TEST_F(StatesTest, FailedBandComputationsStoreNoState)
     const double edges[] = {10, 100};
     const double limits[] = {1, 1};
     levels.SetLevels(2, edges, limits, limits);
-    ASSERT_TRUE(record.SetLevels(levels));
+    ASSERT_TRUE(record.ApplyLevels(levels));
     EXPECT_FALSE(record.EvaluateState());
     EXPECT_EQ(archive.Count("StateID = 5"), 1u);
 }

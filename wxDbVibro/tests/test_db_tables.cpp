@@ -2,6 +2,7 @@
 // the open action, tags with their equipment, decibel references, and rows whose stored data is damaged.
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/timestamp.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/temp_folder.h"
@@ -286,16 +287,16 @@ TEST_F(PlantTables, EveryTableOpensAndKeepsItsColumns)
     wxDbVibroUn units(db, true);
     EXPECT_TRUE(log.Errors().empty());
     scalars.ClearMemberVars();
-    scalars.SetTime(wxDateTime(1, wxDateTime::Jan, 2026, 12, 0, 0, 250));
-    scalars.TAGID = 9;
-    scalars.Value = 1.5;
-    scalars.SetReason(wxString('r', 200));
-    ASSERT_EQ(scalars.Insert(), wxDB_SUCCESS);
+    ASSERT_TRUE(scalars.AddValue(9, DateTimeToColumn(wxDateTime(1, wxDateTime::Jan, 2026, 12, 0, 0, 250)), 2,
+                                 1.5, wxString('r', 200)));
     const SQLUINTEGER id = GetLastInsertedId(&scalars);
     ASSERT_TRUE(db->CommitTrans());
     scalars.ClearMemberVars();
     scalars.ID = id;
     ASSERT_TRUE(scalars.QueryOnKeyFields() && scalars.GetNext());
+    EXPECT_EQ(scalars.TAGID, 9u);
+    EXPECT_EQ(scalars.StateID, 2u);
+    EXPECT_EQ(scalars.Value, 1.5);
     EXPECT_EQ(scalars.Time.fraction, 250u);
     EXPECT_EQ(scalars.GetReason(), wxString('r', 126));
     ASSERT_TRUE(scalars.Delete() && db->CommitTrans());

@@ -72,6 +72,37 @@ TEST(wxDbVibro, AFailedLogInLeavesNoConnectionAndReportsIt)
     EXPECT_FALSE(log.HasErrorContaining("not the password")) << "the password is never logged";
 }
 
+TEST(wxDbVibro, TheEndOfASecondConnectionLeavesTheFirstOpen)
+{
+    const TestDatabase& t = GetTestDatabase();
+    auto first =
+        std::make_unique<wxDbVibro>(DataSource(), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
+    ASSERT_NE(first->GetDb(), nullptr);
+    wxDb* db = first->GetDb();
+    // A table with a statement of its own, as the main window's tables hold them.
+    wxDbVibroGe general(db, false);
+    general.SetWhereClause("1");
+    ASSERT_TRUE(general.Query());
+    {
+        wxDbVibro second(DataSource(), wxString::FromUTF8(t.user), wxString::FromUTF8(t.password));
+        ASSERT_NE(second.GetDb(), nullptr);
+    }
+    EXPECT_TRUE(db->IsOpen());
+    EXPECT_TRUE(db->ExecSql("SELECT 1") && db->GetNext());
+    general.SetWhereClause("1");
+    EXPECT_TRUE(general.Query());
+    db->CommitTrans();
+
+    // A table that outlives its connection frees nothing through it, open or ended.
+    auto left = std::make_unique<wxDbVibroGe>(db, false);
+    left->SetWhereClause("1");
+    ASSERT_TRUE(left->Query());
+    wxDbFreeConnection(db);
+    left.reset();
+    // general ends after the connection object itself.
+    first.reset();
+}
+
 TEST(MyHandleError, LogsTheMessageAsTextNeverAsFormat)
 {
     LogCapture log;

@@ -86,7 +86,7 @@ TEST(Workstations, TwoClientsOverTlsShareTheTreeAndAWrongPasswordIsRefused)
         b.CommitTrans();
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
-    // A failed log-in closes every connection of the process: it comes last.
+    // A wrong password is refused with the server's reason.
     wxDbVibro refused(dsn, editorUser, editorPassword + "x");
     EXPECT_EQ(refused.GetDb(), nullptr);
     EXPECT_TRUE(log.HasErrorContaining("28000"));

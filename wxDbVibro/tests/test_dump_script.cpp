@@ -130,6 +130,57 @@ TEST(RenameDumpDatabase, QualifierAcrossTheOld4095ByteBoundary)
     EXPECT_EQ(renamed.text, head + filler + "' `copy_1`.`t` " + std::string(98, 'y') + " */;\n");
 }
 
+TEST(RenameDumpDatabase, RenamesEveryStatementNamingTheDatabaseAndNothingQuoted)
+{
+    struct sCase
+    {
+        const char* name;
+        std::string line;
+        int count;
+        std::string renamed;
+    };
+    const std::vector<sCase> cases = {
+        {"drop line of --add-drop-database", "/*!40000 DROP DATABASE IF EXISTS `plant`*/;", 1,
+         "/*!40000 DROP DATABASE IF EXISTS `copy_1`*/;"},
+        {"drop schema, bare name", "DROP SCHEMA plant;", 1, "DROP SCHEMA copy_1;"},
+        {"create if not exists", "CREATE SCHEMA IF NOT EXISTS `plant`;", 1,
+         "CREATE SCHEMA IF NOT EXISTS `copy_1`;"},
+        {"alter database", "ALTER DATABASE `plant` CHARACTER SET utf8mb4;", 1,
+         "ALTER DATABASE `copy_1` CHARACTER SET utf8mb4;"},
+        {"use after blanks", " \tUSE `plant`;", 1, " \tUSE `copy_1`;"},
+        {"use without a blank", "USE`plant`;", 1, "USE`copy_1`;"},
+        {"use in a versioned comment", "/*M!100616 USE plant */;", 1, "/*M!100616 USE copy_1 */;"},
+        {"two statements", "USE `plant`; DROP TABLE `plant`.`t`;", 2,
+         "USE `copy_1`; DROP TABLE `copy_1`.`t`;"},
+        {"in a string", "INSERT INTO t VALUES ('DROP DATABASE `plant`', \"USE plant\");", 0,
+         "INSERT INTO t VALUES ('DROP DATABASE `plant`', \"USE plant\");"},
+        {"escaped quote in a string", "INSERT INTO t VALUES ('it\\'s `plant`.`t`');", 0,
+         "INSERT INTO t VALUES ('it\\'s `plant`.`t`');"},
+        {"in comments", "/* USE `plant` */ -- DROP DATABASE `plant`", 0,
+         "/* USE `plant` */ -- DROP DATABASE `plant`"},
+        {"index hint", "SELECT 1 FROM `t` USE INDEX (`plant`);", 0, "SELECT 1 FROM `t` USE INDEX (`plant`);"},
+        {"a table of the same name", "DROP TABLE IF EXISTS `plant`;", 0, "DROP TABLE IF EXISTS `plant`;"},
+    };
+    for (const sCase& c : cases)
+    {
+        const sRenamed renamed = Rename(c.line + "\n", "plant", "copy_1");
+        EXPECT_EQ(renamed.count, c.count) << c.name;
+        EXPECT_EQ(renamed.text, c.renamed + "\n") << c.name;
+    }
+}
+
+TEST(RenameDumpDatabase, TextAndCommentsGoOnOverLines)
+{
+    const std::string dump =
+        "INSERT INTO t VALUES ('first line\nUSE `plant`;\n');\n/* a comment\nDROP DATABASE "
+        "`plant`;\n*/ USE `plant`;\n";
+    const sRenamed renamed = Rename(dump, "plant", "copy_1");
+    EXPECT_EQ(renamed.count, 1);
+    EXPECT_EQ(renamed.text,
+              "INSERT INTO t VALUES ('first line\nUSE `plant`;\n');\n/* a comment\nDROP DATABASE "
+              "`plant`;\n*/ USE `copy_1`;\n");
+}
+
 TEST(FindOtherDumpDatabase, NamesADatabaseOtherThanTheExpectedOne)
 {
     struct sCase
@@ -145,6 +196,16 @@ TEST(FindOtherDumpDatabase, NamesADatabaseOtherThanTheExpectedOne)
         {"a second use line", "USE `copy_1`;\nINSERT INTO t VALUES (1);\nUSE `plant`;\n", "copy_1", "plant"},
         {"another created database", "CREATE DATABASE `mysql`;\nUSE `copy_1`;\n", "copy_1", "mysql"},
         {"the source in another case", "USE `Plant`;\n", "plant", "Plant"},
+        {"use without a blank", "USE`copy_1`;\nUSE`plant`;\n", "copy_1", "plant"},
+        {"use after a tab", "USE `copy_1`;\n\tuse plant;\n", "copy_1", "plant"},
+        {"use in a versioned comment", "USE `copy_1`;\n/*!40000 USE `plant`*/;\n", "copy_1", "plant"},
+        {"drop database", "USE `copy_1`;\nDROP DATABASE `plant`;\n", "copy_1", "plant"},
+        {"drop schema if exists", "USE `copy_1`;\nDROP SCHEMA IF EXISTS plant;\n", "copy_1", "plant"},
+        {"after the sandbox line", "/*M!999999\\- enable the sandbox mode */\nDROP DATABASE `plant`;\n",
+         "copy_1", "plant"},
+        {"named in a string or comment only",
+         "USE `copy_1`;\nINSERT INTO t VALUES ('USE `plant`');\n/* DROP DATABASE plant; */\n", "copy_1", ""},
+        {"index hint", "USE `copy_1`;\nSELECT 1 FROM t USE KEY (`k`);\n", "copy_1", ""},
     };
     for (const sCase& c : cases)
     {

@@ -2,10 +2,13 @@
 
 #include "platform/odbc/connection.h"
 #include "platform/odbc/identifier.h"
+#include "platform/odbc/statement.h"
 #include "wxDbVibro/connection/db_columns.h"
 
 #include <atomic>
 #include <cstring>
+#include <set>
+#include <vector>
 
 wxDbVibroTr::wxDbVibroTr(wxDb* db, const wxString& tableName, bool updatable)
     : wxDbTable(db, tableName, 16, wxString(), !updatable)
@@ -47,6 +50,38 @@ bool wxDbVibroTr::UpdateState()
 {
     return GetDb()->ExecSql("UPDATE " + QuoteSqlIdentifier(GetTableName()) + " SET State=? WHERE id=?",
                             wxDbParams().AddULong(State).AddULong(ID));
+}
+
+bool wxDbVibroTr::FindStoredAncestor(SQLUINTEGER ancestorId, SQLUINTEGER nodeId, bool& inside)
+{
+    inside = false;
+    wxDbStatement parents(*GetDb());
+    const wxString sql =
+        "SELECT ParentID FROM " + QuoteSqlIdentifier(GetTableName()) + " WHERE ID=? FOR UPDATE";
+    // Each ID once: a stored cycle ends the walk as well as the top of the tree does.
+    std::set<SQLUINTEGER> seen = {nodeId};
+    std::vector<SQLUINTEGER> next = {nodeId};
+    while (!next.empty())
+    {
+        const SQLUINTEGER id = next.back();
+        next.pop_back();
+        if (id == ancestorId)
+        {
+            inside = true;
+            return true;
+        }
+        if (!parents.ExecSql(sql, wxDbParams().AddULong(id)))
+            return false;
+        SQLUINTEGER parent = 0;
+        SQLLEN length = 0;
+        while (parents.Fetch())
+        {
+            if (parents.GetData(1, SQL_C_ULONG, &parent, sizeof(parent), &length) && parent != 0 &&
+                seen.insert(parent).second)
+                next.push_back(parent);
+        }
+    }
+    return true;
 }
 
 wxDbVibroTr::Row wxDbVibroTr::GetRow() const

@@ -23,6 +23,10 @@ public:
     wxFont GetFont() const;
     // Stores the row's State for its ID in the row's own tree table.
     bool UpdateState();
+    // Whether node ancestorId is node nodeId itself or stands above it as the table holds the tree now,
+    // through every parent that a row of each ID names; in inside. The rows read stay locked to the end of
+    // the transaction, so that another client's move of them waits for it. False when they cannot be read.
+    bool FindStoredAncestor(SQLUINTEGER ancestorId, SQLUINTEGER nodeId, bool& inside);
 
     // The values of every column, for keeping rows apart from the buffers (a whole tree read at once).
     struct Row

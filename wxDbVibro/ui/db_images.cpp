@@ -2,15 +2,13 @@
 
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxDbVibro/ui/stored_picture.h"
 
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
@@ -19,82 +17,6 @@ constexpr unsigned imageColumn = 5;
 constexpr int maxImagesInFile = 64;
 // Only images whose width is nearer the wanted one than this can be chosen from a multi-image file.
 constexpr int maxWidthDistance = 128;
-
-// Pictures of more pixels than this are not decoded: a few header bytes can promise gigabytes of pixels.
-constexpr unsigned long long maxImagePixels = 8192ull * 8192ull;
-
-unsigned ReadBE(const unsigned char* at, int bytes)
-{
-    unsigned value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = value << 8 | at[i];
-    return value;
-}
-
-unsigned ReadLE(const unsigned char* at, int bytes)
-{
-    unsigned value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = value << 8 | at[i];
-    return value;
-}
-
-// The size a PNG, GIF, BMP or JPEG header states; false when the bytes are none of these (ICO images
-// are at most 256 pixels wide by their directory and are checked as they decode).
-bool StatedSize(const std::vector<unsigned char>& b, unsigned long long& width, unsigned long long& height)
-{
-    const size_t n = b.size();
-    if (n >= 24 && std::memcmp(b.data(), "\x89PNG", 4) == 0)
-    {
-        width = ReadBE(&b[16], 4);
-        height = ReadBE(&b[20], 4);
-        return true;
-    }
-    if (n >= 10 && std::memcmp(b.data(), "GIF", 3) == 0)
-    {
-        width = ReadLE(&b[6], 2);
-        height = ReadLE(&b[8], 2);
-        return true;
-    }
-    if (n >= 26 && b[0] == 'B' && b[1] == 'M')
-    {
-        width = static_cast<unsigned long long>(std::llabs(static_cast<std::int32_t>(ReadLE(&b[18], 4))));
-        height = static_cast<unsigned long long>(std::llabs(static_cast<std::int32_t>(ReadLE(&b[22], 4))));
-        return true;
-    }
-    if (n >= 4 && b[0] == 0xff && b[1] == 0xd8)
-    {
-        // The first start-of-frame marker gives the size.
-        for (size_t i = 2; i + 9 < n;)
-        {
-            if (b[i] != 0xff)
-                return false;
-            const unsigned marker = b[i + 1];
-            const size_t length = ReadBE(&b[i + 2], 2);
-            if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
-            {
-                height = ReadBE(&b[i + 5], 2);
-                width = ReadBE(&b[i + 7], 2);
-                return true;
-            }
-            i += 2 + length;
-        }
-    }
-    return false;
-}
-
-bool StatesTooManyPixels(const std::vector<unsigned char>& bytes)
-{
-    unsigned long long width = 0, height = 0;
-    return StatedSize(bytes, width, height) && width * height > maxImagePixels;
-}
-
-bool LoadImage(wxMemoryInputStream& in, int index, wxImage& image)
-{
-    in.SeekI(0);
-    wxLogNull quiet;
-    return image.LoadFile(in, wxBITMAP_TYPE_ANY, index) && image.IsOk();
-}
 
 bool FitsWanted(const wxImage& image, int width, int height)
 {
@@ -210,18 +132,13 @@ std::unique_ptr<wxBitmap> wxDbVibroImg::GetBitmap(int width, int height, bool* r
 {
     if (resized)
         *resized = false;
-    if (Size == 0 || m_image.size() != Size || StatesTooManyPixels(m_image))
+    if (Size == 0 || m_image.size() != Size)
         return nullptr;
-    wxMemoryInputStream in(m_image.data(), m_image.size());
-    if (!in.IsOk())
-        return nullptr;
-    int count = 0;
-    {
-        wxLogNull quiet;
-        count = wxImage::GetImageCount(in, wxBITMAP_TYPE_ANY);
-    }
+    const int count = CountStoredImages(m_image.data(), m_image.size());
     if (count <= 0 || count > maxImagesInFile)
         return nullptr;
+    const auto load = [this](int index, wxImage& image)
+    { return LoadStoredImage(m_image.data(), m_image.size(), index, image); };
 
     wxImage taken;
     int bestDistance = maxWidthDistance;
@@ -229,7 +146,7 @@ std::unique_ptr<wxBitmap> wxDbVibroImg::GetBitmap(int width, int height, bool* r
     for (int k = 0; k < count && !taken.IsOk(); ++k)
     {
         wxImage image;
-        if (!LoadImage(in, k, image))
+        if (!load(k, image))
             continue;
         if (FitsWanted(image, width, height))
             taken = image;
@@ -254,7 +171,7 @@ std::unique_ptr<wxBitmap> wxDbVibroImg::GetBitmap(int width, int height, bool* r
     }
     if (!taken.IsOk())
     {
-        if (bestIndex < 0 || !LoadImage(in, bestIndex, taken))
+        if (bestIndex < 0 || !load(bestIndex, taken))
             return nullptr;
         if (!FitsWanted(taken, width, height))
         {

@@ -1,6 +1,7 @@
 #include "wxDbVibro/ui/indicator_text.h"
 
 #include "wxCurva/objects/curvaformat.h"
+#include "wxUtils/number_text.h"
 
 #include <climits>
 #include <cmath>
@@ -94,10 +95,9 @@ wxString FormatLabelText(const wxString& format, double value)
 
 double ParseValueText(const wxString& text)
 {
-    double value = 0.0;
-    if (text.ToCDouble(&value) || text.ToDouble(&value))
-        return value;
-    return std::numeric_limits<double>::quiet_NaN();
+    double value = std::numeric_limits<double>::quiet_NaN();
+    TextToNumber(text, value);
+    return value;
 }
 } // namespace
 

@@ -124,7 +124,7 @@ void wxDbVectorData::ReadState()
     }
 }
 
-bool wxDbVectorData::SetLevels(const wxDbVibroVL& levels)
+bool wxDbVectorData::ApplyLevels(const wxDbVibroVL& levels)
 {
     m_inDb = levels.InDb != 0;
     TakeLevels(levels.GetLevels(), levels.AVS[0] ? levels.AVS[0] : 'A');

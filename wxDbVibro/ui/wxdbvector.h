@@ -37,7 +37,7 @@ public:
     // updated through the row object; false without an archive row or when the update fails. The caller
     // commits; the record is unchanged either way.
     bool Save();
-    bool SetLevels(const wxDbVibroVL& levels);
+    bool ApplyLevels(const wxDbVibroVL& levels);
 
     // Levels and band values in unit (as decibels with the flag), one per edge; empty with fewer than two
     // edges, and levels in a letter other than the levels' one.

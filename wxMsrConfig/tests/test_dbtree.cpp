@@ -6,6 +6,7 @@
 #include "testsupport/log_capture.h"
 #include "testsupport/modal_answers.h"
 #include "testsupport/vibro_test_case.h"
+#include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
 #include "wxDbVibro/tree/db_treetable.h"
@@ -176,6 +177,58 @@ TEST_F(TreeTestCase, ANodeLeftOutForItsModuleIsLoggedWithTheReason)
     EXPECT_TRUE(log.HasWarningContaining(
         "The node \"Stranger\" is left out: \"test_pluginu.so\": no export wxTreeNodeBaseFactory"));
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(TreeTestCase, RowsSharingAnIdUnderTwoTypesAreFilledOnce)
+{
+    // Ten levels, each ID under two node types: expanded under each of its items, the rows would make
+    // 2,046 items.
+    wxString rows;
+    for (unsigned id = 101; id <= 110; ++id)
+        for (unsigned type : {1u, 4u})
+            rows += wxString::Format("%s(%u, %u, %u, 'Twin', 1)", rows.empty() ? "" : ", ", id,
+                                     id == 101 ? 0 : id - 1, type);
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES " + rows);
+    wxDbTree* tree = MakeTree(1);
+    EXPECT_EQ(tree->GetCount(), 7u + 20u);
+    EXPECT_EQ(tree->GetItemDepth(FindItemById(*tree, 110, wxTreeItemId())), 9);
+}
+
+TEST_F(TreeTestCase, TwoClientsMovingNodesUnderEachOtherLoseNeither)
+{
+    // Two parts of pump B; a part may stand under a part.
+    Sql("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, LongName, TableName, DllName) VALUES "
+        "(6, 2, 6, 'Part', 'A part', 'fixturenodes', 'fixture_node')");
+    Sql("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES (24, 15, 6, 'Shaft', 1), "
+        "(25, 15, 6, 'Rotor', 1)");
+    Sql("INSERT INTO fixturenodes (ID, Name) VALUES (24, 'Shaft'), (25, 'Rotor')");
+    const TestDatabase& t = GetTestDatabase();
+    wxDbVibro other(wxString::FromUTF8(t.dataSource), wxString::FromUTF8(t.user),
+                    wxString::FromUTF8(t.password));
+    ASSERT_NE(other.GetDb(), nullptr);
+    wxDbTree* mine = MakeTree(1);
+    // The other client's view, filled before either move.
+    wxDbVibroTrees row(db, false);
+    row.SetWhereClause("ID=1");
+    ASSERT_TRUE(row.Query() && row.GetNext());
+    auto* theirs =
+        new wxDbTree(&row, nodeTypes.get(), images.get(),
+                     std::make_unique<wxDbVibroTr>(other.GetDb(), "treetable", false), frame, 1, 16);
+    const auto item = [](const wxDbTree& tree, int id) { return FindItemById(tree, id, wxTreeItemId()); };
+
+    ASSERT_TRUE(mine->MoveItem(item(*mine, 24), item(*mine, 25)));
+    {
+        LogCapture log;
+        EXPECT_FALSE(theirs->MoveItem(item(*theirs, 25), item(*theirs, 24)));
+        EXPECT_TRUE(log.HasErrorContaining("Cannot move a node into itself or one of its children!"));
+    }
+    db->CommitTrans();
+    EXPECT_EQ(Stored(24, "ParentID"), 25);
+    EXPECT_EQ(Stored(25, "ParentID"), 15);
+    // The refused node stays where the other client's tree shows it.
+    EXPECT_EQ(IdOf(*theirs, theirs->GetItemParent(item(*theirs, 25))), 15u);
+    // The tree's nodes go before the connection they were read over.
+    theirs->Destroy();
 }
 
 TEST_F(TreeTestCase, ARowThatIsItsOwnAncestorIsLeftOut)
@@ -597,8 +650,7 @@ struct RefusedOperation
 class AccessLevelTest : public TreeTestCase, public ::testing::WithParamInterface<RefusedOperation>
 {
 protected:
-    // Closing a connection closes every connection of the process: the level-2 one goes after the
-    // fixture's tables and their statements.
+    // The level-2 connection goes after the fixture's tables and their statements.
     void TearDown() override
     {
         TreeTestCase::TearDown();

@@ -151,6 +151,49 @@ TEST_F(ReportViewTest, WordIsAbsentAndItsCommandSaysSo)
     EXPECT_EQ(catcher.Messages()[0], "You have to install MS Word on the computer!");
 }
 
+TEST_F(ReportViewTest, TheWordProcessorGetsTheReportConvertedAnewOverAnOlderExport)
+{
+    // An office suite on the search path that converts by copying and notes what it is asked to open.
+    const wxString bin = folder + "/bin";
+    ASSERT_TRUE(wxMkdir(bin));
+    const wxString opened = folder + "/opened.txt";
+    const wxString office = Write(
+        "bin/soffice", "#!/bin/sh\n"
+                       "if [ \"$#\" -eq 1 ]; then echo \"$1\" >> \"$KESTRON_OPENED\"; exit 0; fi\n"
+                       "while [ \"$#\" -gt 1 ]; do\n"
+                       "  case \"$1\" in --outdir) out=\"$2\"; shift;; esac; shift\n"
+                       "done\n"
+                       "mkdir -p \"$out\" && name=$(basename \"$1\") && cp \"$1\" \"$out/${name%.*}.odt\"\n");
+    ASSERT_TRUE(wxFileName(office).SetPermissions(wxS_IRUSR | wxS_IWUSR | wxS_IXUSR));
+    // The suite's desktop part, by which a document is opened for editing.
+    Write("bin/libvclplug_gtk3lo.so", "");
+    wxString path;
+    wxGetEnv("PATH", &path);
+    wxSetEnv("PATH", bin + ":" + path);
+    wxSetEnv("KESTRON_OPENED", opened);
+    // The route report keeps one name: its document from an earlier export is there already.
+    const wxString report = Write("route 7.htm", "<html><body>Route 7, today's values</body></html>");
+    Write("route 7.odt", "yesterday's document");
+    wxHTMLFrame* frame = Open(report);
+    wxSetEnv("PATH", path);
+    ASSERT_TRUE(frame->GetReportWindow()->HasOffice());
+    frame->GetReportWindow()->ExportToWriter();
+    EXPECT_TRUE(catcher.Messages().empty());
+    wxString converted;
+    wxFFile(folder + "/route 7.odt").ReadAll(&converted);
+    EXPECT_EQ(converted, "<html><body>Route 7, today's values</body></html>");
+    // The suite is started on the document, without waiting.
+    for (int wait = 0; wait < 100 && !wxFileExists(opened); ++wait)
+    {
+        wxMilliSleep(50);
+        wxTheApp->Yield();
+    }
+    wxString started;
+    wxFFile(opened).ReadAll(&started);
+    EXPECT_EQ(started.Strip(wxString::trailing), folder + "/route 7.odt");
+    wxUnsetEnv("KESTRON_OPENED");
+}
+
 TEST_F(ReportViewTest, TheRibbonOffersWhatIsThere)
 {
     wxHTMLFrame* frame = Open(Report("ribbon.htm"));

@@ -4,6 +4,8 @@
 #include "wxUtils/settingsdlg.h"
 #include "wxUtils/settingsui.h"
 
+#include "testsupport/scoped_wx_locale.h"
+
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/app.h>
@@ -157,6 +159,53 @@ TEST_F(SettingsTest, LoadTakesStoredValuesAndFallsBackWhereTheyDoNotFit)
     m_page->Load(cleared.get());
     EXPECT_EQ(Text("HotKey"), "");
 }
+
+// Numbers are stored in the C notation under every language, and read back under any of them.
+class SettingsNumbers : public SettingsTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SettingsNumbers, AreStoredInTheCNotationAndReadInEither)
+{
+    const ScopedWxLocale locale(GetParam());
+    ASSERT_TRUE(locale.Active());
+    Grid()->ChangePropertyValue("Ratio", 1.5);
+    m_page->Save(m_config.get());
+    EXPECT_EQ(m_config->Read("SettingsUI/Ratio", wxString()).ToStdString(), "1.5");
+
+    struct sStored
+    {
+        const char* text;
+        double value;
+    };
+    // The locale's form is what an earlier version wrote under a comma locale; a text that is no number
+    // leaves the value.
+    const sStored cases[] = {{"0.125", 0.125}, {"2", 2}, {"no number", 2}};
+    for (const sStored& c : cases)
+    {
+        auto stored = Config(wxString("[SettingsUI]\nRatio=") + c.text + "\n");
+        m_page->Load(stored.get());
+        EXPECT_DOUBLE_EQ(Grid()->GetPropertyValue("Ratio").GetDouble(), c.value) << c.text;
+    }
+    auto missing = Config();
+    m_page->Load(missing.get());
+    EXPECT_DOUBLE_EQ(Grid()->GetPropertyValue("Ratio").GetDouble(), 0.25);
+}
+
+TEST(SettingsNumbersOfAnEarlierVersion, WrittenUnderACommaLocaleAreReadUnderIt)
+{
+    const ScopedWxLocale locale("de_DE.UTF-8");
+    ASSERT_TRUE(locale.Active());
+    TestPage page;
+    page.BuildPage();
+    auto stored = Config("[SettingsUI]\nRatio=0,75\n");
+    page.Load(stored.get());
+    EXPECT_DOUBLE_EQ(page.GetGrid()->GetPropertyValue("Ratio").GetDouble(), 0.75);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SettingsNumbers, ::testing::Values("C", "de_DE.UTF-8", "ru_RU.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param).substr(0, 2); });
 
 TEST_F(SettingsTest, EnumerationWithoutChoicesKeepsItsValue)
 {

@@ -73,7 +73,7 @@ protected:
     // A picture that decodes, padded with bytes the decoder never reads to size.
     static std::vector<unsigned char> PaddedPicture(size_t size)
     {
-        std::vector<unsigned char> bytes = MakeBmp(40, 30, 200, 40, 40);
+        std::vector<unsigned char> bytes = MakeBmp(10, 8, 200, 40, 40);
         bytes.resize(size, 0);
         return bytes;
     }
