@@ -1,11 +1,12 @@
-// The panel's peak and cursor commands on a spectrum: the peak table of 5, 20 and 50 rows with its checks
-// and selection, the cursor stepped among the peaks, placed by a click and removed, automatic peaks
-// switched and stepped, and the series table.
+// The panel's peak, cursor and fault-set commands on a spectrum: the peak table of 5, 20 and 50 rows with its
+// checks and selection, the cursor stepped among the peaks, placed by a click and removed, automatic peaks
+// switched and stepped, the series table, and the fault sets stepped, checked and hidden.
 
 #include "RotorNode/tests/multivectpanel_case.h"
 #include "RotorNode/vectors/peak_tables.h"
 #include "RotorNode/vectors/popupwindow.h"
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/spinctrl.h>
@@ -185,4 +186,67 @@ TEST_F(PeakCommands, SeriesTableMarksTheSelectedSeries)
     FromList(list, wxEVT_LISTBOX, 0);
     EXPECT_TRUE(panel->GetSeries()[0].shown);
     EXPECT_NE(Chart().FindText(kSeriesId), wxNOT_FOUND);
+}
+
+TEST_F(PeakCommands, FaultSetsSteppedCheckedAndHidden)
+{
+    ShowPeaks(5);
+    panel->AddFaultSet(2.0, "GMF");
+    panel->AddFaultSet(3.0, "BPF");
+    panel->DrawFaultLines(25);
+    const auto shown = [this](int set)
+    {
+        bool visible = false;
+        Lines(static_cast<unsigned long>(panel->GetFaultSets()[set].textId), &visible);
+        return visible;
+    };
+    ASSERT_EQ(panel->GetFaultSets().size(), 3u);
+    panel->ShowAllFaultSets(false);
+
+    const struct
+    {
+        int id;
+        int current;
+    } steps[] = {{ID_VECTOR_NEXT_FAULT, 0}, {ID_VECTOR_NEXT_FAULT, 1}, {ID_VECTOR_NEXT_FAULT, 2},
+                 {ID_VECTOR_NEXT_FAULT, 0}, {ID_VECTOR_PREV_FAULT, 2}, {ID_VECTOR_PREV_FAULT, 1}};
+    for (const auto& step : steps)
+    {
+        Fire(step.id);
+        ASSERT_EQ(panel->GetCurrentFaultSet(), step.current) << step.id;
+        for (int set = 0; set < 3; ++set)
+            EXPECT_EQ(shown(set), set == step.current) << "set " << set << " after " << step.id;
+    }
+
+    // A checked set keeps its lines when the current one moves away; the list shows checks and the
+    // current set.
+    Fire(ID_VECTOR_CHECK_FAULTS, wxEVT_MENU);
+    auto* list = PopupList<wxCheckListBox>(ID_VECTOR_CHECK_FAULTS);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 3u);
+    EXPECT_EQ(list->GetString(1), "B - GMF");
+    EXPECT_EQ(list->GetSelection(), 1);
+    list->Check(1, true);
+    FromList(list, wxEVT_CHECKLISTBOX, 1);
+    EXPECT_TRUE(panel->GetFaultSets()[1].shown);
+    FromList(list, wxEVT_LISTBOX, 2);
+    EXPECT_EQ(panel->GetCurrentFaultSet(), 2);
+    EXPECT_TRUE(shown(1));
+    EXPECT_TRUE(shown(2));
+    FromList(list, wxEVT_CHECKLISTBOX, 0);
+    EXPECT_TRUE(shown(0)) << "checking a set that is not current shows it";
+
+    Fire(ID_VECTOR_HIDE_FAULTS);
+    EXPECT_EQ(panel->GetCurrentFaultSet(), -1);
+    Fire(ID_VECTOR_CHECK_FAULTS);
+    list = PopupList<wxCheckListBox>(ID_VECTOR_CHECK_FAULTS);
+    ASSERT_NE(list, nullptr);
+    for (unsigned row = 0; row < list->GetCount(); ++row)
+        EXPECT_FALSE(list->IsChecked(row)) << row;
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(panel->GetCurrentFaultSet(), -1) << "the list's focus chooses no set";
+
+    // Without a database no catalogue opens.
+    Fire(ID_VECTOR_ADD_BEARING);
+    EXPECT_EQ(panel->GetFaultSets().size(), 3u);
 }

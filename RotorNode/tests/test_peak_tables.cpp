@@ -1,5 +1,7 @@
-// The peak and series tables' rows and heights, and where the cursor steps among the peaks.
+// The peak and series tables' rows and heights, where the cursor steps among the peaks, and the fault-set
+// steps and rows.
 
+#include "RotorNode/vectors/fault_sets.h"
 #include "RotorNode/vectors/peak_tables.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +16,13 @@ TEST(PeakTables, CursorStepsAmongThePeaks)
         int nearest;
         int next;
     } cases[] = {
-        {20, 0, -1, 2},   // on a peak: nearest stays, the others step
-        {25, 1, 2, 2},    // half-way: nearest goes to the higher one
-        {24, 1, 1, 2},    // nearer the lower one
-        {35, 2, 2, -1},   // above the last peak
-        {5, -1, 0, 0},    // below the first
-        {10, -1, -1, 1},  // on the first
-        {30, 1, -1, -1},  // on the last
+        {20, 0, -1, 2},  // on a peak: nearest stays, the others step
+        {25, 1, 2, 2},   // half-way: nearest goes to the higher one
+        {24, 1, 1, 2},   // nearer the lower one
+        {35, 2, 2, -1},  // above the last peak
+        {5, -1, 0, 0},   // below the first
+        {10, -1, -1, 1}, // on the first
+        {30, 1, -1, -1}, // on the last
     };
     for (const auto& c : cases)
     {
@@ -51,4 +53,34 @@ TEST(PeakTables, RowsAndHeights)
     harmonics.amplitude = 1;
     harmonics.members = {{50, 1}, {75, 1}, {100, 1}};
     EXPECT_EQ(SeriesTableRow(2, harmonics, 25), " 2  25.00 Hz       ( 1.00) 2.000 1");
+}
+
+TEST(FaultSets, StepsWrapRoundAndRowsNameTheBearing)
+{
+    const struct
+    {
+        int current;
+        int count;
+        int previous;
+        int next;
+    } cases[] = {
+        {0, 1, 0, 0},  // the lone set current: nothing moves
+        {-1, 1, 0, 0}, // no current set: the lone one becomes it
+        {-1, 3, 2, 0}, // from none: the last back, the first on
+        {1, 3, 0, 2},  // B current
+        {2, 3, 1, 0},  // from C on to A
+        {0, 3, 2, 1},  // from A back to C
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(StepFaultSet(c.current, c.count, -1), c.previous) << c.current << "/" << c.count;
+        EXPECT_EQ(StepFaultSet(c.current, c.count, 1), c.next) << c.current << "/" << c.count;
+    }
+    FaultFreqSet bearing;
+    bearing.letter = "B";
+    bearing.name = "BPFO";
+    bearing.suffix = "6205";
+    EXPECT_EQ(FaultSetRow(bearing), "B - BPFO (6205)");
+    bearing.suffix.clear();
+    EXPECT_EQ(FaultSetRow(bearing), "B - BPFO");
 }

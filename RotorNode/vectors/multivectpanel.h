@@ -24,7 +24,7 @@ class wxDataViewChartEx;
 class wxDb;
 class wxDbVibroDb;
 class wxMultiVectFrame;
-class wxControl;
+class wxControlWithItems;
 class wxSpinCtrl;
 class wxSpinEvent;
 struct PlotMarkBase;
@@ -187,6 +187,16 @@ public:
     void OnSeriesSelected(wxCommandEvent& event);
     void OnChartLeftDown(wxMouseEvent& event);
 
+    // Fault-frequency sets: the current set stepped back and on, all hidden, the check list with its checks
+    // and selection, and the sets of a bearing chosen from the catalogue.
+    void OnPrevFaultFrequency(wxCommandEvent& event);
+    void OnNextFaultFrequency(wxCommandEvent& event);
+    void OnHideFaultFrequencies(wxCommandEvent& event);
+    void OnCheckFaultFrequencies(wxCommandEvent& event);
+    void OnFaultSetChecked(wxCommandEvent& event);
+    void OnFaultSetSelected(wxCommandEvent& event);
+    void OnAddBearing(wxCommandEvent& event);
+
     wxCurvaWindow* GetChartWindow() const { return m_chartWindow; }
     wxDataViewChartEx& Chart() const;
     const std::vector<wxVectorData>& GetVectors() const { return m_vectors; }
@@ -241,13 +251,17 @@ protected:
     // A vector of the values over step from source, in the unit selected, into the frame's panel.
     void AddDerivedVector(wxMultiVectFrame& frame, const wxVectorData& source, std::vector<double>&& values,
                           double step, char subtype, char kind, std::uint8_t flags);
+    // The current set moves by direction; the one left keeps its lines only when it is checked.
+    void StepCurrentFaultSet(int direction);
     // x of the active plot's cursor; false without one.
     bool ActiveCursorX(double& x);
     // The active plot's cursor at x; a plot without one gets it with its value text. The cursor texts
     // follow and the chart is redrawn.
     void MoveActiveCursor(double x);
-    // A pop-up list of rows under header, below the tool-row button with id, grown by growth pixels.
-    void PopupTable(wxWindow* popup, wxControl* list, const wxString& header, int button, int growth);
+    // A pop-up list of rows under header (none when empty), below the tool-row button with id, grown by
+    // growth pixels.
+    void PopupTable(wxWindow* popup, wxControlWithItems* list, const wxString& header, int button,
+                    int growth);
     // The first set shown when it is shown or current here; the further sets as they stand here.
     void CopyFaultSets(wxMultiVectPanel& target) const;
 

@@ -57,7 +57,8 @@ void wxMultiVectPanel::MoveActiveCursor(double x)
     chart.Refresh();
 }
 
-void wxMultiVectPanel::PopupTable(wxWindow* popup, wxControl* list, const wxString& header, int button, int growth)
+void wxMultiVectPanel::PopupTable(wxWindow* popup, wxControlWithItems* list, const wxString& header,
+                                  int button, int growth)
 {
     // A list sizes itself to all its rows here: a long one starts from ten.
     if (growth > 0)
@@ -67,7 +68,8 @@ void wxMultiVectPanel::PopupTable(wxWindow* popup, wxControl* list, const wxStri
         list->SetMaxSize(size);
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(popup, wxID_ANY, header), 0, 0, 0);
+    if (!header.empty())
+        sizer->Add(new wxStaticText(popup, wxID_ANY, header), 0, 0, 0);
     sizer->Add(list, 1, wxEXPAND | wxALL, 0);
     popup->SetSizerAndFit(sizer);
     wxPoint position = GetScreenPosition();
@@ -81,11 +83,17 @@ void wxMultiVectPanel::PopupTable(wxWindow* popup, wxControl* list, const wxStri
         }
     }
     popup->Move(position + wxPoint(0, height));
-    const wxRect area = wxDisplay(static_cast<unsigned>(std::max(wxDisplay::GetFromWindow(this), 0))).GetClientArea();
+    const wxRect area =
+        wxDisplay(static_cast<unsigned>(std::max(wxDisplay::GetFromWindow(this), 0))).GetClientArea();
     const int bottom = popup->GetRect().GetBottom();
     if (bottom > area.GetBottom())
         popup->Move(popup->GetPosition() - wxPoint(0, bottom - area.GetBottom()));
+    // The list takes the focus, and with it GTK selects its first row: a table without a selected row
+    // keeps none.
+    const int selected = list->GetSelection();
     static_cast<wxPopupTransientWindow*>(popup)->Popup(list);
+    if (selected == wxNOT_FOUND && list->GetSelection() != wxNOT_FOUND)
+        list->SetSelection(wxNOT_FOUND);
 }
 
 void wxMultiVectPanel::OnCheckPeaks(wxCommandEvent&)
@@ -105,12 +113,14 @@ void wxMultiVectPanel::OnCheckPeaks(wxCommandEvent&)
     {
         const PlotMarkBase& mark = plot->Mark(marks[n]);
         const PeakPoint peak = n < m_peaks.size() ? m_peaks[n] : PeakPoint{mark.x, 0};
-        const unsigned row = static_cast<unsigned>(list->Append(PeakTableRow(static_cast<int>(n) + 1, peak, f0)));
+        const unsigned row =
+            static_cast<unsigned>(list->Append(PeakTableRow(static_cast<int>(n) + 1, peak, f0)));
         list->Check(row, mark.visible);
         if (peak.frequency == cursor)
             list->SetSelection(static_cast<int>(row));
     }
-    PopupTable(popup, list, PeakTableHeader(), ID_VECTOR_CHECK_PEAKS, PeakTableGrowth(static_cast<int>(marks.size())));
+    PopupTable(popup, list, PeakTableHeader(), ID_VECTOR_CHECK_PEAKS,
+               PeakTableGrowth(static_cast<int>(marks.size())));
 }
 
 void wxMultiVectPanel::OnPeakChecked(wxCommandEvent& event)
@@ -261,8 +271,9 @@ void wxMultiVectPanel::OnChartLeftDown(wxMouseEvent& event)
 {
     wxDataViewChartEx& chart = Chart();
     const wxPoint point = event.GetPosition();
-    if (event.ButtonDClick() || event.Dragging() || event.ControlDown() || event.ShiftDown() || event.AltDown() ||
-        !chart.IsInsidePlotArea(point.x, point.y) || m_vectors.empty() || m_vectors.front().GetBlock().kind != 'S')
+    if (event.ButtonDClick() || event.Dragging() || event.ControlDown() || event.ShiftDown() ||
+        event.AltDown() || !chart.IsInsidePlotArea(point.x, point.y) || m_vectors.empty() ||
+        m_vectors.front().GetBlock().kind != 'S')
     {
         event.Skip();
         return;

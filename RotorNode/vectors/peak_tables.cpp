@@ -19,8 +19,9 @@ int PeakCursorIndex(const std::vector<PeakPoint>& peaks, double x, int direction
     const int n = static_cast<int>(peaks.size());
     if (n == 0)
         return -1;
-    int i = static_cast<int>(std::find_if(peaks.begin(), peaks.end(), [x](const PeakPoint& p) { return p.frequency >= x; }) -
-                             peaks.begin());
+    int i = static_cast<int>(
+        std::find_if(peaks.begin(), peaks.end(), [x](const PeakPoint& p) { return p.frequency >= x; }) -
+        peaks.begin());
     const double g = peaks[std::min(i, n - 1)].frequency;
     if (direction == kPeakPrevious)
         return i == 0 ? -1 : i - 1;
@@ -69,6 +70,6 @@ wxString SeriesTableRow(int row, const HarmonicSeries& series, double f0)
     if (series.spacing > 0)
         return wxString::Format(wxString("%2d  %#5.4g") + kPlusMinus + "%#.4g %s (%5.2f) %#.4g %d", row,
                                 series.frequency, series.spacing, _("Hz"), order, rms, n);
-    return wxString::Format("%2d  %#5.4g %s       (%5.2f) %#.4g %d", row, series.frequency, _("Hz"), order, rms,
-                            n);
+    return wxString::Format("%2d  %#5.4g %s       (%5.2f) %#.4g %d", row, series.frequency, _("Hz"), order,
+                            rms, n);
 }
