@@ -47,6 +47,8 @@ protected:
     }
     void FromList(wxControlWithItems* list, wxEventType type, int row)
     {
+        if (type == wxEVT_LISTBOX)
+            list->SetSelection(row);
         wxCommandEvent event(type, list->GetId());
         event.SetEventObject(list);
         event.SetInt(row);

@@ -238,6 +238,8 @@ protected:
     std::vector<HarmonicSeries> m_series;
     int m_selectedSeries = -1;
     wxChoice* m_instanceChoice = nullptr;
+    // While a pop-up list opens.
+    bool m_openingList = false;
     wxDb* m_db = nullptr;
     std::vector<wxVectorData> m_vectors;
     bool m_simultaneous = false;
@@ -258,6 +260,9 @@ protected:
     // The active plot's cursor at x; a plot without one gets it with its value text. The cursor texts
     // follow and the chart is redrawn.
     void MoveActiveCursor(double x);
+    // The row a selection in a pop-up list chose; wxNOT_FOUND for the one GTK makes as the list takes
+    // the focus, or one the list no longer holds.
+    int SelectedRow(const wxCommandEvent& event) const;
     // A pop-up list of rows under header (none when empty), below the tool-row button with id, grown by
     // growth pixels.
     void PopupTable(wxWindow* popup, wxControlWithItems* list, const wxString& header, int button,

@@ -69,7 +69,7 @@ void wxMultiVectPanel::OnFaultSetChecked(wxCommandEvent& event)
 
 void wxMultiVectPanel::OnFaultSetSelected(wxCommandEvent& event)
 {
-    const int row = event.GetSelection();
+    const int row = SelectedRow(event);
     if (row < 0 || row >= static_cast<int>(m_faultSets.size()))
         return;
     if (m_currentFaultSet >= 0 && m_currentFaultSet < static_cast<int>(m_faultSets.size()) &&

@@ -22,6 +22,13 @@ constexpr long kCursorStyle = 0xA500;
 constexpr int kTenRowsHeight = 10 * 17 + 4;
 } // namespace
 
+int wxMultiVectPanel::SelectedRow(const wxCommandEvent& event) const
+{
+    const auto* list = dynamic_cast<const wxControlWithItems*>(event.GetEventObject());
+    const int row = event.GetSelection();
+    return m_openingList || (list && list->GetSelection() != row) ? wxNOT_FOUND : row;
+}
+
 bool wxMultiVectPanel::ActiveCursorX(double& x)
 {
     const unsigned active = Chart().GetActivePlot();
@@ -91,7 +98,9 @@ void wxMultiVectPanel::PopupTable(wxWindow* popup, wxControlWithItems* list, con
     // The list takes the focus, and with it GTK selects its first row: a table without a selected row
     // keeps none.
     const int selected = list->GetSelection();
+    m_openingList = true;
     static_cast<wxPopupTransientWindow*>(popup)->Popup(list);
+    m_openingList = false;
     if (selected == wxNOT_FOUND && list->GetSelection() != wxNOT_FOUND)
         list->SetSelection(wxNOT_FOUND);
 }
@@ -139,7 +148,7 @@ void wxMultiVectPanel::OnPeakChecked(wxCommandEvent& event)
 
 void wxMultiVectPanel::OnPeakSelected(wxCommandEvent& event)
 {
-    const int row = event.GetSelection();
+    const int row = SelectedRow(event);
     if (row >= 0 && row < static_cast<int>(m_peaks.size()))
         MoveActiveCursor(m_peaks[row].frequency);
 }
@@ -256,7 +265,7 @@ void wxMultiVectPanel::OnHarmonics(wxCommandEvent&)
 
 void wxMultiVectPanel::OnSeriesSelected(wxCommandEvent& event)
 {
-    const int row = event.GetSelection();
+    const int row = SelectedRow(event);
     if (row < 0 || row >= static_cast<int>(m_series.size()))
         return;
     if (m_selectedSeries >= 0)
