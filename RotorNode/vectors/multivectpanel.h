@@ -197,6 +197,14 @@ public:
     void OnFaultSetSelected(wxCommandEvent& event);
     void OnAddBearing(wxCommandEvent& event);
 
+    // "Save data as ...": the visible rows of the plots that share plot 0's argument into a .dsk and its
+    // .dat; a name with another extension than "dsk" writes nothing, and says so.
+    void OnSave(wxCommandEvent& event);
+    // The export to the name chosen in the save dialog; a name without an extension gets ".dsk".
+    void SaveDataAs(const wxString& chosen);
+    // Both files of the export at path; true only when both were written.
+    bool WriteDsk(const wxString& path);
+
     wxCurvaWindow* GetChartWindow() const { return m_chartWindow; }
     wxDataViewChartEx& Chart() const;
     const std::vector<wxVectorData>& GetVectors() const { return m_vectors; }

@@ -57,5 +57,7 @@ wxBEGIN_EVENT_TABLE(wxMultiVectPanel, wxPanel)
     EVT_LISTBOX(ID_VECTOR_CHECK_FAULTS, wxMultiVectPanel::OnFaultSetSelected)
     EVT_BUTTON(ID_VECTOR_ADD_BEARING, wxMultiVectPanel::OnAddBearing)
     EVT_MENU(ID_VECTOR_ADD_BEARING, wxMultiVectPanel::OnAddBearing)
+    EVT_BUTTON(ID_VECTOR_SAVE, wxMultiVectPanel::OnSave)
+    EVT_MENU(ID_VECTOR_SAVE, wxMultiVectPanel::OnSave)
 wxEND_EVENT_TABLE()
 // clang-format on
