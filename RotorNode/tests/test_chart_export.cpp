@@ -162,7 +162,8 @@ TEST_F(ChartExportCase, ExplicitArgumentIsAHiddenChannelZero)
     Chart().AxisX().SetRange(0, 10);
     const std::string path = folder.File("explicit.dsk");
     ASSERT_TRUE(panel->WriteDsk(path));
-    EXPECT_NE(ReadBytes(path).find("Arg=0\r\n\r\n[Chans]\r\nChan=0\r\nChan=1\r\n\r\n[0]\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(path).find("Arg=0\r\n\r\n[Chans]\r\nChan=0\r\nChan=1\r\n\r\n[0]\r\n"),
+              std::string::npos);
 
     ReaderLoader loader;
     std::unique_ptr<DL_Plugin> reader(loader.IsOk() ? loader.CreateObject() : nullptr);

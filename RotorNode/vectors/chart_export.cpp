@@ -4,8 +4,8 @@
 #include <wx/strconv.h>
 
 #include <fstream>
-#include <limits>
 #include <iomanip>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -73,8 +73,9 @@ bool WriteDescriptor(const wxString& path, const ChartExport& data, double step,
     {
         const vDataArg* argument = data.argument->GetX();
         out << "Step=" << wxString::FromCDouble(step).ToStdString() << kEol;
-        out << "Offset=" << wxString::FromCDouble(argument->GetValue(static_cast<unsigned>(first))).ToStdString()
-            << kEol << kEol;
+        out << "Offset="
+            << wxString::FromCDouble(argument->GetValue(static_cast<unsigned>(first))).ToStdString() << kEol
+            << kEol;
     }
     else
         out << "Arg=0" << kEol << kEol;
@@ -122,8 +123,8 @@ bool WriteTable(const wxString& path, const ChartExport& data, double step, int 
             out << Number(argument->GetValue(r), 15, 13) << '\t';
         for (const ExportChannel& channel : data.channels)
         {
-            const double value =
-                r < channel.data->GetSize() ? channel.data->GetValue(r) : std::numeric_limits<double>::quiet_NaN();
+            const double value = r < channel.data->GetSize() ? channel.data->GetValue(r)
+                                                             : std::numeric_limits<double>::quiet_NaN();
             out << Number(value, 15, 10) << '\t';
         }
         out << kEol;
@@ -172,5 +173,6 @@ bool WriteChartExport(const wxString& dskPath, const ChartExport& data)
     const double step = argument->GetStep();
     const int first = argument->FindIndex(data.min, -1);
     const int last = argument->FindIndex(data.max, 1);
-    return WriteDescriptor(dskPath, data, step, first) && WriteTable(DatPath(dskPath), data, step, first, last);
+    return WriteDescriptor(dskPath, data, step, first) &&
+           WriteTable(DatPath(dskPath), data, step, first, last);
 }

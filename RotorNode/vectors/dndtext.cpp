@@ -21,10 +21,8 @@ bool IsUnsignedDecimal(const wxString& text)
 }
 } // namespace
 
-bool wxDnDText::OnDropText(wxCoord, wxCoord, const wxString& text)
+wxVector<int> ParseDroppedIds(const wxString& text)
 {
-    if (!m_panel->CanAddVectors())
-        return false;
     wxVector<int> ids;
     wxStringTokenizer parts(text, ",", wxTOKEN_RET_EMPTY_ALL);
     while (parts.HasMoreTokens())
@@ -35,5 +33,13 @@ bool wxDnDText::OnDropText(wxCoord, wxCoord, const wxString& text)
             id <= static_cast<unsigned long>(std::numeric_limits<int>::max()))
             ids.push_back(static_cast<int>(id));
     }
+    return ids;
+}
+
+bool wxDnDText::OnDropText(wxCoord, wxCoord, const wxString& text)
+{
+    if (!m_panel->CanAddVectors())
+        return false;
+    const wxVector<int> ids = ParseDroppedIds(text);
     return !ids.empty() && m_panel->LoadVectors(ids);
 }

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <wx/dnd.h>
+#include <wx/vector.h>
 
 class wxMultiVectPanel;
+
+// The archive vector ids of a dropped text: every comma-separated part that reads as an unsigned decimal
+// number from 1 to the largest id the id column holds; other parts, and numbers beyond that, are skipped.
+wxVector<int> ParseDroppedIds(const wxString& text);
 
 class wxDnDText : public wxTextDropTarget
 {
@@ -11,8 +16,8 @@ public:
     // The panel stays the window's owner's; the drop target lives with the chart window it is given to.
     explicit wxDnDText(wxMultiVectPanel* panel) : m_panel(panel) {}
 
-    // Refused while the panel takes no more vectors; otherwise every comma-separated part that reads as an
-    // unsigned decimal number is an id, and the result is whether loading them added a vector.
+    // Refused while the panel takes no more vectors; otherwise the ids of the text are loaded, and the
+    // result is whether that added a vector.
     bool OnDropText(wxCoord x, wxCoord y, const wxString& text) override;
 
 private:

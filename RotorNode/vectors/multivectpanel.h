@@ -24,7 +24,10 @@ class wxDataViewChartEx;
 class wxDb;
 class wxDbVibroDb;
 class wxMultiVectFrame;
+class wxContextMenuEvent;
 class wxControlWithItems;
+class wxGridEvent;
+class wxMenu;
 class wxSpinCtrl;
 class wxSpinEvent;
 struct PlotMarkBase;
@@ -36,6 +39,9 @@ enum
     ID_VECTOR_UNIT_A = 4002,
     ID_VECTOR_UNIT_V = 4003,
     ID_VECTOR_UNIT_S = 4004,
+    ID_VECTOR_KEY_A = 4052,
+    ID_VECTOR_KEY_V = 4053,
+    ID_VECTOR_KEY_S = 4054,
     ID_VECTOR_INSTANCE = 4099,
     ID_VECTOR_PROPERTIES = 4102,
     ID_VECTOR_COMPUTING = 4103,
@@ -119,6 +125,8 @@ public:
     // when it is absent or empty.
     static wxString ReadUISettingString(const wxString& key, const wxString& defaultText,
                                         wxConfigBase* config = nullptr);
+    // A picture of the program's resources by name at size pixels, a stock one of its role without them.
+    static wxBitmap Picture(const wxString& image, int size);
     // The tools that depend on the vectors and the first display (units, axis margins, fault lines); once
     // per panel, after the first vectors are in.
     void BuildTools();
@@ -204,6 +212,26 @@ public:
     void SaveDataAs(const wxString& chosen);
     // Both files of the export at path; true only when both were written.
     bool WriteDsk(const wxString& path);
+
+    // The chart's context menu inside the plot area: units, tools, fault frequencies, peaks, cursors,
+    // analysis, chart settings and the chart's own menu; elsewhere the chart's own menus.
+    void OnContextMenu(wxContextMenuEvent& event);
+    // The panel's part of the context menu for the data shown; the caller owns it.
+    wxMenu* BuildContextMenu();
+    // Units and decibels from the tool row, the menu and the hot keys 4052 to 4054.
+    void OnUnits(wxCommandEvent& event);
+    void OnUnitsMenu(wxCommandEvent& event);
+    void OnInstanceChoice(wxCommandEvent& event);
+    void OnDataProperties(wxCommandEvent& event);
+    void OnAdvancedComputing(wxCommandEvent& event);
+    // Goes to the parent window, which reports OK (5100) in the event's integer; then the panel's settings
+    // are read again.
+    void OnChartSettings(wxCommandEvent& event);
+    void OnShowAnalysisPane(wxCommandEvent& event);
+    void OnPlotSelected(wxGridEvent& event);
+    void OnStartLine(wxCommandEvent& event);
+    void OnShowFirstPeriod(wxCommandEvent& event);
+    void OnShowFromStart(wxCommandEvent& event);
 
     wxCurvaWindow* GetChartWindow() const { return m_chartWindow; }
     wxDataViewChartEx& Chart() const;

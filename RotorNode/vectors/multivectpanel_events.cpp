@@ -2,8 +2,11 @@
 // row and the analysis pane, entries of the context menu and hot keys).
 
 #include "RotorNode/vectors/multivectpanel.h"
+#include "wxDbChart/dataviewchart.h"
 
+#include <wx/grid.h>
 #include <wx/spinctrl.h>
+#include <wx/tglbtn.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxMultiVectPanel, wxPanel)
@@ -59,5 +62,30 @@ wxBEGIN_EVENT_TABLE(wxMultiVectPanel, wxPanel)
     EVT_MENU(ID_VECTOR_ADD_BEARING, wxMultiVectPanel::OnAddBearing)
     EVT_BUTTON(ID_VECTOR_SAVE, wxMultiVectPanel::OnSave)
     EVT_MENU(ID_VECTOR_SAVE, wxMultiVectPanel::OnSave)
+    EVT_TOGGLEBUTTON(ID_VECTOR_DECIBEL, wxMultiVectPanel::OnUnits)
+    EVT_MENU(ID_VECTOR_DECIBEL, wxMultiVectPanel::OnUnits)
+    EVT_RADIOBUTTON(ID_VECTOR_UNIT_A, wxMultiVectPanel::OnUnits)
+    EVT_MENU(ID_VECTOR_UNIT_A, wxMultiVectPanel::OnUnits)
+    EVT_RADIOBUTTON(ID_VECTOR_UNIT_V, wxMultiVectPanel::OnUnits)
+    EVT_MENU(ID_VECTOR_UNIT_V, wxMultiVectPanel::OnUnits)
+    EVT_RADIOBUTTON(ID_VECTOR_UNIT_S, wxMultiVectPanel::OnUnits)
+    EVT_MENU(ID_VECTOR_UNIT_S, wxMultiVectPanel::OnUnits)
+    EVT_MENU(ID_VECTOR_KEY_A, wxMultiVectPanel::OnUnitsMenu)
+    EVT_MENU(ID_VECTOR_KEY_V, wxMultiVectPanel::OnUnitsMenu)
+    EVT_MENU(ID_VECTOR_KEY_S, wxMultiVectPanel::OnUnitsMenu)
+    EVT_CHOICE(ID_VECTOR_INSTANCE, wxMultiVectPanel::OnInstanceChoice)
+    EVT_BUTTON(ID_VECTOR_PROPERTIES, wxMultiVectPanel::OnDataProperties)
+    EVT_MENU(ID_VECTOR_PROPERTIES, wxMultiVectPanel::OnDataProperties)
+    EVT_BUTTON(ID_VECTOR_COMPUTING, wxMultiVectPanel::OnAdvancedComputing)
+    EVT_MENU(ID_VECTOR_COMPUTING, wxMultiVectPanel::OnAdvancedComputing)
+    EVT_BUTTON(ID_VECTOR_CHART_SETTINGS, wxMultiVectPanel::OnChartSettings)
+    EVT_MENU(ID_VECTOR_CHART_SETTINGS, wxMultiVectPanel::OnChartSettings)
+    EVT_TOGGLEBUTTON(ID_VECTOR_SHOW_PANE, wxMultiVectPanel::OnShowAnalysisPane)
+    EVT_MENU(wxID_VECTOR_START_LINE, wxMultiVectPanel::OnStartLine)
+    EVT_BUTTON(ID_VECTOR_FIRST_PERIOD, wxMultiVectPanel::OnShowFirstPeriod)
+    EVT_MENU(ID_VECTOR_FIRST_PERIOD, wxMultiVectPanel::OnShowFirstPeriod)
+    EVT_BUTTON(ID_VECTOR_FROM_START, wxMultiVectPanel::OnShowFromStart)
+    EVT_MENU(ID_VECTOR_FROM_START, wxMultiVectPanel::OnShowFromStart)
+    EVT_GRID_SELECT_CELL(wxMultiVectPanel::OnPlotSelected)
 wxEND_EVENT_TABLE()
 // clang-format on
