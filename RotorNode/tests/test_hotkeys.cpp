@@ -1,7 +1,7 @@
 // The hot keys' entries of accelerator texts, the shifted characters GTK reports among them, and the ids
 // of a dropped text.
 
-#include "RotorNode/vectors/dndtext.h"
+#include "RotorNode/vectors/dropped_ids.h"
 #include "RotorNode/vectors/hotkeys.h"
 
 #include <gtest/gtest.h>

@@ -63,9 +63,9 @@ TEST_F(PanelView, ContextMenuFollowsTheKindOfData)
         {"spectrum",
          {Spectrum()},
          false,
-         {"Units: 4002 4003 4004 | 4001", "Tools: 4102 4103 5003", "Fault frequencies: 4400 4403 4401 4404 4402",
-          "Peaks: 5403 5404 5402", "Cursors: 5500 5501 5502 5503 5119", "|", "Analysis: 4202", "|", "10999",
-          "Charts:"},
+         {"Units: 4002 4003 4004 | 4001", "Tools: 4102 4103 5003",
+          "Fault frequencies: 4400 4403 4401 4404 4402", "Peaks: 5403 5404 5402",
+          "Cursors: 5500 5501 5502 5503 5119", "|", "Analysis: 4202", "|", "10999", "Charts:"},
          true},
         {"waveform",
          {Waveform()},
@@ -84,8 +84,8 @@ TEST_F(PanelView, ContextMenuFollowsTheKindOfData)
         {"autocorrelation",
          {Waveform('A')},
          false,
-         {"Units: 4002 4003 4004 | 4001", "Tools: 4102 4103 5003", "Fault frequencies: 4400 4403 4401 4404 4402",
-          "Cursors: 5119", "|", "10999", "Charts:"},
+         {"Units: 4002 4003 4004 | 4001", "Tools: 4102 4103 5003",
+          "Fault frequencies: 4400 4403 4401 4404 4402", "Cursors: 5119", "|", "10999", "Charts:"},
          false},
     };
     for (const auto& c : cases)
@@ -186,10 +186,14 @@ TEST_F(PanelView, AnalysisPaneAndChartSettings)
     // The parent reports OK: the settings are read again, so "Auto Peaks +" stops at the new maximum.
     int asked = 0;
     int answer = 5100;
-    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
-        ++asked;
-        event.SetInt(answer);
-    }, ID_VECTOR_CHART_SETTINGS);
+    frame->Bind(
+        wxEVT_MENU,
+        [&](wxCommandEvent& event)
+        {
+            ++asked;
+            event.SetInt(answer);
+        },
+        ID_VECTOR_CHART_SETTINGS);
     wxSpinCtrl* spin = nullptr;
     for (wxWindow* child : panel->FindWindow(ID_VECTOR_TOOLS)->GetChildren())
     {

@@ -2,13 +2,8 @@
 #pragma once
 
 #include <wx/dnd.h>
-#include <wx/vector.h>
 
 class wxMultiVectPanel;
-
-// The archive vector ids of a dropped text: every comma-separated part that reads as an unsigned decimal
-// number from 1 to the largest id the id column holds; other parts, and numbers beyond that, are skipped.
-wxVector<int> ParseDroppedIds(const wxString& text);
 
 class wxDnDText : public wxTextDropTarget
 {

@@ -54,7 +54,8 @@ wxMenu* wxMultiVectPanel::BuildContextMenu()
     const char letters[] = {'A', 'V', 'S'};
     for (int i = 0; i < 3; ++i)
     {
-        wxMenuItem* item = units->AppendRadioItem(ID_VECTOR_UNIT_A + i, wxVectorData::GetQuantityName(letters[i], 'R'));
+        wxMenuItem* item =
+            units->AppendRadioItem(ID_VECTOR_UNIT_A + i, wxVectorData::GetQuantityName(letters[i], 'R'));
         item->Enable(measured);
     }
     units->Check(IsPressed(FindWindow(ID_VECTOR_UNIT_V))   ? ID_VECTOR_UNIT_V
@@ -63,7 +64,8 @@ wxMenu* wxMultiVectPanel::BuildContextMenu()
                  true);
     units->AppendSeparator();
     wxWindow* decibel = FindWindow(ID_VECTOR_DECIBEL);
-    units->AppendCheckItem(ID_VECTOR_DECIBEL, _("In decibel"))->Enable(decibel && decibel->IsEnabled() && measured);
+    units->AppendCheckItem(ID_VECTOR_DECIBEL, _("In decibel"))
+        ->Enable(decibel && decibel->IsEnabled() && measured);
     units->Check(ID_VECTOR_DECIBEL, IsPressed(decibel));
     menu->AppendSubMenu(units, _("Units"));
 
