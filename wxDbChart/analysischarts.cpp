@@ -72,8 +72,7 @@ wxString Description(const wxString& xName, const wxString& yName)
 }
 } // namespace
 
-BodeChart::BodeChart(wxWindow* parent, const wxString& title)
-    : wxCurvaFrame(parent, nullptr, kBodeGroup)
+BodeChart::BodeChart(wxWindow* parent, const wxString& title) : wxCurvaFrame(parent, nullptr, kBodeGroup)
 {
     wxCurvaChart& chart = Chart();
     AddAxis(chart);
@@ -138,8 +137,8 @@ OrbitChart::OrbitChart(wxWindow* parent, const wxString& title, const wxString& 
     chart.AddLine(wxCurvaLine(0, 0, grey, wxString()));
     const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_LIGHT);
     chart.AddText(wxCurvaTextObj(
-        wxCurvaText(wxString(), wxPoint(), font, *wxWHITE, *wxBLACK, wxTRANSPARENT, wxCURVA_ALIGN_BOTTOM, 0), 0,
-        0, 0, 0));
+        wxCurvaText(wxString(), wxPoint(), font, *wxWHITE, *wxBLACK, wxTRANSPARENT, wxCURVA_ALIGN_BOTTOM, 0),
+        0, 0, 0, 0));
     chart.AddText(wxCurvaTextObj(wxCurvaText(wxString(), wxPoint(), font, *wxWHITE, *wxBLACK, wxSOLID,
                                              wxCURVA_ALIGN_RIGHT | wxCURVA_ALIGN_BOTTOM, 0),
                                  kBindRightEdge, 0, 0, 0));
@@ -201,12 +200,14 @@ void ShowOrbit(OrbitChart& frame, const vData& orbit, const wxString& xName, con
     FitOrbit(frame);
 }
 
-void ShowPolarPlot(OrbitChart& frame, const vData& polar, const wxString& nameAndDescription, double amplitude)
+void ShowPolarPlot(OrbitChart& frame, const vData& polar, const wxString& nameAndDescription,
+                   double amplitude)
 {
     SetFrameIcon(frame, "IDC_ICO_POLAR");
     wxCurvaChart& chart = frame.Chart();
     const wxString unit = chart.AxisX().GetUnit();
-    SetPlot(chart.Plot(0), polar, nameAndDescription.BeforeFirst('\n'), unit, nameAndDescription.AfterFirst('\n'));
+    SetPlot(chart.Plot(0), polar, nameAndDescription.BeforeFirst('\n'), unit,
+            nameAndDescription.AfterFirst('\n'));
     chart.Title().SetText(chart.Title().GetText() + "\n" + _("Polar plot"));
     std::vector<double> x(kReferencePoints);
     std::vector<double> y(kReferencePoints);

@@ -40,4 +40,5 @@ void ShowFullSpectrum(FullSpectrumChart& frame, const vData& spectrum, const wxS
 void ShowOrbit(OrbitChart& frame, const vData& orbit, const wxString& xName, const wxString& yName);
 // nameAndDescription: the plot's name, a line feed, its description; the reference circle of radius
 // amplitude becomes plot 1.
-void ShowPolarPlot(OrbitChart& frame, const vData& polar, const wxString& nameAndDescription, double amplitude);
+void ShowPolarPlot(OrbitChart& frame, const vData& polar, const wxString& nameAndDescription,
+                   double amplitude);

@@ -131,8 +131,9 @@ vData BuildOrbitData(const vData& x, const vData& y, double f0, int harmonic, in
         {
             std::vector<double> baseX(polar ? l.size() : 0);
             std::vector<double> baseY(baseX.size());
-            if (polar && (BandPassFilter(xv.data(), n, f0 * dt, baseX.data(), kFilterOrder, kBandQuality) != 0 ||
-                          BandPassFilter(yv.data(), n, f0 * dt, baseY.data(), kFilterOrder, kBandQuality) != 0))
+            if (polar &&
+                (BandPassFilter(xv.data(), n, f0 * dt, baseX.data(), kFilterOrder, kBandQuality) != 0 ||
+                 BandPassFilter(yv.data(), n, f0 * dt, baseY.data(), kFilterOrder, kBandQuality) != 0))
                 return vData();
             if (BandPassFilter(xv.data(), n, fc * dt, l.data(), kFilterOrder, kBandQuality) != 0 ||
                 BandPassFilter(yv.data(), n, fc * dt, m.data(), kFilterOrder, kBandQuality) != 0)
@@ -156,6 +157,6 @@ vData BuildOrbitData(const vData& x, const vData& y, double f0, int harmonic, in
     }
     if (skip >= n || skip < 0)
         skip = n / 2;
-    return vData(std::vector<double>(l.begin() + skip, l.end()), std::vector<double>(m.begin() + skip, m.end()),
-                 1);
+    return vData(std::vector<double>(l.begin() + skip, l.end()),
+                 std::vector<double>(m.begin() + skip, m.end()), 1);
 }

@@ -46,8 +46,8 @@ TEST(AnalysisCharts, BodeHoldsAmplitudeAndPhaseOnTwoAxes)
     EXPECT_EQ(chart.LineNums(), 0u);
     EXPECT_EQ(chart.TextNums(), 0u);
 
-    ShowBode(*frame, vData(0.5, 0, std::vector<double>{1, 2, 3}, 1), vData(0.5, 0, std::vector<double>{0, 90, 45}, 1),
-             "X1", "Y1");
+    ShowBode(*frame, vData(0.5, 0, std::vector<double>{1, 2, 3}, 1),
+             vData(0.5, 0, std::vector<double>{0, 90, 45}, 1), "X1", "Y1");
     EXPECT_EQ(chart.Plot(0).GetName(), "Amplitude");
     EXPECT_EQ(chart.Plot(1).GetUnit(), "Grad");
     EXPECT_EQ(chart.Plot(1).GetDesc(), "Y1(X1)");
@@ -147,7 +147,8 @@ TEST(AnalysisCharts, PointerOverTheOrbitReadsAmplitudeAndAngle)
     {
         wxPoint pixel;
         const char* text;
-    } cases[] = {{{3, 4}, "A=  5.00 Ph=306.9\u00B0"}, {{4, 3}, "A=  5.00 Ph=323.1\u00B0"},
+    } cases[] = {{{3, 4}, "A=  5.00 Ph=306.9\u00B0"},
+                 {{4, 3}, "A=  5.00 Ph=323.1\u00B0"},
                  {{-20, 4}, "A=  5.00 Ph=323.1\u00B0"}}; // outside the plot area the text stays
     for (const auto& c : cases)
     {

@@ -128,7 +128,8 @@ TEST(AnalysisData, OrbitLeavesOutTheSettlingOfItsFilter)
         if (c.size == 0)
             continue;
         // X comes from x, Y from y, the last samples in place.
-        EXPECT_EQ(orbit.GetX()->GetValue(c.size - 1) == x.GetValue(c.n - 1), c.filter == kOrbitNoFilter || c.f0 == 0);
+        EXPECT_EQ(orbit.GetX()->GetValue(c.size - 1) == x.GetValue(c.n - 1),
+                  c.filter == kOrbitNoFilter || c.f0 == 0);
         if (c.filter == kOrbitNoFilter)
         {
             EXPECT_EQ(orbit.GetValue(c.size - 1), y.GetValue(c.n - 1));
