@@ -48,16 +48,24 @@ void Measure(benchmark::State& state, const std::function<void()>& work, const c
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
-    ReportAgainstReference(state, seconds[seconds.size() / 2],
-                           RunReference("/usr/bin/python3", {KESTRON_SOURCE_DIR "/RotorNode/bench/reference_analysis.py",
-                                                             what, std::to_string(kSamples), "200"}));
+    ReportAgainstReference(
+        state, seconds[seconds.size() / 2],
+        RunReference("/usr/bin/python3", {KESTRON_SOURCE_DIR "/RotorNode/bench/reference_analysis.py", what,
+                                          std::to_string(kSamples), "200"}));
 }
 
 void BM_Correlation(benchmark::State& state)
 {
     const Pair p = Record();
     std::vector<double> out;
-    Measure(state, [&] { NormalisedCorrelation(p.x, out); benchmark::DoNotOptimize(out.data()); }, "correlation");
+    Measure(
+        state,
+        [&]
+        {
+            NormalisedCorrelation(p.x, out);
+            benchmark::DoNotOptimize(out.data());
+        },
+        "correlation");
 }
 BENCHMARK(BM_Correlation)->Unit(benchmark::kMicrosecond);
 
@@ -66,7 +74,14 @@ void BM_Spectrum(benchmark::State& state)
     const Pair p = Record();
     std::vector<double> out;
     double df = 0;
-    Measure(state, [&] { WaveformSpectrum(p.x, kStep, out, df); benchmark::DoNotOptimize(out.data()); }, "spectrum");
+    Measure(
+        state,
+        [&]
+        {
+            WaveformSpectrum(p.x, kStep, out, df);
+            benchmark::DoNotOptimize(out.data());
+        },
+        "spectrum");
 }
 BENCHMARK(BM_Spectrum)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +92,14 @@ void BM_Bode(benchmark::State& state)
     const vData y(kStep, 0, p.y.data(), kSamples, 1);
     vData amplitude;
     vData phase;
-    Measure(state, [&] { BodeData(x, y, amplitude, phase); benchmark::DoNotOptimize(phase.GetData()); }, "bode");
+    Measure(
+        state,
+        [&]
+        {
+            BodeData(x, y, amplitude, phase);
+            benchmark::DoNotOptimize(phase.GetData());
+        },
+        "bode");
 }
 BENCHMARK(BM_Bode)->Unit(benchmark::kMicrosecond);
 
@@ -86,7 +108,8 @@ void BM_FullSpectrum(benchmark::State& state)
     const Pair p = Record();
     const vData x(kStep, 0, p.x.data(), kSamples, 1);
     const vData y(kStep, 0, p.y.data(), kSamples, 1);
-    Measure(state, [&] { benchmark::DoNotOptimize(FullSpectrumData(x, y).GetData()); }, "full");
+    Measure(
+        state, [&] { benchmark::DoNotOptimize(FullSpectrumData(x, y).GetData()); }, "full");
 }
 BENCHMARK(BM_FullSpectrum)->Unit(benchmark::kMicrosecond);
 
@@ -95,8 +118,10 @@ void BM_Orbit(benchmark::State& state)
     const Pair p = Record();
     const vData x(kStep, 0, p.x.data(), kSamples, 1);
     const vData y(kStep, 0, p.y.data(), kSamples, 1);
-    Measure(state, [&] { benchmark::DoNotOptimize(BuildOrbitData(x, y, 25, 1, kOrbitNoFilter, nullptr).GetData()); },
-            "orbit");
+    Measure(
+        state,
+        [&] { benchmark::DoNotOptimize(BuildOrbitData(x, y, 25, 1, kOrbitNoFilter, nullptr).GetData()); },
+        "orbit");
 }
 BENCHMARK(BM_Orbit)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -24,6 +24,17 @@ bool Finite(const std::vector<double>& values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
+
+// out divided by scale; emptied, false, where that gives no number.
+bool Normalise(std::vector<double>& out, double scale)
+{
+    for (double& value : out)
+        value /= scale;
+    if (Finite(out))
+        return true;
+    out.clear();
+    return false;
+}
 } // namespace
 
 std::vector<double> ShownSamples(const vData& data, double min, double max)
@@ -53,12 +64,7 @@ bool NormalisedCorrelation(const std::vector<double>& x, std::vector<double>& ou
     const int length = g % 2 == 0 ? s + 1 : s;
     const double scale = g * d * d;
     out.assign(full.begin() + s, full.begin() + s + length);
-    for (double& value : out)
-        value /= scale;
-    if (Finite(out))
-        return true;
-    out.clear();
-    return false;
+    return Normalise(out, scale);
 }
 
 bool NormalisedCrossCorrelation(const std::vector<double>& r, const std::vector<double>& y,
@@ -75,12 +81,7 @@ bool NormalisedCrossCorrelation(const std::vector<double>& r, const std::vector<
         out.clear();
         return false;
     }
-    for (double& value : out)
-        value /= scale;
-    if (Finite(out))
-        return true;
-    out.clear();
-    return false;
+    return Normalise(out, scale);
 }
 
 bool WaveformSpectrum(const std::vector<double>& x, double dt, std::vector<double>& out, double& df)

@@ -111,7 +111,7 @@ wxMenu* wxMultiVectPanel::BuildContextMenu()
     AddItem(*cursors, ID_VECTOR_REMOVE_CURSORS, _("Remove all Cursors"), "IDC_BITMAP_DELITEM");
     menu->AppendSubMenu(cursors, _("Cursors"));
 
-    auto* analysis = new wxMenu;
+    auto analysis = std::make_unique<wxMenu>();
     if (spectrum)
         AddItem(*analysis, ID_VECTOR_CEPSTRUM, _("Cepstral analysis"), "IDC_ICO_CEPSTR");
     if (waveform)
@@ -129,10 +129,8 @@ wxMenu* wxMultiVectPanel::BuildContextMenu()
     if (analysis->GetMenuItemCount() > 0)
     {
         menu->AppendSeparator();
-        menu->AppendSubMenu(analysis, _("Analysis"));
+        menu->AppendSubMenu(analysis.release(), _("Analysis"));
     }
-    else
-        delete analysis;
 
     menu->AppendSeparator();
     AddItem(*menu, ID_VECTOR_CHART_SETTINGS, _("Chart settings"), "IDC_ICO_PROPGRID");

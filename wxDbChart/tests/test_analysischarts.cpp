@@ -57,12 +57,12 @@ TEST(AnalysisCharts, BodeHoldsAmplitudeAndPhaseOnTwoAxes)
     // Closing stores the frame under "Bode"; the next one reads its pen back, but keeps its own names.
     chart.Plot(0).Pen().SetColour(*wxRED);
     chart.AxisY(1).SetName("Stored");
-    delete frame;
+    delete frame; // the destructor stores the frame's settings, which the test reads next
     EXPECT_TRUE(config.Text().Contains("[Bode]"));
     auto* next = new BodeChart(nullptr, "Pump 2");
     EXPECT_EQ(next->Chart().Plot(0).Pen().GetColour(), *wxRED);
     EXPECT_EQ(next->Chart().AxisY(1).GetName(), "Phase");
-    delete next;
+    delete next; // as its predecessor, at once
 }
 
 TEST(AnalysisCharts, FullSpectrumTakesTheCallersAxis)
@@ -80,7 +80,7 @@ TEST(AnalysisCharts, FullSpectrumTakesTheCallersAxis)
     EXPECT_EQ(chart.Plot(0).GetUnit(), "mm/s");
     EXPECT_EQ(chart.Plot(0).GetDesc(), "Y(X)");
     EXPECT_DOUBLE_EQ(chart.AxisX().GetMin(), -2);
-    delete frame;
+    delete frame; // the destructor stores the frame's settings, which the test reads next
     EXPECT_TRUE(config.Text().Contains("[FullSpectrum]"));
 }
 
@@ -109,7 +109,7 @@ TEST(AnalysisCharts, OrbitAndPolarPlot)
     EXPECT_DOUBLE_EQ(chart.AxisX().GetConstrMin(), -1.2);
     EXPECT_GT(chart.AxisY(0).GetConstrMax(), 2.3);
     EXPECT_TRUE(chart.AxisY(0).HasConstrMin());
-    delete orbit;
+    delete orbit; // stores the orbit group before the polar frame reads it
 
     auto* polar = new OrbitChart(nullptr, "Shaft", "Displacement", "um");
     ShowPolarPlot(*polar, Series({1, 0}, {0, 1}), "Point 3\nradial", 1.5);
@@ -125,7 +125,7 @@ TEST(AnalysisCharts, OrbitAndPolarPlot)
     EXPECT_DOUBLE_EQ(circle.GetX()->GetValue(0), 1.5);
     EXPECT_NEAR(circle.GetValue(90), 1.5, 1e-12);
     EXPECT_NEAR(circle.GetX()->GetValue(359), 1.5 * std::cos(359 * M_PI / 180), 1e-12);
-    delete polar;
+    delete polar; // at once, while the test's configuration lives
 }
 
 TEST(AnalysisCharts, PointerOverTheOrbitReadsAmplitudeAndAngle)
