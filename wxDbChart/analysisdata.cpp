@@ -17,6 +17,8 @@ constexpr double kSettlingRevolutions = 8;
 // Column 0 of a series.
 std::vector<double> Values(const vData& data)
 {
+    if (data.GetColumns() == 1)
+        return std::vector<double>(data.GetData(), data.GetData() + data.GetSize());
     std::vector<double> values(data.GetSize());
     for (unsigned i = 0; i < data.GetSize(); ++i)
         values[i] = data.GetValue(i);
@@ -107,7 +109,9 @@ vData BuildOrbitData(const vData& x, const vData& y, double f0, int harmonic, in
     const double dt = Step(x);
     std::vector<double> xv = Values(x);
     std::vector<double> yv = polar ? std::vector<double>() : Values(y);
-    std::vector<double> l(static_cast<size_t>(n));
+    // Filled by the fit or the filter; the plain orbit takes the values themselves.
+    const bool plain = !polar && (filter == kOrbitNoFilter || f0 == 0);
+    std::vector<double> l(plain ? 0 : static_cast<size_t>(n));
     std::vector<double> m(l.size());
     if (polar)
     {
@@ -129,7 +133,7 @@ vData BuildOrbitData(const vData& x, const vData& y, double f0, int harmonic, in
         }
         else if (filter == kOrbitBandPass)
         {
-            std::vector<double> baseX(polar ? l.size() : 0);
+            std::vector<double> baseX(polar ? static_cast<size_t>(n) : 0);
             std::vector<double> baseY(baseX.size());
             if (polar &&
                 (BandPassFilter(xv.data(), n, f0 * dt, baseX.data(), kFilterOrder, kBandQuality) != 0 ||
@@ -152,11 +156,15 @@ vData BuildOrbitData(const vData& x, const vData& y, double f0, int harmonic, in
     }
     else if (!polar)
     {
-        l = xv;
-        m = yv;
+        xv.resize(static_cast<size_t>(n));
+        yv.resize(static_cast<size_t>(n));
+        l = std::move(xv);
+        m = std::move(yv);
     }
     if (skip >= n || skip < 0)
         skip = n / 2;
+    if (skip == 0)
+        return vData(std::move(l), std::move(m), 1);
     return vData(std::vector<double>(l.begin() + skip, l.end()),
                  std::vector<double>(m.begin() + skip, m.end()), 1);
 }
