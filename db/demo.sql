@@ -6,6 +6,17 @@ INSERT INTO general (ShortName, LongName, Value) VALUES ('DBVersion', 'Database 
 INSERT INTO units (ID, ShortName, LongName, Quantity) VALUES (1, 'm/s2', 'Acceleration', 'A'),
     (2, 'mm/s', 'Velocity', 'V'), (3, 'um', 'Displacement', 'S');
 INSERT INTO vibrodbell (ID, ZeroLevel) VALUES (1, 1e-6), (2, 1e-6), (3, 1e-6);
+INSERT INTO CalcTypes (ID, ShortName, LongName, DLL, Func, isT, isF, Param1Desc, Param2Desc) VALUES
+    (1, 'RMS F1-F2', 'RMS between F1 and F2', 'comp_1', 'CompRMS_F1_F2', 0, 1, 'F1, Hz', 'F2, Hz'),
+    (2, 'Fmax F1-F2', 'Frequency of the largest component between F1 and F2', 'comp_1', 'CompFmax_F1_F2', 0, 1,
+     'F1, Hz', 'F2, Hz'),
+    (3, 'Peak F1-F2', 'Level of the largest component between F1 and F2', 'comp_1', 'CompStdmax_F1_F2', 0, 1,
+     'F1, Hz', 'F2, Hz'),
+    (4, 'RMS 1xF0', 'RMS of the component at a multiple of F0', 'comp_1', 'CompRMS_FR', 0, 1, 'x F0', ''),
+    (5, 'RMS', 'RMS of the waveform about its mean', 'comp_1', 'CompRMS', 1, 0, '', ''),
+    (6, 'Max', 'Largest sample of the waveform', 'comp_1', 'CompMax', 1, 0, '', ''),
+    (7, 'Min', 'Smallest sample of the waveform', 'comp_1', 'CompMin', 1, 0, '', ''),
+    (8, 'Excess', 'Excess (kurtosis less 3) of the waveform', 'comp_1', 'CompExc', 1, 0, '', '');
 INSERT INTO colors (ID, ShortName, LongName, RGB) VALUES (1, 'Green', 'Green', 3978280),
     (2, 'Yellow', 'Yellow', 2672880), (3, 'Red', 'Red', 2631900), (4, 'Grey', 'Grey', 11184810),
     (5, 'Blue', 'Blue', 13148200);

@@ -1,39 +1,13 @@
 #include "RotorNode/vectors/dndtext.h"
 
+#include "RotorNode/vectors/dropped_ids.h"
+
 #include "RotorNode/vectors/multivectpanel.h"
-
-#include <wx/tokenzr.h>
-
-#include <limits>
-
-namespace
-{
-bool IsUnsignedDecimal(const wxString& text)
-{
-    if (text.empty())
-        return false;
-    for (const wxUniChar c : text)
-    {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-} // namespace
 
 bool wxDnDText::OnDropText(wxCoord, wxCoord, const wxString& text)
 {
     if (!m_panel->CanAddVectors())
         return false;
-    wxVector<int> ids;
-    wxStringTokenizer parts(text, ",", wxTOKEN_RET_EMPTY_ALL);
-    while (parts.HasMoreTokens())
-    {
-        const wxString part = parts.GetNextToken().Strip(wxString::both);
-        unsigned long id = 0;
-        if (IsUnsignedDecimal(part) && part.ToULong(&id) && id > 0 &&
-            id <= static_cast<unsigned long>(std::numeric_limits<int>::max()))
-            ids.push_back(static_cast<int>(id));
-    }
+    const wxVector<int> ids = ParseDroppedIds(text);
     return !ids.empty() && m_panel->LoadVectors(ids);
 }

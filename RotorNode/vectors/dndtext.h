@@ -11,8 +11,8 @@ public:
     // The panel stays the window's owner's; the drop target lives with the chart window it is given to.
     explicit wxDnDText(wxMultiVectPanel* panel) : m_panel(panel) {}
 
-    // Refused while the panel takes no more vectors; otherwise every comma-separated part that reads as an
-    // unsigned decimal number is an id, and the result is whether loading them added a vector.
+    // Refused while the panel takes no more vectors; otherwise the ids of the text are loaded, and the
+    // result is whether that added a vector.
     bool OnDropText(wxCoord x, wxCoord y, const wxString& text) override;
 
 private:

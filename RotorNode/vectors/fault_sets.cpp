@@ -95,3 +95,20 @@ int FindFaultOrder(double x, const std::vector<FaultFreqSet>& sets, double f0, d
     }
     return -1;
 }
+
+int StepFaultSet(int current, int count, int direction)
+{
+    if (count <= 0 || (count == 1 && current == 0))
+        return current;
+    if (current < 0)
+        return direction < 0 ? count - 1 : 0;
+    return (current + direction + count) % count;
+}
+
+wxString FaultSetRow(const FaultFreqSet& set)
+{
+    wxString row = wxString::Format("%s - %s", set.letter, set.name);
+    if (!set.suffix.empty())
+        row += " (" + set.suffix + ")";
+    return row;
+}

@@ -58,3 +58,10 @@ bool ComputeBearingFactors(double din, double dout, double angle, double drol, i
 // frequency d = factor x f0 (c = x / d truncated); its index with the harmonic in order, or -1 with order
 // -1. Sets whose d is not finite and above 0 match nothing, so with f0 = 0 no set matches.
 int FindFaultOrder(double x, const std::vector<FaultFreqSet>& sets, double f0, double width, int& order);
+
+// The current set after stepping from current (-1 none) through count sets by direction (-1 previous,
+// +1 next), wrapping round; current itself when a lone set is current already.
+int StepFaultSet(int current, int count, int direction);
+
+// "B - BPFO", with " (6205)" for a suffix.
+wxString FaultSetRow(const FaultFreqSet& set);

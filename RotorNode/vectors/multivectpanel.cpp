@@ -56,6 +56,8 @@ wxMultiVectPanel::wxMultiVectPanel(wxWindow* parent, const wxString& title, wxDb
     tools->SetSizer(toolSizer);
     pane->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_chartWindow->SetDropTarget(new wxDnDText(this));
+    Chart().Bind(wxEVT_LEFT_DOWN, &wxMultiVectPanel::OnChartLeftDown, this);
+    Chart().Bind(wxEVT_CONTEXT_MENU, &wxMultiVectPanel::OnContextMenu, this);
     m_chartWindow->SetWindowStyle(wxNO_BORDER);
 
     ReadPanelSettings();

@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 #include <wx/vector.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,13 @@ class wxCurvaWindow;
 class wxDataViewChartEx;
 class wxDb;
 class wxDbVibroDb;
+class wxMultiVectFrame;
+class wxContextMenuEvent;
+class wxControlWithItems;
+class wxGridEvent;
+class wxMenu;
 class wxSpinCtrl;
+class wxSpinEvent;
 struct PlotMarkBase;
 
 // Ids of the panel's windows and tools.
@@ -32,6 +39,9 @@ enum
     ID_VECTOR_UNIT_A = 4002,
     ID_VECTOR_UNIT_V = 4003,
     ID_VECTOR_UNIT_S = 4004,
+    ID_VECTOR_KEY_A = 4052,
+    ID_VECTOR_KEY_V = 4053,
+    ID_VECTOR_KEY_S = 4054,
     ID_VECTOR_INSTANCE = 4099,
     ID_VECTOR_PROPERTIES = 4102,
     ID_VECTOR_COMPUTING = 4103,
@@ -58,10 +68,15 @@ enum
     ID_VECTOR_HIDE_PEAKS = 5402,
     ID_VECTOR_CHECK_PEAKS = 5403,
     ID_VECTOR_AUTO_PEAKS = 5404,
+    ID_VECTOR_AUTO_PEAKS_ON = 5405,
+    ID_VECTOR_AUTO_PEAKS_OFF = 5406,
+    ID_VECTOR_AUTO_PEAKS_MORE = 5407,
+    ID_VECTOR_AUTO_PEAKS_FEWER = 5408,
     ID_VECTOR_PREV_PEAK = 5500,
     ID_VECTOR_NEAREST_PEAK = 5501,
     ID_VECTOR_NEXT_PEAK = 5502,
     ID_VECTOR_SERIES = 5503,
+    ID_VECTOR_SERIES_LIST = 5504,
     ID_VECTOR_CHART_SETTINGS = 10999
 };
 
@@ -110,6 +125,8 @@ public:
     // when it is absent or empty.
     static wxString ReadUISettingString(const wxString& key, const wxString& defaultText,
                                         wxConfigBase* config = nullptr);
+    // A picture of the program's resources by name at size pixels, a stock one of its role without them.
+    static wxBitmap Picture(const wxString& image, int size);
     // The tools that depend on the vectors and the first display (units, axis margins, fault lines); once
     // per panel, after the first vectors are in.
     void BuildTools();
@@ -143,6 +160,78 @@ public:
     void ClearSeriesMarks(int plot);
     void FindSeries();
     void MarkSeries(int row, bool show);
+
+    // Derived views: each opens a new multi-vector frame with the vector computed from every plot; a plot
+    // whose result would not be a number is left out.
+    // The cepstrum of every spectrum over all its lines.
+    void OnCepstrum(wxCommandEvent& event);
+    // The autocorrelation of every waveform's shown samples.
+    void OnCorrelation(wxCommandEvent& event);
+    // The correlation of the active plot's shown samples with every plot's.
+    void OnCrossCorrelation(wxCommandEvent& event);
+    // The amplitude spectrum of every waveform's shown samples.
+    void OnSpectrum(wxCommandEvent& event);
+
+    // Analysis frames of the panel's waveforms: the frequency response and full spectrum of plot 1 over
+    // plot 0, the orbit of the active plot against another and the polar plot of the active plot.
+    void OnFrequencyResponse(wxCommandEvent& event);
+    void OnFullSpectrum(wxCommandEvent& event);
+    void OnOrbit(wxCommandEvent& event);
+    void OnPolarPlot(wxCommandEvent& event);
+
+    // Peaks and cursors: the pop-up peak table with its checks and selection, the switches of automatic
+    // peaks, the cursor stepped from peak to peak or placed by a click on a spectrum, and the series table.
+    void OnCheckPeaks(wxCommandEvent& event);
+    void OnPeakChecked(wxCommandEvent& event);
+    void OnPeakSelected(wxCommandEvent& event);
+    void OnAutoPeaks(wxCommandEvent& event);
+    void OnAutoPeaksNumber(wxSpinEvent& event);
+    void OnAutoPeaksOnOff(wxCommandEvent& event);
+    void OnAutoPeaksStep(wxCommandEvent& event);
+    void OnHideAllPeaks(wxCommandEvent& event);
+    void OnCursorToPeak(wxCommandEvent& event);
+    void OnRemoveCursors(wxCommandEvent& event);
+    void OnHarmonics(wxCommandEvent& event);
+    void OnSeriesSelected(wxCommandEvent& event);
+    void OnChartLeftDown(wxMouseEvent& event);
+
+    // Fault-frequency sets: the current set stepped back and on, all hidden, the check list with its checks
+    // and selection, and the sets of a bearing chosen from the catalogue.
+    void OnPrevFaultFrequency(wxCommandEvent& event);
+    void OnNextFaultFrequency(wxCommandEvent& event);
+    void OnHideFaultFrequencies(wxCommandEvent& event);
+    void OnCheckFaultFrequencies(wxCommandEvent& event);
+    void OnFaultSetChecked(wxCommandEvent& event);
+    void OnFaultSetSelected(wxCommandEvent& event);
+    void OnAddBearing(wxCommandEvent& event);
+
+    // "Save data as ...": the visible rows of the plots that share plot 0's argument into a .dsk and its
+    // .dat; a name with another extension than "dsk" writes nothing, and says so.
+    void OnSave(wxCommandEvent& event);
+    // The export to the name chosen in the save dialog; a name without an extension gets ".dsk".
+    void SaveDataAs(const wxString& chosen);
+    // Both files of the export at path; true only when both were written.
+    bool WriteDsk(const wxString& path);
+
+    // The chart's context menu inside the plot area: units, tools, fault frequencies, peaks, cursors,
+    // analysis, chart settings and the chart's own menu; elsewhere the chart's own menus.
+    void OnContextMenu(wxContextMenuEvent& event);
+    // The panel's part of the context menu for the data shown; the caller owns it.
+    wxMenu* BuildContextMenu();
+    // Units and decibels from the tool row, the menu and the hot keys 4052 to 4054.
+    void OnUnits(wxCommandEvent& event);
+    void OnUnitsMenu(wxCommandEvent& event);
+    void OnInstanceChoice(wxCommandEvent& event);
+    void OnDataProperties(wxCommandEvent& event);
+    void OnAdvancedComputing(wxCommandEvent& event);
+    // Goes to the parent window, which reports OK (5100) in the event's integer; then the panel's settings
+    // are read again.
+    void OnChartSettings(wxCommandEvent& event);
+    void OnShowAnalysisPane(wxCommandEvent& event);
+    void OnPlotSelected(wxGridEvent& event);
+    void OnStartLine(wxCommandEvent& event);
+    void OnShowFirstPeriod(wxCommandEvent& event);
+    void OnShowFromStart(wxCommandEvent& event);
 
     wxCurvaWindow* GetChartWindow() const { return m_chartWindow; }
     wxDataViewChartEx& Chart() const;
@@ -185,10 +274,40 @@ protected:
     std::vector<HarmonicSeries> m_series;
     int m_selectedSeries = -1;
     wxChoice* m_instanceChoice = nullptr;
+    // While a pop-up list opens.
+    bool m_openingList = false;
     wxDb* m_db = nullptr;
     std::vector<wxVectorData> m_vectors;
     bool m_simultaneous = false;
 
+    // The chart title up to its first line feed, which titles the frames the panel opens.
+    wxString FirstTitleLine() const;
+    // Values of plot i at the rows the chart's X range shows.
+    std::vector<double> PlotShownSamples(unsigned plot) const;
+    // A frame for derived vectors on the panel's database, its title the first title line.
+    wxMultiVectFrame* NewDerivedFrame() const;
+    // A vector of the values over step from source, in the unit selected, into the frame's panel.
+    void AddDerivedVector(wxMultiVectFrame& frame, const wxVectorData& source, std::vector<double>&& values,
+                          double step, char subtype, char kind, std::uint8_t flags);
+    // The current set moves by direction; the one left keeps its lines only when it is checked.
+    void StepCurrentFaultSet(int direction);
+    // x of the active plot's cursor; false without one.
+    bool ActiveCursorX(double& x);
+    // The active plot's cursor at x; a plot without one gets it with its value text. The cursor texts
+    // follow and the chart is redrawn.
+    void MoveActiveCursor(double x);
+    // The row a selection in a pop-up list chose; wxNOT_FOUND for the one GTK makes as the list takes
+    // the focus, or one the list no longer holds.
+    int SelectedRow(const wxCommandEvent& event) const;
+    // A pop-up list of rows under header (none when empty), below the tool-row button with id, grown by
+    // growth pixels.
+    void PopupTable(wxWindow* popup, wxControlWithItems* list, const wxString& header, int button,
+                    int growth);
+    // The first set shown when it is shown or current here; the further sets as they stand here.
+    void CopyFaultSets(wxMultiVectPanel& target) const;
+
 private:
     void BuildFixedTools(wxWindow* row, wxSizer* sizer);
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,8 @@
 
 #include "RotorNode/vectors/multivectpanel.h"
 
+#include "RotorNode/vectors/hotkeys.h"
+
 #include "wxCurva/windows/curvawindow.h"
 #include "wxDbChart/dataviewchart.h"
 #include "wxDbVibro/plant/db_decibels.h"
@@ -48,15 +50,10 @@ wxArtID Fallback(const wxString& image)
     return wxART_MISSING_IMAGE;
 }
 
-wxBitmap Picture(const wxString& image, int size)
-{
-    return GetResourceBitmap(image, Fallback(image), size);
-}
-
 wxBitmapButton* MakeButton(wxWindow* parent, int id, const wxString& tip, const wxString& image, int size)
 {
-    auto* button = new wxBitmapButton(parent, id, Picture(image, size), wxDefaultPosition, wxDefaultSize,
-                                      wxBORDER_NONE | wxBU_EXACTFIT);
+    auto* button = new wxBitmapButton(parent, id, wxMultiVectPanel::Picture(image, size), wxDefaultPosition,
+                                      wxDefaultSize, wxBORDER_NONE | wxBU_EXACTFIT);
     button->SetToolTip(tip);
     return button;
 }
@@ -102,6 +99,11 @@ long ReadNumber(const wxString& key, long defaultValue)
 }
 } // namespace
 
+wxBitmap wxMultiVectPanel::Picture(const wxString& image, int size)
+{
+    return GetResourceBitmap(image, Fallback(image), size);
+}
+
 void wxMultiVectPanel::BuildFixedTools(wxWindow* row, wxSizer* sizer)
 {
     auto* decibel = new wxBitmapToggleButton(row, ID_VECTOR_DECIBEL, Picture("IDC_BMP_DB", kToolImage),
@@ -137,6 +139,19 @@ void wxMultiVectPanel::BuildTools()
         return;
     wxSizer* tools = row->GetSizer();
     wxDataViewChartEx& chart = Chart();
+    std::vector<wxAcceleratorEntry> keys;
+    const auto hotKey = [&keys](const char* name, int id)
+    {
+        for (const wxAcceleratorEntry& entry : HotKeyEntries(ReadUISettingString(name, wxString()), id))
+            keys.push_back(entry);
+    };
+    hotKey("Acceleration", ID_VECTOR_KEY_A);
+    hotKey("Velocity", ID_VECTOR_KEY_V);
+    hotKey("Displacement", ID_VECTOR_KEY_S);
+    hotKey("Prev Fault Frequency", ID_VECTOR_PREV_FAULT);
+    hotKey("Check Fault Frequencies", ID_VECTOR_CHECK_FAULTS);
+    hotKey("Next Fault Frequency", ID_VECTOR_NEXT_FAULT);
+    hotKey("Hide all Fault Frequencies", ID_VECTOR_HIDE_FAULTS);
 
     const wxVectorData& v = m_vectors.front();
     const sCompBlock& block = v.GetBlock();
@@ -187,7 +202,9 @@ void wxMultiVectPanel::BuildTools()
     if (block.kind == 'T' && measured)
     {
         AddTool(row, ID_VECTOR_FIRST_PERIOD, _("Show the first period"), "IDC_BMP_REVOL", 13);
+        hotKey("Show the first period", ID_VECTOR_FIRST_PERIOD);
         AddTool(row, ID_VECTOR_FROM_START, _("Show from start"), "IDC_BMP_START", 14);
+        hotKey("Show from start", ID_VECTOR_FROM_START);
         tools->InsertSpacer(15, kSpacer);
         AddPaneButton(pane, ID_VECTOR_SPECTRUM, _("Spectrum"), "IDC_ICO_SPECTR");
         AddPaneButton(pane, ID_VECTOR_CORRELATION, _("Correlation function"), "IDC_ICO_AUTOCORR");
@@ -208,10 +225,13 @@ void wxMultiVectPanel::BuildTools()
     {
         AddSeparator(row);
         AddTool(row, ID_VECTOR_CHECK_PEAKS, _("Check Peaks"), "IDC_BMP_CHECK");
+        hotKey("Check Peaks", ID_VECTOR_CHECK_PEAKS);
         m_autoPeaksCheck = new wxCheckBox(row, ID_VECTOR_AUTO_PEAKS, wxString());
         m_autoPeaksCheck->SetToolTip(_("Auto Peaks"));
         m_autoPeaksCheck->SetValue(ReadFlag(group + "/PeaksAuto", false));
         tools->Add(m_autoPeaksCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+        hotKey("Auto Peaks On", ID_VECTOR_AUTO_PEAKS_ON);
+        hotKey("Auto Peaks Off", ID_VECTOR_AUTO_PEAKS_OFF);
         m_autoPeaksCount = new wxSpinCtrl(row, ID_VECTOR_AUTO_PEAKS, "1", wxDefaultPosition, wxDefaultSize,
                                           wxSP_ARROW_KEYS, 1, 24, 1);
         // Two digits wide: a spin control here draws its own buttons beside the text, which 40 pixels do
@@ -220,8 +240,11 @@ void wxMultiVectPanel::BuildTools()
         m_autoPeaksCount->SetToolTip(_("Auto Peaks number"));
         m_autoPeaksCount->SetValue(static_cast<int>(ReadNumber(group + "/PeaksAutoMax", 1)));
         tools->Add(m_autoPeaksCount, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
+        hotKey("Auto Peaks +", ID_VECTOR_AUTO_PEAKS_MORE);
+        hotKey("Auto Peaks -", ID_VECTOR_AUTO_PEAKS_FEWER);
         tools->AddSpacer(kSpacer);
         AddTool(row, ID_VECTOR_HIDE_PEAKS, _("Hide all Peaks"), "IDC_BITMAP_DELITEM");
+        hotKey("Hide all Peaks", ID_VECTOR_HIDE_PEAKS);
         AddPaneButton(pane, ID_VECTOR_CEPSTRUM, _("Cepstral analysis"), "IDC_ICO_CEPSTR");
     }
 
@@ -229,12 +252,17 @@ void wxMultiVectPanel::BuildTools()
     if (spectrum)
     {
         AddTool(row, ID_VECTOR_PREV_PEAK, _("Cursor to prev peak"), "IDC_BMP_LEFT");
+        hotKey("Cursor to prev peak", ID_VECTOR_PREV_PEAK);
         AddTool(row, ID_VECTOR_NEAREST_PEAK, _("Cursor to nearest peak"), "IDC_BMP_UP");
+        hotKey("Cursor to nearest peak", ID_VECTOR_NEAREST_PEAK);
         AddTool(row, ID_VECTOR_NEXT_PEAK, _("Cursor to next peak"), "IDC_BMP_RIGHT");
+        hotKey("Cursor to next peak", ID_VECTOR_NEXT_PEAK);
         AddTool(row, ID_VECTOR_SERIES, _("Harmonic and Side band series"), "IDC_BMP_CHECK");
+        hotKey("Harmonic and Side band series", ID_VECTOR_SERIES);
         tools->AddSpacer(kSpacer);
     }
     AddTool(row, ID_VECTOR_REMOVE_CURSORS, _("Remove all Cursors"), "IDC_BITMAP_DELITEM");
+    hotKey("Remove all Cursors", ID_VECTOR_REMOVE_CURSORS);
     tools->AddStretchSpacer();
     AddTool(row, ID_VECTOR_CHART_SETTINGS, _("Chart settings"), "IDC_ICO_PROPGRID");
 
@@ -249,6 +277,9 @@ void wxMultiVectPanel::BuildTools()
         tools->Add(toggle, 0, wxALL, 2);
         pane->Show(!toggle->GetValue());
     }
+
+    if (!keys.empty())
+        SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 
     char unit = block.unit;
     if (!v.HasBands() && preferred != 0)
