@@ -1,0 +1,188 @@
+#include "RotorNode/thermo/marker_draw.h"
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+constexpr int handleSize = 5;
+
+void DrawHandle(wxDC& dc, int x, int y)
+{
+    dc.DrawRectangle(x, y, handleSize, handleSize);
+}
+
+// The plus of a minimum: lines of 11 pixels each through (x, y).
+void DrawPlus(wxDC& dc, int x, int y)
+{
+    dc.DrawLine(x - 5, y, x + 6, y);
+    dc.DrawLine(x, y - 5, x, y + 6);
+}
+
+struct Shape
+{
+    wxRect box;
+    // Where the label goes, given its extent.
+    wxPoint label;
+    // The label is drawn only when it fits the box.
+    bool labelMustFit = true;
+    int fitWidth = 0;
+    int fitHeight = 0;
+};
+
+Shape DrawPoint(wxDC& dc, int sx, int sy, bool selected, const wxSize& text)
+{
+    DrawPlus(dc, sx, sy);
+    if (selected)
+    {
+        for (const wxPoint& h : {wxPoint(sx - 7, sy - 7), wxPoint(sx + 3, sy - 7), wxPoint(sx - 7, sy + 3),
+                                 wxPoint(sx + 3, sy + 3)})
+            DrawHandle(dc, h.x, h.y);
+    }
+    return {wxRect(sx - 5, sy - 5, 11, 11), wxPoint(sx, std::max(0, sy - text.y)), false};
+}
+
+Shape DrawLineMarker(wxDC& dc, const sIRMarker& marker, int sx, int sy, int zoom, bool selected, const wxSize& text)
+{
+    const int W = ZoomToScreen(marker.w, zoom);
+    const int H = ZoomToScreen(marker.h, zoom);
+    const int ex = sx + W;
+    const int ey = sy + H;
+    dc.DrawLine(sx, sy, ex, ey);
+    if (selected)
+    {
+        DrawHandle(dc, sx - 2, sy - 2);
+        DrawHandle(dc, ex - 2, ey - 2);
+    }
+    wxRect box;
+    if (marker.w == 0)
+        box = wxRect(sx - 2, std::min(sy, ey), 5, std::abs(H));
+    else if (marker.h == 0)
+        box = wxRect(std::min(sx, ex), sy - 2, std::abs(W), 5);
+    else
+        box = wxRect(std::min(sx, ex), std::min(sy, ey), std::abs(W), std::abs(H));
+    const bool fromStart = marker.h > 0 || (marker.h == 0 && marker.w > 0);
+    const int ax = fromStart ? sx : ex;
+    const int ay = fromStart ? sy : ey;
+    return {box, wxPoint(std::max(0, ax - text.x / 2), std::max(0, ay - text.y)), false};
+}
+
+Shape DrawBox(wxDC& dc, const sIRMarker& marker, int sx, int sy, int zoom, bool selected, const wxSize& text)
+{
+    const int W = ZoomToScreen(marker.w, zoom);
+    const int H = ZoomToScreen(marker.h, zoom);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (marker.type == TERMO_MARKER_RECT)
+        dc.DrawRectangle(sx, sy, W + 1, H + 1);
+    else
+        dc.DrawEllipse(sx, sy, W + 1, H + 1);
+    if (selected)
+    {
+        dc.SetBrush(*wxRED_BRUSH);
+        const int xs[] = {sx - 2, sx - 2 + W / 2, sx + W - 2};
+        const int ys[] = {sy - 2, sy - 2 + H / 2, sy + H - 2};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (i != 1 || j != 1)
+                    DrawHandle(dc, xs[i], ys[j]);
+    }
+    const wxPoint label = marker.type == TERMO_MARKER_RECT
+                              ? wxPoint(sx + 2, sy)
+                              : wxPoint(sx + W / 2 - text.x / 2, sy + H / 2 - text.y / 2);
+    return {wxRect(std::min(sx, sx + W), std::min(sy, sy + H), std::abs(W), std::abs(H)), label, true, W, H};
+}
+
+Shape DrawPolygon(wxDC& dc, const sIRMarker& marker, int zoom, bool selected, const wxSize& text)
+{
+    const int count = std::min(std::max(marker.count, 0), maxMarkerVertices);
+    std::vector<wxPoint> points;
+    int left = 10000, top = 10000, right = -10000, bottom = -10000;
+    long long sumX = 0, sumY = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const wxPoint p(ZoomToScreen(marker.vertices[i].x, zoom), ZoomToScreen(marker.vertices[i].y, zoom));
+        points.push_back(p);
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+        sumX += p.x;
+        sumY += p.y;
+    }
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (count > 0)
+        dc.DrawPolygon(count, points.data(), 0, 0, wxODDEVEN_RULE);
+    if (selected)
+    {
+        dc.SetBrush(*wxRED_BRUSH);
+        for (const wxPoint& p : points)
+            DrawHandle(dc, p.x - 2, p.y - 2);
+    }
+    const wxRect box(left, top, right - left, bottom - top);
+    // Without vertices there is no middle to put the label at: it is not drawn.
+    if (count == 0)
+        return {box, wxPoint(), true, 0, 0};
+    const wxPoint middle(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
+    return {box, wxPoint(middle.x - text.x / 2, middle.y - text.y / 2), true, box.width, box.height};
+}
+} // namespace
+
+wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::int32_t zoom, bool showTemperature,
+                       const wxFont& font)
+{
+    wxPen pen(marker.colour, 1, wxPENSTYLE_SOLID);
+    pen.SetCap(wxCAP_BUTT);
+    pen.SetJoin(wxJOIN_MITER);
+    dc.SetPen(pen);
+    dc.SetFont(font);
+    dc.SetTextForeground(marker.colour);
+    dc.SetBrush(*wxRED_BRUSH);
+
+    wxString label = marker.name;
+    if (showTemperature)
+        label += wxString::Format(" %.1lf", marker.mean);
+    const wxSize text = dc.GetTextExtent(label);
+    const int sx = ZoomToScreen(marker.x, zoom);
+    const int sy = ZoomToScreen(marker.y, zoom);
+
+    Shape shape;
+    switch (marker.type)
+    {
+    case TERMO_MARKER_POINT:
+        shape = DrawPoint(dc, sx, sy, selected, text);
+        break;
+    case TERMO_MARKER_LINE:
+        shape = DrawLineMarker(dc, marker, sx, sy, zoom, selected, text);
+        break;
+    case TERMO_MARKER_RECT:
+    case TERMO_MARKER_ELLIPSE:
+        shape = DrawBox(dc, marker, sx, sy, zoom, selected, text);
+        break;
+    default:
+        shape = DrawPolygon(dc, marker, zoom, selected, text);
+        break;
+    }
+
+    const bool labelShown = !shape.labelMustFit || (text.x < shape.fitWidth && text.y < shape.fitHeight);
+    if (labelShown)
+        dc.DrawText(label, shape.label);
+    if (marker.type != TERMO_MARKER_POINT)
+    {
+        const int mx = ZoomToScreen(marker.minPos.x, zoom);
+        const int my = ZoomToScreen(marker.minPos.y, zoom);
+        const int Mx = ZoomToScreen(marker.maxPos.x, zoom);
+        const int My = ZoomToScreen(marker.maxPos.y, zoom);
+        DrawPlus(dc, mx, my);
+        DrawPlus(dc, Mx, My);
+        dc.DrawLine(Mx - 3, My - 3, Mx + 4, My + 4);
+        dc.DrawLine(Mx - 3, My + 3, Mx + 4, My - 4);
+    }
+    wxRect result = shape.box.Inflate(3, 3);
+    if (labelShown)
+        result.Union(wxRect(shape.label.x - 1, shape.label.y - 1, text.x + 1, text.y + 1));
+    return result;
+}
