@@ -566,6 +566,6 @@ CREATE TABLE termopoints (
     emission DOUBLE NOT NULL DEFAULT 0,
     color INT UNSIGNED NOT NULL DEFAULT 0,
     comment VARCHAR(238) NOT NULL DEFAULT '',
-    polygon VARBINARY(100) NULL,
+    polygon BLOB NULL,
     CONSTRAINT termopoints_data FOREIGN KEY (data_id) REFERENCES termodata (ID) ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

@@ -3,7 +3,8 @@
 #include "RotorNode/thermo/termo_columns.h"
 #include "wxDbVibro/connection/db_columns.h"
 
-wxDbMechTermoConf::wxDbMechTermoConf(wxDb* db, bool writable) : wxDbTable(db, "termoconf", 20, wxString(), !writable)
+wxDbMechTermoConf::wxDbMechTermoConf(wxDb* db, bool writable)
+    : wxDbTable(db, "termoconf", 20, wxString(), !writable)
 {
     BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
     BindColumn(*this, 1, "mech_id", mech_id);

@@ -15,7 +15,8 @@ namespace
 constexpr unsigned imageColumn = 11;
 } // namespace
 
-wxDbMechTermoData::wxDbMechTermoData(wxDb* db, bool writable) : wxDbTable(db, "termodata", 30, wxString(), !writable)
+wxDbMechTermoData::wxDbMechTermoData(wxDb* db, bool writable)
+    : wxDbTable(db, "termodata", 30, wxString(), !writable)
 {
     BindColumn(*this, 0, "ID", ID, ColumnUse::Key);
     BindColumn(*this, 1, "conf_id", conf_id);

@@ -56,7 +56,8 @@ bool wxDbMechTermoPoints::FetchNext()
         !ReadBlobById(*GetDb(), "SELECT polygon FROM termopoints WHERE ID = ?", ID, polygon, sizeof(polygon)))
     {
         std::memset(polygon, 0, sizeof(polygon));
-        wxLogError("%s", wxString::Format(_("Marker %lu: its polygon cannot be read"), static_cast<unsigned long>(ID)));
+        wxLogError("%s", wxString::Format(_("Marker %lu: its polygon cannot be read"),
+                                          static_cast<unsigned long>(ID)));
     }
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-sIRMarker::sIRMarker(std::int32_t type_, std::int32_t x_, std::int32_t y_, const wxString& name_, double value,
-                     const wxString& comment_, const wxColour& colour_)
+sIRMarker::sIRMarker(std::int32_t type_, std::int32_t x_, std::int32_t y_, const wxString& name_,
+                     double value, const wxString& comment_, const wxColour& colour_)
     : name(name_), type(type_), x(x_), y(y_), mean(value), minPos(x_, y_), maxPos(x_, y_), emissivity(0),
       colour(colour_), comment(comment_)
 {

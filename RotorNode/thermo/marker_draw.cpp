@@ -1,6 +1,7 @@
 #include "RotorNode/thermo/marker_draw.h"
 
 #include <wx/brush.h>
+#include <wx/dc.h>
 #include <wx/pen.h>
 
 #include <algorithm>
@@ -16,11 +17,27 @@ void DrawHandle(wxDC& dc, int x, int y)
     dc.DrawRectangle(x, y, handleSize, handleSize);
 }
 
-// The plus of a minimum: lines of 11 pixels each through (x, y).
+// A line of whole pixels from a to b, b itself left out as the marker's signs are meant; the toolkit's
+// Cairo lines end in half pixels, so the line stops one pixel short and its caps project half a pixel.
+void DrawSignLine(wxDC& dc, int ax, int ay, int bx, int by)
+{
+    const int sx = bx > ax ? 1 : (bx < ax ? -1 : 0);
+    const int sy = by > ay ? 1 : (by < ay ? -1 : 0);
+    wxPen pen = dc.GetPen();
+    const wxDCPenChanger projecting(dc,
+                                    [&pen]
+                                    {
+                                        pen.SetCap(wxCAP_PROJECTING);
+                                        return pen;
+                                    }());
+    dc.DrawLine(ax, ay, bx - sx, by - sy);
+}
+
+// The plus of a minimum: 11 pixels each way through (x, y).
 void DrawPlus(wxDC& dc, int x, int y)
 {
-    dc.DrawLine(x - 5, y, x + 6, y);
-    dc.DrawLine(x, y - 5, x, y + 6);
+    DrawSignLine(dc, x - 5, y, x + 6, y);
+    DrawSignLine(dc, x, y - 5, x, y + 6);
 }
 
 struct Shape
@@ -46,7 +63,8 @@ Shape DrawPoint(wxDC& dc, int sx, int sy, bool selected, const wxSize& text)
     return {wxRect(sx - 5, sy - 5, 11, 11), wxPoint(sx, std::max(0, sy - text.y)), false};
 }
 
-Shape DrawLineMarker(wxDC& dc, const sIRMarker& marker, int sx, int sy, int zoom, bool selected, const wxSize& text)
+Shape DrawLineMarker(wxDC& dc, const sIRMarker& marker, int sx, int sy, int zoom, bool selected,
+                     const wxSize& text)
 {
     const int W = ZoomToScreen(marker.w, zoom);
     const int H = ZoomToScreen(marker.h, zoom);
@@ -131,8 +149,8 @@ Shape DrawPolygon(wxDC& dc, const sIRMarker& marker, int zoom, bool selected, co
 }
 } // namespace
 
-wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::int32_t zoom, bool showTemperature,
-                       const wxFont& font)
+wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::int32_t zoom,
+                       bool showTemperature, const wxFont& font)
 {
     wxPen pen(marker.colour, 1, wxPENSTYLE_SOLID);
     pen.SetCap(wxCAP_BUTT);
@@ -152,19 +170,19 @@ wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::in
     Shape shape;
     switch (marker.type)
     {
-    case TERMO_MARKER_POINT:
-        shape = DrawPoint(dc, sx, sy, selected, text);
-        break;
-    case TERMO_MARKER_LINE:
-        shape = DrawLineMarker(dc, marker, sx, sy, zoom, selected, text);
-        break;
-    case TERMO_MARKER_RECT:
-    case TERMO_MARKER_ELLIPSE:
-        shape = DrawBox(dc, marker, sx, sy, zoom, selected, text);
-        break;
-    default:
-        shape = DrawPolygon(dc, marker, zoom, selected, text);
-        break;
+        case TERMO_MARKER_POINT:
+            shape = DrawPoint(dc, sx, sy, selected, text);
+            break;
+        case TERMO_MARKER_LINE:
+            shape = DrawLineMarker(dc, marker, sx, sy, zoom, selected, text);
+            break;
+        case TERMO_MARKER_RECT:
+        case TERMO_MARKER_ELLIPSE:
+            shape = DrawBox(dc, marker, sx, sy, zoom, selected, text);
+            break;
+        default:
+            shape = DrawPolygon(dc, marker, zoom, selected, text);
+            break;
     }
 
     const bool labelShown = !shape.labelMustFit || (text.x < shape.fitWidth && text.y < shape.fitHeight);
@@ -178,10 +196,11 @@ wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::in
         const int My = ZoomToScreen(marker.maxPos.y, zoom);
         DrawPlus(dc, mx, my);
         DrawPlus(dc, Mx, My);
-        dc.DrawLine(Mx - 3, My - 3, Mx + 4, My + 4);
-        dc.DrawLine(Mx - 3, My + 3, Mx + 4, My - 4);
+        DrawSignLine(dc, Mx - 3, My - 3, Mx + 4, My + 4);
+        DrawSignLine(dc, Mx - 3, My + 3, Mx + 4, My - 4);
     }
-    wxRect result = shape.box.Inflate(3, 3);
+    // Enlarged as it stands: the toolkit's Inflate would make a box without vertices empty at the origin.
+    wxRect result(shape.box.x - 3, shape.box.y - 3, shape.box.width + 6, shape.box.height + 6);
     if (labelShown)
         result.Union(wxRect(shape.label.x - 1, shape.label.y - 1, text.x + 1, text.y + 1));
     return result;

@@ -16,5 +16,5 @@ inline std::int32_t ZoomToScreen(std::int32_t v, std::int32_t zoom)
 // Draws marker at zoom in its colour, its label (the name, with show temperature followed by the mean as
 // " %.1lf") in font; selected adds the handles. The hit rectangle in screen pixels: the shape's box
 // enlarged by 3 on every side, joined with the label's box when the label was drawn.
-wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::int32_t zoom, bool showTemperature,
-                       const wxFont& font);
+wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::int32_t zoom,
+                       bool showTemperature, const wxFont& font);

@@ -24,7 +24,8 @@ std::vector<wxPoint> ScreenVertices(const sIRMarker& marker, int zoom)
     std::vector<wxPoint> points;
     const int count = std::min(std::max(marker.count, 0), maxMarkerVertices);
     for (int i = 0; i < count; ++i)
-        points.emplace_back(ZoomToScreen(marker.vertices[i].x, zoom), ZoomToScreen(marker.vertices[i].y, zoom));
+        points.emplace_back(ZoomToScreen(marker.vertices[i].x, zoom),
+                            ZoomToScreen(marker.vertices[i].y, zoom));
     return points;
 }
 
@@ -47,49 +48,50 @@ bool OnPolygon(const std::vector<wxPoint>& points, const wxPoint& p)
 {
     if (std::any_of(points.begin(), points.end(), [&p](const wxPoint& v) { return Near(v, p); }))
         return true;
-    return !points.empty() && wxRegion(points.size(), points.data(), wxODDEVEN_RULE).Contains(p) == wxInRegion;
+    return !points.empty() &&
+           wxRegion(points.size(), points.data(), wxODDEVEN_RULE).Contains(p) == wxInRegion;
 }
 
 std::int32_t PartOf(const sIRMarker& marker, int zoom, const wxPoint& p)
 {
     switch (marker.type)
     {
-    case TERMO_MARKER_LINE:
-    {
-        const wxPoint start(ZoomToScreen(marker.x, zoom), ZoomToScreen(marker.y, zoom));
-        const wxPoint end(start.x + ZoomToScreen(marker.w, zoom), start.y + ZoomToScreen(marker.h, zoom));
-        if (Near(start, p))
-            return TERMO_PART_LINE_START;
-        return Near(end, p) ? TERMO_PART_LINE_END : TERMO_PART_BODY;
-    }
-    case TERMO_MARKER_RECT:
-    case TERMO_MARKER_ELLIPSE:
-    {
-        const int left = ZoomToScreen(marker.x, zoom);
-        const int top = ZoomToScreen(marker.y, zoom);
-        const int right = left + ZoomToScreen(marker.w, zoom);
-        const int bottom = top + ZoomToScreen(marker.h, zoom);
-        std::int32_t part = TERMO_PART_BODY;
-        if (std::abs(p.x - left) <= reach)
-            part += TERMO_PART_LEFT;
-        if (std::abs(p.y - top) <= reach)
-            part += TERMO_PART_TOP;
-        if (std::abs(p.x - right) <= reach)
-            part += TERMO_PART_RIGHT;
-        if (std::abs(p.y - bottom) <= reach)
-            part += TERMO_PART_BOTTOM;
-        return part;
-    }
-    case TERMO_MARKER_POLYGON:
-    {
-        const std::vector<wxPoint> points = ScreenVertices(marker, zoom);
-        for (size_t i = 0; i < points.size(); ++i)
-            if (Near(points[i], p))
-                return static_cast<std::int32_t>(i + 1) * TERMO_PART_VERTEX;
-        return TERMO_PART_BODY;
-    }
-    default:
-        return TERMO_PART_BODY;
+        case TERMO_MARKER_LINE:
+        {
+            const wxPoint start(ZoomToScreen(marker.x, zoom), ZoomToScreen(marker.y, zoom));
+            const wxPoint end(start.x + ZoomToScreen(marker.w, zoom), start.y + ZoomToScreen(marker.h, zoom));
+            if (Near(start, p))
+                return TERMO_PART_LINE_START;
+            return Near(end, p) ? TERMO_PART_LINE_END : TERMO_PART_BODY;
+        }
+        case TERMO_MARKER_RECT:
+        case TERMO_MARKER_ELLIPSE:
+        {
+            const int left = ZoomToScreen(marker.x, zoom);
+            const int top = ZoomToScreen(marker.y, zoom);
+            const int right = left + ZoomToScreen(marker.w, zoom);
+            const int bottom = top + ZoomToScreen(marker.h, zoom);
+            std::int32_t part = TERMO_PART_BODY;
+            if (std::abs(p.x - left) <= reach)
+                part += TERMO_PART_LEFT;
+            if (std::abs(p.y - top) <= reach)
+                part += TERMO_PART_TOP;
+            if (std::abs(p.x - right) <= reach)
+                part += TERMO_PART_RIGHT;
+            if (std::abs(p.y - bottom) <= reach)
+                part += TERMO_PART_BOTTOM;
+            return part;
+        }
+        case TERMO_MARKER_POLYGON:
+        {
+            const std::vector<wxPoint> points = ScreenVertices(marker, zoom);
+            for (size_t i = 0; i < points.size(); ++i)
+                if (Near(points[i], p))
+                    return static_cast<std::int32_t>(i + 1) * TERMO_PART_VERTEX;
+            return TERMO_PART_BODY;
+        }
+        default:
+            return TERMO_PART_BODY;
     }
 }
 } // namespace

@@ -57,20 +57,21 @@ wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t 
     const wxRect box = wxRect(wxPoint(marker.x, marker.y), wxSize(marker.w, marker.h));
     switch (marker.type)
     {
-    case TERMO_MARKER_RECT:
-    {
-        wxRect normal(marker.w < 0 ? Offset(marker.x, marker.w) : marker.x,
-                      marker.h < 0 ? Offset(marker.y, marker.h) : marker.y, std::abs(marker.w),
-                      std::abs(marker.h));
-        return normal.IsEmpty() ? wxRegion() : wxRegion(normal);
-    }
-    case TERMO_MARKER_ELLIPSE:
-        return MakeEllipseRegion(box, width, height);
-    default:
-    {
-        const int count = std::min(std::max(marker.count, 0), maxMarkerVertices);
-        return count < 1 ? wxRegion() : wxRegion(static_cast<size_t>(count), marker.vertices.data(), wxODDEVEN_RULE);
-    }
+        case TERMO_MARKER_RECT:
+        {
+            wxRect normal(marker.w < 0 ? Offset(marker.x, marker.w) : marker.x,
+                          marker.h < 0 ? Offset(marker.y, marker.h) : marker.y, std::abs(marker.w),
+                          std::abs(marker.h));
+            return normal.IsEmpty() ? wxRegion() : wxRegion(normal);
+        }
+        case TERMO_MARKER_ELLIPSE:
+            return MakeEllipseRegion(box, width, height);
+        default:
+        {
+            const int count = std::min(std::max(marker.count, 0), maxMarkerVertices);
+            return count < 1 ? wxRegion()
+                             : wxRegion(static_cast<size_t>(count), marker.vertices.data(), wxODDEVEN_RULE);
+        }
     }
 }
 
@@ -114,20 +115,21 @@ bool TermoMarkerStats(wxDeviceIRBase* device, sIRMarker& marker)
 {
     switch (marker.type)
     {
-    case TERMO_MARKER_POINT:
-        marker.mean = marker.min = marker.max = device->GetTemperature(marker.x, marker.y, marker.emissivity);
-        marker.minPos = marker.maxPos = wxPoint(marker.x, marker.y);
-        return true;
-    case TERMO_MARKER_LINE:
-        LineStats(*device, marker);
-        return true;
-    case TERMO_MARKER_RECT:
-    case TERMO_MARKER_ELLIPSE:
-    case TERMO_MARKER_POLYGON:
-        RegionStats(*device, marker);
-        return true;
-    default:
-        return false;
+        case TERMO_MARKER_POINT:
+            marker.mean = marker.min = marker.max =
+                device->GetTemperature(marker.x, marker.y, marker.emissivity);
+            marker.minPos = marker.maxPos = wxPoint(marker.x, marker.y);
+            return true;
+        case TERMO_MARKER_LINE:
+            LineStats(*device, marker);
+            return true;
+        case TERMO_MARKER_RECT:
+        case TERMO_MARKER_ELLIPSE:
+        case TERMO_MARKER_POLYGON:
+            RegionStats(*device, marker);
+            return true;
+        default:
+            return false;
     }
 }
 

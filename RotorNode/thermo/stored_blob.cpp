@@ -23,8 +23,8 @@ void BindBlob(wxDbTable& table, unsigned column, std::vector<unsigned char>& byt
     def.null = bytes.empty();
 }
 
-bool FetchWithBlob(wxDbTable& table, unsigned column, const wxString& sql, const SQLUINTEGER& id, SQLUINTEGER& size,
-                   std::vector<unsigned char>& bytes, const wxString& what)
+bool FetchWithBlob(wxDbTable& table, unsigned column, const wxString& sql, const SQLUINTEGER& id,
+                   SQLUINTEGER& size, std::vector<unsigned char>& bytes, const wxString& what)
 {
     size = 0;
     ReleaseBlob(table, column, bytes);

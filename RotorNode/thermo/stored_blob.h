@@ -15,7 +15,7 @@ void BindBlob(wxDbTable& table, unsigned column, std::vector<unsigned char>& byt
 // The next row of table's query with the blob of the row id by sql (one marker, the id) into bytes and
 // bound to column. A row whose blob is missing or is not size bytes comes without it: size 0, logged with
 // what, no memory taken.
-bool FetchWithBlob(wxDbTable& table, unsigned column, const wxString& sql, const SQLUINTEGER& id, SQLUINTEGER& size,
-                   std::vector<unsigned char>& bytes, const wxString& what);
+bool FetchWithBlob(wxDbTable& table, unsigned column, const wxString& sql, const SQLUINTEGER& id,
+                   SQLUINTEGER& size, std::vector<unsigned char>& bytes, const wxString& what);
 // The stored bytes as an image of any type the handlers know; not Ok when they are none.
 wxImage DecodeStoredImage(const std::vector<unsigned char>& bytes);

@@ -44,8 +44,14 @@ TEST(DrawTermoMarker, PointAtTheZoom)
         sIRMarker point(TERMO_MARKER_POINT, 10, 10, "", 0, "", *wxBLACK);
         const Painted painted = Paint(point, c.zoom);
         const int x = c.screen.x, y = c.screen.y;
+        // Each arm 11 whole pixels.
         EXPECT_TRUE(Dark(painted.image, x, y)) << c.zoom;
         EXPECT_TRUE(Dark(painted.image, x + 5, y)) << c.zoom;
+        if (x >= 6)
+        {
+            EXPECT_TRUE(Dark(painted.image, x - 5, y)) << c.zoom;
+            EXPECT_FALSE(Dark(painted.image, x - 6, y)) << c.zoom;
+        }
         EXPECT_FALSE(Dark(painted.image, x + 6, y)) << c.zoom;
         EXPECT_TRUE(Dark(painted.image, x, y + 5)) << c.zoom;
         EXPECT_FALSE(Dark(painted.image, x, y + 6)) << c.zoom;
@@ -60,6 +66,7 @@ TEST(DrawTermoMarker, BoxLabelOnlyWhenItFits)
     sIRMarker rect(TERMO_MARKER_RECT, 20, 20, "R1", 0, "", *wxBLACK);
     rect.w = 100;
     rect.h = 40;
+    rect.minPos = rect.maxPos = wxPoint(150, 150);
     EXPECT_EQ(Paint(rect, 100).hit, wxRect(17, 17, 106, 46));
     rect.w = 4;
     rect.h = 4;

@@ -57,14 +57,35 @@ TEST_F(MarkerStats, ShapesTiesAndMeans)
     const std::vector<Case> cases = {
         {"point", Marker(TERMO_MARKER_POINT, 5, 4, 0, 0), 10, 10, 10, {5, 4}, {5, 4}},
         {"line of length 0", Marker(TERMO_MARKER_LINE, 3, 2, 0, 0), 50, 50, 50, {3, 2}, {3, 2}},
-        {"line rightward: the tie nearer the start", Marker(TERMO_MARKER_LINE, 0, 2, 11, 0), 25, 20, 50, {0, 2},
+        {"line rightward: the tie nearer the start",
+         Marker(TERMO_MARKER_LINE, 0, 2, 11, 0),
+         25,
+         20,
+         50,
+         {0, 2},
          {3, 2}},
-        {"line leftward: the tie nearer the start", Marker(TERMO_MARKER_LINE, 11, 2, -11, 0), 25, 20, 50,
-         {11, 2}, {7, 2}},
+        {"line leftward: the tie nearer the start",
+         Marker(TERMO_MARKER_LINE, 11, 2, -11, 0),
+         25,
+         20,
+         50,
+         {11, 2},
+         {7, 2}},
         {"line upward: rows 7 to 0", Marker(TERMO_MARKER_LINE, 5, 7, 0, -7), 23.75, 10, 60, {5, 4}, {5, 6}},
-        {"10 x 5 rectangle: 50 pixels, the tie in the left column", Marker(TERMO_MARKER_RECT, 0, 0, 10, 5), 21,
-         10, 50, {5, 4}, {3, 2}},
-        {"rectangle drawn up and left", Marker(TERMO_MARKER_RECT, 10, 5, -10, -5), 21, 10, 50, {5, 4}, {3, 2}},
+        {"10 x 5 rectangle: 50 pixels, the tie in the left column",
+         Marker(TERMO_MARKER_RECT, 0, 0, 10, 5),
+         21,
+         10,
+         50,
+         {5, 4},
+         {3, 2}},
+        {"rectangle drawn up and left",
+         Marker(TERMO_MARKER_RECT, 10, 5, -10, -5),
+         21,
+         10,
+         50,
+         {5, 4},
+         {3, 2}},
         {"ellipse", Marker(TERMO_MARKER_ELLIPSE, 0, 0, 12, 8), NAN, 10, 60, {5, 4}, {5, 6}},
     };
     for (Case c : cases)
@@ -118,8 +139,9 @@ TEST_F(MarkerStats, EmissivityOfEveryRequest)
 TEST_F(MarkerStats, RegionWithoutPixelsAndUnknownType)
 {
     ASSERT_TRUE(Open(Scene()));
-    for (sIRMarker marker : {Marker(TERMO_MARKER_RECT, 100, 100, 5, 5), Marker(TERMO_MARKER_ELLIPSE, -50, -50, 5, 5),
-                             Marker(TERMO_MARKER_RECT, 2, 2, 0, 4)})
+    for (sIRMarker marker :
+         {Marker(TERMO_MARKER_RECT, 100, 100, 5, 5), Marker(TERMO_MARKER_ELLIPSE, -50, -50, 5, 5),
+          Marker(TERMO_MARKER_RECT, 2, 2, 0, 4)})
     {
         marker.minPos = marker.maxPos = wxPoint(1, 1);
         ASSERT_TRUE(TermoMarkerStats(&*camera, marker));
@@ -159,8 +181,8 @@ TEST(EllipseRegion, ThePixelsTheToolkitPaints)
             {
                 const bool white = image.GetRed(x, y) != 0;
                 inside += white;
-                EXPECT_EQ(region.Contains(x, y) == wxInRegion, white) << box.x << "," << box.y << " at " << x << ","
-                                                                     << y;
+                EXPECT_EQ(region.Contains(x, y) == wxInRegion, white)
+                    << box.x << "," << box.y << " at " << x << "," << y;
             }
         }
         EXPECT_GT(inside, 0);

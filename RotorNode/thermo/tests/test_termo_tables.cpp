@@ -74,7 +74,7 @@ TEST_F(TermoTables, ClassesMatchTheSchema)
     {
         EXPECT_TRUE(table->IsOpen()) << table->GetTableName();
         for (const wxString& difference : CompareWithSchema(*table))
-            ADD_FAILURE() << difference;
+            ADD_FAILURE() << difference.utf8_string();
     }
 }
 
@@ -159,9 +159,12 @@ TEST_F(TermoTables, UpdateKeepsTheCameraFile)
 
 TEST_F(TermoTables, RowWhoseSizeIsDamagedComesWithoutItsFile)
 {
-    const SQLUINTEGER damaged = AddThermogram(std::vector<unsigned char>(64, 1), wxDateTime(1, wxDateTime::Jan, 2024));
-    const SQLUINTEGER missing = AddThermogram(std::vector<unsigned char>(64, 2), wxDateTime(2, wxDateTime::Jan, 2024));
-    const SQLUINTEGER whole = AddThermogram(std::vector<unsigned char>(64, 3), wxDateTime(3, wxDateTime::Jan, 2024));
+    const SQLUINTEGER damaged =
+        AddThermogram(std::vector<unsigned char>(64, 1), wxDateTime(1, wxDateTime::Jan, 2024));
+    const SQLUINTEGER missing =
+        AddThermogram(std::vector<unsigned char>(64, 2), wxDateTime(2, wxDateTime::Jan, 2024));
+    const SQLUINTEGER whole =
+        AddThermogram(std::vector<unsigned char>(64, 3), wxDateTime(3, wxDateTime::Jan, 2024));
     Sql(wxString::Format("UPDATE termodata SET size=2000000000 WHERE ID=%u", static_cast<unsigned>(damaged)));
     Sql(wxString::Format("UPDATE termodata SET image=NULL WHERE ID=%u", static_cast<unsigned>(missing)));
 
@@ -301,8 +304,8 @@ TEST_F(TermoTables, PolygonCounts)
         int read;
         int markerCount;
     };
-    for (const Case& c : {Case{"30 read with room for 24", 30, -30, 0}, Case{"negative", -3, 0, 0},
-                          Case{"24", 24, 24, 24}})
+    for (const Case& c :
+         {Case{"30 read with room for 24", 30, -30, 0}, Case{"negative", -3, 0, 0}, Case{"24", 24, 24, 24}})
     {
         points.polygon[0] = static_cast<unsigned char>(c.stored & 0xFF);
         points.polygon[1] = static_cast<unsigned char>((c.stored >> 8) & 0xFF);
