@@ -23,6 +23,11 @@ wxPoint sIRMarker::Anchor() const
     return type == TERMO_MARKER_POLYGON ? vertices[0] : wxPoint(x, y);
 }
 
+int sIRMarker::VertexCount() const
+{
+    return std::min(std::max(count, 0), maxMarkerVertices);
+}
+
 wxString NewMarkerName(const std::vector<sIRMarker>& markers, std::int32_t type)
 {
     static const char* const prefixes[] = {"P", "L", "R", "E", "Rg"};

@@ -38,6 +38,8 @@ struct sIRMarker
 
     // The anchor: (x, y), or the first vertex of a polygon.
     wxPoint Anchor() const;
+    // The polygon's vertices in use: count within 0 to 24.
+    int VertexCount() const;
 
     wxString name;
     std::int32_t type = TERMO_MARKER_POINT;

@@ -116,14 +116,12 @@ Shape DrawBox(wxDC& dc, const sIRMarker& marker, int sx, int sy, int zoom, bool 
 
 Shape DrawPolygon(wxDC& dc, const sIRMarker& marker, int zoom, bool selected, const wxSize& text)
 {
-    const int count = std::min(std::max(marker.count, 0), maxMarkerVertices);
-    std::vector<wxPoint> points;
+    const std::vector<wxPoint> points = ScreenVertices(marker, zoom);
+    const int count = static_cast<int>(points.size());
     int left = 10000, top = 10000, right = -10000, bottom = -10000;
     long long sumX = 0, sumY = 0;
-    for (int i = 0; i < count; ++i)
+    for (const wxPoint& p : points)
     {
-        const wxPoint p(ZoomToScreen(marker.vertices[i].x, zoom), ZoomToScreen(marker.vertices[i].y, zoom));
-        points.push_back(p);
         left = std::min(left, p.x);
         top = std::min(top, p.y);
         right = std::max(right, p.x);
@@ -148,6 +146,15 @@ Shape DrawPolygon(wxDC& dc, const sIRMarker& marker, int zoom, bool selected, co
     return {box, wxPoint(middle.x - text.x / 2, middle.y - text.y / 2), true, box.width, box.height};
 }
 } // namespace
+
+std::vector<wxPoint> ScreenVertices(const sIRMarker& marker, std::int32_t zoom)
+{
+    std::vector<wxPoint> points;
+    for (int i = 0; i < marker.VertexCount(); ++i)
+        points.emplace_back(ZoomToScreen(marker.vertices[i].x, zoom),
+                            ZoomToScreen(marker.vertices[i].y, zoom));
+    return points;
+}
 
 wxRect DrawTermoMarker(wxDC& dc, const sIRMarker& marker, bool selected, std::int32_t zoom,
                        bool showTemperature, const wxFont& font)

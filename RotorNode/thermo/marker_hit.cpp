@@ -19,16 +19,6 @@ bool Near(const wxPoint& a, const wxPoint& b)
     return static_cast<int>(std::sqrt(dx * dx + dy * dy)) <= reach;
 }
 
-std::vector<wxPoint> ScreenVertices(const sIRMarker& marker, int zoom)
-{
-    std::vector<wxPoint> points;
-    const int count = std::min(std::max(marker.count, 0), maxMarkerVertices);
-    for (int i = 0; i < count; ++i)
-        points.emplace_back(ZoomToScreen(marker.vertices[i].x, zoom),
-                            ZoomToScreen(marker.vertices[i].y, zoom));
-    return points;
-}
-
 bool NearLine(const sIRMarker& marker, int zoom, const wxPoint& p)
 {
     double d;

@@ -68,7 +68,7 @@ wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t 
             return MakeEllipseRegion(box, width, height);
         default:
         {
-            const int count = std::min(std::max(marker.count, 0), maxMarkerVertices);
+            const int count = marker.VertexCount();
             return count < 1 ? wxRegion()
                              : wxRegion(static_cast<size_t>(count), marker.vertices.data(), wxODDEVEN_RULE);
         }
