@@ -32,6 +32,12 @@ wxDateTime wxDateTimePickerCtrlUniv::GetValue() const
     return CombineDateAndTime(m_date->GetValue(), m_time->GetValue());
 }
 
+void wxDateTimePickerCtrlUniv::SetValue(const wxDateTime& value)
+{
+    m_date->SetValue(value);
+    m_time->SetValue(value);
+}
+
 void wxDateTimePickerCtrlUniv::SetRange(const wxDateTime& lower, const wxDateTime& upper)
 {
     m_date->SetRange(DateRangeBound(lower, false), DateRangeBound(upper, true));
