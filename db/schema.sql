@@ -487,6 +487,27 @@ CREATE TABLE mechtemplatepoints (
     KEY mechtemplatepoints_scheme (scheme_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- Machine node: the off-route, balancing and alignment reports of a machine (MechID its machinery ID), one
+-- row per report: the report blob (size bytes of data), a photo as the bytes of a picture file (image_size
+-- bytes of image, 0 without one), and report id and comment, which win over the blob's when not empty.
+-- Older databases have the first 6 or 8 columns only.
+CREATE TABLE offroutedata (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    MechID INT UNSIGNED NOT NULL DEFAULT 0,
+    Time DATETIME(3) NOT NULL,
+    master VARCHAR(238) NOT NULL DEFAULT '',
+    size INT UNSIGNED NOT NULL DEFAULT 0,
+    data LONGBLOB NULL,
+    image_size INT UNSIGNED NOT NULL DEFAULT 0,
+    image LONGBLOB NULL,
+    ShortName VARCHAR(62) NOT NULL DEFAULT '',
+    LongName VARCHAR(62) NOT NULL DEFAULT '',
+    KEY offroutedata_machine_time (MechID, Time)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE balancingdata LIKE offroutedata;
+CREATE TABLE centeringdata LIKE offroutedata;
+
 -- Thermography of a machine (mech_id its treetable row): zones with their scale, palette, limits and zone
 -- tags; thermograms, each the camera file as imported (size bytes of image) with the values read from it;
 -- at most one photo per thermogram (its ID the thermogram's) and the thermogram's markers. Keys come from

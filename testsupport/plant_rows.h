@@ -1,7 +1,7 @@
-// Rows of a plant for tests and benchmarks: equipment trees, node types, tree nodes, machines, their points
-// and tags, written with bound values, the rows of one table in as few statements as they allow. The builder
-// names the tables it fills, so the database test case empties them before and after every test without a
-// list of its own.
+// Rows of a plant for tests and benchmarks: equipment trees, node types, tree nodes, machines, their points,
+// tags and instruments, written with bound values, the rows of one table in as few statements as they allow.
+// The builder names the tables it fills, so the database test case empties them before and after every test
+// without a list of its own.
 #pragma once
 
 #include "platform/odbc/connection.h"
@@ -126,6 +126,13 @@ public:
         return Add("tags").Set("EquipmentID", equipment).Set("ShortName", name);
     }
 
+    // An instrument of devices Type type (0 route collector, 1 balancing, 2 alignment, 3 thermal imager,
+    // 4 off-route) whose plug-in has the base name driver.
+    Row& Device(unsigned id, const wxString& name, const wxString& driver, int type)
+    {
+        return Add("devices").Set("ID", id).Set("ShortName", name).Set("Driver", driver).Set("Type", type);
+    }
+
     // Writes the rows added since the last call and commits: table by table in the order of their first
     // rows, each table's rows in the order they were added, a run of rows of the same columns in
     // statements of up to 500 rows. False, with the statement and the server's error in Error(), when one
@@ -153,8 +160,8 @@ public:
     // The tables the builder fills.
     static const std::vector<const char*>& Tables()
     {
-        static const std::vector<const char*> tables = {"trees",     "nodetypes",  "treetable",
-                                                        "machinery", "mechpoints", "tags"};
+        static const std::vector<const char*> tables = {"trees",      "nodetypes", "treetable", "machinery",
+                                                        "mechpoints", "tags",      "devices"};
         return tables;
     }
 

@@ -225,8 +225,8 @@ bool wxRotorNode::Delete()
     const wxDbParams byGroup =
         wxDbParams().AddText(wxString::Format("%u_V", id)).AddText(wxString::Format("%u\\_P\\_%%", id));
     const wxString machineTable = m_machine->GetTableName();
-    // Children before the rows they hang on; the machine row and its route memberships go too, so that a
-    // later machine given this ID or text id can be written.
+    // Children before the rows they hang on; the machine row, its route memberships and its stored reports
+    // go too, so that a later machine given this ID or text id can be written and shows nothing of this one.
     const struct
     {
         wxString sql;
@@ -246,6 +246,9 @@ bool wxRotorNode::Delete()
         {"DELETE FROM mnemo WHERE ID=?", byId},
         {"DELETE FROM equipments WHERE ID=?", byId},
         {"DELETE FROM routmechs WHERE mech_id=?", byId},
+        {"DELETE FROM offroutedata WHERE MechID=?", byId},
+        {"DELETE FROM balancingdata WHERE MechID=?", byId},
+        {"DELETE FROM centeringdata WHERE MechID=?", byId},
     };
     for (const auto& statement : statements)
     {

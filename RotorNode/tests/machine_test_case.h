@@ -24,10 +24,13 @@ protected:
     static constexpr SQLUINTEGER envelopeGroup = 104;
 
     MachineTestCase()
-        : VibroTestCase({"taggroups", "taganaloggroups", "tagvectorgroups", "vectlevels", "equipments",
-                         "archivescalar", "archivevector", "mechmeasures", "mnemo", "routmechs", "invalues",
-                         "units", "acquisitionsets", "vibrostandards", "mechclasses", "mechtemplates",
-                         "mechtemplatepoints"})
+        : VibroTestCase({"taggroups",       "taganaloggroups",    "tagvectorgroups",
+                         "vectlevels",      "equipments",         "archivescalar",
+                         "archivevector",   "mechmeasures",       "mnemo",
+                         "routmechs",       "invalues",           "units",
+                         "acquisitionsets", "vibrostandards",     "mechclasses",
+                         "mechtemplates",   "mechtemplatepoints", "offroutedata",
+                         "balancingdata",   "centeringdata"})
     {
     }
 

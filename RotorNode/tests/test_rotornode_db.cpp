@@ -171,6 +171,9 @@ TEST_F(MachineWrite, DeleteLeavesNoRowOfTheMachineAndItsIdCanBeUsedAgain)
         wxDbParams().AddULong(id).AddULong(spectrum));
     Sql("INSERT INTO routmechs (rout_id, mech_id) VALUES (1, ?), (1, ?)",
         wxDbParams().AddULong(id).AddULong(kept));
+    for (const char* reports : {"offroutedata", "balancingdata", "centeringdata"})
+        Sql(wxString("INSERT INTO ") + reports + " (MechID, Time) VALUES (?, NOW()), (?, NOW())",
+            wxDbParams().AddULong(id).AddULong(kept));
 
     wxRotorNode node;
     ASSERT_TRUE(InitNode(node, id));
@@ -196,11 +199,15 @@ TEST_F(MachineWrite, DeleteLeavesNoRowOfTheMachineAndItsIdCanBeUsedAgain)
         {"archivevector", "TAGID NOT IN (SELECT ID FROM tags) AND ?<>0"},
         {"invalues", "TAGID NOT IN (SELECT ID FROM tags) AND ?<>0"},
         {"taganaloggroups", "GroupID NOT IN (SELECT ID FROM taggroups) AND ?<>0"},
+        {"offroutedata", "MechID=?"},
+        {"balancingdata", "MechID=?"},
+        {"centeringdata", "MechID=?"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(Count(row.table, row.where, byId), 0) << row.table;
     EXPECT_EQ(Count("routmechs", "mech_id=?", wxDbParams().AddULong(kept)), 1);
     EXPECT_EQ(Count("mechpoints", "mech_id=?", wxDbParams().AddULong(kept)), 1);
+    EXPECT_EQ(Count("offroutedata", "MechID=?", wxDbParams().AddULong(kept)), 1);
 
     // The newest machine is gone, so the next one takes its tree ID and may take its text id.
     EXPECT_EQ(StoreMachine("P1", {Point("1")}), id);

@@ -2,24 +2,33 @@
 // kind, records cross into records of the host, which owns what they hold once the module is gone, and
 // the interface's own bodies answer where a reader keeps them.
 
-#include "devices/report/tests/fixtures/fixture_reader.h"
-#include "testsupport/reader_loader.h"
+#include "devices/report/offroutedevice_factory.h"
+#include "testsupport/fixture_reader.h"
 
 #include "RotorNode/records/balancing_data.h"
 #include "RotorNode/records/centering_data.h"
 #include "RotorNode/records/offroute_data.h"
 
-#include <gtest/gtest.h>
+#include "testsupport/memory_config.h"
+#include "testsupport/reader_loader.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
 namespace
 {
+// A reader of the fixture module as the machine node loads it; the reader logs into a configuration of its
+// own, made before the reader and gone after it.
+template <class Factory, class Interface>
+struct Loaded : MemoryConfig, LoadedReader<Factory, Interface>
+{
+    Loaded() : LoadedReader<Factory, Interface>(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase) {}
+};
+
 template <class Factory, class Interface, class Record>
 void ReadsItsKind(const char* kind)
 {
     SCOPED_TRACE(kind);
-    LoadedReader<Factory, Interface> loaded(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
+    Loaded<Factory, Interface> loaded;
     ASSERT_TRUE(loaded.reader) << loaded.loader->GetError();
     OffrouteDeviceBase& reader = *loaded.reader;
     EXPECT_EQ(reader.GetName(), kFixtureReaderName);
@@ -53,7 +62,7 @@ TEST(ReportReaderInterface, OffrouteValuesStayWithTheHostAfterTheModuleIsGone)
 {
     sOffrouteData record;
     {
-        LoadedOffrouteReader loaded(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
+        Loaded<wxDeviceOffrouteBaseFactory, wxDeviceOffrouteBase> loaded;
         ASSERT_TRUE(loaded.reader) << loaded.loader->GetError();
         ASSERT_TRUE(loaded.reader->Load(nullptr));
         ASSERT_TRUE(loaded.reader->GetRecord(1, record));
@@ -71,7 +80,7 @@ TEST(ReportReaderInterface, OffrouteValuesStayWithTheHostAfterTheModuleIsGone)
 
 TEST(ReportReaderInterface, OwnBodies)
 {
-    LoadedBalancingReader balancing(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
+    Loaded<wxDeviceBalancingBaseFactory, wxDeviceBalancingBase> balancing;
     ASSERT_TRUE(balancing.reader) << balancing.loader->GetError();
     ASSERT_TRUE(balancing.reader->Load(nullptr));
     EXPECT_EQ(balancing.reader->GetRecordText(0), "");
@@ -84,7 +93,7 @@ TEST(ReportReaderInterface, OwnBodies)
     EXPECT_EQ(height, 9);
 
     // A reader that keeps texts answers through the same slot.
-    LoadedCenteringReader centering(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
+    Loaded<wxDeviceCenteringBaseFactory, wxDeviceCenteringBase> centering;
     ASSERT_TRUE(centering.reader) << centering.loader->GetError();
     ASSERT_TRUE(centering.reader->Load(nullptr));
     EXPECT_EQ(centering.reader->GetRecordText(1), "Text 2");
