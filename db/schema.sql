@@ -507,3 +507,89 @@ CREATE TABLE offroutedata (
 
 CREATE TABLE balancingdata LIKE offroutedata;
 CREATE TABLE centeringdata LIKE offroutedata;
+
+-- Thermography of a machine (mech_id its treetable row): zones with their scale, palette, limits and zone
+-- tags; thermograms, each the camera file as imported (size bytes of image) with the values read from it;
+-- at most one photo per thermogram (its ID the thermogram's) and the thermogram's markers. Keys come from
+-- the server, so a deleted thermogram's ID is never handed out again; its photo and markers go with it.
+CREATE TABLE termoconf (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    mech_id INT UNSIGNED NOT NULL DEFAULT 0,
+    location VARCHAR(252) NOT NULL DEFAULT '',
+    description VARCHAR(252) NOT NULL DEFAULT '',
+    LoLo DOUBLE NOT NULL DEFAULT 0,
+    Lo DOUBLE NOT NULL DEFAULT 0,
+    Hi DOUBLE NOT NULL DEFAULT 0,
+    HiHi DOUBLE NOT NULL DEFAULT 0,
+    palette INT UNSIGNED NOT NULL DEFAULT 0,
+    Tmin DOUBLE NOT NULL DEFAULT 0,
+    Tmax DOUBLE NOT NULL DEFAULT 0,
+    UseIsotermic INT UNSIGNED NOT NULL DEFAULT 0,
+    IsotermColor INT UNSIGNED NOT NULL DEFAULT 0,
+    IsoTmin DOUBLE NOT NULL DEFAULT 0,
+    IsoTmax DOUBLE NOT NULL DEFAULT 0,
+    UseDewpoint INT UNSIGNED NOT NULL DEFAULT 0,
+    DewpointColor INT UNSIGNED NOT NULL DEFAULT 0,
+    tmin_id INT UNSIGNED NOT NULL DEFAULT 0,
+    tmax_id INT UNSIGNED NOT NULL DEFAULT 0,
+    tmean_id INT UNSIGNED NOT NULL DEFAULT 0,
+    KEY termoconf_mech (mech_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE termodata (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    conf_id INT UNSIGNED NOT NULL DEFAULT 0,
+    device_id INT UNSIGNED NOT NULL DEFAULT 0,
+    `date` DATETIME NULL,
+    master VARCHAR(238) NOT NULL DEFAULT '',
+    device VARCHAR(62) NOT NULL DEFAULT '',
+    device_sn VARCHAR(62) NOT NULL DEFAULT '',
+    comment VARCHAR(238) NOT NULL DEFAULT '',
+    Tmin DOUBLE NOT NULL DEFAULT 0,
+    Tmax DOUBLE NOT NULL DEFAULT 0,
+    size INT UNSIGNED NOT NULL DEFAULT 0,
+    image LONGBLOB NULL,
+    emission DOUBLE NOT NULL DEFAULT 0,
+    distance DOUBLE NOT NULL DEFAULT 0,
+    humidity DOUBLE NOT NULL DEFAULT 0,
+    temperature DOUBLE NOT NULL DEFAULT 0,
+    Tmean DOUBLE NOT NULL DEFAULT 0,
+    mech_id INT UNSIGNED NOT NULL DEFAULT 0,
+    palette INT UNSIGNED NOT NULL DEFAULT 0,
+    PTmin DOUBLE NOT NULL DEFAULT 0,
+    PTmax DOUBLE NOT NULL DEFAULT 0,
+    UseIsotermic INT UNSIGNED NOT NULL DEFAULT 0,
+    IsotermColor INT UNSIGNED NOT NULL DEFAULT 0,
+    IsoTmin DOUBLE NOT NULL DEFAULT 0,
+    IsoTmax DOUBLE NOT NULL DEFAULT 0,
+    UseDewpoint INT UNSIGNED NOT NULL DEFAULT 0,
+    DewpointColor INT UNSIGNED NOT NULL DEFAULT 0,
+    DX INT NOT NULL DEFAULT 0,
+    DY INT NOT NULL DEFAULT 0,
+    fname VARCHAR(238) NOT NULL DEFAULT '',
+    KEY termodata_mech (mech_id, `date`),
+    KEY termodata_conf (conf_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE termophoto (
+    ID INT UNSIGNED NOT NULL PRIMARY KEY,
+    size INT UNSIGNED NOT NULL DEFAULT 0,
+    image LONGBLOB NULL,
+    CONSTRAINT termophoto_data FOREIGN KEY (ID) REFERENCES termodata (ID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+CREATE TABLE termopoints (
+    ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    data_id INT UNSIGNED NOT NULL DEFAULT 0,
+    type INT UNSIGNED NOT NULL DEFAULT 0,
+    name VARCHAR(6) NOT NULL DEFAULT '',
+    x INT UNSIGNED NOT NULL DEFAULT 0,
+    y INT UNSIGNED NOT NULL DEFAULT 0,
+    w INT NOT NULL DEFAULT 0,
+    h INT NOT NULL DEFAULT 0,
+    emission DOUBLE NOT NULL DEFAULT 0,
+    color INT UNSIGNED NOT NULL DEFAULT 0,
+    comment VARCHAR(238) NOT NULL DEFAULT '',
+    polygon BLOB NULL,
+    CONSTRAINT termopoints_data FOREIGN KEY (data_id) REFERENCES termodata (ID) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
