@@ -19,7 +19,8 @@ long LastRowId(const wxCurvaPlotAttr& plot)
 }
 } // namespace
 
-void MergeArchiveRows(wxCurvaPlotAttr& plot, const std::vector<double>& values, const std::vector<double>& times)
+void MergeArchiveRows(wxCurvaPlotAttr& plot, const std::vector<double>& values,
+                      const std::vector<double>& times)
 {
     vData& data = plot.Data();
     const unsigned held = data.GetSize();

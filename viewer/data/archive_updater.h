@@ -31,4 +31,5 @@ private:
 
 // The rows read after the ones a plot holds, merged in time order (a row of an earlier time than the
 // plot's last goes before it). values holds (value, state) per time.
-void MergeArchiveRows(wxCurvaPlotAttr& plot, const std::vector<double>& values, const std::vector<double>& times);
+void MergeArchiveRows(wxCurvaPlotAttr& plot, const std::vector<double>& values,
+                      const std::vector<double>& times);

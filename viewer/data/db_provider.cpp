@@ -115,11 +115,10 @@ long wxDbDataProvider::FindTag(const wxString& fullName)
     const wxString tag = qualified ? fullName.AfterFirst(':') : fullName;
     SQLUINTEGER id = 0;
     SQLLEN length = 0;
-    const bool found =
-        db->ExecSql("SELECT t.ID FROM tags t JOIN equipments e ON e.ID=t.EquipmentID "
-                    "WHERE t.ShortName=? AND e.ShortName=? ORDER BY t.ID LIMIT 1",
-                    wxDbParams().AddText(tag).AddText(equipment)) &&
-        db->GetNext() && db->GetData(1, SQL_C_ULONG, &id, sizeof(id), &length);
+    const bool found = db->ExecSql("SELECT t.ID FROM tags t JOIN equipments e ON e.ID=t.EquipmentID "
+                                   "WHERE t.ShortName=? AND e.ShortName=? ORDER BY t.ID LIMIT 1",
+                                   wxDbParams().AddText(tag).AddText(equipment)) &&
+                       db->GetNext() && db->GetData(1, SQL_C_ULONG, &id, sizeof(id), &length);
     db->CommitTrans();
     return found ? static_cast<long>(id) : 0;
 }
@@ -139,7 +138,8 @@ bool wxDbDataProvider::GetTagAttr(long tagId, wxTagAttrEx& out)
                              wxDbParams().AddLong(tagId)) &&
                  db->GetNext() && db->GetData(1, SQL_C_CHAR, quantity, sizeof(quantity), &length);
     for (SQLUSMALLINT i = 0; found && i < 6; ++i)
-        found = db->GetData(static_cast<SQLUSMALLINT>(i + 2), SQL_C_DOUBLE, &limits[i], sizeof(double), &length);
+        found =
+            db->GetData(static_cast<SQLUSMALLINT>(i + 2), SQL_C_DOUBLE, &limits[i], sizeof(double), &length);
     db->CommitTrans();
     if (!found)
         return false;

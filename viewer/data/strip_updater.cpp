@@ -45,7 +45,8 @@ void wxStripUpdater::Notify()
         bool complete = true;
         double time = 0;
         for (unsigned i = 0; i < n && complete; ++i)
-            complete = provider->ReadCurrent(strip->Chart().Plot(i).GetID(), &m_values[i], &time, &m_states[i]);
+            complete =
+                provider->ReadCurrent(strip->Chart().Plot(i).GetID(), &m_values[i], &time, &m_states[i]);
         if (complete)
             strip->AddStep(x, m_values.data(), m_states.data(), n);
     }

@@ -13,8 +13,8 @@ namespace
 constexpr int kStepStyle = 3;
 } // namespace
 
-wxDbChartWindow::wxDbChartWindow(wxWindow* parent, wxCurvaChartEx* chart, const wxPoint& pos, const wxSize& size,
-                                 long style)
+wxDbChartWindow::wxDbChartWindow(wxWindow* parent, wxCurvaChartEx* chart, const wxPoint& pos,
+                                 const wxSize& size, long style)
     : wxCurvaWindow(parent, chart, wxID_ANY, pos, size, style)
 {
     AddStateColumn(Grid());
