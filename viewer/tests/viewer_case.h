@@ -48,7 +48,8 @@ protected:
 
     void SetGeneral(const wxString& name, const wxString& value)
     {
-        Sql("INSERT INTO general (ShortName, Value) VALUES (?, ?)", wxDbParams().AddText(name).AddText(value));
+        Sql("INSERT INTO general (ShortName, Value) VALUES (?, ?)",
+            wxDbParams().AddText(name).AddText(value));
     }
 
     // A TAG of a new equipment; its ID.
@@ -65,14 +66,22 @@ protected:
     long AddAnalogGroup(const wxString& unit, const wxString& quantity, double min, double max, double loLo,
                         double lo, double hi, double hiHi, unsigned type = 0)
     {
-        Sql("INSERT INTO units (ShortName, Quantity) VALUES (?, ?)", wxDbParams().AddText(unit).AddText(quantity));
+        Sql("INSERT INTO units (ShortName, Quantity) VALUES (?, ?)",
+            wxDbParams().AddText(unit).AddText(quantity));
         const long unitId = static_cast<long>(LastId());
         Sql("INSERT INTO taggroups (ShortName, Type) VALUES ('Group', ?)", wxDbParams().AddLong(type));
         const long group = static_cast<long>(LastId());
         Sql("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, LoLo, Lo, Hi, HiHi) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            wxDbParams().AddLong(group).AddLong(unitId).AddDouble(min).AddDouble(max).AddDouble(loLo).AddDouble(lo)
-                .AddDouble(hi).AddDouble(hiHi));
+            wxDbParams()
+                .AddLong(group)
+                .AddLong(unitId)
+                .AddDouble(min)
+                .AddDouble(max)
+                .AddDouble(loLo)
+                .AddDouble(lo)
+                .AddDouble(hi)
+                .AddDouble(hiHi));
         return group;
     }
 };
