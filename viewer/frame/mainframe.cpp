@@ -69,10 +69,11 @@ void AddButtons(wxRibbonButtonBar* bar, const std::vector<RibbonButton>& buttons
 {
     for (const RibbonButton& b : buttons)
     {
-        const wxBitmap bitmap = b.resource ? GetResourceBitmap(b.resource, b.fallback, iconSize)
-                                           : wxArtProvider::GetBitmap(b.fallback, wxART_TOOLBAR,
-                                                                      wxSize(iconSize, iconSize));
-        bar->AddButton(b.id, wxGetTranslation(b.label), bitmap, *b.help ? wxGetTranslation(b.help) : wxString());
+        const wxBitmap bitmap =
+            b.resource ? GetResourceBitmap(b.resource, b.fallback, iconSize)
+                       : wxArtProvider::GetBitmap(b.fallback, wxART_TOOLBAR, wxSize(iconSize, iconSize));
+        bar->AddButton(b.id, wxGetTranslation(b.label), bitmap,
+                       *b.help ? wxGetTranslation(b.help) : wxString());
     }
 }
 
@@ -91,10 +92,10 @@ wxMainFrame::wxMainFrame(wxCurvaBaseUpdater* updater, const wxString& className,
     if (auto* provider = dynamic_cast<wxDbDataProvider*>(m_updater->GetProvider()))
         m_access = provider->GetAccess();
     CreateStatusBar(2);
-    BuildRibbon(m_access);
+    BuildRibbon();
 
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                      wxSP_3D | wxSP_BORDER, "splitter");
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D | wxSP_BORDER,
+                                      "splitter");
     m_splitter->SetMinimumPaneSize(100);
     m_tree = new wxTreeCtrl(m_splitter, ID_VIEW_TREE, wxDefaultPosition, wxDefaultSize,
                             wxTR_HIDE_ROOT | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS);
@@ -130,7 +131,7 @@ bool wxMainFrame::IsStripMode() const
     return m_className == kStripWindowClass;
 }
 
-void wxMainFrame::BuildRibbon(int access)
+void wxMainFrame::BuildRibbon()
 {
     m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS |
@@ -161,8 +162,8 @@ void wxMainFrame::BuildRibbon(int access)
     if (IsStripMode())
     {
         wxRibbonPanel* panel = AddPanel(page, "Time range");
-        m_span = new wxTimePickerCtrl(panel, wxID_ANY, today, wxDefaultPosition, wxDefaultSize,
-                                      wxTP_DEFAULT, wxDefaultValidator, "timectrl");
+        m_span = new wxTimePickerCtrl(panel, wxID_ANY, today, wxDefaultPosition, wxDefaultSize, wxTP_DEFAULT,
+                                      wxDefaultValidator, "timectrl");
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         sizer->Add(m_span, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         panel->SetSizer(sizer);
@@ -184,7 +185,7 @@ void wxMainFrame::BuildRibbon(int access)
                iconSize);
     AddButtons(new wxRibbonButtonBar(AddPanel(page, "Help")),
                {{ID_VIEW_ABOUT, "About", "", nullptr, wxART_QUESTION}}, 16);
-    if (access < 2)
+    if (!CanChangeTree())
     {
         for (int id = ID_VIEW_ADD_GROUP; id <= ID_VIEW_EDIT; ++id)
             m_chartsBar->EnableButton(id, false);

@@ -52,6 +52,8 @@ public:
     wxDateTimePickerCtrlUniv* GetStartPicker() const { return m_start; }
     wxDateTimePickerCtrlUniv* GetEndPicker() const { return m_end; }
     bool GetRewrite() const { return m_rewrite; }
+    // Below access level 2 the tree's commands are disabled and do nothing.
+    bool CanChangeTree() const { return m_access >= 2; }
 
     // The chart window of an item, null for a group.
     wxCurvaBaseWindow* ItemWindow(const wxTreeItemId& item) const;
@@ -81,7 +83,7 @@ public:
     static bool IsValidName(const wxString& name);
 
 private:
-    void BuildRibbon(int access);
+    void BuildRibbon();
     void LoadState(const wxString& path);
     // The parent of a new item: the selected group, the group of a selected chart, else the root.
     wxTreeItemId NewItemParent() const;

@@ -57,7 +57,8 @@ bool wxMainFrame::IsValidName(const wxString& name)
 wxTreeItemId wxMainFrame::NewItemParent() const
 {
     wxTreeItemId parent = m_tree->GetSelection();
-    if (!parent.IsOk())
+    // The tree keeps its current item when the selection is cleared.
+    if (!parent.IsOk() || !m_tree->IsSelected(parent))
         return m_tree->GetRootItem();
     if (ItemWindow(parent))
         parent = m_tree->GetItemParent(parent);
@@ -77,12 +78,14 @@ wxCurvaBaseWindow* wxMainFrame::NewWindow()
 
 void wxMainFrame::OnAddGroup(wxRibbonButtonBarEvent&)
 {
+    if (!CanChangeTree())
+        return;
     const wxTreeItemId parent = NewItemParent();
     for (;;)
     {
-        const wxString name = wxGetTextFromUser(_("Group name must be unique inside parent group!"),
-                                                _("Input Group name"), wxString(), this, wxDefaultCoord,
-                                                wxDefaultCoord, true);
+        const wxString name =
+            wxGetTextFromUser(_("Group name must be unique inside parent group!"), _("Input Group name"),
+                              wxString(), this, wxDefaultCoord, wxDefaultCoord, true);
         if (name.empty())
             return;
         bool taken = !IsValidName(name);
@@ -101,6 +104,8 @@ void wxMainFrame::OnAddGroup(wxRibbonButtonBarEvent&)
 
 void wxMainFrame::OnAddChart(wxRibbonButtonBarEvent&)
 {
+    if (!CanChangeTree())
+        return;
     const wxTreeItemId parent = NewItemParent();
     wxCurvaBaseWindow* window = NewWindow();
     if (!window)
@@ -116,7 +121,8 @@ void wxMainFrame::OnAddChart(wxRibbonButtonBarEvent&)
     window->Chart().Set(*dialog.GetChart());
     window->SetName(dialog.GetSetName());
     window->SynchronizeAll();
-    const wxTreeItemId item = m_tree->AppendItem(parent, dialog.GetSetName(), 1, -1, new wxCurvaItemData(window));
+    const wxTreeItemId item =
+        m_tree->AppendItem(parent, dialog.GetSetName(), 1, -1, new wxCurvaItemData(window));
     if (parent != m_tree->GetRootItem())
         m_tree->Expand(parent);
     m_tree->SelectItem(item);
@@ -125,11 +131,14 @@ void wxMainFrame::OnAddChart(wxRibbonButtonBarEvent&)
 
 void wxMainFrame::OnEditChart(wxRibbonButtonBarEvent&)
 {
+    if (!CanChangeTree())
+        return;
     const wxTreeItemId item = m_tree->GetSelection();
     wxCurvaBaseWindow* old = ItemWindow(item);
     if (!old)
         return;
-    wxCurvaWizardDlg dialog(&old->Chart(), nullptr, m_updater->GetProvider(), this, m_tree->GetItemText(item));
+    wxCurvaWizardDlg dialog(&old->Chart(), nullptr, m_updater->GetProvider(), this,
+                            m_tree->GetItemText(item));
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxCurvaBaseWindow* made = NewWindow();
@@ -168,7 +177,7 @@ void wxMainFrame::OnEditChart(wxRibbonButtonBarEvent&)
 
 void wxMainFrame::OnItemActivated(wxTreeEvent& event)
 {
-    if (m_access < 2)
+    if (!CanChangeTree())
         return;
     if (!ItemWindow(event.GetItem()))
     {
@@ -181,6 +190,8 @@ void wxMainFrame::OnItemActivated(wxTreeEvent& event)
 
 void wxMainFrame::OnDeleteChart(wxRibbonButtonBarEvent&)
 {
+    if (!CanChangeTree())
+        return;
     const wxTreeItemId item = m_tree->GetSelection();
     if (!item.IsOk())
         return;
@@ -193,8 +204,8 @@ void wxMainFrame::OnDeleteChart(wxRibbonButtonBarEvent&)
         m_rewrite = true;
         return;
     }
-    const wxString question =
-        wxString::Format(_("It will remove the set \"%s\" forever. Are you sure?"), m_tree->GetItemText(item));
+    const wxString question = wxString::Format(_("It will remove the set \"%s\" forever. Are you sure?"),
+                                               m_tree->GetItemText(item));
     if (wxMessageBox(question, _("Confirm"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
         return;
     if (GetShownWindow() == window)
@@ -283,8 +294,9 @@ wxTreeItemId wxMainFrame::CopyTreeItem(const wxTreeItemId& item, const wxTreeIte
     wxTreeItemData* data = nullptr;
     if (auto* clonable = dynamic_cast<wxTreeItemDataClonable*>(m_tree->GetItemData(item)))
         data = clonable->Clone();
-    const wxTreeItemId copy = m_tree->AppendItem(parent, m_tree->GetItemText(item), m_tree->GetItemImage(item),
-                                                 m_tree->GetItemImage(item, wxTreeItemIcon_Selected), data);
+    const wxTreeItemId copy =
+        m_tree->AppendItem(parent, m_tree->GetItemText(item), m_tree->GetItemImage(item),
+                           m_tree->GetItemImage(item, wxTreeItemIcon_Selected), data);
     m_tree->SetItemState(copy, m_tree->GetItemState(item));
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = m_tree->GetFirstChild(item, cookie); child.IsOk();

@@ -106,7 +106,8 @@ wxCurvaWizardDlg::wxCurvaWizardDlg(wxCurvaBase* chart, wxCurvaPlotAttr* preset, 
     auto* settingsRow = new wxBoxSizer(wxHORIZONTAL);
     settingsRow->Add(new wxStaticText(general->GetStaticBox(), wxID_ANY, _("General settings ")), 0,
                      wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    settingsRow->Add(ButtonRow(general->GetStaticBox(), {{ID_WIZARD_CHART, "Chart..."}, {ID_WIZARD_AXIS_X, "Axis X..."}}));
+    settingsRow->Add(
+        ButtonRow(general->GetStaticBox(), {{ID_WIZARD_CHART, "Chart..."}, {ID_WIZARD_AXIS_X, "Axis X..."}}));
     general->Add(settingsRow, 0, wxEXPAND);
     top->Add(general, 0, wxEXPAND | wxALL, 5);
 
@@ -181,8 +182,8 @@ void wxCurvaWizardDlg::RemoveAxis()
         return;
     if (!m_chart->DelAxisY(static_cast<unsigned>(selected)))
     {
-        wxMessageBox(_("You cannot remove the Axis. Unbind all plots before."), _("Error"), wxOK | wxICON_ERROR,
-                     this);
+        wxMessageBox(_("You cannot remove the Axis. Unbind all plots before."), _("Error"),
+                     wxOK | wxICON_ERROR, this);
         return;
     }
     m_axes->Delete(static_cast<unsigned>(selected));
@@ -220,7 +221,8 @@ void wxCurvaWizardDlg::AddPlots()
         else if (m_strip)
             static_cast<wxStripChart*>(m_chart)->AddPlot(attr->GetName(), *wxBLACK_PEN);
         else
-            static_cast<wxCurvaChart*>(m_chart)->AddPlot(wxCurvaPlotAttr(attr->GetName(), *wxBLACK_PEN), vData(2));
+            static_cast<wxCurvaChart*>(m_chart)->AddPlot(wxCurvaPlotAttr(attr->GetName(), *wxBLACK_PEN),
+                                                         vData(2));
         const unsigned last = m_chart->PlotNums() - 1;
         wxCurvaPlotAttr& plot = m_chart->Plot(last);
         plot.SetID(attr->GetID());
@@ -393,19 +395,25 @@ void wxCurvaWizardDlg::OnPlotSelected(wxCommandEvent& event)
 
 void wxCurvaWizardDlg::OnOK(wxCommandEvent&)
 {
+    if (Accept())
+        EndModal(wxID_OK);
+}
+
+bool wxCurvaWizardDlg::Accept()
+{
     if (m_plots->IsEmpty())
     {
         wxMessageBox(_("You MUST have one plot on the chart at least. Add any plot before."), _("Error"),
                      wxOK | wxICON_ERROR, this);
-        return;
+        return false;
     }
     const wxString name = m_title->GetValue();
     if (name.empty() || name.Contains("/"))
     {
         wxMessageBox(_("The name of a chart set must not be empty nor hold \"/\"."), _("Error"),
                      wxOK | wxICON_ERROR, this);
-        return;
+        return false;
     }
     m_name = name;
-    EndModal(wxID_OK);
+    return true;
 }

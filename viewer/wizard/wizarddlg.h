@@ -60,11 +60,16 @@ public:
     // step -1: up, +1: down.
     void MovePlot(int step);
     void SelectPlot(int index);
+    // OK's checks: at least one plot, and a name that can name a stored group (not empty, no "/"); then
+    // the name is taken. false, with a message, otherwise.
+    bool Accept();
+
+    // Both lists anew from the working chart, their first entries selected.
+    void FillLists();
 
 private:
     wxString AxisText(unsigned i);
     wxString PlotText(unsigned i);
-    void FillLists();
     // The unit, range and limit lines of the first TAG on an axis without a unit.
     void SetUpAxis(unsigned axis, const wxCurvaPlotAttr& first);
 
