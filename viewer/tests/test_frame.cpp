@@ -72,7 +72,8 @@ protected:
                                                  chart.DelPlot(0);
                                              for (long tag : tags)
                                              {
-                                                 wxCurvaPlotAttr plot(wxString::Format("T%ld", tag), *wxBLACK_PEN);
+                                                 wxCurvaPlotAttr plot(wxString::Format("T%ld", tag),
+                                                                      *wxBLACK_PEN);
                                                  plot.SetID(tag);
                                                  chart.AddPlot(wxCurvaPlot(plot, vData(2)));
                                              }
@@ -86,8 +87,7 @@ protected:
     static void AnswerNames(ModalAnswers& answers, std::vector<wxString> names)
     {
         auto next = std::make_shared<size_t>(0);
-        answers.Answer<wxTextEntryDialog>(wxID_OK,
-                                          [names, next](wxTextEntryDialog& dialog)
+        answers.Answer<wxTextEntryDialog>(wxID_OK, [names, next](wxTextEntryDialog& dialog)
                                           { dialog.SetValue(*next < names.size() ? names[(*next)++] : ""); });
     }
 

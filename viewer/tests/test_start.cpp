@@ -52,8 +52,8 @@ TEST(ViewerOptions, PasswordFromTheCommandLineTheEnvironmentOrNone)
 
 TEST(ViewerOptions, ArchiveSwitchAndSetName)
 {
-    const wxChar* argv[] = {wxT("wxCurvaView"), wxT("-a"), wxT("-d"), wxT("RESOURCE"), wxT("-l"), wxT("ru"),
-                            wxT("Pumps/P-1")};
+    const wxChar* argv[] = {wxT("wxCurvaView"), wxT("-a"), wxT("-d"),       wxT("RESOURCE"),
+                            wxT("-l"),          wxT("ru"), wxT("Pumps/P-1")};
     ViewerOptions options;
     ASSERT_TRUE(ParseViewerOptions(7, argv, options));
     EXPECT_TRUE(options.archive);
@@ -119,7 +119,8 @@ TEST_F(StartTest, ModeByTheSwitchAndTheCurrentValues)
             ViewerSession session;
             ASSERT_TRUE(session.Open(options, Refuse)) << c.name;
             EXPECT_EQ(session.IsArchiveMode(), c.archiveMode) << c.name;
-            EXPECT_EQ(dynamic_cast<wxCurvaUpdater*>(session.GetUpdater()) != nullptr, c.archiveMode) << c.name;
+            EXPECT_EQ(dynamic_cast<wxCurvaUpdater*>(session.GetUpdater()) != nullptr, c.archiveMode)
+                << c.name;
             EXPECT_TRUE(session.GetUpdater()->IsRunning()) << c.name;
             EXPECT_NE(dynamic_cast<wxDbConfig*>(wxConfigBase::Get(false)), nullptr) << c.name;
         }
