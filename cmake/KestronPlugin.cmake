@@ -73,7 +73,7 @@ function(kestron_check_plugins)
     set_tests_properties(plugin_exports PROPERTIES LABELS pure)
 
     kestron_add_test(NAME test_plugins_pure LABEL pure SOURCES "${PROJECT_SOURCE_DIR}/cmake/tests/test_plugins.cpp"
-        LIBS wxTreeNodeBase devicembase devicebase offroutedevicebase DataFilePlugins DataFileMSModel kestron_test_wx
+        LIBS wxTreeNodeBase devicembase devicebase offroutedevicebase deviceirbase DataFilePlugins DataFileMSModel kestron_test_wx
         PLUGINS ${plugins})
     target_compile_definitions(test_plugins_pure PRIVATE KESTRON_PLUGIN_LIST="${list}")
 endfunction()

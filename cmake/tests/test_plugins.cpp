@@ -6,6 +6,7 @@
 #include "DataFileMSPlugins/wxconfbase.h"
 #include "DataFilePlugins/dl_plugin.h"
 #include "RotorNode/nodebase/treenodebase.h"
+#include "devices/camera/deviceirbase.h"
 #include "devices/online/devicebase.h"
 #include "devices/report/offroutedevicebase.h"
 #include "devices/route/devicembase.h"
@@ -94,6 +95,7 @@ const std::map<std::string, std::function<void(const Plugin&)>>& Families()
         {"wxDeviceOffrouteBaseFactory", MakeOne<wxDeviceOffrouteBase>},
         {"wxDeviceBalancingBaseFactory", MakeOne<wxDeviceBalancingBase>},
         {"wxDeviceCenteringBaseFactory", MakeOne<wxDeviceCenteringBase>},
+        {"wxDeviceIRBaseFactory", MakeOne<wxDeviceIRBase>},
         {"DL_PluginFactory", MakeOne<DL_Plugin>},
         {"DLMS_BaseFactory", MakeOne<DLMS_Base>},
         {"wxConfBaseFactory", MakeOne<wxConfBase>},
@@ -147,7 +149,8 @@ TEST(PluginList, HoldsTheProgramsModules)
     for (const Plugin& plugin : ReadPlugins())
         files.push_back(plugin.file);
     for (const char* file : {"RotorNodeu.so", "PlantNodeu.so", "devb_qt5810u.so", "dev_qt5810u.so",
-                             "DL_Dsku.so", "DLMS_Packu.so", "comp_1.so", "DbPrecheck.so"})
+                             "DL_Dsku.so", "DLMS_Packu.so", "comp_1.so", "DbPrecheck.so", "devIR_hxfileu.so",
+                             "devIR_thermapiu.so", "devIR_irsdku.so"})
         EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
 }
 

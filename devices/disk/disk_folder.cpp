@@ -33,6 +33,16 @@ bool IsBelow(const fs::path& path, const fs::path& base, bool strictly)
 }
 } // namespace
 
+bool IsInsideFolder(const wxString& folder, const wxString& path)
+{
+    std::error_code error;
+    const fs::path base = fs::canonical(fs::path(folder.utf8_string()), error);
+    if (error)
+        return false;
+    const fs::path resolved = fs::canonical(fs::path(path.utf8_string()), error);
+    return !error && IsBelow(resolved, base, true);
+}
+
 bool RemoveInsideFolder(const wxString& drivePath, const wxString& folder, const wxString& target)
 {
     std::error_code error;

@@ -8,6 +8,9 @@
 // empty, not starting with "/" or "\", without a ".." part.
 bool IsConfinedSetting(const wxString& setting);
 
+// Whether path, once links are resolved, lies strictly inside folder; false when either cannot be resolved.
+bool IsInsideFolder(const wxString& folder, const wxString& path);
+
 // Removes target with everything in it when, once links are resolved, it lies strictly inside folder and
 // folder inside drivePath; true when it was removed or did not exist. Anything else is refused and logged.
 bool RemoveInsideFolder(const wxString& drivePath, const wxString& folder, const wxString& target);

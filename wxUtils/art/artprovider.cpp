@@ -2,6 +2,7 @@
 
 #include "wxUtils/art/art_pictures.h"
 #include "wxUtils/art/chart_art.h"
+#include "wxUtils/art/palette_strips.h"
 
 namespace
 {
@@ -54,6 +55,10 @@ wxIcon MyArtProvider::CreateIcon(const wxArtID& id, const wxArtClient& /*client*
 
 wxBitmap MyArtProvider::CreateBitmap(const wxArtID& id, const wxArtClient& client, const wxSize& size)
 {
+    // The palette strips keep their own size; the toolkit scales them where a size is asked for.
+    int palette = 0;
+    if (IsPaletteStripName(id, &palette))
+        return wxBitmap(MakePaletteStrip(palette), 24);
     const wxIcon icon = CreateIcon(id, client, size);
     if (icon.IsOk())
         return wxBitmap(icon);
