@@ -112,7 +112,7 @@ TEST_F(WizardTest, AddedTagsSetUpAnAxisWithoutUnit)
     EXPECT_EQ(axis.GetMax(), 20);
     // Lo above the minimum and Hi below the maximum; LoLo and HiHi at the range ends add none.
     EXPECT_EQ(Lines(working), (std::vector<std::pair<double, wxColour>>{{2, wxColour(255, 255, 0)},
-                                                                          {7.1, wxColour(255, 255, 0)}}));
+                                                                        {7.1, wxColour(255, 255, 0)}}));
     EXPECT_EQ(dialog->GetAxesList()->GetString(0), "1: Velocity");
 
     provider.picked = {Tag(13, "P-2:V1", "g")};
