@@ -3,14 +3,23 @@
 #include "viewer/data/strip_updater.h"
 #include "viewer/frame/mainframe.h"
 #include "viewer/tests/viewer_case.h"
+#include "wxCurva/control/chartbase.h"
+#include "wxCurva/control/curvastrip.h"
+#include "wxCurva/objects/curvaplot.h"
+#include "wxCurva/windows/chartbasewind.h"
 #include "wxDbVibro/config/db_config.h"
+#include "wxUtils/treepath.h"
 
 #include "testsupport/log_capture.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/config.h>
+#include <wx/ffile.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -169,5 +178,88 @@ TEST_F(StartTest, UnknownSetNameSelectsNothing)
     EXPECT_EQ(frame->GetShownWindow(), nullptr);
     frame->Destroy();
     wxTheApp->ProcessIdle();
+}
+} // namespace
+
+namespace
+{
+// The demo plant of db/demo.sql: its statements and the tables they fill.
+struct DemoPlant
+{
+    DemoPlant()
+    {
+        wxFFile file(KESTRON_SOURCE_DIR "/db/demo.sql");
+        wxString text;
+        file.ReadAll(&text, wxConvUTF8);
+        wxString statement;
+        for (const wxString& line : wxSplit(text, '\n', '\0'))
+        {
+            if (line.StartsWith("--"))
+                continue;
+            statement += line + "\n";
+            if (line.EndsWith(";"))
+            {
+                statements.push_back(statement);
+                const wxString table = statement.AfterFirst(' ').AfterFirst(' ').BeforeFirst(' ');
+                if (statement.StartsWith("INSERT INTO ") &&
+                    std::find(tables.begin(), tables.end(), table.ToStdString()) == tables.end())
+                    tables.push_back(table.ToStdString());
+                statement.clear();
+            }
+        }
+    }
+    std::vector<wxString> statements;
+    std::vector<std::string> tables;
+};
+
+const DemoPlant& Demo()
+{
+    static const DemoPlant demo;
+    return demo;
+}
+
+class DemoTest : public VibroTestCase
+{
+protected:
+    DemoTest() : VibroTestCase(Demo().tables) {}
+};
+
+TEST_F(DemoTest, ChartSetsOpenInEachMode)
+{
+    for (const wxString& statement : Demo().statements)
+        Sql(statement);
+    for (bool archive : {false, true})
+    {
+        ViewerOptions options;
+        options.dsn = wxString::FromUTF8(GetTestDatabase().dataSource);
+        options.user = wxString::FromUTF8(GetTestDatabase().user);
+        options.password = wxString::FromUTF8(GetTestDatabase().password);
+        options.archive = archive;
+        options.setName = "North plant/Pumps";
+        ViewerSession session;
+        ASSERT_TRUE(session.Open(options, [](wxString&, wxString&, wxString&) { return false; })) << archive;
+        wxMainFrame* frame = session.ShowFrame();
+        for (const auto& [path, plots] :
+             {std::pair{"North plant/Pumps", 8u}, std::pair{"Compressor K-1", 3u}})
+        {
+            frame->ShowChart(FindTreeItemByPath(frame->GetTree(), path));
+            wxCurvaBaseWindow* window = frame->GetShownWindow();
+            ASSERT_NE(window, nullptr) << path << archive;
+            wxCurvaBase& chart = window->Chart();
+            ASSERT_EQ(chart.PlotNums(), plots) << path;
+            EXPECT_EQ(chart.AxisY(0).GetUnit(), "mm/s") << path;
+            EXPECT_EQ(chart.LineNums(), 2u) << path << ": the warning and alarm lines";
+            if (archive)
+                EXPECT_EQ(chart.Plot(0).Data().GetSize(), 12u) << path << ": the year's monthly values";
+            else
+            {
+                session.GetUpdater()->Update();
+                EXPECT_EQ(static_cast<wxStripChart&>(chart).History().GetCounter(), 1u) << path;
+            }
+        }
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        Connect();
+    }
 }
 } // namespace
