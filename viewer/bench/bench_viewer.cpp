@@ -84,10 +84,11 @@ bool SeedStrip(wxDb& db)
 {
     return BenchRun(db, "DELETE FROM invalues WHERE TAGID >= ? AND TAGID < ?",
                     wxDbParams().AddLong(kFirstStripTag).AddLong(kFirstStripTag + kStripTags)) &&
-           BenchRun(db,
-                    "INSERT INTO invalues (TAGID, Time, Value, StateID, ms) SELECT ? + seq, NOW(3), seq / 10, "
-                    "seq % 3, 0 FROM seq_0_to_99",
-                    wxDbParams().AddLong(kFirstStripTag));
+           BenchRun(
+               db,
+               "INSERT INTO invalues (TAGID, Time, Value, StateID, ms) SELECT ? + seq, NOW(3), seq / 10, "
+               "seq % 3, 0 FROM seq_0_to_99",
+               wxDbParams().AddLong(kFirstStripTag));
 }
 
 // tags TAGs of rows rows each, one a second from the year's start.
@@ -126,8 +127,8 @@ void BM_StripTickClient(benchmark::State& state)
     const TempFolder folder("kestron-bench");
     std::string text;
     for (long i = 0; i < kStripTags; ++i)
-        text += "SELECT Time, Value, StateID, ms FROM invalues WHERE TAGID = " + std::to_string(kFirstStripTag + i) +
-                ";\n";
+        text += "SELECT Time, Value, StateID, ms FROM invalues WHERE TAGID = " +
+                std::to_string(kFirstStripTag + i) + ";\n";
     const std::string file = WriteStatements(folder, "tick.sql", text);
     double total = 0;
     for (auto _ : state)
@@ -190,8 +191,10 @@ void BM_AttachClient(benchmark::State& state)
     for (long i = 0; i < tags; ++i)
     {
         const std::string where = "TAGID=" + std::to_string(kFirstArchiveTag + i) + " AND ID>0";
-        text += "SELECT COUNT(*) FROM archivescalar WHERE " + where + ";\nSELECT Time, TAGID, ID, Value, StateID "
-                "FROM archivescalar WHERE " + where + " ORDER BY Time, ID;\n";
+        text += "SELECT COUNT(*) FROM archivescalar WHERE " + where +
+                ";\nSELECT Time, TAGID, ID, Value, StateID "
+                "FROM archivescalar WHERE " +
+                where + " ORDER BY Time, ID;\n";
     }
     const std::string file = WriteStatements(folder, "attach.sql", text);
     double total = 0;
@@ -248,5 +251,15 @@ void BM_Attach(benchmark::State& state)
 
 BENCHMARK(BM_StripTickClient)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_StripTick)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK(BM_AttachClient)->Args({10, 100000})->Args({1, 1000000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_Attach)->Args({10, 100000})->Args({1, 1000000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AttachClient)
+    ->Args({10, 100000})
+    ->Args({1, 1000000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_Attach)
+    ->Args({10, 100000})
+    ->Args({1, 1000000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();

@@ -76,26 +76,28 @@ bool wxCurvaDataProvider::ReadArchive(long tagId, std::vector<double>& values, s
     values.reserve(2 * n);
     times.reserve(n);
     SQLUINTEGER largest = 0;
-    // Rows of one second share its conversion to seconds since 1970.
-    SQL_TIMESTAMP_STRUCT second{};
-    double secondTicks = 0;
-    bool haveSecond = false;
+    // Rows of one hour share the conversion of its start to seconds since 1970: the local offset changes
+    // only on whole hours.
+    SQL_TIMESTAMP_STRUCT hour{};
+    double hourTicks = 0;
+    bool haveHour = false;
     while (m_archive->GetNext())
     {
         values.push_back(m_archive->Value);
         values.push_back(static_cast<double>(static_cast<std::uint32_t>(m_archive->StateID)));
-        SQL_TIMESTAMP_STRUCT whole = m_archive->Time;
-        whole.fraction = 0;
-        if (!haveSecond || whole.second != second.second || whole.minute != second.minute ||
-            whole.hour != second.hour || whole.day != second.day || whole.month != second.month ||
-            whole.year != second.year)
+        const SQL_TIMESTAMP_STRUCT& at = m_archive->Time;
+        if (!haveHour || at.hour != hour.hour || at.day != hour.day || at.month != hour.month ||
+            at.year != hour.year)
         {
-            const wxDateTime at = DateTimeFromColumn(whole);
-            secondTicks = at.IsValid() ? static_cast<double>(at.GetTicks()) : 0.0;
-            second = whole;
-            haveSecond = true;
+            hour = at;
+            hour.minute = 0;
+            hour.second = 0;
+            hour.fraction = 0;
+            const wxDateTime start = DateTimeFromColumn(hour);
+            hourTicks = start.IsValid() ? static_cast<double>(start.GetTicks()) : 0.0;
+            haveHour = true;
         }
-        times.push_back(secondTicks);
+        times.push_back(hourTicks + at.minute * 60.0 + at.second);
         if (m_archive->ID > largest)
             largest = m_archive->ID;
         ++*count;
