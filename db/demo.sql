@@ -478,10 +478,11 @@ INSERT INTO mechmeasures (MechID, Time, master, MaxVal, StateID, IsFirst, Device
     (7, '2026-12-15 09:10:00', 'Vibration team', 4.34, 2, 0, 'Collector', 1);
 INSERT INTO devices (ID, ShortName, LongName, Driver, Type) VALUES
     (1, 'Collector', 'Route data collector', 'devm_rsk', 0),
-    (2, 'Balancer', 'Field balancer', 'devm_bal', 1),
+    (2, 'Balancer', 'QT-5810 balancing reports', 'devb_qt5810', 1),
     (3, 'HX camera', 'HX thermal camera', 'devIR_hxfile', 3),
     (8, 'TESTO camera', 'TESTO thermal camera', 'devIR_thermapi', 3),
-    (9, 'QTH imager', 'KESTRON QTH thermal imager', 'devIR_irsdk', 3);
+    (9, 'QTH imager', 'KESTRON QTH thermal imager', 'devIR_irsdk', 3),
+    (10, 'Off-route', 'QT-5810 off-route reports', 'devb_qt5810', 4);
 INSERT INTO routs (ID, dev_id, ShortName, LongName, Points) VALUES (1, 1, 'Pumps', 'Monthly pump route', 8);
 INSERT INTO routmechs (rout_id, mech_id) VALUES (1, 3), (1, 4);
 -- Machine templates with their scheme pictures (PNG) and measurement points.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace
@@ -32,15 +33,27 @@ void Pause(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// Bytes sent at once on a paced line: a line of 115,200 baud carries about 12 a millisecond.
+constexpr size_t kPacedPiece = 16;
+
 void SendReply(int fd, const std::string& reply, const SimulatorFaults& faults)
 {
     Pause(faults.delay);
-    const size_t piece = faults.piece > 0 ? static_cast<size_t>(faults.piece) : reply.size();
+    const size_t piece = faults.piece > 0  ? static_cast<size_t>(faults.piece)
+                         : faults.baud > 0 ? kPacedPiece
+                                           : reply.size();
+    const auto start = std::chrono::steady_clock::now();
     for (size_t at = 0; at < reply.size(); at += piece)
     {
         if (at > 0)
             Pause(faults.gap);
-        if (!SendAll(fd, reply.data() + at, std::min(piece, reply.size() - at)))
+        const size_t size = std::min(piece, reply.size() - at);
+        // A piece is there once the line has carried its last byte.
+        if (faults.baud > 0)
+            std::this_thread::sleep_until(
+                start +
+                std::chrono::microseconds((at + size) * 10'000'000 / static_cast<size_t>(faults.baud)));
+        if (!SendAll(fd, reply.data() + at, size))
             return;
     }
 }
@@ -66,6 +79,8 @@ SimulatorOptions::SimulatorOptions(int argc, char** argv)
             m_fd = std::atoi(value);
         else if (name == "--ready")
             m_ready = std::atoi(value);
+        else if (name == "--transcript")
+            m_transcript = value;
         else if (!m_faults.Take(name, value))
             m_own[name] = value;
     }
@@ -77,7 +92,7 @@ std::string SimulatorOptions::Get(const std::string& name, const std::string& fa
     return found == m_own.end() ? fallback : found->second;
 }
 
-int RunSimulator(const SimulatorOptions& options, const SimulatorTable& table)
+int RunSimulator(const SimulatorOptions& options, const SimulatorTable& table, const std::string& terminator)
 {
     const int fd = options.Fd();
     if (fd < 0)
@@ -87,6 +102,10 @@ int RunSimulator(const SimulatorOptions& options, const SimulatorTable& table)
         SendAll(options.Ready(), "r", 1);
         ::close(options.Ready());
     }
+    std::ofstream transcript;
+    if (!options.Transcript().empty())
+        transcript.open(options.Transcript(), std::ios::binary | std::ios::app);
+    std::string pending;
     char buffer[256];
     for (;;)
     {
@@ -106,11 +125,22 @@ int RunSimulator(const SimulatorOptions& options, const SimulatorTable& table)
             ::usleep(2000);
             continue;
         }
-        const std::string command(buffer, static_cast<size_t>(got));
-        const std::string reply = Answer(table, command);
-        if (reply.empty())
-            continue;
-        const SimulatorFaults& faults = options.Faults();
-        SendReply(fd, reply, faults.AppliesTo(command) ? faults : SimulatorFaults());
+        pending.append(buffer, static_cast<size_t>(got));
+        for (;;)
+        {
+            const size_t end = terminator.empty() ? pending.size() : pending.find(terminator);
+            if (end == std::string::npos || pending.empty())
+                break;
+            const size_t length = terminator.empty() ? end : end + terminator.size();
+            const std::string command = pending.substr(0, length);
+            pending.erase(0, length);
+            if (transcript.is_open())
+                transcript.write(command.data(), static_cast<std::streamsize>(command.size())).flush();
+            const std::string reply = Answer(table, command);
+            if (reply.empty())
+                continue;
+            const SimulatorFaults& faults = options.Faults();
+            SendReply(fd, reply, faults.AppliesTo(command) ? faults : SimulatorFaults());
+        }
     }
 }

@@ -18,8 +18,9 @@ using SimulatorReply = std::function<std::string(const std::string& argument)>;
 using SimulatorTable = std::vector<std::pair<std::string, SimulatorReply>>;
 
 // The options of a simulator program: --fd N (the inherited master descriptor), --ready N (a pipe that
-// gets one byte once the simulator listens), the fault options of SimulatorFaults, and the instrument's own
-// options as "--name value" pairs.
+// gets one byte once the simulator listens), --transcript PATH (a file that gets every command received,
+// as received, one after another), the fault options of SimulatorFaults, and the instrument's own options
+// as "--name value" pairs.
 class SimulatorOptions
 {
 public:
@@ -27,6 +28,7 @@ public:
 
     int Fd() const { return m_fd; }
     int Ready() const { return m_ready; }
+    const std::string& Transcript() const { return m_transcript; }
     const SimulatorFaults& Faults() const { return m_faults; }
     // An instrument option's value, fallback when it was not given.
     std::string Get(const std::string& name, const std::string& fallback = std::string()) const;
@@ -34,11 +36,14 @@ public:
 private:
     int m_fd = -1;
     int m_ready = -1;
+    std::string m_transcript;
     SimulatorFaults m_faults;
     std::map<std::string, std::string> m_own;
 };
 
 // Signals ready and answers commands until the descriptor fails; the program's exit status (2 without a
-// descriptor). The host writes each command whole and waits for its reply before the next, so one read is
-// one command.
-int RunSimulator(const SimulatorOptions& options, const SimulatorTable& table);
+// descriptor). The host waits for each reply before its next command. Without a terminator the host
+// writes each command whole, so one read is one command; with one, a command is everything up to and
+// including the terminator, however many writes and reads it took (a host that sends byte by byte).
+int RunSimulator(const SimulatorOptions& options, const SimulatorTable& table,
+                 const std::string& terminator = std::string());

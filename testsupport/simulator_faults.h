@@ -1,7 +1,8 @@
 // The faults of a simulated instrument's replies, one definition for the tests that ask for them and the
 // simulator programs that obey: a reply held back before its first byte, sent in pieces with gaps between
 // them, to every command or only to the commands that start with a given text. They let a test show how
-// the port code's time-outs and refusals meet a slow or stuttering instrument.
+// the port code's time-outs and refusals meet a slow or stuttering instrument. A line rate paces replies
+// as a real serial line of that speed would deliver them.
 #pragma once
 
 #include <cstdlib>
@@ -18,6 +19,9 @@ struct SimulatorFaults
     // the last.
     int piece = 0;
     int gap = 0;
+    // Baud of the line, 0 for no pace: each byte arrives when a line of this rate (ten bits a byte, as
+    // with one start and one stop bit) would have carried it.
+    int baud = 0;
 
     bool AppliesTo(const std::string& received) const
     {
@@ -35,6 +39,8 @@ struct SimulatorFaults
         if (piece > 0)
             arguments.insert(arguments.end(),
                              {"--piece", std::to_string(piece), "--gap", std::to_string(gap)});
+        if (baud > 0)
+            arguments.insert(arguments.end(), {"--baud", std::to_string(baud)});
         return arguments;
     }
 
@@ -49,6 +55,8 @@ struct SimulatorFaults
             piece = std::atoi(value);
         else if (name == "--gap")
             gap = std::atoi(value);
+        else if (name == "--baud")
+            baud = std::atoi(value);
         else
             return false;
         return true;

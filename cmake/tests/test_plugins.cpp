@@ -1,6 +1,6 @@
 // Every plug-in module of the build, as the list of kestron_check_plugins names them: loaded through the
-// plug-in loader by its family's export, one object made and deleted before its loader; a library of
-// functions has each of its exports found.
+// plug-in loader by each family export it has, one object made and deleted before its loader; a library
+// of functions has each of its exports found.
 
 #include "DataFileMSPlugins/dlms_base.h"
 #include "DataFileMSPlugins/wxconfbase.h"
@@ -77,18 +77,19 @@ public:
 };
 
 template <class I>
-void MakeOne(const Plugin& plugin)
+void MakeOne(const Plugin& plugin, const std::string& exportName)
 {
-    Loader<I> loader(plugin.file, plugin.exports.front());
+    SCOPED_TRACE(exportName);
+    Loader<I> loader(plugin.file, exportName);
     ASSERT_TRUE(loader.IsOk()) << loader.GetError();
     std::unique_ptr<I> object(loader.CreateObject());
     EXPECT_NE(object, nullptr) << loader.GetError();
 }
 
 // The families by their factory export, each with the interface its hosts make objects of.
-const std::map<std::string, std::function<void(const Plugin&)>>& Families()
+const std::map<std::string, std::function<void(const Plugin&, const std::string&)>>& Families()
 {
-    static const std::map<std::string, std::function<void(const Plugin&)>> families = {
+    static const std::map<std::string, std::function<void(const Plugin&, const std::string&)>> families = {
         {"wxTreeNodeBaseFactory", MakeOne<wxTreeNodeBase>},
         {"wxDeviceMBaseFactory", MakeOne<wxDeviceMBase>},
         {"cDeviceBaseFactory", MakeOne<cDeviceBase>},
@@ -127,10 +128,16 @@ TEST_P(EveryPlugin, LoadsAndMakesOneObject)
     const Plugin& plugin = GetParam();
     ASSERT_FALSE(plugin.exports.empty());
     SetProgramFolder(plugin.folder);
-    const auto family = Families().find(plugin.exports.front());
-    if (family != Families().end())
+    if (Families().count(plugin.exports.front()))
     {
-        family->second(plugin);
+        // A module may serve several families, one export each (the disk instrument's collector and
+        // report readers).
+        for (const std::string& symbol : plugin.exports)
+        {
+            const auto family = Families().find(symbol);
+            if (family != Families().end())
+                family->second(plugin, symbol);
+        }
         return;
     }
     const auto functions = kFunctionLibraries.find(plugin.file);
@@ -148,9 +155,9 @@ TEST(PluginList, HoldsTheProgramsModules)
     std::vector<std::string> files;
     for (const Plugin& plugin : ReadPlugins())
         files.push_back(plugin.file);
-    for (const char* file : {"RotorNodeu.so", "PlantNodeu.so", "devb_qt5810u.so", "dev_qt5810u.so",
-                             "DL_Dsku.so", "DLMS_Packu.so", "comp_1.so", "DbPrecheck.so", "devIR_hxfileu.so",
-                             "devIR_thermapiu.so", "devIR_irsdku.so"})
+    for (const char* file : {"RotorNodeu.so", "PlantNodeu.so", "devb_qt5810u.so", "devm_rsku.so",
+                             "dev_qt5810u.so", "DL_Dsku.so", "DLMS_Packu.so", "comp_1.so", "DbPrecheck.so",
+                             "devIR_hxfileu.so", "devIR_thermapiu.so", "devIR_irsdku.so"})
         EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
 }
 

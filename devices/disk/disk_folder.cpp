@@ -33,6 +33,25 @@ bool IsBelow(const fs::path& path, const fs::path& base, bool strictly)
 }
 } // namespace
 
+wxString FolderOnDrive(const wxString& drivePath, const wxString& setting)
+{
+    if (!IsConfinedSetting(setting))
+    {
+        wxLogError("The folder \"%s\" does not lie on the instrument's disk", setting);
+        return wxString();
+    }
+    const wxString folder = drivePath + setting;
+    std::error_code error;
+    if (!fs::is_directory(fs::path(folder.utf8_string()), error))
+        return wxString();
+    if (!LiesOnDrive(drivePath, folder))
+    {
+        wxLogError("The folder %s leads off the instrument's disk", folder);
+        return wxString();
+    }
+    return folder;
+}
+
 bool IsInsideFolder(const wxString& folder, const wxString& path)
 {
     std::error_code error;

@@ -8,6 +8,10 @@
 // empty, not starting with "/" or "\", without a ".." part.
 bool IsConfinedSetting(const wxString& setting);
 
+// drivePath + setting when setting is confined and names a folder that, once links are resolved, lies on
+// the drive (the drive itself included); empty otherwise, a setting that leaves the drive logged.
+wxString FolderOnDrive(const wxString& drivePath, const wxString& setting);
+
 // Whether path, once links are resolved, lies strictly inside folder; false when either cannot be resolved.
 bool IsInsideFolder(const wxString& folder, const wxString& path);
 

@@ -109,10 +109,23 @@ bool ReportFolder::FindDrive()
     return FindDriveById(id, m_drive, id.length(), 0, nullptr);
 }
 
+bool ReportFolder::SettingsConfined() const
+{
+    // The drive itself is the folder when its setting is empty; anything else must stay below it.
+    const wxString& dir = m_settings[kReportDir];
+    const wxString& mask = m_settings[kFileMask];
+    if ((dir.empty() || IsConfinedSetting(dir)) && IsConfinedSetting(mask))
+        return true;
+    wxLogError("The report folder \"%s\" or file mask \"%s\" leads off the instrument's disk: nothing is "
+               "read or deleted",
+               dir, mask);
+    return false;
+}
+
 wxString ReportFolder::Folder() const
 {
-    const wxString folder = m_drive + m_settings[kReportDir];
-    return wxDirExists(folder) ? folder : wxString();
+    const wxString& dir = m_settings[kReportDir];
+    return dir.empty() ? m_drive : FolderOnDrive(m_drive, dir);
 }
 
 wxArrayString ReportFolder::MatchingFiles(const wxString& folder) const
@@ -129,6 +142,8 @@ wxArrayString ReportFolder::MatchingFiles(const wxString& folder) const
 bool ReportFolder::FindReports(wxWindow* parent, const wxString& title, wxArrayString& files)
 {
     files.clear();
+    if (!SettingsConfined())
+        return false;
     if (!FindDrive())
         return m_chooser(parent, title, m_settings[kFileMask], files);
     const wxString folder = Folder();
@@ -140,18 +155,8 @@ bool ReportFolder::FindReports(wxWindow* parent, const wxString& title, wxArrayS
 
 bool ReportFolder::ClearReports()
 {
-    if (!FindDrive())
+    if (!FindDrive() || !SettingsConfined())
         return false;
-    // The drive itself is the folder when its setting is empty; anything else must stay below it.
-    const wxString& dir = m_settings[kReportDir];
-    const wxString& mask = m_settings[kFileMask];
-    if ((!dir.empty() && !IsConfinedSetting(dir)) || !IsConfinedSetting(mask))
-    {
-        wxLogError("The report folder \"%s\" or file mask \"%s\" leads off the instrument's disk: nothing "
-                   "is deleted",
-                   dir, mask);
-        return false;
-    }
     const wxString folder = Folder();
     if (folder.empty())
         return false;

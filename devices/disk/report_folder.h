@@ -31,8 +31,9 @@ public:
     const wxString& GetDrive() const { return m_drive; }
 
     // The report files: with the disk found, the regular files directly in the report folder whose names
-    // match the mask, in name order (false when the folder is missing); else those the chooser gives,
-    // titled title (false when cancelled).
+    // match the mask, in name order (false when the folder is missing or, once links are resolved, lies
+    // off the disk); else those the chooser gives, titled title (false when cancelled). A folder or mask
+    // that would lead off the disk is refused (logged) before anything is looked at.
     bool FindReports(wxWindow* parent, const wxString& title, wxArrayString& files);
     // Deletes every regular file directly in the report folder that matches the mask; false without the
     // disk, without the folder, with a folder or mask that would lead off the disk (logged), or when a
@@ -66,7 +67,10 @@ private:
 
     // Keeps the path of the disk whose text begins with the drive id; false when none is mounted.
     bool FindDrive();
-    // The report folder on the drive found; empty when it is not a folder.
+    // Whether the report folder (empty: the drive itself) and the mask stay below the drive; logs them
+    // when they do not.
+    bool SettingsConfined() const;
+    // The report folder on the drive found; empty when it is not a folder or resolves off the drive.
     wxString Folder() const;
     wxArrayString MatchingFiles(const wxString& folder) const;
 

@@ -1,25 +1,8 @@
 #include "devices/devb_qt5810/tests/qt5810_disk.h"
 
-#include <cstring>
+#include "devices/devb_qt5810/tests/fixture_bytes.h"
+
 #include <fstream>
-
-namespace
-{
-template <class T>
-void Append(std::string& bytes, T value)
-{
-    char raw[sizeof value];
-    std::memcpy(raw, &value, sizeof value);
-    bytes.append(raw, sizeof value);
-}
-
-void AppendField(std::string& bytes, const std::string& text, size_t width)
-{
-    std::string field = text.substr(0, width);
-    field.resize(width, '\0');
-    bytes += field;
-}
-} // namespace
 
 std::string PointFileBytes(const MeasuredPoint& point)
 {

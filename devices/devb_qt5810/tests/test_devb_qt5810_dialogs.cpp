@@ -1,15 +1,18 @@
-// The QT-5810 collector's dialogs: the disk settings through OK and Cancel, and the choice of routes when
-// the disk holds more than one.
+// The QT-5810 module's dialogs: the disk settings through OK and Cancel, the choice of routes when the disk
+// holds more than one, and the report readers' file dialog when the disk is missing.
 
 #include "devices/devb_qt5810/tests/qt5810_disk.h"
 #include "devices/disk/devoptionsdlg.h"
 #include "testsupport/modal_driver.h"
+#include "testsupport/reader_loader.h"
 
 #include "testsupport/dialogs.h"
 
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
 #include <wx/choicdlg.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 namespace
@@ -95,6 +98,68 @@ TEST_F(RouteChoice, TheChosenRoutesOnly)
     EXPECT_EQ(shown[1], "Line A (Pumps)");
     ASSERT_EQ(disk.collector->Routes.size(), 1u);
     EXPECT_EQ(disk.collector->Routes[0].ID, 12);
+}
+
+// Cancels the file dialog as soon as it is shown, keeping what it showed.
+class FileDialogAnswer : public wxModalDialogHook
+{
+public:
+    FileDialogAnswer() { Register(); }
+    ~FileDialogAnswer() override { Unregister(); }
+
+    wxString title;
+    wxString wildcard;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* chooser = dynamic_cast<wxFileDialog*>(dialog);
+        if (!chooser)
+            return wxID_NONE;
+        title = chooser->GetMessage();
+        wildcard = chooser->GetWildcard();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST(ReportReaders, WithoutTheDiskTheUserChoosesFiles)
+{
+    FakeDiskRoot root;
+    MemoryConfig config;
+    LoadedBalancingReader balancing(KESTRON_PROGRAM_DIR, "devb_qt5810");
+    LoadedOffrouteReader offroute(KESTRON_PROGRAM_DIR, "devb_qt5810");
+    ASSERT_TRUE(balancing) << balancing.loader->GetError();
+    ASSERT_TRUE(offroute) << offroute.loader->GetError();
+    FileDialogAnswer answer;
+    EXPECT_FALSE(balancing->Load(nullptr));
+    EXPECT_EQ(answer.title, "Load balancing reports");
+    // Every name, as "*.*" takes on the instrument's disk.
+    EXPECT_EQ(answer.wildcard, "*");
+    EXPECT_FALSE(offroute->Load(nullptr));
+    EXPECT_EQ(answer.title, "Load Off-route reports");
+    EXPECT_EQ(offroute->GetCount(), 0);
+}
+
+TEST(ReportReaders, DiskSettingsThroughTheReader)
+{
+    MemoryConfig config;
+    LoadedOffrouteReader offroute(KESTRON_PROGRAM_DIR, "devb_qt5810");
+    ASSERT_TRUE(offroute) << offroute.loader->GetError();
+    WhenModal<DevOptionsDlg>(
+        [](DevOptionsDlg* dialog)
+        {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetTitle(), "Configure KESTRON QT-5810");
+            EXPECT_EQ(dialog->GetField(1)->GetValue(), "reports");
+            dialog->GetField(2)->SetValue("*.rep");
+            ClickButton(*dialog, wxID_OK);
+        });
+    EXPECT_TRUE(offroute->ShowOptions(nullptr, "Configure KESTRON QT-5810"));
+    EXPECT_EQ(offroute->GetLocation(), "KESTRON QT-5810:reports\\*.rep");
+    WhenModal<DevOptionsDlg>([](DevOptionsDlg* dialog) { dialog->GetField(2)->SetValue("*"); });
+    EXPECT_FALSE(offroute->ShowOptions(nullptr, "Configure"));
+    EXPECT_EQ(offroute->GetLocation(), "KESTRON QT-5810:reports\\*.rep");
 }
 
 TEST_F(RouteChoice, CancelledChoiceUnloadsNothing)

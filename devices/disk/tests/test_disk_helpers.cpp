@@ -158,4 +158,27 @@ TEST(DiskFolder, DeletesOnlyInsideTheInstrumentsFolder)
     EXPECT_TRUE(fs::exists(outside / "keep"));
     EXPECT_TRUE(log.HasErrorContaining("Refused to delete"));
 }
+TEST(DiskFolder, FolderOnTheDriveOnceLinksAreResolved)
+{
+    FakeDiskRoot root;
+    const fs::path drive = root.AddDisk(FakeDiskRoot::Disk{});
+    const fs::path outside = fs::path(root.Path()) / "home";
+    fs::create_directories(drive / "reports");
+    fs::create_directories(outside);
+    fs::create_symlink(outside, drive / "elsewhere");
+    fs::create_symlink(drive / "reports", drive / "alias");
+    std::ofstream(drive / "file") << "x";
+    const wxString drivePath = wxString::FromUTF8(drive.string()) + "/";
+
+    LogCapture log;
+    EXPECT_EQ(FolderOnDrive(drivePath, "reports"), drivePath + "reports");
+    EXPECT_EQ(FolderOnDrive(drivePath, "alias"), drivePath + "alias");
+    EXPECT_EQ(FolderOnDrive(drivePath, "."), drivePath + ".");
+    EXPECT_TRUE(log.Errors().empty());
+    for (const char* setting : {"missing", "file"})
+        EXPECT_EQ(FolderOnDrive(drivePath, setting), "") << setting;
+    for (const char* setting : {"elsewhere", "../home", "/etc"})
+        EXPECT_EQ(FolderOnDrive(drivePath, setting), "") << setting;
+    EXPECT_EQ(log.Errors().size(), 3u);
+}
 } // namespace

@@ -2,13 +2,12 @@
 // kind, records cross into records of the host, which owns what they hold once the module is gone, and
 // the interface's own bodies answer where a reader keeps them.
 
-#include "devices/report/offroutedevice_factory.h"
 #include "devices/report/tests/fixtures/fixture_reader.h"
+#include "testsupport/reader_loader.h"
 
 #include "RotorNode/records/balancing_data.h"
 #include "RotorNode/records/centering_data.h"
 #include "RotorNode/records/offroute_data.h"
-#include "wxUtils/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +15,11 @@
 
 namespace
 {
-// A reader of the fixture module made through Factory, deleted before its loader.
-template <class Factory, class Interface>
-struct Loaded
-{
-    Loaded()
-    {
-        SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
-        loader = std::make_unique<Factory>(MakePluginFileName(kFixtureReaderBase));
-        if (loader->IsOk())
-            reader.reset(loader->CreateObject());
-    }
-    ~Loaded() { reader.reset(); }
-
-    std::unique_ptr<Factory> loader;
-    std::unique_ptr<Interface> reader;
-};
-
 template <class Factory, class Interface, class Record>
 void ReadsItsKind(const char* kind)
 {
     SCOPED_TRACE(kind);
-    Loaded<Factory, Interface> loaded;
+    LoadedReader<Factory, Interface> loaded(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
     ASSERT_TRUE(loaded.reader) << loaded.loader->GetError();
     OffrouteDeviceBase& reader = *loaded.reader;
     EXPECT_EQ(reader.GetName(), kFixtureReaderName);
@@ -71,7 +53,7 @@ TEST(ReportReaderInterface, OffrouteValuesStayWithTheHostAfterTheModuleIsGone)
 {
     sOffrouteData record;
     {
-        Loaded<wxDeviceOffrouteBaseFactory, wxDeviceOffrouteBase> loaded;
+        LoadedOffrouteReader loaded(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
         ASSERT_TRUE(loaded.reader) << loaded.loader->GetError();
         ASSERT_TRUE(loaded.reader->Load(nullptr));
         ASSERT_TRUE(loaded.reader->GetRecord(1, record));
@@ -89,7 +71,7 @@ TEST(ReportReaderInterface, OffrouteValuesStayWithTheHostAfterTheModuleIsGone)
 
 TEST(ReportReaderInterface, OwnBodies)
 {
-    Loaded<wxDeviceBalancingBaseFactory, wxDeviceBalancingBase> balancing;
+    LoadedBalancingReader balancing(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
     ASSERT_TRUE(balancing.reader) << balancing.loader->GetError();
     ASSERT_TRUE(balancing.reader->Load(nullptr));
     EXPECT_EQ(balancing.reader->GetRecordText(0), "");
@@ -102,7 +84,7 @@ TEST(ReportReaderInterface, OwnBodies)
     EXPECT_EQ(height, 9);
 
     // A reader that keeps texts answers through the same slot.
-    Loaded<wxDeviceCenteringBaseFactory, wxDeviceCenteringBase> centering;
+    LoadedCenteringReader centering(KESTRON_TEST_PLUGIN_DIR, kFixtureReaderBase);
     ASSERT_TRUE(centering.reader) << centering.loader->GetError();
     ASSERT_TRUE(centering.reader->Load(nullptr));
     EXPECT_EQ(centering.reader->GetRecordText(1), "Text 2");
