@@ -118,6 +118,21 @@ std::string WriteStatements(const TempFolder& folder, const std::string& name, c
     return path;
 }
 
+// The client running the statements of file, its seconds per call kept under name.
+void TimeClient(benchmark::State& state, const std::string& file, const std::string& name)
+{
+    double total = 0;
+    for (auto _ : state)
+    {
+        const wxDateTime start = wxDateTime::UNow();
+        if (!RunClient(ClientArguments(), file.c_str(), "/dev/null"))
+            state.SkipWithError("the client failed");
+        total += SecondsSince(start);
+    }
+    clientSeconds[name] = total / static_cast<double>(state.iterations());
+    state.counters["seconds_per_call"] = clientSeconds[name];
+}
+
 void BM_StripTickClient(benchmark::State& state)
 {
     Seed seed;
@@ -129,17 +144,7 @@ void BM_StripTickClient(benchmark::State& state)
     for (long i = 0; i < kStripTags; ++i)
         text += "SELECT Time, Value, StateID, ms FROM invalues WHERE TAGID = " +
                 std::to_string(kFirstStripTag + i) + ";\n";
-    const std::string file = WriteStatements(folder, "tick.sql", text);
-    double total = 0;
-    for (auto _ : state)
-    {
-        const wxDateTime start = wxDateTime::UNow();
-        if (!RunClient(ClientArguments(), file.c_str(), "/dev/null"))
-            state.SkipWithError("the client failed");
-        total += SecondsSince(start);
-    }
-    clientSeconds["strip"] = total / static_cast<double>(state.iterations());
-    state.counters["seconds_per_call"] = clientSeconds["strip"];
+    TimeClient(state, WriteStatements(folder, "tick.sql", text), "strip");
 }
 
 void BM_StripTick(benchmark::State& state)
@@ -196,17 +201,7 @@ void BM_AttachClient(benchmark::State& state)
                 "FROM archivescalar WHERE " +
                 where + " ORDER BY Time, ID;\n";
     }
-    const std::string file = WriteStatements(folder, "attach.sql", text);
-    double total = 0;
-    for (auto _ : state)
-    {
-        const wxDateTime start = wxDateTime::UNow();
-        if (!RunClient(ClientArguments(), file.c_str(), "/dev/null"))
-            state.SkipWithError("the client failed");
-        total += SecondsSince(start);
-    }
-    clientSeconds["attach" + std::to_string(tags)] = total / static_cast<double>(state.iterations());
-    state.counters["seconds_per_call"] = clientSeconds["attach" + std::to_string(tags)];
+    TimeClient(state, WriteStatements(folder, "attach.sql", text), "attach" + std::to_string(tags));
 }
 
 void BM_Attach(benchmark::State& state)
