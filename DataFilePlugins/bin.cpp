@@ -90,6 +90,8 @@ void Bin::Release()
     // The engine's channels point into the record buffer: they go first.
     m_scale->Clear();
     m_channels.clear();
+    m_fields.clear();
+    m_current = nullptr;
     m_ini.reset();
     m_data.reset();
     m_record.clear();
@@ -297,6 +299,8 @@ void Bin::AddChannels()
             m_scale->AddScaleChannel(key, type, address, nullptr);
         }
         m_channels.push_back(ReadChannel(key, FromNarrow(key), type));
+        m_channels.back().offset = offset;
+        m_channels.back().raw = m_scale->DeliversRaw(static_cast<unsigned>(m_channels.size() - 1));
         offset += static_cast<long long>(DataTypeSize(type));
     }
     for (const IniFile::Entry* entry = m_ini->GetSection("Compute"); entry; entry = IniFile::NextEntry(entry))
@@ -314,6 +318,13 @@ void Bin::AddChannels()
         }
         m_channels.push_back(ReadChannel(key, wxString(), -1));
     }
+    // Values with nothing to compute are read a record at a time.
+    if (std::all_of(m_channels.begin(), m_channels.end(), [](const sChannel& c) { return c.raw; }))
+    {
+        for (const sChannel& channel : m_channels)
+            m_fields.push_back({channel.offset, channel.type});
+    }
+    m_current = m_record.data();
 }
 
 double Bin::GetArgStart()
@@ -437,6 +448,12 @@ bool Bin::ReadRecord(long long offset)
 {
     if (offset < m_blockOffset || offset + m_recordLength > m_blockOffset + m_blockSize)
     {
+        // The record read last stays as it was, whatever the next read brings.
+        if (m_current != m_record.data())
+        {
+            std::memcpy(m_record.data(), m_current, m_record.size());
+            m_current = m_record.data();
+        }
         m_blockOffset = offset;
         m_blockSize = 0;
         const int fd = fileno(m_data.get());
@@ -453,7 +470,11 @@ bool Bin::ReadRecord(long long offset)
         if (m_blockSize < m_recordLength)
             return false;
     }
-    std::memcpy(m_record.data(), m_block.data() + (offset - m_blockOffset), m_record.size());
+    const unsigned char* record = m_block.data() + (offset - m_blockOffset);
+    if (m_fields.empty())
+        std::memcpy(m_record.data(), record, m_record.size());
+    else
+        m_current = record;
     return true;
 }
 
@@ -471,8 +492,21 @@ int Bin::ReadNext()
 
 double Bin::GetValue(int ch)
 {
+    // Without formulas every value is read where the record lies (there are no fields while closed).
+    if (static_cast<size_t>(ch) < m_fields.size())
+    {
+        const sField& field = m_fields[static_cast<size_t>(ch)];
+        return ReadDataValue(m_current + field.offset, field.type);
+    }
     if (!m_open || ch >= static_cast<int>(m_channels.size()))
         return 0.0;
+    // A channel without a formula is read from the record as the engine would read it (a formula's setv
+    // writes there too), without the engine's calls for every value.
+    if (ch >= 0 && m_channels[static_cast<size_t>(ch)].raw)
+    {
+        const sChannel& channel = m_channels[static_cast<size_t>(ch)];
+        return ReadDataValue(m_record.data() + channel.offset, channel.type);
+    }
     try
     {
         return m_scale->GetValue(static_cast<unsigned>(ch));

@@ -58,6 +58,15 @@ private:
         wxColour colour;
         int type;
         bool hidden;
+        // A measured channel's place in the record, and whether its value is the raw one (no formula).
+        long long offset = 0;
+        bool raw = false;
+    };
+    // Where a value of the record lies and its type.
+    struct sField
+    {
+        long long offset;
+        int type;
     };
 
     bool Fail(const wxString& message);
@@ -65,7 +74,8 @@ private:
     // The channel's texts from its section; name falls back to defaultName.
     sChannel ReadChannel(const char* key, const wxString& defaultName, int type) const;
     void AddChannels();
-    // Copies the record at byte offset into the record buffer, reading ahead in blocks.
+    // Copies the record at byte offset into the record buffer, reading ahead in blocks; without any
+    // formula in the reader the record is read where it lies in the block.
     bool ReadRecord(long long offset);
     long long DataSize() const;
     const sChannel* Channel(int ch) const;
@@ -88,6 +98,9 @@ private:
     long long m_extraBytes;
     std::vector<sChannel> m_channels;
     std::unique_ptr<ScaleEx> m_scale;
+    // When no channel has a formula: the fields of the record (none otherwise), and the record read last.
+    std::vector<sField> m_fields;
+    const unsigned char* m_current = nullptr;
 
     long long m_position; // byte offset of the record the next ReadNext reads
     std::vector<unsigned char> m_block;

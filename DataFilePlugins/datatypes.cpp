@@ -3,17 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-namespace
-{
-template <class T>
-double Read(const void* address)
-{
-    T value;
-    std::memcpy(&value, address, sizeof value);
-    return static_cast<double>(value);
-}
-} // namespace
-
 int DataTypeFromName(const char* name)
 {
     if (!name)
@@ -56,27 +45,4 @@ std::size_t DataTypeSize(int type)
 bool IsDataType(int type)
 {
     return DataTypeSize(type) != 0;
-}
-
-double ReadDataValue(const void* address, int type)
-{
-    switch (type)
-    {
-        case DT_CHAR:
-            return Read<std::int8_t>(address);
-        case DT_UCHAR:
-            return Read<std::uint8_t>(address);
-        case DT_SHORT:
-            return Read<std::int16_t>(address);
-        case DT_USHORT:
-            return Read<std::uint16_t>(address);
-        case DT_LONG:
-            return Read<std::int32_t>(address);
-        case DT_ULONG:
-            return Read<std::uint32_t>(address);
-        case DT_FLOAT:
-            return Read<float>(address);
-        default:
-            return Read<double>(address);
-    }
 }

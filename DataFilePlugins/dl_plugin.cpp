@@ -191,20 +191,19 @@ std::vector<vData> DL_Plugin::ReadData(const std::vector<int>& chans, unsigned s
     const long long every = static_cast<long long>(order) + 1;
     const bool regular = argChan < 0 && GetArgStep() > 0;
 
-    std::vector<vData> series;
-    series.reserve(list.size());
     // A regular argument starts at the argument of the first record read.
     const double x0 = GetArgStart() + static_cast<double>(start) * GetArgStep();
-    // Room for the points the records present can give, whatever length a descriptor claims.
+    // Room for the points the records present can give, whatever length a descriptor claims. The values
+    // gather in plain vectors that become the series at the end: appended row by row, each series would
+    // widen its limits and its argument's at every value.
     const long long available = std::max(0LL, static_cast<long long>(count) - static_cast<long long>(start));
-    const auto points = static_cast<unsigned>(std::min<long long>(length, available) / every);
+    const auto points = static_cast<size_t>(std::min<long long>(length, available) / every);
+    std::vector<std::vector<double>> values(list.size()), arguments(regular ? 0 : list.size());
     for (size_t i = 0; i < list.size(); ++i)
     {
-        if (regular)
-            series.emplace_back(GetArgStep() * static_cast<double>(every), x0, nullptr, 0, 1);
-        else
-            series.emplace_back(nullptr, nullptr, 0, 1);
-        series.back().Reserve(points);
+        values[i].reserve(points);
+        if (!regular)
+            arguments[i].reserve(points);
     }
 
     long long r = start;
@@ -215,8 +214,10 @@ std::vector<vData> DL_Plugin::ReadData(const std::vector<int>& chans, unsigned s
         {
             for (size_t i = 0; i < list.size(); ++i)
             {
-                const double v = GetValue(list[i]);
-                series[i].Append(GetArgValue(argChan), &v);
+                values[i].push_back(GetValue(list[i]));
+                // After the value: a formula may set the argument channel's value in the record.
+                if (!regular)
+                    arguments[i].push_back(GetArgValue(argChan));
             }
             if (order > 0 && Seek(order, 1) < 0)
             {
@@ -229,7 +230,18 @@ std::vector<vData> DL_Plugin::ReadData(const std::vector<int>& chans, unsigned s
         }
     }
     if (r > static_cast<long long>(start))
+    {
+        std::vector<vData> series;
+        series.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+        {
+            if (regular)
+                series.emplace_back(GetArgStep() * static_cast<double>(every), x0, std::move(values[i]), 1);
+            else
+                series.emplace_back(std::move(arguments[i]), std::move(values[i]), 1);
+        }
         return series;
+    }
     m_error = _("Was read nothing!\nPossible wrong file format, i/o error or invalid start point.");
     return {};
 }

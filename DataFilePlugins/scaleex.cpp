@@ -138,6 +138,14 @@ double ScaleEx::GetValue(unsigned index)
     return m_channels.at(index)->Get(this, true);
 }
 
+bool ScaleEx::DeliversRaw(unsigned index) const
+{
+    if (index >= m_channels.size())
+        return false;
+    const Scale* channel = m_channels[index].get();
+    return dynamic_cast<const ScaleM*>(channel) != nullptr && !channel->IsCompiled();
+}
+
 Scale& ScaleEx::Channel(double index)
 {
     const double i = std::trunc(index);

@@ -71,6 +71,9 @@ public:
     // The value as delivered; throws std::out_of_range for an index outside the channels.
     double GetValue(unsigned index);
     unsigned GetChannelCount() const { return static_cast<unsigned>(m_channels.size()); }
+    // Whether the channel at index delivers its raw value as it stands in the record: a measured channel
+    // without a compiled formula.
+    bool DeliversRaw(unsigned index) const;
     // Back to the built-ins and the channel functions, without channels.
     void Clear();
 

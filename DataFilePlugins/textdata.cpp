@@ -4,6 +4,7 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <unistd.h>
@@ -27,10 +28,20 @@ FilePtr CreateTemporary()
     return file;
 }
 
-bool IsSeparator(char c)
+// Bytes that end a token: blanks, tabs, ";", "," and the line ends.
+class Separators
 {
-    return c == ' ' || c == '\t' || c == ';' || c == ',' || c == '\n' || c == '\r';
-}
+public:
+    Separators()
+    {
+        for (const unsigned char c : {' ', '\t', ';', ',', '\n', '\r'})
+            m_table[c] = true;
+    }
+    bool operator()(char c) const { return m_table[static_cast<unsigned char>(c)]; }
+
+private:
+    bool m_table[256] = {};
+};
 
 bool IsSpace(char c)
 {
@@ -65,17 +76,15 @@ private:
     std::size_t m_count = 0;
 };
 
-// One token, NUL-terminated: the number from its start, NaN when it has none; false for white space only.
+// One token: the number from its start, NaN when it has none; false for white space only.
 bool Convert(const char* token, std::size_t length, double& value)
 {
-    std::size_t i = 0;
-    while (i < length && IsSpace(token[i]))
-        ++i;
-    if (i == length)
+    const char* const end = token + length;
+    while (token < end && IsSpace(*token))
+        ++token;
+    if (token == end)
         return false;
-    char* end = nullptr;
-    value = CStrToDouble(token, &end);
-    if (end == token)
+    if (!CCharsToDouble(token, end, value))
         value = std::numeric_limits<double>::quiet_NaN();
     return true;
 }
@@ -89,45 +98,62 @@ FilePtr ReadTextData(std::FILE* text)
     if (!out)
         return nullptr;
     ValueWriter writer(out.get());
-    char token[kMaxToken + 1];
-    std::size_t length = 0;
+    const Separators isSeparator;
+    // Tokens are converted where they lie in the block; only one that the block's end cuts is gathered here.
+    std::string cut;
     bool comment = false;
     bool ok = true;
-    auto finishToken = [&]
+    const auto finishToken = [&](const char* token, std::size_t length)
     {
         double value = 0.0;
-        token[length] = '\0';
-        if (Convert(token, length, value))
+        if (Convert(token, std::min(length, kMaxToken), value))
             ok = ok && writer.Add(value);
-        length = 0;
     };
     std::vector<char> block(1 << 16);
     for (;;)
     {
         const std::size_t got = std::fread(block.data(), 1, block.size(), text);
-        for (std::size_t i = 0; i < got && ok; ++i)
+        const char* p = block.data();
+        const char* const end = p + got;
+        while (p < end && ok)
         {
-            const char c = block[i];
             if (comment)
             {
-                comment = c != '\n' && c != '\r';
+                while (p < end && *p != '\n' && *p != '\r')
+                    ++p;
+                comment = p == end;
                 continue;
             }
-            if (IsSeparator(c))
+            if (isSeparator(*p))
             {
-                if (length > 0)
-                    finishToken();
+                if (!cut.empty())
+                {
+                    finishToken(cut.data(), cut.size());
+                    cut.clear();
+                }
+                ++p;
+                continue;
             }
-            else if (length == 0 && c == '!')
+            if (cut.empty() && *p == '!')
+            {
                 comment = true;
-            else if (length < kMaxToken)
-                token[length++] = c;
+                continue;
+            }
+            const char* tokenEnd = p;
+            while (tokenEnd < end && !isSeparator(*tokenEnd))
+                ++tokenEnd;
+            const auto length = static_cast<std::size_t>(tokenEnd - p);
+            if (tokenEnd < end && cut.empty())
+                finishToken(p, length);
+            else
+                cut.append(p, std::min(length, kMaxToken - std::min(kMaxToken, cut.size())));
+            p = tokenEnd;
         }
         if (got < block.size() || !ok)
             break;
     }
-    if (length > 0)
-        finishToken();
+    if (!cut.empty())
+        finishToken(cut.data(), cut.size());
     if (std::ferror(text) || !ok || !writer.Flush() || writer.Count() == 0 || std::fflush(out.get()) != 0)
         return nullptr;
     std::rewind(out.get());

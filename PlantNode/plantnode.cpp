@@ -1,6 +1,7 @@
 #include "PlantNode/plantnode.h"
 
 #include "PlantNode/db_vibrocont.h"
+#include "PlantNode/parameter_fill.h"
 #include "PlantNode/treenodepanel_eq.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_utils.h"
@@ -46,6 +47,13 @@ bool wxPlantNode::Init(wxDbVibroNT* nodeType, wxDbTable* hostTreeTable, int id, 
     m_values.clear();
     m_table = std::make_unique<wxDbVibroCont>(m_db, m_nodeType->GetTableName());
     m_table->ClearMemberVars();
+    // A tree being filled reads the parameters of its nodes together at the first node.
+    if (id != 0)
+    {
+        m_fill = wxParameterFill::Of(*m_nodeType, hostTreeTable);
+        if (m_fill && m_fill->Take(static_cast<SQLUINTEGER>(id), m_names, m_values))
+            return true;
+    }
     return LoadParameters(id);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class wxDbVibroCont;
+class wxParameterFill;
 
 class wxPlantNode : public wxTreeNodeBase
 {
@@ -45,6 +46,8 @@ private:
     bool WriteParameters();
 
     std::unique_ptr<wxDbVibroCont> m_table;
+    // The fill of the tree this node was made in, which the other nodes of its query read from.
+    std::shared_ptr<wxParameterFill> m_fill;
     wxArrayString m_names;
     wxArrayString m_values;
 };

@@ -17,6 +17,15 @@ if(KESTRON_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Data races between the acquisition threads and the user-interface thread; not with the other sanitizers.
+if(KESTRON_TSAN)
+    if(KESTRON_SANITIZE)
+        message(FATAL_ERROR "KESTRON_TSAN and KESTRON_SANITIZE exclude each other")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # Fuzz targets: everything is built with coverage for libFuzzer and AddressSanitizer; clang only.
 if(KESTRON_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

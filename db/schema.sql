@@ -49,7 +49,8 @@ CREATE TABLE tags (
     Mask INT UNSIGNED NOT NULL DEFAULT 0,
     Formula VARCHAR(1022) NOT NULL DEFAULT '',
     IsArchive TINYINT UNSIGNED NOT NULL DEFAULT 1,
-    KEY tags_equipment (EquipmentID),
+    -- A machine's own tags are its tags not named as its points' tags: told apart in the index.
+    KEY tags_equipment (EquipmentID, ShortName),
     KEY tags_group (GroupID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
@@ -99,7 +100,9 @@ CREATE TABLE taggroups (
     IsService TINYINT UNSIGNED NOT NULL DEFAULT 0,
     IsEvent TINYINT UNSIGNED NOT NULL DEFAULT 0,
     Format VARCHAR(30) NOT NULL DEFAULT '',
-    OnDeadband INT UNSIGNED NOT NULL DEFAULT 0
+    OnDeadband INT UNSIGNED NOT NULL DEFAULT 0,
+    -- A machine's vibration group is found by its name "<machine ID>_V".
+    KEY taggroups_name (ShortName)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE TAGDiscretGroups (

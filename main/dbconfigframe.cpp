@@ -50,6 +50,17 @@ wxString InfoText(wxDb& db, SQLUSMALLINT type)
     return db.GetConverter().FromBuffer(text, sizeof(text));
 }
 
+// Gives a window of the ribbon the font and colours it has by default as its own. The ribbon's layout opens
+// a DC on its windows for every size it tries, and a DC takes the window's font and colours: without own
+// ones, each asks the toolkit's theme anew (a fifth of the start). The font and foreground pass on to the
+// windows made inside it; the background colour does not.
+void KeepDefaultAttributes(wxWindow* window)
+{
+    window->SetOwnFont(window->GetFont());
+    window->SetOwnForegroundColour(window->GetForegroundColour());
+    window->SetOwnBackgroundColour(window->GetBackgroundColour());
+}
+
 struct sRibbonButton
 {
     int id;
@@ -127,6 +138,7 @@ void wxDbConfigFrame::BuildRibbon()
     m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS |
                                    wxRIBBON_BAR_SHOW_HELP_BUTTON);
+    KeepDefaultAttributes(m_ribbon);
     const int iconSize = static_cast<int>(wxSettingsUI::GetLong("Tools icon size", 16));
     const bool showText = wxSettingsUI::GetBool("Tools text show", false);
     if (wxSettingsUI::GetLong("Ribbon bar style", 0) == 1)
@@ -179,10 +191,15 @@ void wxDbConfigFrame::BuildRibbon()
     for (const sPanel& p : panels)
     {
         if (p.page)
+        {
             page = new wxRibbonPage(m_ribbon, wxID_ANY, wxGetTranslation(p.page));
+            KeepDefaultAttributes(page);
+        }
         auto* panel = new wxRibbonPanel(page, wxID_ANY, *p.panel ? wxGetTranslation(p.panel) : wxString(),
                                         wxNullBitmap, wxDefaultPosition, wxDefaultSize, 0);
+        KeepDefaultAttributes(panel);
         auto* bar = new wxRibbonButtonBar(panel);
+        KeepDefaultAttributes(bar);
         for (const sRibbonButton& b : p.buttons)
         {
             wxBitmap bitmap;

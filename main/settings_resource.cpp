@@ -29,22 +29,6 @@ bool PluginExists(const wxDbDeviceM& devices)
     return !path.empty() && wxFileExists(path);
 }
 
-wxPGProperty* WithDefault(wxPGProperty* property)
-{
-    wxVariant value = property->GetValue();
-    property->SetDefaultValue(value);
-    if (property->GetValue().GetType() == "bool")
-        property->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
-    return property;
-}
-
-wxPGProperty* WithLimits(wxPGProperty* property, const wxVariant& min, const wxVariant& max)
-{
-    property->SetAttribute(wxPG_ATTR_MIN, min);
-    property->SetAttribute(wxPG_ATTR_MAX, max);
-    return WithDefault(property);
-}
-
 wxPGChoices SizeChoices()
 {
     wxPGChoices choices;

@@ -8,11 +8,67 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The middle value (of an even count the upper one); 0 for none.
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Runs own and reference once each per iteration, own first in every other iteration; each returns the
+// seconds of what it timed, or a negative value when it failed, which ends the runs with an error. The
+// times go to ownTimes and referenceTimes; the iteration's time (for UseManualTime) is own's.
+template <class Own, class Reference>
+bool RunAlternated(benchmark::State& state, Own own, Reference reference, std::vector<double>& ownTimes,
+                   std::vector<double>& referenceTimes)
+{
+    bool ownFirst = true;
+    for (auto _ : state)
+    {
+        const auto runOwn = [&]
+        {
+            ownTimes.push_back(own());
+            return ownTimes.back() >= 0;
+        };
+        const auto runReference = [&]
+        {
+            referenceTimes.push_back(reference());
+            return referenceTimes.back() >= 0;
+        };
+        const bool ok = ownFirst ? runOwn() && runReference() : runReference() && runOwn();
+        ownFirst = !ownFirst;
+        if (!ok)
+        {
+            state.SkipWithError("a run or its reference failed");
+            return false;
+        }
+        state.SetIterationTime(ownTimes.back());
+    }
+    return true;
+}
+
+// For a benchmark that times itself and its reference in alternation, each run in seconds: the medians of
+// both as counters own_ms and reference_ms, and their ratio.
+inline void ReportMedians(benchmark::State& state, const std::vector<double>& own,
+                          const std::vector<double>& reference)
+{
+    state.counters["own_ms"] = Median(own) * 1e3;
+    state.counters["reference_ms"] = Median(reference) * 1e3;
+    if (Median(reference) > 0)
+        state.counters["ratio"] = Median(own) / Median(reference);
+}
 
 // Runs program with args and reads the number its standard output ends with; a negative value when it
 // could not run or printed none.

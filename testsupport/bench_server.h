@@ -41,6 +41,18 @@ inline bool BenchRun(wxDb& db, const wxString& sql, const wxDbParams& params = w
     return false;
 }
 
+// The number the first column of the statement's first row holds (a COUNT), -1 without one; the reading
+// transaction ends, so the next reads see other clients' rows.
+inline long BenchCount(wxDb& db, const wxString& sql)
+{
+    SQLINTEGER count = -1;
+    SQLLEN length = 0;
+    if (db.ExecSql(sql) && db.GetNext())
+        db.GetData(1, SQL_C_SLONG, &count, sizeof(count), &length);
+    db.RollbackTrans();
+    return count;
+}
+
 // Writes a benchmark's plant rows; on failure the statement and the driver's error go to the standard
 // error stream.
 inline bool BenchStore(wxDb& db, PlantRows& rows)

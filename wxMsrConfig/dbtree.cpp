@@ -19,13 +19,17 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
+#include <functional>
 #include <map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct wxDbTree::TreeRows
 {
     std::map<unsigned, std::vector<wxDbVibroTr::Row>> byParent;
+    // Every node type, read with the rows: the items take their types from here.
+    std::map<unsigned, wxDbVibroNT::Row> nodeTypes;
 };
 
 namespace
@@ -33,6 +37,22 @@ namespace
 bool AskYesNo(wxWindow* parent, const wxString& message, const wxString& caption)
 {
     return wxMessageBox(message, caption, wxYES_NO | wxICON_WARNING, parent) == wxYES;
+}
+
+// Icon lists by connection and icon size while a tree shows them: the trees of a plant share their icons.
+using SharedLists = std::map<std::pair<const wxDb*, int>, std::weak_ptr<wxImageListEx>>;
+
+std::shared_ptr<wxImageListEx> SharedList(SharedLists& lists, const wxDb& db, int size,
+                                          const std::function<std::unique_ptr<wxImageListEx>()>& make)
+{
+    std::weak_ptr<wxImageListEx>& known = lists[{&db, size}];
+    std::shared_ptr<wxImageListEx> list = known.lock();
+    if (!list)
+    {
+        list = make();
+        known = list;
+    }
+    return list;
 }
 } // namespace
 
@@ -45,6 +65,7 @@ wxBEGIN_EVENT_TABLE(wxDbTree, wxTreeCtrl)
     EVT_TREE_BEGIN_RDRAG(wxID_ANY, wxDbTree::OnBeginDrag)
     EVT_TREE_END_DRAG(wxID_ANY, wxDbTree::OnEndDrag)
     EVT_TREE_SEL_CHANGED(wxID_ANY, wxDbTree::OnSelChanged)
+    EVT_TREE_ITEM_EXPANDING(wxID_ANY, wxDbTree::OnItemExpanding)
     EVT_MENU(ID_TREE_INSERT, wxDbTree::OnInsert)
     EVT_MENU(ID_TREE_DEEP_COPY, wxDbTree::OnDeepCopy)
     EVT_MENU(ID_TREE_COPY, wxDbTree::OnCopy)
@@ -70,19 +91,19 @@ wxDbTree::wxDbTree(wxDbVibroTrees* treesRow, wxDbVibroNT* nodetypes, wxDbVibroIm
     if (m_hasStates)
         m_states = std::make_unique<wxScalarStatesMap>(&Db(), 16);
 
-    if (std::unique_ptr<wxImageListEx> icons = m_images->CreateIconList(iconSize, iconSize))
-    {
-        m_iconList = icons.get();
-        AssignImageList(icons.release());
-    }
+    static SharedLists icons, stateIcons;
+    m_iconList =
+        SharedList(icons, Db(), iconSize, [&] { return m_images->CreateIconList(iconSize, iconSize); });
+    SetImageList(m_iconList.get());
     if (m_hasStates)
     {
-        wxDbVibroSt states(&Db(), false);
-        if (std::unique_ptr<wxImageListEx> stateIcons = states.CreateIconList(iconSize, iconSize))
-        {
-            m_stateList = stateIcons.get();
-            AssignStateImageList(stateIcons.release());
-        }
+        m_stateList = SharedList(stateIcons, Db(), iconSize,
+                                 [&]
+                                 {
+                                     wxDbVibroSt states(&Db(), false);
+                                     return states.CreateIconList(iconSize, iconSize);
+                                 });
+        SetStateImageList(m_stateList.get());
     }
 
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'C', ID_TREE_COPY},
@@ -106,6 +127,9 @@ wxDbTree::~wxDbTree()
     DestroyChildren();
     // Items go with their nodes and loaders before the tables the nodes were made from.
     DeleteAllItems();
+    // The shared lists may go with this tree's members, before the control's own end.
+    SetImageList(nullptr);
+    SetStateImageList(nullptr);
     m_treeTable.reset();
     m_states.reset();
 }
@@ -119,6 +143,12 @@ bool wxDbTree::ReadTreeRows(TreeRows& rows)
         return false;
     while (m_treeTable->GetNext())
         rows.byParent[m_treeTable->ParentID].push_back(m_treeTable->GetRow());
+    m_nodetypes->SetWhereClause(wxString());
+    if (m_nodetypes->Query())
+    {
+        while (m_nodetypes->GetNext())
+            rows.nodeTypes[m_nodetypes->ID] = m_nodetypes->GetRow();
+    }
     return true;
 }
 
@@ -163,8 +193,10 @@ void wxDbTree::FillItems(const TreeRows& rows)
         // The node is made while the tree table stands on its row, as after a query of that row.
         m_treeTable->SetRow(row);
         const wxString name = m_treeTable->GetShortName();
-        if (!PositionNodeType(row.NodeTypeID))
+        const auto nodeType = rows.nodeTypes.find(row.NodeTypeID);
+        if (nodeType == rows.nodeTypes.end())
             continue;
+        m_nodetypes->SetRow(nodeType->second);
         auto data = std::make_unique<wxNodeItemData>(m_nodetypes, m_treeTable.get(), static_cast<int>(row.ID),
                                                      level.node);
         wxTreeNodeBase* node = data->GetNode();
@@ -177,21 +209,12 @@ void wxDbTree::FillItems(const TreeRows& rows)
             continue;
         }
         const wxTreeItemId item = AppendItem(level.item, name, GetIconIndex(row.IconID), -1, data.release());
-        if (m_stateList)
+        if (m_stateList && level.item == GetRootItem())
             SetItemState(item, 0);
         path.push_back(row.ID);
         onPath.insert(row.ID);
         levels.push_back({item, node, expanded.insert(row.ID).second ? childrenOf(row.ID) : nullptr, 0});
     }
-}
-
-bool wxDbTree::PositionNodeType(unsigned typeId)
-{
-    // Rows of one type follow each other: the row the table stands on needs no second query.
-    if (typeId != 0 && m_nodetypes->ID == typeId)
-        return true;
-    m_nodetypes->SetWhereClause(wxString::Format("ID=%u", typeId));
-    return m_nodetypes->Query() && m_nodetypes->GetNext();
 }
 
 int wxDbTree::GetItemDepth(const wxTreeItemId& item) const

@@ -116,7 +116,6 @@ private:
     // Adds the items of the rows under the root, depth first without recursion: a chain of nodes as
     // long as the table can hold does not exhaust the stack.
     void FillItems(const TreeRows& rows);
-    bool PositionNodeType(unsigned typeId);
     // Whether the account may change the tree's nodes; logs the refusal when not.
     bool MayChangeNodes() const;
     bool DeleteNodes(const wxTreeItemId& item);
@@ -135,6 +134,12 @@ private:
     int GetIconIndex(unsigned iconId) const;
     wxIcon GetIconAt(int index) const;
     void ShowState(const wxTreeItemId& item, int state);
+    // State images are set where the item is shown; in a branch not yet opened the image waits in the item's
+    // data until the branch is first shown, since setting one makes the control measure the item at once.
+    // Items take the empty state image 0 when they are first shown.
+    bool IsBranchShown(const wxTreeItemId& item) const;
+    int GetStateImage(const wxTreeItemId& item) const;
+    void SetStateImage(const wxTreeItemId& item, int image);
     wxDb& Db() const;
     void SendToParent(wxCommandEvent& event);
     void PostToParent(int command);
@@ -149,6 +154,7 @@ private:
     void OnBeginDrag(wxTreeEvent& event);
     void OnEndDrag(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
+    void OnItemExpanding(wxTreeEvent& event);
     void OnInsert(wxCommandEvent& event);
     void OnDeepCopy(wxCommandEvent& event);
     void OnCopy(wxCommandEvent& event);
@@ -164,9 +170,9 @@ private:
     std::unique_ptr<wxDbVibroTr> m_treeTable;
     wxDbVibroNT* m_nodetypes;
     wxDbVibroImg* m_images;
-    // Owned by the control.
-    wxImageListEx* m_iconList = nullptr;
-    wxImageListEx* m_stateList = nullptr;
+    // Shared by the trees of the connection while any of them shows them.
+    std::shared_ptr<wxImageListEx> m_iconList;
+    std::shared_ptr<wxImageListEx> m_stateList;
     bool m_hasStates;
     int m_type;
     // 0 until read.

@@ -306,7 +306,7 @@ bool wxDbTree::MoveItem(const wxTreeItemId& item, const wxTreeItemId& target)
 
     const wxString label = node->GetShortName();
     const int image = GetItemImage(item);
-    const int state = GetItemState(item);
+    const int state = GetStateImage(item);
     const bool bold = IsBold(item);
     const wxTreeItemId oldParent = GetItemParent(item);
     const wxTreeItemId previous = GetPrevSibling(item);
@@ -334,7 +334,7 @@ bool wxDbTree::MoveItem(const wxTreeItemId& item, const wxTreeItemId& target)
                                 : InsertItem(oldParent, 0, label, image, -1, data);
     }
     if (m_stateList)
-        SetItemState(moved, state);
+        SetStateImage(moved, state);
     SetItemBold(moved, bold);
     m_current = moved;
     m_dragged = wxTreeItemId();

@@ -2,9 +2,11 @@
 #include "wxMsrConfig/dbtree.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "platform/odbc/batch.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/ui/db_images.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
+#include "wxMsrConfig/nodeitemdata.h"
 #include "wxMsrConfig/tree_lookup.h"
 #include "wxUtils/html_escape.h"
 #include "wxUtils/htmlmaps.h"
@@ -37,6 +39,9 @@ int wxDbTree::UpdateStates(const wxTreeItemId& item)
 {
     if (!m_hasStates)
         return TREE_STATE_NONE;
+    // One batch for the walk: the machines of a fill read their states together, and the changed states of
+    // the rows are written in one statement when it ends, before the caller commits.
+    wxDbBatch batch(Db());
     // Depth first without recursion, so a chain of nodes as long as the table can hold does not exhaust
     // the stack: a node refreshes its own state before its children, and takes the worst valid one of
     // theirs when all of them are done.
@@ -101,10 +106,56 @@ void wxDbTree::ShowState(const wxTreeItemId& item, int state)
     int index = -1;
     if (m_states->Find(state))
         index = m_stateList->GetIndex(m_states->Current()->iconID);
+    SetStateImage(item, index >= 0 ? index : wxTREE_ITEMSTATE_NONE);
+}
+
+bool wxDbTree::IsBranchShown(const wxTreeItemId& item) const
+{
+    const wxTreeItemId parent = GetItemParent(item);
+    return !parent.IsOk() || parent == GetRootItem() || IsExpanded(parent);
+}
+
+int wxDbTree::GetStateImage(const wxTreeItemId& item) const
+{
+    const auto* data = static_cast<const wxNodeItemData*>(GetItemData(item));
+    if (data && data->GetPendingStateImage())
+        return *data->GetPendingStateImage();
+    return GetItemState(item);
+}
+
+void wxDbTree::SetStateImage(const wxTreeItemId& item, int image)
+{
+    auto* data = static_cast<wxNodeItemData*>(GetItemData(item));
+    if (data && !IsBranchShown(item))
+    {
+        data->SetPendingStateImage(image);
+        return;
+    }
+    if (data)
+        data->SetPendingStateImage(std::nullopt);
     // Setting a state measures the item again: the roll-up over a large tree changes only a few.
-    const int shown = index >= 0 ? index : wxTREE_ITEMSTATE_NONE;
-    if (GetItemState(item) != shown)
-        SetItemState(item, shown);
+    if (GetItemState(item) != image)
+        SetItemState(item, image);
+}
+
+void wxDbTree::OnItemExpanding(wxTreeEvent& event)
+{
+    event.Skip();
+    if (!m_stateList)
+        return;
+    for (const wxTreeItemId& child : GetChildren(event.GetItem()))
+    {
+        auto* data = static_cast<wxNodeItemData*>(GetItemData(child));
+        int image = GetItemState(child);
+        if (data && data->GetPendingStateImage())
+            image = *data->GetPendingStateImage();
+        else if (image == wxTREE_ITEMSTATE_NONE)
+            image = 0;
+        if (data)
+            data->SetPendingStateImage(std::nullopt);
+        if (GetItemState(child) != image)
+            SetItemState(child, image);
+    }
 }
 
 void wxDbTree::ReportItem(const wxTreeItemId& item, wxHTMLMaps& maps)

@@ -1,10 +1,33 @@
 #include "wxMsrConfig/nodeitemdata.h"
 
 #include "wxDbVibro/tree/db_nodetypes.h"
+#include "wxUtils/program_folder.h"
+
+#include <map>
+#include <string>
+
+namespace
+{
+// The loader of a module file of the program folder while an item holds it: a tree of many items loads
+// each of its modules once.
+std::shared_ptr<wxTreeNodeBaseFactory> LoaderOf(const std::string& file)
+{
+    static std::map<std::string, std::weak_ptr<wxTreeNodeBaseFactory>> loaders;
+    const std::string path = GetProgramFolder().ToStdString() + "/" + file;
+    std::weak_ptr<wxTreeNodeBaseFactory>& known = loaders[path];
+    if (auto loader = known.lock())
+        return loader;
+    for (auto it = loaders.begin(); it != loaders.end();)
+        it = it->second.expired() && it->first != path ? loaders.erase(it) : std::next(it);
+    auto loader = std::make_shared<wxTreeNodeBaseFactory>(file);
+    known = loader;
+    return loader;
+}
+} // namespace
 
 wxNodeItemData::wxNodeItemData(wxDbVibroNT* nodeTypeRow, wxDbTable* hostTreeTable, int id,
                                wxTreeNodeBase* parentNode)
-    : m_loader(std::make_unique<wxTreeNodeBaseFactory>(nodeTypeRow->GetDllFileName().ToStdString()))
+    : m_loader(LoaderOf(nodeTypeRow->GetDllFileName().ToStdString()))
 {
     if (m_loader->IsOk())
         m_node.reset(m_loader->CreateObject());
@@ -15,12 +38,7 @@ wxNodeItemData::wxNodeItemData(wxDbVibroNT* nodeTypeRow, wxDbTable* hostTreeTabl
     m_loader.reset();
 }
 
-// The module is loaded again by the file name the source's loader was made on: the loader accepts only
-// bare module names of the program folder, which a path asked from the dynamic linker is not.
-wxNodeItemData::wxNodeItemData(const wxNodeItemData& source)
-    : wxTreeItemData(),
-      m_loader(source.m_loader ? std::make_unique<wxTreeNodeBaseFactory>(source.m_loader->GetModuleFileName())
-                               : nullptr)
+wxNodeItemData::wxNodeItemData(const wxNodeItemData& source) : wxTreeItemData(), m_loader(source.m_loader)
 {
     if (source.m_node)
         m_node.reset(source.m_node->Clone());

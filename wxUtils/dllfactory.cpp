@@ -53,6 +53,14 @@ std::string MakePluginFileName(const std::string& base)
     return base + "u" + wxDynamicLibrary::GetDllExt(wxDL_MODULE).ToStdString();
 }
 
+std::string StripPluginFileName(const std::string& file)
+{
+    std::string base = file.substr(0, file.rfind('.'));
+    if (!base.empty() && base.back() == 'u')
+        base.pop_back();
+    return base;
+}
+
 DLLManager::DLLManager(const char* file) : m_file(file ? wxString(file, *wxConvCurrent) : wxString())
 {
     const wxString path = GetProgramModulePath(m_file);

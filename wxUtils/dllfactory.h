@@ -15,6 +15,9 @@ extern const char* const kTracePlugins;
 
 // The file name of the plug-in module for a base name read from a table: base + "u" + the module extension.
 std::string MakePluginFileName(const std::string& base);
+// Its inverse, the base name a configuration keeps: file without everything from its last dot on, then
+// without one trailing "u" ("dev_xu.so" and "dev_x.so" both give "dev_x").
+std::string StripPluginFileName(const std::string& file);
 
 // The loaded module. A file name that is not a bare module name of the program folder is refused with
 // "Error loading \"<file>\"!"; a file that does not load leaves no module and its reason in GetError, for

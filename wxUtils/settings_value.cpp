@@ -15,9 +15,10 @@ wxVariant wxSettingsUI::GetValue(const wxString& name, wxConfigBase* config)
 
 long wxSettingsUI::GetLong(const wxString& name, long defaultValue, wxConfigBase* config)
 {
+    // A variant's own conversion reads any text as a number, "x" as 0: the text must be one.
     const wxVariant value = GetValue(name, config);
     long number = defaultValue;
-    return value.IsNull() || !value.Convert(&number) ? defaultValue : number;
+    return !value.IsNull() && value.GetString().ToLong(&number) ? number : defaultValue;
 }
 
 bool wxSettingsUI::GetBool(const wxString& name, bool defaultValue, wxConfigBase* config)

@@ -83,6 +83,22 @@ wxPropertyGrid* wxSettingsUI::GetGrid() const
     return m_dialog->GetGrid();
 }
 
+wxPGProperty* wxSettingsUI::WithDefault(wxPGProperty* property)
+{
+    wxVariant value = property->GetValue();
+    property->SetDefaultValue(value);
+    if (property->GetValue().GetType() == "bool")
+        property->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
+    return property;
+}
+
+wxPGProperty* wxSettingsUI::WithLimits(wxPGProperty* property, const wxVariant& min, const wxVariant& max)
+{
+    property->SetAttribute(wxPG_ATTR_MIN, min);
+    property->SetAttribute(wxPG_ATTR_MAX, max);
+    return WithDefault(property);
+}
+
 void wxSettingsUI::Load(wxConfigBase* config)
 {
     wxConfigBase* target = ConfigOrProcess(config);

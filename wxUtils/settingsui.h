@@ -9,6 +9,7 @@
 #include <memory>
 
 class wxConfigBase;
+class wxPGProperty;
 class wxPropertyGrid;
 class wxSettingsDlg;
 class wxWindow;
@@ -43,6 +44,11 @@ public:
 protected:
     wxSettingsDlg* GetDialog() const { return m_dialog.get(); }
     wxPropertyGrid* GetGrid() const;
+
+    // The property with its value as its "DefaultValue" (a check box for a flag), for BuildPage to append.
+    static wxPGProperty* WithDefault(wxPGProperty* property);
+    // The same with the "Min" and "Max" attributes.
+    static wxPGProperty* WithLimits(wxPGProperty* property, const wxVariant& min, const wxVariant& max);
 
 private:
     std::unique_ptr<wxSettingsDlg> m_dialog;

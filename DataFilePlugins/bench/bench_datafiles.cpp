@@ -1,7 +1,9 @@
-// Reading .dsk sets: a 1 GiB binary set of 8 FLOAT channels and a 100 MB text set, each next to reading the
-// same bytes with plain fread / strtod, a descriptor of 40,000 sections next to the same entries in one
-// section, and a 10-term channel formula compiled and evaluated 10^7 times. The sets are written into a
-// temporary folder first and removed at the end; the ratios are printed after the benchmarks.
+// Reading .dsk sets: a 1 GiB binary set of 8 FLOAT channels, value by value and as series (ReadData, in
+// slices of 2^20 records), against reading the same bytes with plain fread (goal: within 1.1x), and a 100 MB
+// text set against parsing the same numbers with a std::from_chars loop (goal: within 1.5x) and a strtod
+// loop; a descriptor of 40,000 sections against the same entries in one section (goal: within 3x); each
+// alternated with its reference (ratio of the medians); and a 10-term channel formula compiled and evaluated
+// 10^7 times. The sets are written into a temporary folder first and removed at the end.
 
 #include "DataFilePlugins/bin.h"
 #include "DataFilePlugins/datatypes.h"
@@ -13,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,72 +103,148 @@ double ReadAll(Bin& reader)
     return sum;
 }
 
+// Every channel as series of 2^20 records at a time, every value summed.
+double ReadAllSeries(Bin& reader)
+{
+    constexpr int kSlice = 1 << 20;
+    double sum = 0.0;
+    for (int start = 0; start < reader.GetCount(); start += kSlice)
+    {
+        for (const vData& series : reader.ReadData({}, static_cast<unsigned>(start), kSlice, 0, -1))
+        {
+            const double* values = series.GetData();
+            for (unsigned i = 0; i < series.GetSize(); ++i)
+                sum += values[i];
+        }
+    }
+    return sum;
+}
+
+double FreadAll(const std::string& path)
+{
+    std::vector<float> block(1 << 18);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    double sum = 0.0;
+    size_t got = 0;
+    while ((got = std::fread(block.data(), sizeof(float), block.size(), file)) > 0)
+    {
+        for (size_t i = 0; i < got; ++i)
+            sum += block[i];
+    }
+    std::fclose(file);
+    return sum;
+}
+
+// The text set read whole, from its second line on.
+std::vector<char> TextOf(const std::string& path, long long bytes)
+{
+    std::vector<char> text(static_cast<size_t>(bytes) + 1);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    text.resize(std::fread(text.data(), 1, text.size() - 1, file));
+    std::fclose(file);
+    text.push_back('\0');
+    return text;
+}
+
+double StrtodAll(const std::string& path, long long bytes)
+{
+    const std::vector<char> text = TextOf(path, bytes);
+    double sum = 0.0;
+    const char* p = std::strchr(text.data(), '\n') + 1;
+    for (char* end = nullptr;; p = end)
+    {
+        const double v = std::strtod(p, &end);
+        if (end == p)
+            break;
+        sum += v;
+    }
+    return sum;
+}
+
+// The same numbers by std::from_chars: exactly rounded and without a locale.
+double FromCharsAll(const std::string& path, long long bytes)
+{
+    const std::vector<char> text = TextOf(path, bytes);
+    const char* const end = text.data() + text.size() - 1;
+    double sum = 0.0;
+    const char* p = std::strchr(text.data(), '\n') + 1;
+    for (;;)
+    {
+        while (p < end && (*p == ' ' || *p == '\n'))
+            ++p;
+        double v = 0;
+        const auto [next, error] = std::from_chars(p, end, v);
+        if (error != std::errc())
+            break;
+        sum += v;
+        p = next;
+    }
+    return sum;
+}
+
+// Seconds of one call of read, whose result goes nowhere.
+template <class Read>
+double Timed(Read read)
+{
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(read());
+    return SecondsSince(start);
+}
+
+// A reader's runs alternated with its reference's: the ratio of the medians, and MB/s of both when they read
+// the same bytes (bytes above 0).
+template <class Own, class Reference>
+void RunPairs(benchmark::State& state, long long bytes, Own own, Reference reference)
+{
+    std::vector<double> ownTimes, referenceTimes;
+    if (!RunAlternated(
+            state, [&] { return Timed(own); }, [&] { return Timed(reference); }, ownTimes, referenceTimes))
+        return;
+    ReportMedians(state, ownTimes, referenceTimes);
+    if (bytes <= 0)
+        return;
+    state.counters["own_MBps"] = bytes / Median(ownTimes) / 1e6;
+    state.counters["reference_MBps"] = bytes / Median(referenceTimes) / 1e6;
+}
+
+// Value by value (ReadNext, GetValue) against fread.
 void BM_BinaryReader(benchmark::State& state)
 {
     Sets& sets = Sets::Get();
     Bin reader;
     if (!reader.Open(sets.binaryDescriptor))
         state.SkipWithError("open failed");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadAll(reader));
-    state.SetBytesProcessed(state.iterations() * kBinaryBytes);
+    RunPairs(
+        state, kBinaryBytes, [&] { return ReadAll(reader); }, [&] { return FreadAll(sets.binaryData); });
 }
 
-void BM_BinaryFread(benchmark::State& state)
+// As series (ReadData) against fread.
+void BM_BinaryReadData(benchmark::State& state)
 {
     Sets& sets = Sets::Get();
-    std::vector<float> block(1 << 18);
-    for (auto _ : state)
-    {
-        std::FILE* file = std::fopen(sets.binaryData.c_str(), "rb");
-        double sum = 0.0;
-        size_t got = 0;
-        while ((got = std::fread(block.data(), sizeof(float), block.size(), file)) > 0)
-        {
-            for (size_t i = 0; i < got; ++i)
-                sum += block[i];
-        }
-        std::fclose(file);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetBytesProcessed(state.iterations() * kBinaryBytes);
+    Bin reader;
+    if (!reader.Open(sets.binaryDescriptor))
+        state.SkipWithError("open failed");
+    RunPairs(
+        state, kBinaryBytes, [&] { return ReadAllSeries(reader); },
+        [&] { return FreadAll(sets.binaryData); });
 }
 
+// Opening (the conversion) and reading every value against the from_chars loop; and against the strtod loop.
 void BM_TextReader(benchmark::State& state)
 {
     Sets& sets = Sets::Get();
-    for (auto _ : state)
+    const auto read = [&]
     {
         Bin reader;
         if (!reader.Open(sets.textDescriptor))
             state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(ReadAll(reader));
-    }
-    state.SetBytesProcessed(state.iterations() * sets.textBytes);
-}
-
-void BM_TextStrtod(benchmark::State& state)
-{
-    Sets& sets = Sets::Get();
-    std::vector<char> text(static_cast<size_t>(sets.textBytes) + 64);
-    for (auto _ : state)
-    {
-        std::FILE* file = std::fopen(sets.textData.c_str(), "rb");
-        const size_t got = std::fread(text.data(), 1, text.size() - 1, file);
-        std::fclose(file);
-        text[got] = '\0';
-        double sum = 0.0;
-        const char* p = std::strchr(text.data(), '\n') + 1;
-        for (char* end = nullptr;; p = end)
-        {
-            const double v = std::strtod(p, &end);
-            if (end == p)
-                break;
-            sum += v;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetBytesProcessed(state.iterations() * sets.textBytes);
+        return ReadAll(reader);
+    };
+    if (state.range(0) == 0)
+        RunPairs(state, sets.textBytes, read, [&] { return FromCharsAll(sets.textData, sets.textBytes); });
+    else
+        RunPairs(state, sets.textBytes, read, [&] { return StrtodAll(sets.textData, sets.textBytes); });
 }
 
 // 40,000 channel sections of three entries each, or the same entries under one section, and the lookups
@@ -181,25 +261,20 @@ std::string Descriptor(bool sections)
     return text;
 }
 
-void ParseDescriptor(benchmark::State& state, bool sections)
+// Parses a descriptor and looks a channel's entry up.
+std::string ParseDescriptor(const std::string& text, bool sections)
 {
-    const std::string text = Descriptor(sections);
-    for (auto _ : state)
-    {
-        const auto ini = IniFile::Parse(text.data(), text.size(), true);
-        benchmark::DoNotOptimize(ini->GetString(sections ? "c39999" : "All", "Unit"));
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<long long>(text.size()));
+    const auto ini = IniFile::Parse(text.data(), text.size(), true);
+    return ini->GetString(sections ? "c39999" : "All", "Unit");
 }
 
-void BM_DescriptorSections(benchmark::State& state)
+// 40,000 sections against the same entries in one section.
+void BM_Descriptor(benchmark::State& state)
 {
-    ParseDescriptor(state, true);
-}
-
-void BM_DescriptorOneSection(benchmark::State& state)
-{
-    ParseDescriptor(state, false);
+    const std::string sections = Descriptor(true), one = Descriptor(false);
+    RunPairs(
+        state, 0, [&] { return ParseDescriptor(sections, true); },
+        [&] { return ParseDescriptor(one, false); });
 }
 
 const char* const kFormula =
@@ -243,12 +318,19 @@ void BM_FormulaEvaluate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_BinaryReader)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BinaryFread)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TextReader)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TextStrtod)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DescriptorSections)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DescriptorOneSection)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Goals: the binary reader within 1.1x of fread, the text reader within 1.5x of from_chars (strtod: 1 on the
+// argument, for comparison), the sections of a descriptor within 3x of one section (each section adds a
+// header line and an index entry to its entries: linear).
+BENCHMARK(BM_BinaryReader)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_BinaryReadData)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_TextReader)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"strtod"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+BENCHMARK(BM_Descriptor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_FormulaCompile)->Iterations(10000000);
 BENCHMARK(BM_FormulaEvaluate)->Iterations(10000000);
 } // namespace
@@ -257,20 +339,7 @@ int main(int argc, char** argv)
 {
     wxInitializer wx;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* reference, const char* reader, double goal)
-    {
-        const double a = reporter.bytesPerSecond[std::string(reference) + "/iterations:3"];
-        const double b = reporter.bytesPerSecond[std::string(reader) + "/iterations:3"];
-        if (a > 0 && b > 0)
-            std::printf("%s: %.0f MB/s, %s: %.0f MB/s, ratio %.2f (goal within %.1fx)\n", reader, b / 1e6,
-                        reference, a / 1e6, a / b, goal);
-    };
-    ratio("BM_BinaryFread", "BM_BinaryReader", 1.5);
-    ratio("BM_TextStrtod", "BM_TextReader", 2.0);
-    // Each section adds a header line and an index entry to its entries: linear, within 3x.
-    ratio("BM_DescriptorOneSection", "BM_DescriptorSections", 3.0);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -399,6 +399,35 @@ TEST(BinReader, UpdateCountFollowsAGrowingFile)
     EXPECT_EQ(host.reader->GetValue(0), 4);
 }
 
+TEST(BinReader, AFailedReadKeepsTheValuesOfTheRecordReadLast)
+{
+    // Without a formula the values are read where the record lies in the read-ahead; with one, through
+    // the formula engine from the record buffer.
+    const struct
+    {
+        const char* channel;
+        double factor;
+    } cases[] = {{"[Chans]\nC=a\n", 1}, {"[Chans]\nC=a\n[a]\nFormula=valc(this) * 2\n", 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.channel);
+        const TempFolder folder("dsktest");
+        folder.Write("data.bin", Doubles(10));
+        const wxString path =
+            folder.Write("set.dsk", std::string("[File]\nName=data.bin\nFormat=DOUBLE\n") + c.channel);
+        Reader host;
+        ASSERT_TRUE(host.reader->Open(path));
+        host.reader->Seek(5, 0);
+        ASSERT_EQ(host.reader->ReadNext(), 6);
+        EXPECT_EQ(host.reader->GetValue(0), 5 * c.factor);
+        // The file shrinks under the reader to half a record past record 2: reading record 3 fails part way.
+        folder.Write("data.bin", Doubles(3) + "abcd");
+        host.reader->Seek(3, 0);
+        EXPECT_EQ(host.reader->ReadNext(), -1);
+        EXPECT_EQ(host.reader->GetValue(0), 5 * c.factor);
+    }
+}
+
 TEST(BinReader, DataPathRelativeToTheDescriptor)
 {
     const TempFolder folder("dsktest");

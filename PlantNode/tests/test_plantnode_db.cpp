@@ -1,6 +1,7 @@
 // The equipment node over the private server in the test's own process: failed parameter writes leave the
 // stored rows to the host's rollback, parameters that cannot be read keep the node out, texts at the column
-// widths, an empty list, grouping types and a node type whose table cannot be used.
+// widths, an empty list, grouping types, a node type whose table cannot be used, and the nodes of one query
+// of the tree table, which read their parameters together.
 
 #include "PlantNode/db_vibrocont.h"
 #include "PlantNode/plantnode.h"
@@ -9,8 +10,12 @@
 
 #include "testsupport/log_capture.h"
 #include "testsupport/schema_widths.h"
+#include "testsupport/statement_counter.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -48,8 +53,56 @@ protected:
         return node->m_treeRow->ID;
     }
 
+    // The nodes of one query of the host for the tree, made in the order of the rows as a tree makes
+    // them; null for a node whose Init failed.
+    std::map<SQLUINTEGER, std::unique_ptr<wxPlantNode>> NodesOfTheTree()
+    {
+        hostTree->SetWhereClause("TreeID=?", wxDbParams().AddULong(kTreeId));
+        EXPECT_TRUE(hostTree->Query());
+        std::vector<wxDbVibroTr::Row> rows;
+        while (hostTree->GetNext())
+            rows.push_back(hostTree->GetRow());
+        std::map<SQLUINTEGER, std::unique_ptr<wxPlantNode>> nodes;
+        for (const wxDbVibroTr::Row& row : rows)
+        {
+            hostTree->SetRow(row);
+            nodes[row.ID] = Node(row.ID);
+        }
+        return nodes;
+    }
+
     const Parameters stored{{"Power", "15 kW"}, {"Speed", "2900 rpm"}};
 };
+
+TEST_F(PlantNodeDb, NodesOfOneTreeQueryReadTheirParametersTogether)
+{
+    const SQLUINTEGER first = StoredNode(stored);
+    const SQLUINTEGER empty = StoredNode({});
+    const SQLUINTEGER third = StoredNode({{"Voltage", "400 V"}, {"Area", "North"}, {"Cooling", "air"}});
+    std::map<SQLUINTEGER, Parameters> alone;
+    for (const SQLUINTEGER id : {first, empty, third})
+        alone[id] = ListOf(*Node(id));
+    EXPECT_EQ(alone[first], stored);
+    EXPECT_TRUE(alone[empty].empty());
+
+    StatementCounter counter;
+    auto nodes = NodesOfTheTree();
+    ASSERT_EQ(nodes.size(), 3u);
+    // The host's query and the fill's one statement; the nodes themselves read nothing.
+    EXPECT_EQ(counter.statements, 2);
+    for (const SQLUINTEGER id : {first, empty, third})
+    {
+        ASSERT_NE(nodes[id], nullptr);
+        EXPECT_EQ(ListOf(*nodes[id]), alone[id]) << "node " << id;
+    }
+
+    // Parameters that cannot be read still keep the node out when the tree reads them together.
+    AddNodeType(BrokenParameterTable());
+    LogCapture log;
+    auto refused = NodesOfTheTree();
+    EXPECT_EQ(refused[first], nullptr);
+    EXPECT_TRUE(log.HasErrorContaining("Cannot read the parameters of \"Pump\""));
+}
 
 class PlantNodeRefusedWrite : public PlantNodeDb, public ::testing::WithParamInterface<PlantTestCase::Refusal>
 {

@@ -2,6 +2,7 @@
 
 #include "RotorNode/machine/machine_fill.h"
 #include "RotorNode/machine/treenodepanel_ma.h"
+#include "platform/odbc/batch.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/plant/db_tags.h"
@@ -184,7 +185,14 @@ const wchar_t* wxRotorNode::GetValue(const wxString& key)
 
 bool wxRotorNode::RefreshState()
 {
-    return m_machine && m_machine->LoadLastMeasurement();
+    if (!m_machine)
+        return false;
+    // Within a batch (the tree's state roll-up) the machines of the node's fill are read together.
+    bool result = false;
+    wxDbBatch* batch = m_fill ? wxDbBatch::Of(*m_db) : nullptr;
+    if (batch && m_fill->RefreshState(batch->GetNumber(), *m_machine, result))
+        return result;
+    return m_machine->LoadLastMeasurement();
 }
 
 int wxRotorNode::GetState()

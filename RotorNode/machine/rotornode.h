@@ -80,8 +80,10 @@ private:
     void CopyLabels(const wxRotorNode& source);
 
     std::unique_ptr<wxDbMechanism> m_machine;
-    // The vector tags of the items of the last context menu, in the order of their ids.
+    // The tags of the items of the last context menu, in the order of their ids: the vector tags, then
+    // from m_firstTrendItem on the points' value tags of the trend items.
     std::vector<SQLUINTEGER> m_vectorMenuTags;
+    size_t m_firstTrendItem = 0;
     // The fill of the tree this node was made in, kept so that its machines go before the connection.
     std::shared_ptr<wxMachineFill> m_fill;
 };

@@ -1,9 +1,11 @@
 // Machine nodes made as a tree makes them, from the rows of one query of the tree table: their machines
 // are read together at the first node and equal what each node reads alone; a node made after its machine
-// changed shows the change.
+// changed shows the change; and in a batch of the connection (the tree's roll-up) the nodes refresh from
+// one read of the fill's machines and their changed states are written together.
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/tests/machine_test_case.h"
+#include "platform/odbc/batch.h"
 #include "testsupport/statement_counter.h"
 
 #include <cmath>
@@ -91,36 +93,43 @@ protected:
         ASSERT_TRUE(MachineOf(*node).AddMeasure(time, values, "route", "team", "Collector", 1));
         ASSERT_TRUE(db->CommitTrans());
     }
+
+    // Five machines. A: measured, one point in warning; B: in alarm; C: no points, an own tag in alarm; D:
+    // measured, in another tree; E: normal values, a spectrum in alarm and one without data in warning.
+    struct sPlant
+    {
+        SQLUINTEGER a, b, c, d, e;
+    };
+    sPlant StoreMixedPlant()
+    {
+        sPlant plant{StoreMachine("A", {Point("1"), Point("2")}), StoreMachine("B", {Point("1")}),
+                     StoreMachine("C", {}), StoreMachine("D", {Point("1")}),
+                     StoreMachine("E", {Point("1"), Point("2")})};
+        EXPECT_NE(plant.e, 0u);
+        const wxDateTime march(15, wxDateTime::Mar, 2026, 9);
+        Measure(plant.a, march, {2.0, 5.0});
+        Measure(plant.b, march, {8.0});
+        Measure(plant.d, march, {1.0});
+        Measure(plant.e, march, {1.0, 1.0});
+        Sql("UPDATE treetable SET TreeID=2 WHERE ID=?", wxDbParams().AddULong(plant.d));
+        Sql("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value) VALUES (?, '2026-03-15 09:00:00', "
+            "8, "
+            "2, x'0102'), (?, '2026-03-15 09:00:00', 2, 0, NULL)",
+            wxDbParams()
+                .AddULong(TagId(wxString::Format("%u_V_0S", plant.e)))
+                .AddULong(TagId(wxString::Format("%u_V_1S", plant.e))));
+        Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (7001, ?, 'Oil temperature')",
+            wxDbParams().AddULong(plant.c));
+        Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-03-01 00:00:00', 7001, "
+            "90, "
+            "8), ('2026-02-01 00:00:00', 7001, 40, 0)");
+        return plant;
+    }
 };
 
 TEST_F(MachineFill, NodesOfOneTreeQueryShowWhatEachMachineShowsAlone)
 {
-    // A: measured, one point in warning; B: in alarm; C: no points, an own tag in alarm; D: measured, in
-    // another tree; E: normal values, a spectrum in alarm and one without data in warning.
-    const SQLUINTEGER a = StoreMachine("A", {Point("1"), Point("2")});
-    const SQLUINTEGER b = StoreMachine("B", {Point("1")});
-    const SQLUINTEGER c = StoreMachine("C", {});
-    const SQLUINTEGER d = StoreMachine("D", {Point("1")});
-    const SQLUINTEGER e = StoreMachine("E", {Point("1"), Point("2")});
-    ASSERT_NE(e, 0u);
-    const wxDateTime march(15, wxDateTime::Mar, 2026, 9);
-    Measure(a, march, {2.0, 5.0});
-    Measure(b, march, {8.0});
-    Measure(d, march, {1.0});
-    Measure(e, march, {1.0, 1.0});
-    Sql("UPDATE treetable SET TreeID=2 WHERE ID=?", wxDbParams().AddULong(d));
-    Sql("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value) VALUES (?, '2026-03-15 09:00:00', 8, "
-        "2, "
-        "x'0102'), (?, '2026-03-15 09:00:00', 2, 0, NULL)",
-        wxDbParams()
-            .AddULong(TagId(wxString::Format("%u_V_0S", e)))
-            .AddULong(TagId(wxString::Format("%u_V_1S", e))));
-    Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (7001, ?, 'Oil temperature')",
-        wxDbParams().AddULong(c));
-    Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-03-01 00:00:00', 7001, 90, "
-        "8), "
-        "('2026-02-01 00:00:00', 7001, 40, 0)");
-
+    const auto [a, b, c, d, e] = StoreMixedPlant();
     std::map<SQLUINTEGER, sShown> alone;
     for (const SQLUINTEGER id : {a, b, c, d, e})
     {
@@ -145,6 +154,69 @@ TEST_F(MachineFill, NodesOfOneTreeQueryShowWhatEachMachineShowsAlone)
     std::unique_ptr<wxTreeNodeBase> other = NewNode();
     ASSERT_TRUE(other->Init(nodeTypes.get(), host.get(), static_cast<int>(d), nullptr));
     EXPECT_TRUE(Shown(*other) == alone[d]);
+}
+
+TEST_F(MachineFill, ABatchRefreshesEveryNodeFromOneReadAndWritesTheChangedStatesAtItsClose)
+{
+    const auto [a, b, c, d, e] = StoreMixedPlant();
+    auto nodes = FillTree(hostTreeId);
+    ASSERT_EQ(nodes.size(), 4u);
+    // After the fill: A newly in alarm, B back to normal, C's own tag in warning, and E's spectrum of point 2
+    // in warning at a newer measurement where the spectrum of point 1 is normal.
+    const wxDateTime april(2, wxDateTime::Apr, 2026, 8);
+    Measure(a, april, {9.0, 1.0});
+    Measure(b, april, {1.0});
+    Measure(e, april, {1.0, 1.0});
+    Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-04-01 00:00:00', 7001, 60, "
+        "2)");
+    Sql("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value) VALUES (?, '2026-04-02 08:00:00', 0, "
+        "2, "
+        "x'0102'), (?, '2026-04-02 08:00:00', 2, 2, x'0304')",
+        wxDbParams()
+            .AddULong(TagId(wxString::Format("%u_V_0S", e)))
+            .AddULong(TagId(wxString::Format("%u_V_1S", e))));
+
+    struct sRefreshed
+    {
+        bool result;
+        sShown shown;
+    };
+    std::map<SQLUINTEGER, sRefreshed> alone;
+    for (const SQLUINTEGER id : {a, b, c, e})
+    {
+        std::unique_ptr<wxTreeNodeBase> node = MakeNode(id);
+        ASSERT_NE(node, nullptr);
+        const bool result = node->RefreshState();
+        alone[id] = {result, Shown(*node)};
+    }
+    EXPECT_EQ(alone[a].shown.state, 8);
+    EXPECT_EQ(alone[b].shown.state, 0);
+    EXPECT_EQ(alone[c].shown.state, 2);
+    EXPECT_FALSE(alone[c].result);
+    EXPECT_EQ(alone[e].shown.states, (std::vector<SQLINTEGER>{0, 2}));
+
+    StatementCounter counter;
+    wxDbBatch batch(*db);
+    long afterFirst = -1;
+    for (auto& [id, node] : nodes)
+    {
+        const bool result = node->RefreshState();
+        if (afterFirst < 0)
+            afterFirst = counter.statements;
+        EXPECT_EQ(result, alone[id].result) << "machine " << alone[id].shown.textId;
+        EXPECT_TRUE(Shown(*node) == alone[id].shown) << "machine " << alone[id].shown.textId;
+        node->SetState(node->GetState());
+    }
+    EXPECT_EQ(afterFirst, 1);
+    EXPECT_EQ(counter.statements, afterFirst)
+        << "the later nodes read alone or the states were written one by one";
+    EXPECT_TRUE(batch.Close());
+    EXPECT_EQ(counter.statements, afterFirst + 1);
+    for (const SQLUINTEGER id : {a, b, c, e})
+        EXPECT_EQ(
+            Count("treetable", "ID=? AND State=?", wxDbParams().AddULong(id).AddULong(alone[id].shown.state)),
+            1)
+            << "machine " << alone[id].shown.textId;
 }
 
 TEST_F(MachineFill, OnlyTheFirstNodeOfATreeReadsAndLaterNodesSeeChanges)

@@ -1,23 +1,26 @@
 // The point frames over the private server: a point with a level set shows its spectrum in the masks' unit
 // with its bearing and gear sets and keeps its settings, a changed rotation frequency is stored only with
 // update rights, a point without masks takes dropped vectors, the newest or the dated vector of a tag opens,
-// a damaged vector closes its frame, and the machine's menu opens its points' vectors.
+// a damaged vector closes its frame, and the machine's menu opens its points' vectors and trends.
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/tests/machine_test_case.h"
 #include "RotorNode/vectors/dndtext.h"
 #include "RotorNode/vectors/tagvectpanel.h"
+#include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/vectors/vectframes.h"
 #include "RotorNode/views/pointvectors.h"
 #include "platform/odbc/statement.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
 #include "testsupport/vector_blocks.h"
+#include "wxCurva/objects/curvaline.h"
 #include "wxCurva/windows/curvawindow.h"
 #include "wxDbChart/dataviewchart.h"
 #include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/wxdbvector.h"
 
 #include <wx/app.h>
@@ -374,4 +377,49 @@ TEST_F(VectorFrames, MachineMenuListsThePointsByKindAndOpensTheNewestVector)
     wxHelpEvent help(wxEVT_HELP, opened->GetId(), wxDefaultPosition, wxHelpEvent::Origin_Keyboard);
     opened->ProcessWindowEvent(help);
     EXPECT_EQ(topic, kVectorHelpTopic);
+}
+
+TEST_F(VectorFrames, MachineMenuOpensAPointTrendFromTheLatestStart)
+{
+    const SQLUINTEGER valueTag = MachineOf(*node).GetPoints()[0].tagId;
+    ASSERT_NE(valueTag, 0u);
+    const wxDateTime first(1, wxDateTime::Feb, 2026, 8, 0, 0);
+    for (int k = 0; k < 5; ++k)
+    {
+        const wxString time = (first + wxTimeSpan::Days(k)).Format("%Y-%m-%d %H:%M:%S");
+        Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES (?, ?, ?, 0)",
+            wxDbParams().AddText(time).AddULong(valueTag).AddDouble(1 + k));
+        // Starts at the first and the third measurement: the later one holds.
+        Sql("INSERT INTO mechmeasures (MechID, Time, IsFirst) VALUES (?, ?, ?)",
+            wxDbParams().AddULong(machineId).AddText(time).AddLong(k == 0 || k == 2 ? 1 : 0));
+    }
+
+    wxMenu menu;
+    ASSERT_TRUE(node->BuildContextMenu(&menu));
+    const int trends = menu.FindItem("Trend");
+    ASSERT_NE(trends, wxNOT_FOUND);
+    wxMenu* trendMenu = menu.FindItem(trends)->GetSubMenu();
+    ASSERT_EQ(trendMenu->GetMenuItemCount(), 2u);
+    EXPECT_EQ(trendMenu->FindItemByPosition(0)->GetItemLabelText(), "Point 1");
+    node->OnContextMenuCommand(parent, trendMenu->FindItemByPosition(0)->GetId());
+    wxTrendChartFrame* opened = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        opened = opened ? opened : dynamic_cast<wxTrendChartFrame*>(window);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->IsShown());
+    EXPECT_EQ(opened->GetTitle(), "Archive graphics. Machine P1 (P1)");
+    wxCurvaBase& chart = opened->Chart();
+    EXPECT_EQ(chart.Plot(0).GetName(), "1") << "named by the point's text id";
+    EXPECT_EQ(chart.Plot(0).Data().GetSize(), 5u);
+    std::vector<double> starts;
+    for (unsigned i = 0; i < chart.LineNums(); ++i)
+    {
+        if (chart.Line(i).GetAxis() == -1)
+            starts.push_back(chart.Line(i).GetVal());
+    }
+    EXPECT_EQ(starts, std::vector<double>{static_cast<double>((first + wxTimeSpan::Days(2)).GetTicks())});
+    EXPECT_EQ(chart.Plot(1).Data().GetSize(), 50u) << "three values from the start";
+
+    wxDbVibroTg tags(db, false);
+    EXPECT_EQ(ShowPointTrend(parent, node.get(), tags, 999999), nullptr) << "no such tag";
 }

@@ -1,5 +1,7 @@
 #include "RotorNode/vectors/fault_sets.h"
 
+#include <wx/intl.h>
+
 #include <cmath>
 #include <limits>
 
@@ -14,6 +16,15 @@ bool Positive(double value)
     return std::isfinite(value) && value > 0;
 }
 } // namespace
+
+wxString OptionalFaultLabel(const wxString& optionName)
+{
+    if (optionName == _("Gear mesh"))
+        return "GMF";
+    if (optionName == _("Vane pass"))
+        return "BPF";
+    return "CUST";
+}
 
 wxColour FaultSetColour(int index)
 {

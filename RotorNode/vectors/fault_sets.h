@@ -25,6 +25,10 @@ struct FaultFreqSet
     int textId = 0;
 };
 
+// The label of the set of a point's extra rotation factor: "GMF" for the translated "Gear mesh", "BPF" for
+// "Vane pass", "CUST" for a name of the user's own.
+wxString OptionalFaultLabel(const wxString& optionName);
+
 // The colour of set index (taken modulo 8), translucent.
 wxColour FaultSetColour(int index);
 

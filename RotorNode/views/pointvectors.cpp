@@ -1,10 +1,15 @@
 #include "RotorNode/views/pointvectors.h"
 
 #include "RotorNode/nodebase/treenodebase.h"
+#include "RotorNode/vectors/fault_sets.h"
+#include "RotorNode/vectors/tagtrend.h"
 #include "RotorNode/vectors/tagvectpanel.h"
+#include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/vectors/vectframes.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/plant/db_mechanism.h"
+#include "wxDbVibro/plant/db_tags.h"
+#include "wxDbVibro/routes/db_resource.h"
 
 #include <wx/intl.h>
 
@@ -30,14 +35,21 @@ const sMechPoint* PointOfVectorTag(const std::vector<sMechPoint>& points, int ta
     return nullptr;
 }
 
-// The fault set of a point's extra rotation factor: gear mesh, blade pass or one of the user's own.
-wxString FaultMarkType(const wxString& optionName)
+wxDbMechanism* MachineOf(wxTreeNodeBase* node)
 {
-    if (optionName == _("Gear mesh"))
-        return "GMF";
-    if (optionName == _("Vane pass"))
-        return "BPF";
-    return "CUST";
+    return node ? reinterpret_cast<wxDbMechanism*>(const_cast<wchar_t*>(node->GetValue("TablePtr")))
+                : nullptr;
+}
+
+// The time of the machine's latest measurement flagged as the start of a trend period; invalid when none is.
+wxDateTime LatestStart(wxDb* db, SQLUINTEGER machine)
+{
+    wxDbMechMeas measures(db, false);
+    measures.SetWhereClause("MechID = ? AND IsFirst <> 0", wxDbParams().AddULong(machine));
+    measures.SetOrderByClause("Time DESC");
+    if (!measures.Query() || !measures.GetNext())
+        return wxDefaultDateTime;
+    return measures.GetTime();
 }
 } // namespace
 
@@ -46,7 +58,7 @@ wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVib
 {
     if (!node || !archive)
         return nullptr;
-    auto* machine = reinterpret_cast<wxDbMechanism*>(const_cast<wchar_t*>(node->GetValue("TablePtr")));
+    wxDbMechanism* machine = MachineOf(node);
     if (!machine)
         return nullptr;
     if (time.IsValid())
@@ -71,6 +83,28 @@ wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVib
     if (point->bearId != 0)
         panel->AddBearingMarks(static_cast<int>(point->bearId));
     if (point->optFactor > 0)
-        panel->AddFaultSet(point->optFactor * point->rotFactor, FaultMarkType(point->optName));
+        panel->AddFaultSet(point->optFactor * point->rotFactor, OptionalFaultLabel(point->optName));
     return frame;
+}
+
+wxTrendChartFrame* ShowPointTrend(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroTg& tags, int tag)
+{
+    wxDbMechanism* machine = MachineOf(node);
+    if (!machine || tag <= 0)
+        return nullptr;
+    tags.ClearMemberVars();
+    tags.ID = static_cast<SQLUINTEGER>(tag);
+    if (!tags.QueryOnKeyFields() || !tags.GetNext())
+        return nullptr;
+    const wxString title = wxString::Format("%s (%s)", node->GetShortName(), machine->GetTextID());
+    wxString caption;
+    for (const sMechPoint& point : machine->GetPoints())
+    {
+        if (point.tagId == tags.ID)
+        {
+            caption = point.textId;
+            break;
+        }
+    }
+    return ShowTagTrend(parent, tags, title, LatestStart(tags.GetDb(), machine->ID), caption);
 }

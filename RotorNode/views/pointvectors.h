@@ -1,11 +1,13 @@
-// The vector views of a machine's points: the frame of a point's archived spectrum or waveform, with the
-// point's bearing and gear or blade fault frequencies.
+// The views of a machine's points: the frame of a point's archived spectrum or waveform, with the point's
+// bearing and gear or blade fault frequencies, and the trend of a point's or parameter's tag.
 #pragma once
 
 #include <wx/datetime.h>
 
 class wxDbVibroAv;
+class wxDbVibroTg;
 class wxTagVectFrame;
+class wxTrendChartFrame;
 class wxTreeNodeBase;
 class wxWindow;
 
@@ -15,3 +17,9 @@ class wxWindow;
 // clauses are the function's.
 wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
                                  const wxDateTime& time);
+
+// The trend frame of the machine's tag, not yet shown: titled by the machine's short name and text id, the
+// plot named by the text id of the point whose value tag it is (a parameter's by the tag's ShortName), the
+// trend period starting at the machine's latest measurement flagged as a start. tags stays the caller's and
+// stands on the tag afterwards; null when the tag does not exist.
+wxTrendChartFrame* ShowPointTrend(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroTg& tags, int tag);

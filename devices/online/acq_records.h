@@ -62,6 +62,31 @@ struct sAcqSet
     std::vector<sAcqChannel> Chans;
 };
 
+// The acquisition set of one run over params: Mode, Sync, Freq1, Freq2, Length and Navg copied, no rotation
+// frequency yet, and per channel its input, range and sensor letter, active, with state and window 0 (the
+// host's acquisition sets the window of active channels).
+inline sAcqSet MakeAcqSet(const sMeasParams& params)
+{
+    sAcqSet set;
+    set.Mode = params.Mode;
+    set.Sync = params.Sync;
+    set.Freq1 = params.Freq1;
+    set.Freq2 = params.Freq2;
+    set.Length = params.Length;
+    set.Navg = params.Navg;
+    set.Chans.reserve(params.Chans.size());
+    for (const sMeasChannel& channel : params.Chans)
+    {
+        sAcqChannel entry;
+        entry.ChNum = channel.ChNum;
+        entry.Ampl = channel.Ampl;
+        entry.AVS = channel.AVS;
+        entry.Active = true;
+        set.Chans.push_back(entry);
+    }
+    return set;
+}
+
 struct sOutputParams
 {
     bool On = false;

@@ -7,7 +7,7 @@
 #include "platform/odbc/parameters.h"
 #include "testsupport/db_environment.h"
 #include "testsupport/log_capture.h"
-#include "testsupport/temp_folder.h"
+#include "testsupport/other_instance.h"
 #include "wxDbVibro/config/db_config.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/program_folder.h"
@@ -15,18 +15,7 @@
 #include "main/start_options.h"
 
 #include <gtest/gtest.h>
-#include <wx/file.h>
-#include <wx/filefn.h>
 #include <wx/utils.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -77,58 +66,12 @@ protected:
     std::unique_ptr<wxDbVibro> m_admin;
 };
 
-// Another running instance of the program for a data source: this test program run again as a child that
-// holds the data source's single-instance lock (the disabled test below) until the ready file is removed.
-class OtherInstance
-{
-public:
-    explicit OtherInstance(const wxString& dsn)
-    {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            env.emplace_back(*e);
-        env.push_back("KESTRON_HOLD_INSTANCE=" + dsn.utf8_string());
-        env.push_back("KESTRON_HOLD_READY=" + m_ready.utf8_string());
-        std::vector<char*> envp;
-        for (std::string& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string self = "/proc/self/exe";
-        std::string filter = "--gtest_filter=InstanceHolder.DISABLED_HoldsTheLock";
-        std::string disabled = "--gtest_also_run_disabled_tests";
-        char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
-        if (posix_spawn(&m_pid, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
-            m_pid = 0;
-        for (int i = 0; m_pid && i < 200 && !wxFileExists(m_ready); ++i)
-            wxMilliSleep(50);
-    }
-    ~OtherInstance()
-    {
-        wxRemoveFile(m_ready);
-        if (m_pid)
-            waitpid(m_pid, nullptr, 0);
-    }
-    bool IsRunning() const { return m_pid && wxFileExists(m_ready); }
-
-private:
-    const TempFolder m_folder{"kestron-instance"};
-    const wxString m_ready{m_folder.File("ready")};
-    pid_t m_pid = 0;
-};
 } // namespace
 
 // Run only as the child of OtherInstance.
 TEST(InstanceHolder, DISABLED_HoldsTheLock)
 {
-    const char* dsn = std::getenv("KESTRON_HOLD_INSTANCE");
-    const char* ready = std::getenv("KESTRON_HOLD_READY");
-    ASSERT_TRUE(dsn && ready);
-    wxSingleInstanceChecker checker;
-    ASSERT_TRUE(checker.Create(MakeInstanceName(wxString::FromUTF8(dsn))));
-    ASSERT_FALSE(checker.IsAnotherRunning());
-    wxFile().Create(wxString::FromUTF8(ready));
-    for (int i = 0; i < 600 && wxFileExists(wxString::FromUTF8(ready)); ++i)
-        wxMilliSleep(50);
+    HoldInstanceLock();
 }
 
 TEST_F(AppSessionTest, StartWithOsUserStoresEverySettingAtExit)
@@ -197,7 +140,7 @@ TEST_F(AppSessionTest, WrongPasswordOnceThenTheRightOneLogsIn)
 TEST_F(AppSessionTest, ASecondInstanceForTheSameDataSourceIsRefused)
 {
     {
-        OtherInstance other(Dsn());
+        OtherInstance other(MakeInstanceName(Dsn()));
         ASSERT_TRUE(other.IsRunning());
         LogCapture log;
         LoginResult result;
@@ -206,7 +149,7 @@ TEST_F(AppSessionTest, ASecondInstanceForTheSameDataSourceIsRefused)
         EXPECT_FALSE(result.connection);
     }
     // An instance on another data source does not stand in the way.
-    OtherInstance other("ANOTHER_SOURCE");
+    OtherInstance other(MakeInstanceName("ANOTHER_SOURCE"));
     ASSERT_TRUE(other.IsRunning());
     LoginResult result;
     EXPECT_TRUE(LogIn(Dsn(), wxGetUserId(), NoPrompt, result));

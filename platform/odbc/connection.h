@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 
+class wxDbBatch;
 class wxDbConnectInf;
 class wxDbStatement;
 
@@ -72,6 +73,8 @@ public:
     bool IsForwardOnly() const { return m_fwdOnlyCursors; }
 
 private:
+    friend class wxDbBatch;
+
     wxString GetInfoText(SQLUSMALLINT infoType);
     int CountSchemaRows(const wxString& sql, const wxDbParams& params);
 
@@ -90,6 +93,9 @@ private:
     // asks the server once a table. Forgotten whenever this connection changes the schema.
     std::set<wxString> m_knownTables;
     std::map<wxString, int> m_columnCounts;
+    // The batch open on the connection and the batches opened so far.
+    wxDbBatch* m_batch = nullptr;
+    unsigned long m_batches = 0;
 };
 
 // Closes the connection; the owner deletes it afterwards. Tables left on it free nothing through it.

@@ -1,10 +1,13 @@
 #include "platform/odbc/statement.h"
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/text.h"
 
 #include <wx/log.h>
 
 #include <sqlucode.h>
+
+#include <cstring>
 
 const char* const kTraceSql = "sql";
 
@@ -181,6 +184,21 @@ bool wxDbStatement::GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER b
 {
     ForgetClosedHandle();
     return m_handle != SQL_NULL_HSTMT && Check(SQLGetData(m_handle, column, cType, buffer, size, length));
+}
+
+bool wxDbStatement::GetTextBuffer(SQLUSMALLINT column, char* buffer, SQLLEN size)
+{
+    SQLLEN length = 0;
+    if (!GetData(column, SQL_C_CHAR, buffer, size, &length))
+        return false;
+    if (length == SQL_NULL_DATA)
+        std::memset(buffer, 0, static_cast<size_t>(size));
+    else if (length == SQL_NO_TOTAL || length >= size)
+    {
+        // The driver cuts a long text at the byte width, maybe inside a character; keep whole ones.
+        buffer[WholeUtf8Length(buffer, strnlen(buffer, static_cast<size_t>(size) - 1))] = '\0';
+    }
+    return true;
 }
 
 bool wxDbStatement::GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& bytes)

@@ -40,6 +40,9 @@ public:
     bool Fetch();
     // Column from 1 into buffer of size bytes; length receives the full length or SQL_NULL_DATA.
     bool GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN size, SQLLEN* length);
+    // Column as the bytes of a text buffer of size bytes, as a table's bound text column takes it: a text
+    // too long for it cut to whole characters, always terminated; all zero for NULL.
+    bool GetTextBuffer(SQLUSMALLINT column, char* buffer, SQLLEN size);
     // Column as text (empty for NULL) and as the whole of a binary value (empty for NULL).
     bool GetText(SQLUSMALLINT column, wxString& text);
     bool GetBytes(SQLUSMALLINT column, std::vector<unsigned char>& bytes);

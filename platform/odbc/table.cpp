@@ -146,18 +146,12 @@ bool wxDbTable::ReadColumn(wxDbColDef& def, SQLUSMALLINT number)
         TimestampOf(def) = length == SQL_NULL_DATA ? SQL_TIMESTAMP_STRUCT{} : FromDriverTimestamp(driver);
         return true;
     }
+    if (def.sqlCtype == SQL_C_CHAR)
+        return m_cursor->GetTextBuffer(number, static_cast<char*>(def.ptrDataObj), def.szDataObj);
     if (!m_cursor->GetData(number, def.sqlCtype, def.ptrDataObj, def.szDataObj, &length))
         return false;
     if (length == SQL_NULL_DATA)
-    {
         std::memset(def.ptrDataObj, 0, def.szDataObj);
-    }
-    else if (def.sqlCtype == SQL_C_CHAR && (length == SQL_NO_TOTAL || length >= def.szDataObj))
-    {
-        // The driver cuts a long text at the byte width, maybe inside a character; keep whole ones.
-        char* text = static_cast<char*>(def.ptrDataObj);
-        text[WholeUtf8Length(text, strnlen(text, def.szDataObj - 1))] = '\0';
-    }
     return true;
 }
 

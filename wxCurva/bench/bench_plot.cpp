@@ -2,9 +2,14 @@
 // Line, Steps and Bins of 10^5 to 10^7 rows on linear and logarithmic axes, the whole series and a zoom
 // into a hundredth of it; a full redraw of a chart of four such plots, and the plot hit test of a mouse move
 // over twenty; and against references timed in the same run: one plot of 10^6 rows against a plain Cairo
-// program drawing the same min/max-per-column trace, and the chart against its 33 ms goal. Runs on a
-// display (xvfb-run -a bench_plot).
+// program drawing the same min/max-per-column trace, and the full chart (four plots of 10^6 rows at
+// 1600 x 900) against its 33 ms goal (per_goal: goal <= 0.75) and against a plain Cairo program drawing its
+// four traces the same way on the same kind of target (vertical extents in whole pixels, the steps between
+// columns antialiased; and everything antialiased as a second form); the chart's fixed part (axes, grid, tick
+// labels, title, legend, cursor: the chart with its plots hidden) has the goal of 5 ms. Runs on a display
+// (xvfb-run -a bench_plot).
 
+#include "testsupport/bench_reference.h"
 #include "wxCurva/control/curvachart.h"
 #include "wxCurva/objects/curvaaxis.h"
 #include "wxCurva/objects/curvaplot.h"
@@ -13,6 +18,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/init.h>
 
 #include <benchmark/benchmark.h>
@@ -97,36 +103,23 @@ BENCHMARK(BM_Redraw)
     ->ArgNames({"rows", "style", "log", "zoomed"})
     ->Unit(benchmark::kMillisecond);
 
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// The reference: a plain Cairo program on an image surface drawing the min/max-per-column trace of a
-// uniform series over linear axes, a line from column to column and the extent of each column, stroked
-// antialiased as one path.
-void PlainCairoTrace(cairo_t* cr, const vData& data, double ymin, double ymax)
+// The min/max-per-column trace of a uniform series over linear axes in a plain Cairo program, within area of
+// the surface: the steps from column to column into steps, the extent of each column into extents (the same
+// path when both are one).
+void PlainCairoTracePaths(cairo_t* steps, cairo_t* extents, const vData& data, const wxRect& area,
+                          double ymin, double ymax)
 {
     const unsigned n = data.GetSize();
     const double* y = data.GetData();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_set_line_width(cr, 1);
-    const double sy = kHeight / (ymax - ymin);
-    const auto pixelY = [&](double v) { return std::floor((ymax - v) * sy) + 0.5; };
+    const double sy = area.height / (ymax - ymin);
+    const auto pixelY = [&](double v) { return area.y + std::floor((ymax - v) * sy) + 0.5; };
     bool started = false;
+    double lastX = 0, lastY = 0;
     unsigned row = 0;
-    for (int column = 0; column < kWidth && row < n; ++column)
+    for (int column = 0; column < area.width && row < n; ++column)
     {
         // Rows 0 .. n-1 stand at x = 1 .. n over the width.
-        const unsigned end = std::min<unsigned>(n, unsigned(double(column + 1) * (n - 1) / kWidth) + 1);
+        const unsigned end = std::min<unsigned>(n, unsigned(double(column + 1) * (n - 1) / area.width) + 1);
         if (end <= row)
             continue;
         double low = y[row], high = y[row];
@@ -135,15 +128,29 @@ void PlainCairoTrace(cairo_t* cr, const vData& data, double ymin, double ymax)
             low = std::min(low, y[i]);
             high = std::max(high, y[i]);
         }
-        const double x = column + 0.5;
+        const double x = area.x + column + 0.5;
         if (started)
-            cairo_line_to(cr, x, pixelY(y[row]));
-        cairo_move_to(cr, x, pixelY(high));
-        cairo_line_to(cr, x, pixelY(low));
-        cairo_move_to(cr, x, pixelY(y[end - 1]));
+        {
+            cairo_move_to(steps, lastX, lastY);
+            cairo_line_to(steps, x, pixelY(y[row]));
+        }
+        cairo_move_to(extents, x, pixelY(high));
+        cairo_line_to(extents, x, pixelY(low));
+        lastX = x, lastY = pixelY(y[end - 1]);
         started = true;
         row = end;
     }
+}
+
+// The reference of one plot: a plain Cairo program on an image surface drawing the trace over the whole
+// surface, stroked antialiased as one path.
+void PlainCairoTrace(cairo_t* cr, const vData& data, double ymin, double ymax)
+{
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_set_line_width(cr, 1);
+    PlainCairoTracePaths(cr, cr, data, wxRect(0, 0, kWidth, kHeight), ymin, ymax);
     cairo_stroke(cr);
 }
 
@@ -173,14 +180,14 @@ void BM_PlotAgainstPlainCairo(benchmark::State& state)
         dc.SetClippingRegion(area);
         CurvaDrawSeries(&dc, area, x, y, plot.Data(), plot.Pen(), plot.GetStyle());
         dc.DestroyClippingRegion();
-        return Seconds(start);
+        return SecondsSince(start);
     };
     const auto drawReference = [&]
     {
         const auto start = std::chrono::steady_clock::now();
         PlainCairoTrace(cr.get(), plot.Data(), ymin, ymax);
         cairo_surface_flush(surface.get());
-        return Seconds(start);
+        return SecondsSince(start);
     };
     bool oursFirst = true;
     for (auto _ : state)
@@ -243,14 +250,107 @@ private:
     wxCurvaChart* m_chart;
 };
 
-// Arguments: drawing through the Cairo renderer. per_goal: the median redraw over the 33 ms goal.
+using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// The full chart's reference: its four traces drawn by a plain Cairo program on the chart's kind of target (a
+// bitmap of its size, through the context the toolkit gives a memory DC) within the chart's plot area, each
+// plot in its colour as one path of antialiased steps and, unless everything is antialiased, one path of
+// extents in whole pixels (as boxes).
+void PlainCairoChart(cairo_t* cr, BenchChart& chart, bool antialiased)
+{
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_line_width(cr, 1);
+    const wxRect area = chart->PlotArea().GetBounds();
+    const double ymin = chart->AxisY(0).GetMin(), ymax = chart->AxisY(0).GetMax();
+    // Paths are made on a context of their own and appended, so that both kinds are one path each.
+    const Cairo extents(cairo_create(cairo_get_target(cr)), cairo_destroy);
+    for (unsigned i = 0; i < chart->PlotNums(); ++i)
+    {
+        const wxColour colour = chart->Plot(i).Pen().GetColour();
+        cairo_set_source_rgb(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
+        if (antialiased)
+        {
+            PlainCairoTracePaths(cr, cr, chart->Plot(i).Data(), area, ymin, ymax);
+            cairo_stroke(cr);
+            continue;
+        }
+        cairo_new_path(extents.get());
+        PlainCairoTracePaths(cr, extents.get(), chart->Plot(i).Data(), area, ymin, ymax);
+        cairo_stroke(cr);
+        cairo_path_t* path = cairo_copy_path(extents.get());
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        cairo_stroke(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+    cairo_restore(cr);
+    cairo_surface_flush(cairo_get_target(cr));
+}
+
+constexpr int kChartWidth = 1600, kChartHeight = 900;
+constexpr double kGoalSeconds = 0.033;
+
+// Arguments: drawing through the Cairo renderer. The chart redraw alternated with the plain program drawing
+// its traces the same way (reference_ms, ratio) and antialiased (antialiased_ms, antialiased_ratio);
+// per_goal: the median redraw over the 33 ms goal.
 void BM_ChartRedraw(benchmark::State& state)
 {
-    constexpr int kChartWidth = 1600, kChartHeight = 900;
-    constexpr double kGoalSeconds = 0.033;
     BenchChart chart(kChartWidth, kChartHeight, 4, 1000000, false);
     if (state.range(0) != 0)
         chart->SetRenderer(wxGraphicsRenderer::GetCairoRenderer());
+    wxBitmap bitmap(kChartWidth, kChartHeight, 24);
+    wxMemoryDC dc(bitmap);
+    wxBitmap plainBitmap(kChartWidth, kChartHeight, 24);
+    wxMemoryDC plainDC(plainBitmap);
+    const std::unique_ptr<wxGraphicsContext> plain(wxGraphicsContext::Create(plainDC));
+    auto* cr = static_cast<cairo_t*>(plain->GetNativeContext());
+    std::vector<double> own, sameWay, antialiased;
+    const auto drawChart = [&]
+    {
+        const auto start = std::chrono::steady_clock::now();
+        chart->DoDrawing(&dc);
+        own.push_back(SecondsSince(start));
+    };
+    const auto drawPlain = [&](bool smooth, std::vector<double>& times)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        PlainCairoChart(cr, chart, smooth);
+        times.push_back(SecondsSince(start));
+    };
+    bool ownFirst = true;
+    for (auto _ : state)
+    {
+        if (ownFirst)
+            drawChart(), drawPlain(false, sameWay), drawPlain(true, antialiased);
+        else
+            drawPlain(false, sameWay), drawPlain(true, antialiased), drawChart();
+        ownFirst = !ownFirst;
+        state.SetIterationTime(own.back());
+    }
+    ReportMedians(state, own, sameWay);
+    state.counters["antialiased_ms"] = Median(antialiased) * 1e3;
+    state.counters["antialiased_ratio"] = Median(own) / Median(antialiased);
+    state.counters["per_goal"] = Median(own) / kGoalSeconds;
+}
+BENCHMARK(BM_ChartRedraw)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"cairo"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->UseManualTime();
+
+// The same chart with its plots hidden: what a redraw costs besides the traces. fixed_ms: the median.
+void BM_ChartFixedPart(benchmark::State& state)
+{
+    BenchChart chart(kChartWidth, kChartHeight, 4, 1000000, false);
+    for (unsigned i = 0; i < chart->PlotNums(); ++i)
+        chart->Plot(i).SetVisible(false);
     wxBitmap bitmap(kChartWidth, kChartHeight, 24);
     wxMemoryDC dc(bitmap);
     std::vector<double> times;
@@ -258,11 +358,12 @@ void BM_ChartRedraw(benchmark::State& state)
     {
         const auto start = std::chrono::steady_clock::now();
         chart->DoDrawing(&dc);
-        times.push_back(Seconds(start));
+        times.push_back(SecondsSince(start));
+        state.SetIterationTime(times.back());
     }
-    state.counters["per_goal"] = Median(times) / kGoalSeconds;
+    state.counters["fixed_ms"] = Median(times) * 1e3;
 }
-BENCHMARK(BM_ChartRedraw)->Arg(0)->Arg(1)->ArgNames({"cairo"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartFixedPart)->Unit(benchmark::kMillisecond)->Iterations(60)->UseManualTime();
 
 // Arguments: explicit X values (searched) rather than uniform ones.
 void BM_MouseMoveHitTest(benchmark::State& state)

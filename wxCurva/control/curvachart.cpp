@@ -138,8 +138,13 @@ bool wxCurvaChart::CursorGoToXY(unsigned i, int x, int y)
     if (i >= CursorNums())
         return false;
     m_cursors[i]->SetPoint(x, y);
+    m_cursorMoved = true;
     wxClientDC dc(this);
-    m_cursors[i]->Draw(&dc, PlotArea().GetBounds());
+    // A cursor drawn without its overlay is erased by drawing the chart again, which sets the overlays up.
+    if (m_cursors[i]->IsOverlaid())
+        m_cursors[i]->Draw(&dc, PlotArea().GetBounds());
+    else
+        DoDrawing(&dc);
     return true;
 }
 
@@ -196,8 +201,17 @@ void wxCurvaChart::DoDrawing(wxDC* dc)
         for (const auto& cursor : m_cursors)
             cursor->ResetOverlay();
     wxCurvaBase::DoDrawing(dc);
-    if (cursors)
+    // The overlays keep what lies below the cursors for erasing them as they move, at the cost of a copy
+    // of the plot area: they are set up only while a cursor moves (it moved since the last drawing).
+    const bool moving = m_cursorMoved;
+    m_cursorMoved = false;
+    if (!cursors)
+        return;
+    if (moving)
         DrawCursors(dc, PlotArea().GetBounds());
+    else
+        for (size_t i = m_cursors.size(); i-- > 0;)
+            m_cursors[i]->DrawOnly(dc, PlotArea().GetBounds());
 }
 
 void wxCurvaChart::DrawCursors(wxDC* dc, const wxRect& area)

@@ -68,6 +68,8 @@ private:
 
     std::vector<std::unique_ptr<wxCurvaCursor>> m_cursors;
     unsigned m_activeCursor = 0;
+    // A cursor moved since the chart was last drawn whole.
+    bool m_cursorMoved = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -63,16 +63,33 @@ void wxCurvaCursor::Draw(wxDC* dc, const wxRect& area)
     {
         wxDCOverlay overlay(m_overlay, dc);
         overlay.Clear();
-        if (m_style == wxCURSOR_STYLE_VERTICAL || m_style == wxCURSOR_STYLE_CROSS)
-        {
-            const int x = area.x + m_point.x;
-            dc->DrawLine(x, area.y, x, area.y + area.height);
-        }
-        if (m_style == wxCURSOR_STYLE_HORIZONTAL || m_style == wxCURSOR_STYLE_CROSS)
-        {
-            const int y = area.y + m_point.y;
-            dc->DrawLine(area.x, y, area.x + area.width, y);
-        }
+        DrawLines(dc, area);
     }
+    m_overlaid = true;
     dc->DestroyClippingRegion();
+}
+
+void wxCurvaCursor::DrawOnly(wxDC* dc, const wxRect& area)
+{
+    ResetOverlay();
+    if (m_style == wxCURSOR_STYLE_NONE)
+        return;
+    dc->SetClippingRegion(area.x + 1, area.y + 1, area.width - 1, area.height - 1);
+    dc->SetPen(m_pen);
+    DrawLines(dc, area);
+    dc->DestroyClippingRegion();
+}
+
+void wxCurvaCursor::DrawLines(wxDC* dc, const wxRect& area)
+{
+    if (m_style == wxCURSOR_STYLE_VERTICAL || m_style == wxCURSOR_STYLE_CROSS)
+    {
+        const int x = area.x + m_point.x;
+        dc->DrawLine(x, area.y, x, area.y + area.height);
+    }
+    if (m_style == wxCURSOR_STYLE_HORIZONTAL || m_style == wxCURSOR_STYLE_CROSS)
+    {
+        const int y = area.y + m_point.y;
+        dc->DrawLine(area.x, y, area.x + area.width, y);
+    }
 }

@@ -32,6 +32,11 @@ public:
     virtual wxCurvaCursor* Clone() const;
     // Erases the previous image and draws the lines across area at the point.
     virtual void Draw(wxDC* dc, const wxRect& area);
+    // Draws the lines straight onto dc, keeping nothing to erase them by: for a chart drawn anew while its
+    // cursors stand still, where keeping what lies below them would cost a copy of the plot area.
+    void DrawOnly(wxDC* dc, const wxRect& area);
+    // Whether the overlay holds what lies below the lines drawn last, so that Draw can erase them.
+    bool IsOverlaid() const { return m_overlaid; }
 
     wxPen& Pen() { return m_pen; }
     wxCursorStyle GetStyle() const { return m_style; }
@@ -42,12 +47,19 @@ public:
     bool GetSnap() const { return m_snap; }
     void SetSnap(bool snap) { m_snap = snap; }
     // The next draw then leaves alone what the overlay held (the chart below was drawn anew).
-    void ResetOverlay() { m_overlay.Reset(); }
+    void ResetOverlay()
+    {
+        m_overlay.Reset();
+        m_overlaid = false;
+    }
 
 private:
+    void DrawLines(wxDC* dc, const wxRect& area);
+
     wxPen m_pen;
     wxCursorStyle m_style;
     wxPoint m_point;
     bool m_snap = false;
     wxOverlay m_overlay;
+    bool m_overlaid = false;
 };

@@ -2,6 +2,7 @@
 
 #include "wxCurva/dialogs/curvaaxisdlg.h"
 #include "wxCurva/objects/curvaconfig.h"
+#include "wxCurva/objects/curvaplotdraw.h"
 #include "wxCurva/objects/curvatextforms.h"
 
 #include <wx/intl.h>
@@ -205,15 +206,17 @@ void wxCurvaAxis::DrawGrid(wxDC* dc, const wxRect& area, bool vertical)
     if (!m_fitted)
         FitLabels(dc, area, vertical);
     dc->SetPen(m_gridPen);
+    // One path for the grid, each line as the DC draws its lines.
+    CurvaSegments lines(dc, false);
     for (double v : WalkTicks(0.5).values)
     {
         if (!(v > GetMin()))
             continue;
         const int p = TickOffset(v, area, vertical);
         if (vertical)
-            dc->DrawLine(area.x, area.y + p, area.x + area.width, area.y + p);
+            lines.Line(area.x, area.y + p, area.x + area.width, area.y + p);
         else
-            dc->DrawLine(area.x + p, area.y, area.x + p, area.y + area.height);
+            lines.Line(area.x + p, area.y, area.x + p, area.y + area.height);
     }
 }
 

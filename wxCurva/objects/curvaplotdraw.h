@@ -12,20 +12,25 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 class wxCurvaAxis;
 
 // The segments of one drawing. Where the DC draws through a graphics context (every DC of the GTK port
-// that shows on screen or in a bitmap) they are stroked in batches, one path of many lines each, since
-// stroking costs far more per call than per line. A dense trace is made of vertical and horizontal segments
-// between whole pixels and of steps from one pixel column to the next, where antialiasing changes little
-// but costs most of the redraw: with a solid pen that has no round ends wider than a pixel they are drawn
-// in whole pixels, a step as the two vertical halves a pixel raster gives it, and reach the rasteriser as
-// boxes. Lines sloped across several columns keep antialiasing.
+// that shows on screen or in a bitmap) they are stroked as one path of each kind when the drawing ends or
+// the pen changes, since stroking costs far more per call than per line. A dense trace is made of vertical
+// and horizontal segments between whole pixels and of steps from one pixel column to the next, where
+// antialiasing changes little but costs most of the redraw: with a solid pen that has no round ends wider
+// than a pixel they are drawn in whole pixels, a step as the two vertical halves a pixel raster gives it,
+// and reach the rasteriser as boxes. Lines sloped across several columns keep antialiasing. Drawings whose
+// lines must look as the DC's own lines do (crisp false) stroke every line with the pen as it is.
 class CurvaSegments
 {
 public:
-    explicit CurvaSegments(wxDC* dc) : m_dc(dc), m_context(dc->GetGraphicsContext()) {}
+    explicit CurvaSegments(wxDC* dc, bool crisp = true)
+        : m_dc(dc), m_context(dc->GetGraphicsContext()), m_crispAllowed(crisp)
+    {
+    }
     ~CurvaSegments() { Flush(); }
     CurvaSegments(const CurvaSegments&) = delete;
     CurvaSegments& operator=(const CurvaSegments&) = delete;
@@ -55,7 +60,7 @@ public:
         }
         else
         {
-            Sloped(x1, y1, x2, y2);
+            m_sloped.Add(x1, y1, x2, y2);
         }
     }
 
@@ -72,50 +77,36 @@ public:
     size_t Count() const { return m_count; }
 
 private:
-    template <size_t kSize>
-    class Batch
+    class Path
     {
     public:
         void Add(int x1, int y1, int x2, int y2)
         {
-            m_begins[m_pending] = wxPoint2DDouble(x1, y1);
-            m_ends[m_pending] = wxPoint2DDouble(x2, y2);
-            ++m_pending;
+            m_begins.emplace_back(x1, y1);
+            m_ends.emplace_back(x2, y2);
         }
 
-        bool Full() const { return m_pending == kSize; }
-        bool Empty() const { return m_pending == 0; }
+        bool Empty() const { return m_begins.empty(); }
 
         void Stroke(wxGraphicsContext* context)
         {
-            if (m_pending > 0)
-                context->StrokeLines(m_pending, m_begins, m_ends);
-            m_pending = 0;
+            if (!m_begins.empty())
+                context->StrokeLines(m_begins.size(), m_begins.data(), m_ends.data());
+            m_begins.clear();
+            m_ends.clear();
         }
 
     private:
-        wxPoint2DDouble m_begins[kSize];
-        wxPoint2DDouble m_ends[kSize];
-        size_t m_pending = 0;
+        std::vector<wxPoint2DDouble> m_begins;
+        std::vector<wxPoint2DDouble> m_ends;
     };
 
     void Straight(int x1, int y1, int x2, int y2)
     {
-        if (!CrispPen())
-        {
-            Sloped(x1, y1, x2, y2);
-            return;
-        }
-        m_straight.Add(x1, y1, x2, y2);
-        if (m_straight.Full())
-            StrokeStraight();
-    }
-
-    void Sloped(int x1, int y1, int x2, int y2)
-    {
-        m_sloped.Add(x1, y1, x2, y2);
-        if (m_sloped.Full())
-            m_sloped.Stroke(m_context);
+        if (CrispPen())
+            m_straight.Add(x1, y1, x2, y2);
+        else
+            m_sloped.Add(x1, y1, x2, y2);
     }
 
     // Whether the straight segments of the DC's pen may be drawn as whole pixels.
@@ -124,7 +115,7 @@ private:
         if (!m_penChecked)
         {
             const wxPen& pen = m_dc->GetPen();
-            m_crisp = pen.IsOk() && pen.GetStyle() == wxPENSTYLE_SOLID &&
+            m_crisp = m_crispAllowed && pen.IsOk() && pen.GetStyle() == wxPENSTYLE_SOLID &&
                       (pen.GetWidth() <= 1 || pen.GetCap() != wxCAP_ROUND);
             m_penChecked = true;
         }
@@ -151,8 +142,9 @@ private:
 
     wxDC* m_dc;
     wxGraphicsContext* m_context;
-    Batch<16> m_sloped;
-    Batch<256> m_straight;
+    bool m_crispAllowed;
+    Path m_sloped;
+    Path m_straight;
     bool m_penChecked = false;
     bool m_crisp = false;
     size_t m_count = 0;

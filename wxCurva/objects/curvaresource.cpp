@@ -8,9 +8,11 @@ namespace
 {
 struct Registry
 {
+    // Images by name, with the invalid images of names the source has none of.
     std::map<wxString, wxCursor> cursors;
     std::map<wxString, wxBitmap> bitmaps;
     std::map<wxString, wxIcon> icons;
+    wxCurvaImageSource source;
 };
 
 Registry& TheRegistry()
@@ -19,11 +21,19 @@ Registry& TheRegistry()
     return registry;
 }
 
+// The image of name, made by make on first demand when it is not registered.
 template <class T>
-bool Find(const std::map<wxString, T>& images, const wxString& name, T& image)
+bool Find(std::map<wxString, T>& images, const std::function<T(const wxString&)>& make, const wxString& name,
+          T& image)
 {
-    const auto found = images.find(name);
-    if (found == images.end() || !found->second.IsOk())
+    auto found = images.find(name);
+    if (found == images.end())
+    {
+        if (!make)
+            return false;
+        found = images.emplace(name, make(name)).first;
+    }
+    if (!found->second.IsOk())
         return false;
     image = found->second;
     return true;
@@ -41,6 +51,11 @@ private:
 };
 wxIMPLEMENT_DYNAMIC_CLASS(wxCurvaResourcesModule, wxModule);
 } // namespace
+
+void wxCurvaResources::SetSource(const wxCurvaImageSource& source)
+{
+    TheRegistry().source = source;
+}
 
 void wxCurvaResources::AddCursor(const wxString& name, const wxCursor& cursor)
 {
@@ -60,20 +75,26 @@ void wxCurvaResources::AddIcon(const wxString& name, const wxIcon& icon)
 wxCursor wxCurvaResources::GetCursor(const wxString& name, wxStockCursor fallback)
 {
     wxCursor cursor;
-    return Find(TheRegistry().cursors, name, cursor) ? cursor : wxCursor(fallback);
+    Registry& registry = TheRegistry();
+    return Find(registry.cursors, registry.source.cursor, name, cursor) ? cursor : wxCursor(fallback);
 }
 
 wxBitmap wxCurvaResources::GetBitmap(const wxString& name, const wxArtID& fallback)
 {
     wxBitmap bitmap;
-    return Find(TheRegistry().bitmaps, name, bitmap) ? bitmap
-                                                     : wxArtProvider::GetBitmap(fallback, wxART_MENU);
+    Registry& registry = TheRegistry();
+    return Find(registry.bitmaps, registry.source.bitmap, name, bitmap)
+               ? bitmap
+               : wxArtProvider::GetBitmap(fallback, wxART_MENU);
 }
 
 wxIcon wxCurvaResources::GetIcon(const wxString& name, const wxArtID& fallback)
 {
     wxIcon icon;
-    return Find(TheRegistry().icons, name, icon) ? icon : wxArtProvider::GetIcon(fallback, wxART_FRAME_ICON);
+    Registry& registry = TheRegistry();
+    return Find(registry.icons, registry.source.icon, name, icon)
+               ? icon
+               : wxArtProvider::GetIcon(fallback, wxART_FRAME_ICON);
 }
 
 void wxCurvaResources::Clear()
@@ -82,4 +103,5 @@ void wxCurvaResources::Clear()
     registry.cursors.clear();
     registry.bitmaps.clear();
     registry.icons.clear();
+    registry.source = wxCurvaImageSource();
 }

@@ -112,10 +112,11 @@ int wxCurvaTextAttr::GetExtent(wxDC* dc, const wxString& text, int* width, int* 
     int w = 0, h = 0;
     for (size_t i = 0; i < lines.size(); ++i)
     {
-        int lw = 0, lh = 0;
-        dc->GetTextExtent(lines[i], &lw, &lh, nullptr, nullptr, &m_font);
+        const wxSize size = MeasureLine(dc, lines[i]);
+        const int lw = size.x;
+        int lh = size.y;
         if (lh == 0 && i + 1 < lines.size())
-            dc->GetTextExtent("_", nullptr, &lh, nullptr, nullptr, &m_font);
+            lh = MeasureLine(dc, "_").y;
         w = std::max(w, lw);
         h += lh;
     }
@@ -135,6 +136,35 @@ int wxCurvaTextAttr::GetExtent(wxDC* dc, const wxString& text, int* width, int* 
         *height = static_cast<int>(std::fabs(h * std::cos(a)) + std::fabs(w * std::sin(a)));
     }
     return static_cast<int>(lines.size());
+}
+
+wxSize wxCurvaTextAttr::MeasureLine(wxDC* dc, const wxString& line) const
+{
+    sMeasuredOn on;
+    on.dc = dc->GetImpl() ? dc->GetImpl()->GetClassInfo() : nullptr;
+    on.ppi = dc->GetPPI();
+    double userX = 1, userY = 1, logicalX = 1, logicalY = 1;
+    dc->GetUserScale(&userX, &userY);
+    dc->GetLogicalScale(&logicalX, &logicalY);
+    on.scaleX = userX * logicalX;
+    on.scaleY = userY * logicalY;
+    on.contentScale = dc->GetContentScaleFactor();
+    // A font changed in place is a font of its own data, which compares unequal by its properties.
+    if (!(on == m_measuredOn) || !(m_measuredFont == m_font))
+    {
+        m_measured.clear();
+        m_measuredOn = on;
+        m_measuredFont = m_font;
+    }
+    const auto known = m_measured.find(line);
+    if (known != m_measured.end())
+        return known->second;
+    // The sizes of the labels of a few ranges are kept, not of every text ever drawn.
+    if (m_measured.size() >= 256)
+        m_measured.clear();
+    int width = 0, height = 0;
+    dc->GetTextExtent(line, &width, &height, nullptr, nullptr, &m_font);
+    return m_measured[line] = wxSize(width, height);
 }
 
 void wxCurvaTextAttr::Draw(wxDC* dc, const wxString& text, const wxPoint& anchor, int alignment)
@@ -190,8 +220,7 @@ void wxCurvaTextAttr::Draw(wxDC* dc, const wxString& text, const wxPoint& anchor
     const int step = h / n;
     for (const wxString& line : SplitLines(text))
     {
-        int lw = 0;
-        dc->GetTextExtent(line, &lw, nullptr, nullptr, nullptr, &m_font);
+        const int lw = MeasureLine(dc, line).x;
         int t = 0;
         if (alignment & wxCURVA_ALIGN_LINE_CENTRE)
             t = (w - lw) / 2;

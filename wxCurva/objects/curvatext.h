@@ -10,6 +10,8 @@
 #include <wx/string.h>
 #include <wx/window.h>
 
+#include <map>
+
 // Alignment bits of a text block and of a drawable object (no bit: left and top).
 enum
 {
@@ -60,9 +62,32 @@ protected:
     void LoadAttributes(wxConfigBase* config);
 
 private:
+    // The size of one line in these attributes on dc. Sizes are kept while the font and the kind and scale
+    // of the DC stay: the toolkit lays a text out anew for every measurement, and a chart measures the same
+    // tick labels at every redraw.
+    wxSize MeasureLine(wxDC* dc, const wxString& line) const;
+
     wxFont m_font;
     wxColour m_background;
     wxColour m_foreground;
     int m_backgroundMode;
     int m_angle;
+
+    // What the kept sizes were measured on.
+    struct sMeasuredOn
+    {
+        const wxClassInfo* dc = nullptr;
+        wxSize ppi;
+        double scaleX = 0;
+        double scaleY = 0;
+        double contentScale = 0;
+        bool operator==(const sMeasuredOn& other) const
+        {
+            return dc == other.dc && ppi == other.ppi && scaleX == other.scaleX && scaleY == other.scaleY &&
+                   contentScale == other.contentScale;
+        }
+    };
+    mutable sMeasuredOn m_measuredOn;
+    mutable wxFont m_measuredFont;
+    mutable std::map<wxString, wxSize> m_measured;
 };

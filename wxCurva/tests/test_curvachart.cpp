@@ -1,7 +1,10 @@
 // The chart with cursors: plot hand-over, cursors moved by mouse and keys with and without snapping, the plot
-// under the pointer, and cursors kept in place across resizing and deleting.
+// under the pointer, cursors kept in place across resizing and deleting, and the overlay that a cursor keeps
+// only while it moves.
 
 #include "chartfixture.h"
+
+#include <wx/dcmemory.h>
 
 #include <vector>
 
@@ -15,6 +18,45 @@ int PixelOfX(double x)
     return static_cast<int>(x * 5);
 }
 } // namespace
+
+TEST_F(CurvaChart, CursorsKeepAnOverlayOnlyWhileTheyMove)
+{
+    wxCurvaChart* chart = MakeInteractiveChart();
+    chart->AddCursor();
+    wxCurvaCursor& cursor = chart->Cursor();
+    cursor.Pen() = wxPen(wxColour(250, 0, 250), 1);
+    cursor.SetPoint(100, 50);
+    wxBitmap bitmap(604, 334, 24);
+    const auto columnHasCursor = [&](int column)
+    {
+        const wxImage image = bitmap.ConvertToImage();
+        const int x = 62 + column, y = 2 + 250;
+        return image.GetRed(x, y) == 250 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 250;
+    };
+    const auto draw = [&]
+    {
+        wxMemoryDC dc(bitmap);
+        chart->DoDrawing(&dc);
+    };
+    // A redraw while the cursor stands still draws its line and keeps nothing below it.
+    draw();
+    EXPECT_TRUE(columnHasCursor(100));
+    EXPECT_FALSE(cursor.IsOverlaid());
+    // Its first move draws the chart again, now keeping what lies below the line; later moves erase by it.
+    EXPECT_TRUE(chart->CursorGoToXY(150, 50));
+    EXPECT_TRUE(cursor.IsOverlaid());
+    EXPECT_TRUE(chart->CursorGoToXY(200, 50));
+    EXPECT_TRUE(cursor.IsOverlaid());
+    // A redraw during the motion keeps the overlay; the next one after it does not.
+    draw();
+    EXPECT_TRUE(cursor.IsOverlaid());
+    EXPECT_TRUE(columnHasCursor(200));
+    EXPECT_FALSE(columnHasCursor(100));
+    EXPECT_FALSE(columnHasCursor(150));
+    draw();
+    EXPECT_FALSE(cursor.IsOverlaid());
+    EXPECT_TRUE(columnHasCursor(200));
+}
 
 TEST_F(CurvaChart, UniformHandOverPutsTheStepBeforeTheStart)
 {

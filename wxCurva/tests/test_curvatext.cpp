@@ -81,6 +81,31 @@ TEST(TextExtent, LinesEmptyLinesAndRotation)
     EXPECT_NEAR(h, lineW, 1);
 }
 
+TEST(TextExtent, KeptSizesFollowTheFontAndTheScaleOfTheDC)
+{
+    TestCanvas canvas(10, 10);
+    wxCurvaTextAttr attr = Attr();
+    int w = 0, h = 0;
+    attr.GetExtent(canvas.DC(), "Speed", &w, &h);
+    const wxSize first(w, h);
+    attr.GetExtent(canvas.DC(), "Speed", &w, &h);
+    EXPECT_EQ(wxSize(w, h), first);
+    // A font changed in place, and back.
+    attr.Font().SetPointSize(24);
+    attr.GetExtent(canvas.DC(), "Speed", &w, &h);
+    EXPECT_GT(w, first.x);
+    attr.Font().SetPointSize(12);
+    attr.GetExtent(canvas.DC(), "Speed", &w, &h);
+    EXPECT_EQ(wxSize(w, h), first);
+    // A DC drawing at twice the scale measures in its own units.
+    canvas.DC()->SetUserScale(2, 2);
+    int expectedW = 0;
+    canvas.DC()->GetTextExtent("Speed", &expectedW, nullptr, nullptr, nullptr, &attr.Font());
+    attr.GetExtent(canvas.DC(), "Speed", &w, &h);
+    EXPECT_EQ(w, expectedW);
+    canvas.DC()->SetUserScale(1, 1);
+}
+
 TEST(TextDraw, CentredBlockAndRightJustifiedLines)
 {
     const wxString text = "Wide first line\nshort";

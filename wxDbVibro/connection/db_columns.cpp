@@ -78,6 +78,17 @@ int InsertRow(wxDbTable& table)
     return table.GetDb()->GetNativeError() == duplicateEntry ? wxDB_DUPLICATE_KEY : result;
 }
 
+bool CheckBlobLength(SQLUINTEGER id, SQLUINTEGER size, SQLLEN length)
+{
+    if (length != SQL_NULL_DATA && length != SQL_NO_TOTAL && length == static_cast<SQLLEN>(size))
+        return true;
+    const wxString stored =
+        length == SQL_NULL_DATA ? wxString("NULL") : wxString::Format("%ld", long(length));
+    wxLogError(_("The stored data of row %u is damaged: its size is %u bytes, its data holds %s."), id, size,
+               stored);
+    return false;
+}
+
 wxString DuplicateKeyColumns(wxDbTable& table)
 {
     wxDb* db = table.GetDb();
@@ -117,17 +128,7 @@ bool StartBlobRead(wxDb& db, const wxString& sql, SQLUINTEGER id, SQLUINTEGER si
     // A read into no buffer gives the whole length and leaves the data to the next read.
     unsigned char probe = 0;
     SQLLEN length = 0;
-    if (!db.GetData(1, SQL_C_BINARY, &probe, 0, &length))
-        return false;
-    if (length == SQL_NULL_DATA || length == SQL_NO_TOTAL || length != static_cast<SQLLEN>(size))
-    {
-        const wxString stored =
-            length == SQL_NULL_DATA ? wxString("NULL") : wxString::Format("%ld", long(length));
-        wxLogError(_("The stored data of row %u is damaged: its size is %u bytes, its data holds %s."), id,
-                   size, stored);
-        return false;
-    }
-    return true;
+    return db.GetData(1, SQL_C_BINARY, &probe, 0, &length) && CheckBlobLength(id, size, length);
 }
 
 bool ReadStartedBlob(wxDb& db, void* buffer, SQLUINTEGER size)

@@ -46,6 +46,13 @@ void BindColumn(wxDbTable& table, unsigned index, const wxString& name, char (&b
 {
     BindTextColumn(table, index, name, buffer, N, use);
 }
+// The same for a name of the program, which is ASCII: taken without the locale's conversion, which costs
+// more than the rest of making a table object for every node of a large tree.
+template <class T, class... Use>
+void BindColumn(wxDbTable& table, unsigned index, const char* name, T& value, Use... use)
+{
+    BindColumn(table, index, wxString::FromAscii(name), value, use...);
+}
 
 // The number of columns of the table as the server reports it, at most most; 0 when there is no open
 // connection or no such table. Tables of older schemas lack trailing columns, which a class then leaves
@@ -92,6 +99,10 @@ SQLUINTEGER GetLastInsertedId(wxDbTable* table);
 // Opens the table (with the existence check) and reports a failure once as "OPEN TABLE ERROR: Cannot
 // open <errorName> table" with the connection's details.
 bool OpenTable(wxDbTable& table, const wxString& errorName);
+
+// Whether a blob of row id read with length (SQL_NULL_DATA for NULL) holds the size bytes its row states;
+// reports the damage when not.
+bool CheckBlobLength(SQLUINTEGER id, SQLUINTEGER size, SQLLEN length);
 
 // Reads the blob of the row id by sql (one marker, the id) into buffer, exactly size bytes. False without a
 // report when no row comes; false with an error report when the stored blob is NULL or its length is not

@@ -104,11 +104,17 @@ wxDbMechanism::wxDbMechanism(wxDb* db, const wxString& tableName, bool updatable
     BindColumn(*this, 28, "master_termo", master_termo);
     BindColumn(*this, 29, "raw_acq_set_id", raw_acq_set_id);
     BindColumn(*this, 30, "env_acq_set_id", env_acq_set_id);
-    if (OpenTable(*this, "Mechanism"))
-        m_pointsTable = std::make_unique<wxDbMechPoints>(db, true);
+    m_opened = OpenTable(*this, "Mechanism");
 }
 
 wxDbMechanism::~wxDbMechanism() = default;
+
+wxDbMechPoints* wxDbMechanism::PointsTable() const
+{
+    if (!m_pointsTable && m_opened)
+        m_pointsTable = std::make_unique<wxDbMechPoints>(GetDb(), true);
+    return m_pointsTable.get();
+}
 
 wxString wxDbMechanism::GetTextID() const
 {
@@ -123,7 +129,11 @@ bool wxDbMechanism::GetNext()
     m_lastStates.clear();
     m_unitText.clear();
     if (!wxDbTable::GetNext())
+    {
+        // The rows are done: what was read for them has no further use.
+        m_prefetch.reset();
         return false;
+    }
     if (++m_rowsSinceQuery == m_prefetchFrom && m_prefetchable && !Prefetch())
         m_prefetch.reset();
     const bool result = ReadPicture();
@@ -162,9 +172,9 @@ bool wxDbMechanism::ReadPicture()
 
 void wxDbMechanism::ReadPoints()
 {
-    if (!m_pointsTable)
+    if (!PointsTable())
         return;
-    wxDbMechPoints& table = *m_pointsTable;
+    wxDbMechPoints& table = *PointsTable();
     table.SetWhereClause("mech_id=?", wxDbParams().AddULong(ID));
     table.SetOrderByClause("ID");
     if (!table.Query())

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ class wxDbVibroTg;
 class wxVectorData;
 struct sLevelSet;
 struct sMechPrefetch;
+struct sMechRead;
 
 // Point and measurement states written and read here; codes below 16 are measurement states.
 enum
@@ -88,6 +90,14 @@ public:
     bool GetMeasurementValues(const wxDateTime& time, std::vector<double>* values,
                               std::vector<SQLINTEGER>* states);
     bool LoadLastMeasurement();
+    // What LoadLastMeasurement reads, for every machine of machines (by ID) among the rows of the where
+    // clause of the last query, in one statement: the newest measurement, the values and spectrum states of
+    // the points at its time and the states of the own tags. Machines not in machines are left out. False
+    // when the statement failed.
+    bool ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRead>& machines);
+    // The last measurement as ReadLastMeasurements read it for this machine, in place of LoadLastMeasurement,
+    // with its result.
+    bool TakeMeasurementRead(const sMechRead& read);
 
     // State of a point value against the machine's limits.
     int GetPointState(double value) const;
@@ -141,7 +151,8 @@ public:
     void SetRepairDate(const wxDateTime& date);
     void SetLastRepairDate(const wxDateTime& date);
 
-    wxDbMechPoints* GetPointsTable() const { return m_pointsTable.get(); }
+    // Null when the machine table did not open.
+    wxDbMechPoints* GetPointsTable() const { return PointsTable(); }
     // The points, for the properties panel to edit before a write.
     std::vector<sMechPoint>& GetPoints() { return m_points; }
     size_t GetPointCount() const { return m_points.size(); }
@@ -281,7 +292,10 @@ private:
     std::unique_ptr<wxDbVibroGrEx> m_groupReader;
 
     std::vector<unsigned char> m_picture;
-    std::unique_ptr<wxDbMechPoints> m_pointsTable;
+    // The points table, made on first use: most machine objects take their points from a read of many.
+    wxDbMechPoints* PointsTable() const;
+    bool m_opened = false;
+    mutable std::unique_ptr<wxDbMechPoints> m_pointsTable;
     std::vector<sMechPoint> m_points;
     wxString m_unitText;
 

@@ -12,21 +12,12 @@
 #include "wxDbVibro/plant/db_units.h"
 #include "wxDbVibro/routes/db_resource.h"
 
-namespace
-{
-bool SameStamp(const SQL_TIMESTAMP_STRUCT& a, const SQL_TIMESTAMP_STRUCT& b)
-{
-    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
-           a.minute == b.minute && a.second == b.second && a.fraction == b.fraction;
-}
-} // namespace
-
 bool wxDbMechanism::Query(bool forUpdate, bool distinct)
 {
     m_prefetch.reset();
     m_rowsSinceQuery = 0;
     // Rows locked for update are read as they come.
-    m_prefetchable = !forUpdate && m_pointsTable != nullptr;
+    m_prefetchable = !forUpdate && m_opened;
     return wxDbTable::Query(forUpdate, distinct);
 }
 
@@ -52,132 +43,37 @@ bool wxDbMechanism::Prefetch()
         machines[id];
     }
 
-    wxDbMechPoints& points = *m_pointsTable;
+    wxDbMechPoints& points = *PointsTable();
     points.SetWhereClause("mech_id IN (" + ids + ")", params);
     points.SetOrderByClause("mech_id, ID");
     if (!points.Query())
         return false;
-    std::unordered_map<SQLUINTEGER, std::vector<SQLUINTEGER>> machinesOfTag;
     while (points.GetNext())
     {
         const auto machine = machines.find(points.mech_id);
         if (machine == machines.end())
             continue;
         machine->second.points.push_back(PointOf(points));
-        machinesOfTag[points.tag_id].push_back(points.mech_id);
     }
 
-    // The newest row of each machine; of rows with the same time, the first that comes.
-    wxDbMechMeas& last = MeasureReader();
-    const wxString measures = QuoteSqlIdentifier(last.GetTableName());
-    last.SetWhereClause("MechID IN (" + ids + ") AND Time = (SELECT MAX(x.Time) FROM " + measures +
-                            " x WHERE x.MechID = " + measures + ".MechID)",
-                        params);
-    last.SetOrderByClause(wxString());
-    if (!last.Query())
+    if (!ReadLastMeasurements(machines))
         return false;
-    while (last.GetNext())
-    {
-        const auto machine = machines.find(last.MechID);
-        if (machine == machines.end() || machine->second.measured)
-            continue;
-        sMechPrefetch::Machine& row = machine->second;
-        row.measured = true;
-        row.lastId = last.ID;
-        row.time = last.Time;
-        row.maxValue = last.MaxVal;
-        row.state = last.StateID;
-        row.resourceAt = last.ResourceAt;
-    }
-
-    // The point values at each machine's newest time, joined on the server in this order: machines share
-    // times, and a join led by the archive would pair each of its rows with every machine of that time.
-    const wxString newest = "(SELECT MechID, MAX(Time) AS t FROM " + measures + " WHERE MechID IN (" + ids +
-                            ") GROUP BY MechID) l";
-    const wxString pointsTable = QuoteSqlIdentifier(points.GetTableName());
-    if (!statement.ExecSql("SELECT STRAIGHT_JOIN s.TAGID, s.Time, s.Value, s.StateID FROM " + newest +
-                               " JOIN " + pointsTable + " p ON p.mech_id = l.MechID " +
-                               "JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t",
-                           params))
-        return false;
-    while (statement.Fetch())
-    {
-        SQLUINTEGER tag = 0;
-        SQL_TIMESTAMP_STRUCT time{};
-        double value = 0;
-        SQLUINTEGER state = 0;
-        SQLLEN length = 0;
-        if (!statement.GetData(1, SQL_C_ULONG, &tag, sizeof(tag), &length) ||
-            !statement.GetData(2, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
-            !statement.GetData(3, SQL_C_DOUBLE, &value, sizeof(value), &length) ||
-            !statement.GetData(4, SQL_C_ULONG, &state, sizeof(state), &length))
-            return false;
-        for (const SQLUINTEGER id : machinesOfTag[tag])
-        {
-            sMechPrefetch::Machine& machine = machines[id];
-            if (machine.measured && SameStamp(machine.time, time))
-                machine.rows.emplace(tag, std::make_pair(value, state));
-        }
-    }
-
-    // The states of the points' spectra at each machine's newest time, as ReadPointRows reads them.
-    if (!statement.ExecSql("SELECT STRAIGHT_JOIN l.MechID, v.TAGID, v.Time, v.StateID FROM " + newest +
-                               " JOIN " + pointsTable + " p ON p.mech_id = l.MechID AND p.sp_tag_id > 0 " +
-                               "JOIN archivevector v ON v.TAGID = p.sp_tag_id AND v.Time = l.t " +
-                               "WHERE v.Size > 0 ORDER BY v.ID",
-                           params))
-        return false;
-    while (statement.Fetch())
-    {
-        SQLUINTEGER id = 0;
-        SQLUINTEGER tag = 0;
-        SQL_TIMESTAMP_STRUCT time{};
-        SQLUINTEGER state = 0;
-        SQLLEN length = 0;
-        if (!statement.GetData(1, SQL_C_ULONG, &id, sizeof(id), &length) ||
-            !statement.GetData(2, SQL_C_ULONG, &tag, sizeof(tag), &length) ||
-            !statement.GetData(3, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
-            !statement.GetData(4, SQL_C_ULONG, &state, sizeof(state), &length))
-            return false;
-        const auto machine = machines.find(id);
-        if (machine != machines.end() && machine->second.measured && SameStamp(machine->second.time, time))
-            machine->second.spectra.emplace(tag, state);
-    }
-
-    // The machines' own tags beside the route tags (named with the machine ID, "_V_" and a suffix), with
-    // the state of each one's newest scalar row.
-    if (!statement.ExecSql(wxString("SELECT t.EquipmentID, (SELECT s.StateID FROM archivescalar s ") +
-                               "WHERE s.TAGID = t.ID ORDER BY s.Time DESC LIMIT 1) FROM tags t " +
-                               "WHERE t.EquipmentID IN (" + ids + ") " +
-                               "AND t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'",
-                           params))
-        return false;
-    while (statement.Fetch())
-    {
-        SQLUINTEGER id = 0;
-        SQLINTEGER state = 0;
-        SQLLEN length = 0;
-        SQLLEN stateLength = 0;
-        if (!statement.GetData(1, SQL_C_ULONG, &id, sizeof(id), &length) ||
-            !statement.GetData(2, SQL_C_SLONG, &state, sizeof(state), &stateLength))
-            return false;
-        const auto machine = machines.find(id);
-        if (machine != machines.end() && stateLength != SQL_NULL_DATA)
-            machine->second.ownStates.push_back(state);
-    }
 
     // The vibration group of each machine is named with its ID and "_V"; the first row of a name counts.
-    // An analog group's unit is joined on the server; a group of another type has none.
+    // An analog group's unit is joined on the server; a group of another type has none. The groups are
+    // looked up by the names (the index of the name), in this order: led by the groups, the server would
+    // compare every group with every machine.
     std::map<wxString, SQLUINTEGER> machineOfGroup;
     for (const auto& machine : machines)
         machineOfGroup[wxString::Format("%u_V", machine.first)] = machine.first;
     const wxDbVibroGrEx& group = GroupReader();
     if (!statement.ExecSql(
-            "SELECT g.ShortName, g.Type, u.ShortName FROM " + QuoteSqlIdentifier(group.GetTableName()) +
-                " g LEFT JOIN " + QuoteSqlIdentifier(group.GetAnalog()->GetTableName()) +
-                " a ON a.GroupID = g.ID LEFT JOIN " + QuoteSqlIdentifier(group.GetUnits()->GetTableName()) +
-                " u ON u.ID = a.UnitID WHERE g.ShortName IN (SELECT CONCAT(ID, '_V') FROM " + selected +
-                ") ORDER BY g.ID",
+            "SELECT STRAIGHT_JOIN g.ShortName, g.Type, u.ShortName FROM (SELECT DISTINCT CONCAT(ID, '_V') AS "
+            "name FROM " +
+                selected + ") n JOIN " + QuoteSqlIdentifier(group.GetTableName()) +
+                " g ON g.ShortName = n.name LEFT JOIN " +
+                QuoteSqlIdentifier(group.GetAnalog()->GetTableName()) + " a ON a.GroupID = g.ID LEFT JOIN " +
+                QuoteSqlIdentifier(group.GetUnits()->GetTableName()) + " u ON u.ID = a.UnitID ORDER BY g.ID",
             params))
         return false;
     while (statement.Fetch())
@@ -195,7 +91,7 @@ bool wxDbMechanism::Prefetch()
         const auto owner = machineOfGroup.find(name);
         if (owner == machineOfGroup.end())
             continue;
-        sMechPrefetch::Machine& machine = machines[owner->second];
+        sMechRead& machine = machines[owner->second];
         if (machine.unitRead)
             continue;
         machine.unitRead = true;
@@ -205,6 +101,125 @@ bool wxDbMechanism::Prefetch()
     return true;
 }
 
+bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRead>& machines)
+{
+    const wxDbParams& params = GetWhereParams();
+    const wxString where = GetWhereClause();
+    const wxString machinery = QuoteSqlIdentifier(GetTableName());
+    const wxString selected = machinery + (where.empty() ? "" : " WHERE (" + where + ")");
+    const wxString ids = "SELECT ID FROM " + selected;
+    const wxString measures = QuoteSqlIdentifier(MeasureReader().GetTableName());
+    const wxString points = QuoteSqlIdentifier(PointsTable()->GetTableName());
+    // Each machine's newest time (null for a machine never measured, which joins nothing), found machine by
+    // machine in the index of machine and time: grouped over the measurements, the server could read every
+    // measurement of the key range the where clause leaves, other machines' too. Grouped by the machine, the
+    // table is made once: merged into the joins, the newest time would be found again for every point row.
+    // The joins with it name their order: machines share times, and a join led by an archive would pair
+    // each of its rows with every machine of that time.
+    const wxString newest = "(SELECT ID AS MechID, (SELECT MAX(n.Time) FROM " + measures +
+                            " n WHERE n.MechID = " + machinery + ".ID) AS t FROM " + selected +
+                            " GROUP BY ID) l";
+    // Rows of four kinds: 0 the newest measurement (its ID, time, largest value, state and resource), 1 the
+    // scalar rows of the points at its time, 2 the states of the points' spectra at that time where the first
+    // stored spectrum of a tag holds a level state above normal, the only ones that can raise a point's
+    // state (only the state crosses: a condition on the data would make the server read every spectrum), 3
+    // the state of the newest scalar row of each own tag (the tags beside the route tags, which are named
+    // with the machine ID, "_V_" and a suffix). Columns: kind, machine, row or tag, time, value, state, the
+    // resource or the row's ID.
+    const wxString sql =
+        "SELECT STRAIGHT_JOIN 0, m.MechID, m.ID, m.Time, m.MaxVal, m.StateID, m.ResourceAt FROM " + newest +
+        " JOIN " + measures + " m ON m.MechID = l.MechID AND m.Time = l.t UNION ALL " +
+        "SELECT STRAIGHT_JOIN 1, l.MechID, s.TAGID, s.Time, s.Value, s.StateID, s.ID FROM " + newest +
+        " JOIN " + points +
+        " p ON p.mech_id = l.MechID JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t " +
+        "UNION ALL SELECT STRAIGHT_JOIN 2, l.MechID, v.TAGID, v.Time, 0, v.StateID, v.ID FROM " + newest +
+        " JOIN " + points + " p ON p.mech_id = l.MechID AND p.sp_tag_id > 0 " +
+        "JOIN archivevector v ON v.TAGID = p.sp_tag_id AND v.Time = l.t WHERE v.Size > 0 AND v.StateID "
+        "BETWEEN 1 "
+        "AND 15 AND NOT EXISTS (SELECT 1 FROM archivevector w WHERE w.TAGID = v.TAGID AND w.Time = v.Time "
+        "AND " +
+        "w.Size > 0 AND w.ID < v.ID) " +
+        "UNION ALL SELECT 3, t.EquipmentID, t.ID, NULL, 0, (SELECT s.StateID FROM archivescalar s " +
+        "WHERE s.TAGID = t.ID ORDER BY s.Time DESC LIMIT 1), 0 FROM tags t WHERE t.EquipmentID IN (" + ids +
+        ") AND t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'";
+    wxDbParams all;
+    for (int i = 0; i < 4; ++i)
+        all.Append(params);
+    wxDbStatement statement(*GetDb());
+    if (!statement.ExecSql(sql, all))
+        return false;
+    // Of a machine's rows of one tag, the first stored counts, as the machine read alone takes it.
+    std::unordered_map<unsigned long long, SQLBIGINT> rowOfTag;
+    while (statement.Fetch())
+    {
+        SQLINTEGER kind = 0;
+        SQLUINTEGER id = 0;
+        SQLUINTEGER tag = 0;
+        SQL_TIMESTAMP_STRUCT time{};
+        double value = 0;
+        SQLUINTEGER state = 0;
+        SQLBIGINT extra = 0;
+        SQLLEN length = 0;
+        SQLLEN stateLength = 0;
+        if (!statement.GetData(1, SQL_C_SLONG, &kind, sizeof(kind), &length) ||
+            !statement.GetData(2, SQL_C_ULONG, &id, sizeof(id), &length) ||
+            !statement.GetData(3, SQL_C_ULONG, &tag, sizeof(tag), &length) ||
+            !statement.GetData(4, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
+            !statement.GetData(5, SQL_C_DOUBLE, &value, sizeof(value), &length) ||
+            !statement.GetData(6, SQL_C_ULONG, &state, sizeof(state), &stateLength) ||
+            !statement.GetData(7, SQL_C_SBIGINT, &extra, sizeof(extra), &length))
+            return false;
+        const auto found = machines.find(id);
+        if (found == machines.end())
+            continue;
+        sMechRead& machine = found->second;
+        if (kind == 0)
+        {
+            // Of rows with the same time, the first that comes.
+            if (machine.measured)
+                continue;
+            machine.measured = true;
+            machine.lastId = tag;
+            machine.time = time;
+            machine.maxValue = value;
+            machine.state = state;
+            machine.resourceAt = static_cast<SQLINTEGER>(extra);
+        }
+        else if (kind == 1 || kind == 2)
+        {
+            const unsigned long long key = static_cast<unsigned long long>(id) << 32 | tag;
+            const auto known = rowOfTag.find(key);
+            if (known != rowOfTag.end() && known->second <= extra)
+                continue;
+            rowOfTag[key] = extra;
+            if (kind == 1)
+                machine.rows[tag] = std::make_pair(value, state);
+            else
+                machine.spectra[tag] = state;
+        }
+        else if (stateLength != SQL_NULL_DATA)
+            machine.ownStates.push_back(static_cast<SQLINTEGER>(state));
+    }
+    return true;
+}
+
+bool wxDbMechanism::TakeMeasurementRead(const sMechRead& read)
+{
+    ResetLastMeasurement();
+    bool result = false;
+    if (read.measured)
+    {
+        m_lastId = read.lastId;
+        m_lastTime = DateTimeFromColumn(read.time);
+        m_lastMax = read.maxValue;
+        m_measureState = static_cast<SQLINTEGER>(read.state);
+        m_lastResourceAt = read.resourceAt;
+        result = TakeMeasurementRows(read.rows, read.spectra, &m_lastValues, &m_lastStates);
+    }
+    TakeOwnTagStates(read.ownStates);
+    return result;
+}
+
 bool wxDbMechanism::TakePrefetched()
 {
     if (!m_prefetch)
@@ -212,19 +227,9 @@ bool wxDbMechanism::TakePrefetched()
     const auto found = m_prefetch->machines.find(ID);
     if (found == m_prefetch->machines.end())
         return false;
-    const sMechPrefetch::Machine& machine = found->second;
+    const sMechRead& machine = found->second;
     m_points = machine.points;
-    ResetLastMeasurement();
-    if (machine.measured)
-    {
-        m_lastId = machine.lastId;
-        m_lastTime = DateTimeFromColumn(machine.time);
-        m_lastMax = machine.maxValue;
-        m_measureState = static_cast<SQLINTEGER>(machine.state);
-        m_lastResourceAt = machine.resourceAt;
-        TakeMeasurementRows(machine.rows, machine.spectra, &m_lastValues, &m_lastStates);
-    }
-    TakeOwnTagStates(machine.ownStates);
+    TakeMeasurementRead(machine);
     m_unitText = machine.unit;
     return true;
 }

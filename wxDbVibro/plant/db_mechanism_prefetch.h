@@ -10,25 +10,27 @@
 #include <utility>
 #include <vector>
 
+// What a read of many machines holds of one of them.
+struct sMechRead
+{
+    std::vector<sMechPoint> points;
+    bool measured = false;
+    SQLUINTEGER lastId = 0;
+    SQL_TIMESTAMP_STRUCT time{};
+    double maxValue = 0;
+    SQLUINTEGER state = 0;
+    SQLINTEGER resourceAt = 0;
+    // The scalar rows of the points at the last measurement's time, by tag.
+    std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
+    // The states of the points' spectra at that time, by tag.
+    std::map<SQLUINTEGER, SQLUINTEGER> spectra;
+    // The states of the newest scalar rows of the own tags that have one.
+    std::vector<SQLINTEGER> ownStates;
+    bool unitRead = false;
+    wxString unit;
+};
+
 struct sMechPrefetch
 {
-    struct Machine
-    {
-        std::vector<sMechPoint> points;
-        bool measured = false;
-        SQLUINTEGER lastId = 0;
-        SQL_TIMESTAMP_STRUCT time{};
-        double maxValue = 0;
-        SQLUINTEGER state = 0;
-        SQLINTEGER resourceAt = 0;
-        // The scalar rows of the points at the last measurement's time, by tag.
-        std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
-        // The states of the points' spectra at that time, by tag.
-        std::map<SQLUINTEGER, SQLUINTEGER> spectra;
-        // The states of the newest scalar rows of the own tags that have one.
-        std::vector<SQLINTEGER> ownStates;
-        bool unitRead = false;
-        wxString unit;
-    };
-    std::unordered_map<SQLUINTEGER, Machine> machines;
+    std::unordered_map<SQLUINTEGER, sMechRead> machines;
 };

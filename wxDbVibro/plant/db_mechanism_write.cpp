@@ -101,7 +101,7 @@ int wxDbMechanism::InsertTag(wxDbVibroTg& tags, const wxString& name, SQLUINTEGE
 
 void wxDbMechanism::FillPointRow(const sMechPoint& point)
 {
-    wxDbMechPoints& row = *m_pointsTable;
+    wxDbMechPoints& row = *PointsTable();
     row.mech_id = ID;
     StringToDbBuffer(row, point.name, row.Name);
     StringToDbBuffer(row, point.textId, row.TextID);
@@ -116,7 +116,7 @@ void wxDbMechanism::FillPointRow(const sMechPoint& point)
 int wxDbMechanism::InsertPoint(size_t i, SQLUINTEGER groupId, wxDbVibroTg& tags)
 {
     sMechPoint& point = m_points[i];
-    wxDbMechPoints& row = *m_pointsTable;
+    wxDbMechPoints& row = *PointsTable();
     const wxString name = wxString::Format("%u_V_%u", ID, static_cast<unsigned>(i));
     SQLUINTEGER tagId = 0;
     int result = InsertTag(tags, name, groupId, point, tagId);
@@ -148,7 +148,7 @@ int wxDbMechanism::InsertPoint(size_t i, SQLUINTEGER groupId, wxDbVibroTg& tags)
 
 int wxDbMechanism::InsertWithPoints()
 {
-    if (!m_pointsTable)
+    if (!PointsTable())
         return wxDB_FAILURE;
     BindPicture();
     int result = InsertRow(*this);
@@ -194,7 +194,7 @@ int wxDbMechanism::InsertParts()
         return result;
 
     wxDbVibroTg tags(GetDb(), true);
-    m_pointsTable->ClearMemberVars();
+    PointsTable()->ClearMemberVars();
     for (size_t i = 0; i < m_points.size(); ++i)
     {
         result = InsertPoint(i, group.ID, tags);
@@ -211,7 +211,7 @@ int wxDbMechanism::InsertParts()
 
 bool wxDbMechanism::UpdateStoredPoints(wxDbVibroTg& tags, size_t& storedCount)
 {
-    wxDbMechPoints& row = *m_pointsTable;
+    wxDbMechPoints& row = *PointsTable();
     // The stored rows first: the tags and archives are written while the rows are paired with the points.
     std::vector<sStoredPoint> stored;
     row.SetWhereClause("mech_id=?", wxDbParams().AddULong(ID));
@@ -300,7 +300,7 @@ bool wxDbMechanism::UpdateStoredPoints(wxDbVibroTg& tags, size_t& storedCount)
 
 bool wxDbMechanism::UpdateWithPoints()
 {
-    if (!m_pointsTable)
+    if (!PointsTable())
         return false;
     BindPicture();
     const bool updated = Update();
@@ -348,7 +348,7 @@ bool wxDbMechanism::UpdateParts()
             return false;
     }
 
-    m_pointsTable->ClearMemberVars();
+    PointsTable()->ClearMemberVars();
     for (size_t i = storedCount; i < m_points.size(); ++i)
     {
         if (InsertPoint(i, group.ID, tags) != wxDB_SUCCESS)

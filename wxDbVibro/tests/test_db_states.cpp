@@ -166,6 +166,15 @@ TEST_F(StatesTest, DamagedPicturesGiveNoBitmapAndKeepTheRow)
     EXPECT_FALSE(images.GetBitmap(16, 16));
     EXPECT_TRUE(log.HasErrorContaining("damaged"));
     EXPECT_EQ(images.Count("ID = ?", wxDbParams().AddULong(id)), 1u);
+    // An icon list, which reads every picture with its row, leaves the damaged one out and keeps the rest.
+    Sql("DELETE FROM images WHERE ID <> ?", wxDbParams().AddULong(id));
+    const SQLUINTEGER sound = StoreIcon(ico);
+    LogCapture listLog;
+    const std::unique_ptr<wxImageListEx> list = images.CreateIconList(16, 16);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetIndex(static_cast<int>(id)), -1);
+    EXPECT_GE(list->GetIndex(static_cast<int>(sound)), 0);
+    EXPECT_TRUE(listLog.HasErrorContaining("damaged"));
 }
 
 TEST_F(StatesTest, SpectrumAboveItsAlarmLevelIsStoredWithItsState)

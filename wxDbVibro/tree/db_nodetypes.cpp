@@ -3,6 +3,8 @@
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxUtils/dllfactory.h"
 
+#include <cstring>
+
 wxDbVibroNT::wxDbVibroNT(wxDb* db, bool updatable) : wxDbTable(db, "nodetypes", 8, wxString(), !updatable)
 {
     SetColDefs(0, "ID", DB_DATA_TYPE_INTEGER, &ID, SQL_C_ULONG, sizeof(ID), true, false);
@@ -31,4 +33,26 @@ wxString wxDbVibroNT::GetShortName() const
 wxString wxDbVibroNT::GetTableName() const
 {
     return DbCharToString(*this, TableName);
+}
+
+wxDbVibroNT::Row wxDbVibroNT::GetRow() const
+{
+    Row row{ID, IconID, TypeID, ParentID, {}, {}, {}, {}};
+    std::memcpy(row.ShortName, ShortName, sizeof(ShortName));
+    std::memcpy(row.LongName, LongName, sizeof(LongName));
+    std::memcpy(row.TableName, TableName, sizeof(TableName));
+    std::memcpy(row.DllName, DllName, sizeof(DllName));
+    return row;
+}
+
+void wxDbVibroNT::SetRow(const Row& row)
+{
+    ID = row.ID;
+    IconID = row.IconID;
+    TypeID = row.TypeID;
+    ParentID = row.ParentID;
+    std::memcpy(ShortName, row.ShortName, sizeof(ShortName));
+    std::memcpy(LongName, row.LongName, sizeof(LongName));
+    std::memcpy(TableName, row.TableName, sizeof(TableName));
+    std::memcpy(DllName, row.DllName, sizeof(DllName));
 }

@@ -15,6 +15,15 @@ public:
     // The node type's own data table, or "container" for grouping types.
     wxString GetTableName() const;
 
+    // The values of every column, for keeping rows apart from the buffers (all types read at once).
+    struct Row
+    {
+        SQLUINTEGER ID, IconID, TypeID, ParentID;
+        char ShortName[84], LongName[128], TableName[30], DllName[30];
+    };
+    Row GetRow() const;
+    void SetRow(const Row& row);
+
     SQLUINTEGER ID = 0;
     SQLUINTEGER IconID = 0;
     // The tree type in which the node type may appear.

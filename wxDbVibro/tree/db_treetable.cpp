@@ -1,5 +1,6 @@
 #include "wxDbVibro/tree/db_treetable.h"
 
+#include "platform/odbc/batch.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/identifier.h"
 #include "platform/odbc/statement.h"
@@ -48,6 +49,11 @@ wxString wxDbVibroTr::GetShortName() const
 
 bool wxDbVibroTr::UpdateState()
 {
+    if (wxDbBatch* batch = wxDbBatch::Of(*GetDb()))
+    {
+        batch->DeferUpdate(GetTableName(), "State", "id", ID, State);
+        return true;
+    }
     return GetDb()->ExecSql("UPDATE " + QuoteSqlIdentifier(GetTableName()) + " SET State=? WHERE id=?",
                             wxDbParams().AddULong(State).AddULong(ID));
 }

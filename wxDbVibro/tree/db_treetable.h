@@ -21,7 +21,8 @@ public:
     wxString GetShortName() const;
     // The normal GUI font, or the font the row's Font describes when it is not empty (in wxDbVibroGui).
     wxFont GetFont() const;
-    // Stores the row's State for its ID in the row's own tree table.
+    // Stores the row's State for its ID in the row's own tree table; within a batch of the connection
+    // (wxDbBatch) when the batch closes, with the other rows' states in one statement.
     bool UpdateState();
     // Whether node ancestorId is node nodeId itself or stands above it as the table holds the tree now,
     // through every parent that a row of each ID names; in inside. The rows read stay locked to the end of

@@ -1,6 +1,8 @@
 #include "wxDbVibro/ui/db_images.h"
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/identifier.h"
+#include "platform/odbc/statement.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/ui/stored_picture.h"
 
@@ -203,13 +205,42 @@ std::unique_ptr<wxImageListEx> wxDbVibroImg::CreateIconList(int width, int heigh
         width = 16;
     if (height <= 0)
         height = 16;
-    SetWhereClause("IsIcon=1");
-    Query();
     auto list = std::make_unique<wxImageListEx>(width, height, true, 1);
-    while (GetNextWithImage())
-    {
-        if (const std::unique_ptr<wxBitmap> bitmap = GetBitmap(width, height))
-            list->AddKeyed(*bitmap, static_cast<int>(ID));
-    }
+    ForEachWithImage("IsIcon=1",
+                     [&]
+                     {
+                         if (const std::unique_ptr<wxBitmap> bitmap = GetBitmap(width, height))
+                             list->AddKeyed(*bitmap, static_cast<int>(ID));
+                     });
     return list;
+}
+
+bool wxDbVibroImg::ForEachWithImage(const wxString& where, const std::function<void()>& take)
+{
+    wxDbStatement statement(*GetDb());
+    if (!statement.ExecSql("SELECT ID, IsIcon, Size, Image FROM " + QuoteSqlIdentifier(GetTableName()) +
+                           " WHERE " + where))
+        return false;
+    while (statement.Fetch())
+    {
+        ReleaseImage();
+        SQLLEN length = 0;
+        // A read into no buffer gives the picture's length and leaves its bytes to the next read.
+        unsigned char probe = 0;
+        if (!statement.GetData(1, SQL_C_ULONG, &ID, sizeof(ID), &length) ||
+            !statement.GetData(2, SQL_C_ULONG, &IsIcon, sizeof(IsIcon), &length) ||
+            !statement.GetData(3, SQL_C_ULONG, &Size, sizeof(Size), &length) ||
+            !statement.GetData(4, SQL_C_BINARY, &probe, 0, &length))
+            return false;
+        // A Size no stored picture can have is not allocated.
+        if (Size > maxImageBytes || (Size > 0 && !CheckBlobLength(ID, Size, length)))
+            continue;
+        std::vector<unsigned char> image;
+        if (Size > 0 && (!statement.GetBytes(4, image) || image.size() != Size))
+            return false;
+        m_image = std::move(image);
+        BindImage();
+        take();
+    }
+    return true;
 }

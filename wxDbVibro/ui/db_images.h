@@ -7,6 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/imaglist.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,7 +47,13 @@ public:
     // resized, when given, tells whether the picture had to be scaled.
     std::unique_ptr<wxBitmap> GetBitmap(int width, int height, bool* resized = nullptr) const;
     std::unique_ptr<wxBitmap> LoadBitmap(long id, int width, int height);
+    // The icons (IsIcon=1) at width x height under their IDs, read in one statement.
     std::unique_ptr<wxImageListEx> CreateIconList(int width, int height);
+    // The rows of where (SQL of the program) with their pictures, each picture read with its row in one
+    // statement, for rows of small pictures such as icons: take is called for each row whose picture reads,
+    // with ID, IsIcon, Size and the picture of the row as GetNextWithImage gives them. A picture that is not
+    // what its row's Size says is reported and its row skipped. False when the statement failed.
+    bool ForEachWithImage(const wxString& where, const std::function<void()>& take);
     // Binds the picture buffer to the Image column so that Insert and Update write it.
     void BindImage();
 

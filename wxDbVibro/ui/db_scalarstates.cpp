@@ -15,6 +15,8 @@ unsigned StateColumns(wxDb* db)
 }
 } // namespace
 
+const char* const kStateIcons = "ID in (select distinct IconID from scalarstates)";
+
 wxColour ColourFromRgb(SQLUINTEGER rgb)
 {
     return wxColour(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
@@ -66,13 +68,13 @@ std::unique_ptr<wxImageListEx> wxDbVibroSt::CreateIconList(int width, int height
         height = 16;
     auto list = std::make_unique<wxImageListEx>(width, height, true, 1);
     list->AddKeyed(wxBitmap(width, height), 0);
-    m_images->SetWhereClause("ID in (select distinct IconID from scalarstates)");
-    m_images->Query();
-    while (m_images->GetNextWithImage())
-    {
-        if (const std::unique_ptr<wxBitmap> bitmap = m_images->GetBitmap(width, height))
-            list->AddKeyed(*bitmap, static_cast<int>(m_images->ID));
-    }
+    m_images->ForEachWithImage(kStateIcons,
+                               [&]
+                               {
+                                   if (const std::unique_ptr<wxBitmap> bitmap =
+                                           m_images->GetBitmap(width, height))
+                                       list->AddKeyed(*bitmap, static_cast<int>(m_images->ID));
+                               });
     return list;
 }
 

@@ -20,8 +20,10 @@ public:
     // The next state with its colour row and icon row; false at the end and at a state whose colour row
     // is missing.
     bool GetNext();
+    // The next state's row alone, without its colour and icon rows; false at the end.
+    bool GetNextRow() { return wxDbTable::GetNext(); }
     // The states' icons at width x height (16 for sizes not above 0) under their IDs, an empty bitmap
-    // under 0; null without an images table.
+    // under 0, read in one statement; null without an images table.
     std::unique_ptr<wxImageListEx> CreateIconList(int width, int height);
 
     wxString GetShortName() const;
@@ -46,3 +48,5 @@ private:
 
 // The colour of a Windows RGB value (red in bits 0-7, green 8-15, blue 16-23).
 wxColour ColourFromRgb(SQLUINTEGER rgb);
+// The images of the states' icons, as the where text of a query of table images.
+extern const char* const kStateIcons;

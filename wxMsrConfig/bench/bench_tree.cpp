@@ -1,8 +1,11 @@
-// Filling an equipment tree of 10,000 nodes from the database, one node-type loader per item through the
-// fixture node plug-in. Needs the private server and a display: source DIR/env of scripts/dbserver and
-// run under xvfb-run.
+// Filling an equipment tree of 10,000 nodes from the database through the fixture node plug-in, against a
+// plain tree control filled in the same run, alternated, with the same rows read by one query (goal: the
+// fill of 10,000 nodes <= 0.6 s). Needs the private server and a display: source DIR/env of
+// scripts/dbserver and run under xvfb-run.
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/statement.h"
+#include "testsupport/bench_reference.h"
 #include "testsupport/bench_server.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
 #include "wxDbVibro/tree/db_trees.h"
@@ -14,8 +17,12 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/treectrl.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -52,6 +59,39 @@ bool StoreTree(wxDb& db, int groupCount)
     return BenchStore(db, plant);
 }
 
+// The reference: the tree's rows by one query, each added under its parent with its name to a plain tree
+// control. The number of items added.
+size_t FillPlainTree(wxDb& db, wxTreeCtrl& tree)
+{
+    std::map<SQLUINTEGER, std::vector<std::pair<SQLUINTEGER, wxString>>> byParent;
+    if (!db.ExecSql(
+            wxString::Format("SELECT ID, ParentID, ShortName FROM treetable WHERE TreeID=%d", benchTree)))
+        return 0;
+    while (db.GetNext())
+    {
+        SQLUINTEGER id = 0, parent = 0;
+        SQLLEN length = 0;
+        wxString name;
+        db.GetData(1, SQL_C_ULONG, &id, sizeof(id), &length);
+        db.GetData(2, SQL_C_ULONG, &parent, sizeof(parent), &length);
+        db.GetStatement().GetText(3, name);
+        byParent[parent].emplace_back(id, name);
+    }
+    size_t added = 0;
+    std::vector<std::pair<SQLUINTEGER, wxTreeItemId>> pending{{0, tree.AddRoot(wxString())}};
+    while (!pending.empty())
+    {
+        const auto [id, item] = pending.back();
+        pending.pop_back();
+        for (const auto& [child, name] : byParent[id])
+        {
+            pending.emplace_back(child, tree.AppendItem(item, name));
+            ++added;
+        }
+    }
+    return added;
+}
+
 void BM_FillTree(benchmark::State& state)
 {
     wxDb* db = BenchConnection(state);
@@ -64,6 +104,7 @@ void BM_FillTree(benchmark::State& state)
     }
     SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
     size_t nodes = 0;
+    std::vector<double> own, reference;
     {
         wxDbVibroNT nodeTypes(db, false);
         wxDbVibroImg images(db, false);
@@ -74,20 +115,40 @@ void BM_FillTree(benchmark::State& state)
         // Deleted at once rather than at idle time, which never comes here: the nodes of one fill must
         // not stay alive into the next.
         const std::unique_ptr<wxFrame> frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "bench");
-        for (auto _ : state)
+        const auto fill = [&]
         {
+            const auto start = std::chrono::steady_clock::now();
             auto* tree =
                 new wxDbTree(&row, &nodeTypes, &images, std::make_unique<wxDbVibroTr>(db, "treetable", false),
                              frame.get(), benchTree, 16);
+            const double seconds = SecondsSince(start);
             nodes = tree->GetCount();
-            state.PauseTiming();
             frame->DestroyChildren();
             db->CommitTrans();
-            state.ResumeTiming();
-        }
+            return seconds;
+        };
+        const auto plain = [&]
+        {
+            const auto start = std::chrono::steady_clock::now();
+            auto* tree = new wxTreeCtrl(frame.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
+            FillPlainTree(*db, *tree);
+            const double seconds = SecondsSince(start);
+            frame->DestroyChildren();
+            db->CommitTrans();
+            return seconds;
+        };
+        RunAlternated(state, fill, plain, own, reference);
     }
     RemoveTree(*db);
     state.counters["nodes"] = static_cast<double>(nodes);
+    ReportMedians(state, own, reference);
 }
-BENCHMARK(BM_FillTree)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FillTree)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 } // namespace

@@ -5,6 +5,7 @@
 #include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/modal_answers.h"
+#include "testsupport/picture_bytes.h"
 #include "testsupport/vibro_test_case.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/tree/db_nodetypes.h"
@@ -36,7 +37,7 @@ namespace
 class TreeTestCase : public VibroTestCase
 {
 protected:
-    TreeTestCase() : VibroTestCase({"scalarstates", "colors", "mnemo", "docs"}) {}
+    TreeTestCase() : VibroTestCase({"scalarstates", "colors", "mnemo", "docs", "images"}) {}
 
     void SetUp() override
     {
@@ -440,6 +441,49 @@ TEST_F(TreeTestCase, StatesRollUpFromTheChildren)
     EXPECT_EQ(copies->UpdateStates(copies->GetTopItem()), TREE_STATE_NONE);
     EXPECT_FALSE(copies->RefreshStates(0));
     EXPECT_TRUE(plant->RefreshStates(0));
+}
+
+TEST_F(TreeTestCase, StateImagesOfAClosedBranchWaitUntilTheBranchIsFirstShown)
+{
+    // Each state with an icon of its own.
+    const std::vector<unsigned char> icon = MakeBmp(16, 16, 200, 30, 10);
+    for (const SQLUINTEGER state : {0u, 2u, 5u, 8u})
+    {
+        Sql("INSERT INTO images (ID, IsIcon, ShortName, Size, Image) VALUES (?, 0, 'State', ?, ?)",
+            wxDbParams()
+                .AddULong(50 + state)
+                .AddULong(static_cast<SQLUINTEGER>(icon.size()))
+                .AddBlob(icon.data(), icon.size()));
+        Sql("UPDATE scalarstates SET IconID=? WHERE ID=?", wxDbParams().AddULong(50 + state).AddULong(state));
+    }
+    wxDbTree* tree = MakeTree(1);
+    const auto* states = static_cast<const wxImageListEx*>(tree->GetStateImageList());
+    ASSERT_NE(states, nullptr);
+    const auto image = [&](int state) { return states->GetIndex(50 + state); };
+    const auto shown = [&](SQLUINTEGER id)
+    { return tree->GetItemState(FindItemById(*tree, static_cast<int>(id), wxTreeItemId())); };
+    ASSERT_GT(image(8), 0);
+    // Shown items take the empty image; the items of closed branches have none yet.
+    EXPECT_EQ(shown(10), 0);
+    EXPECT_EQ(shown(11), wxTREE_ITEMSTATE_NONE);
+
+    EXPECT_EQ(tree->UpdateStates(tree->GetTopItem()), 5);
+    EXPECT_EQ(shown(10), image(5));
+    EXPECT_EQ(shown(11), wxTREE_ITEMSTATE_NONE);
+    tree->Expand(tree->GetTopItem());
+    EXPECT_EQ(shown(11), image(2));
+    EXPECT_EQ(shown(15), image(0));
+    EXPECT_EQ(shown(20), image(5));
+    EXPECT_EQ(shown(14), wxTREE_ITEMSTATE_NONE);
+    tree->ExpandAllChildren(tree->GetTopItem());
+    EXPECT_EQ(shown(14), image(2));
+    EXPECT_EQ(shown(22), image(5));
+    // Once shown, an item follows the roll-up at once.
+    Sql("UPDATE treetable SET State=8 WHERE ID=14");
+    GetItemNode(*tree, FindItemById(*tree, 14, wxTreeItemId()))->m_treeRow->State = 8;
+    tree->UpdateStates(tree->GetTopItem());
+    EXPECT_EQ(shown(14), image(8));
+    EXPECT_EQ(shown(11), image(8));
 }
 
 TEST_F(TreeTestCase, ReportRowsAreDepthFirstAndEscaped)

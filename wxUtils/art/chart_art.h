@@ -2,5 +2,6 @@
 // stock picture otherwise): its cursors, menu bitmaps and frame icons.
 #pragma once
 
-// Registers every cursor, bitmap and icon picture of the program with the chart library by its name.
+// Gives the chart library the program's cursor, bitmap and icon pictures by name, each drawn when the
+// library first asks for it.
 void HandArtToCharts();

@@ -55,6 +55,30 @@ TEST(PluginFileName, BaseNameWithUnicodeMarkAndModuleExtension)
     EXPECT_EQ(MakePluginFileName("RotorNode"), "RotorNodeu.so");
 }
 
+TEST(PluginFileName, StrippedToTheBaseNameAConfigurationKeeps)
+{
+    const struct
+    {
+        const char* file;
+        const char* base;
+    } cases[] = {{"dev_xu.so", "dev_x"},
+                 {"other.so", "other"},
+                 {"menu.so", "men"},
+                 {"dev_x.tar.so", "dev_x.tar"},
+                 {"no_extension", "no_extension"},
+                 {"u.so", ""},
+                 {"", ""}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(StripPluginFileName(c.file), c.base) << c.file;
+        // Made again, every stripped name is a module file name of the build letter.
+        if (*c.base)
+        {
+            EXPECT_EQ(StripPluginFileName(MakePluginFileName(c.base)), c.base) << c.file;
+        }
+    }
+}
+
 TEST_F(DLLFactoryTest, CreatesObjectsAndFreesTheModuleAfterTheLoader)
 {
     auto loader = Load();

@@ -34,6 +34,21 @@ TEST(SettingsValue, StoredTextAsStringVariantMissingOrEmptyAsNull)
     EXPECT_EQ(config->GetPath(), "");
 }
 
+TEST(SettingsValue, NumbersAndFlagsWithTheirDefaults)
+{
+    auto config = Config("[SettingsUI]\nCount=12\nNegative=-3\nWord=x\nTail=12x\nEmpty=\nFlag=True\nOff=0\n");
+    const struct
+    {
+        const char* name;
+        long value;
+    } numbers[] = {{"Count", 12}, {"Negative", -3}, {"Word", 7}, {"Tail", 7}, {"Empty", 7}, {"Missing", 7}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(wxSettingsUI::GetLong(n.name, 7, config.get()), n.value) << n.name;
+    EXPECT_TRUE(wxSettingsUI::GetBool("Flag", false, config.get()));
+    EXPECT_FALSE(wxSettingsUI::GetBool("Off", true, config.get()));
+    EXPECT_TRUE(wxSettingsUI::GetBool("Missing", true, config.get()));
+}
+
 TEST(SettingsValue, NullConfigurationMeansTheProcessOne)
 {
     wxConfigBase* previous = wxConfigBase::Set(Config("[SettingsUI]\nStickyOnBorders=False\n").release());

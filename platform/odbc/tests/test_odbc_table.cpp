@@ -1,6 +1,8 @@
 // The table layer against the private server: bound buffers, generated statements, cursors, blobs read by
-// a statement of their own, transactions of two connections, and a connection that the server drops.
+// a statement of their own, transactions of two connections, a connection that the server drops, and the
+// writes a batch keeps for its close.
 
+#include "platform/odbc/batch.h"
 #include "platform/odbc/connect_info.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/statement.h"
@@ -147,6 +149,50 @@ TEST_F(OdbcTable, InsertsQueriesUpdatesAndDeletesThroughTheBuffers)
     EXPECT_EQ(table.Count("Name = ?", wxDbParams().AddText("pump")), 1u);
     EXPECT_FALSE(table.DeleteWhere("")) << "an empty where never empties the table";
     EXPECT_TRUE(db->CommitTrans());
+}
+
+TEST_F(OdbcTable, ABatchWritesTheLastValueOfEachRowAtItsCloseAndAJoinedBatchLeavesThatToTheFirst)
+{
+    ScratchTable table(db.get(), true);
+    ASSERT_TRUE(table.opened);
+    for (SQLUINTEGER n = 1; n <= 4; ++n)
+        ASSERT_TRUE(table.Add(wxString::Format("row %u", n), 0, 0));
+    ASSERT_TRUE(db->CommitTrans());
+    const auto counts = [&]
+    {
+        std::vector<SQLUINTEGER> values;
+        table.SetWhereClause(wxString());
+        table.SetOrderByClause("ID");
+        EXPECT_TRUE(table.Query());
+        while (table.GetNext())
+            values.push_back(table.count);
+        return values;
+    };
+    const SQLUINTEGER first = LastInsertId(*db) - 3;
+    EXPECT_EQ(wxDbBatch::Of(*db), nullptr);
+    {
+        wxDbBatch batch(*db);
+        ASSERT_EQ(wxDbBatch::Of(*db), &batch);
+        batch.DeferUpdate(ScratchName(), "Count", "ID", first, 5);
+        batch.DeferUpdate(ScratchName(), "Count", "ID", first + 1, 7);
+        {
+            wxDbBatch joined(*db);
+            EXPECT_EQ(wxDbBatch::Of(*db), &batch);
+            EXPECT_NE(joined.GetNumber(), batch.GetNumber());
+            joined.DeferUpdate(ScratchName(), "Count", "ID", first + 3, 7);
+            joined.DeferUpdate(ScratchName(), "Count", "ID", first, 9);
+            EXPECT_TRUE(joined.Close());
+        }
+        EXPECT_EQ(counts(), (std::vector<SQLUINTEGER>{0, 0, 0, 0}));
+        EXPECT_TRUE(batch.Close());
+        EXPECT_EQ(wxDbBatch::Of(*db), nullptr);
+        EXPECT_EQ(counts(), (std::vector<SQLUINTEGER>{9, 7, 0, 7}));
+    }
+    // A write the server refuses makes the close fail.
+    wxDbBatch batch(*db);
+    batch.DeferUpdate(ScratchName(), "Missing", "ID", first, 1);
+    EXPECT_FALSE(batch.Close());
+    db->RollbackTrans();
 }
 
 TEST_F(OdbcTable, RowsOfATableWithoutKeyAreFoundByAllTheirColumns)

@@ -1,0 +1,213 @@
+// The archive frame's tree fill and the tag trend on large archives, against the mariadb client querying the
+// same rows in the same run: the tree of a machine with 100,000 archived vectors, unfiltered and filtered to
+// a tenth ("Alarm"), against the client selecting those rows with their Value (goal: at most 1.5 x), and
+// ShowTagTrend of a tag with 100,000 values against the client selecting them (goal: at most 2 x). Each pair
+// runs alternately; ratio is the median of the pairs' ratios. Needs the private server (source DIR/env of
+// scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
+
+#include "RotorNode/vectors/archiveframe.h"
+#include "RotorNode/vectors/tagtrend.h"
+#include "RotorNode/vectors/trendchartframe.h"
+#include "platform/odbc/connection.h"
+#include "testsupport/bench_client.h"
+#include "testsupport/bench_server.h"
+#include "testsupport/memory_config.h"
+#include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/archive/wxvector.h"
+#include "wxDbVibro/plant/db_tags.h"
+#include "wxUtils/program_folder.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/choice.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kRows = 100000;
+// The bench rows stay apart from anything else on the server by their IDs.
+constexpr unsigned kMachine = 990431;
+constexpr unsigned kVectorGroup = 990431;
+constexpr unsigned kVectorTag = 990431;
+constexpr unsigned kScalarGroup = 990432;
+constexpr unsigned kScalarTag = 990432;
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The rows 0 .. kRows - 1 of a recursive count, for INSERT ... SELECT.
+std::string Count()
+{
+    return "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < " +
+           std::to_string(kRows - 1) + ") ";
+}
+
+// One archived spectrum of 400 lines, stored kRows times a minute apart, every tenth in alarm; and kRows
+// scalar values of another tag with every hundredth commented. Once per run.
+bool StoreRows(wxDb& db)
+{
+    static int stored = -1;
+    if (stored >= 0)
+        return stored == 1;
+    stored = 0;
+    for (const char* sql :
+         {"DELETE FROM archivevector WHERE TAGID = 990431", "DELETE FROM archivescalar WHERE TAGID = 990432",
+          "DELETE FROM tags WHERE ID IN (990431, 990432)",
+          "DELETE FROM taggroups WHERE ID IN (990431, 990432)",
+          "DELETE FROM tagvectorgroups WHERE GroupID = 990431",
+          "DELETE FROM taganaloggroups WHERE GroupID = 990432", "DELETE FROM equipments WHERE ID = 990431",
+          "INSERT INTO equipments (ID, ShortName, LongName) VALUES (990431, 'BENCH', 'Bench machine')",
+          "INSERT INTO taggroups (ID, ShortName, Type) VALUES (990431, 'Bench spectra', 2), "
+          "(990432, 'Bench values', 0)",
+          "INSERT INTO tagvectorgroups (GroupID, SubType) VALUES (990431, 1)",
+          "INSERT INTO taganaloggroups (GroupID, MinV, MaxV, Lo, Hi) VALUES (990432, 0, 20, 1, 7)",
+          "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES (990431, 990431, 990431, 'B_S'), "
+          "(990432, 990431, 990432, 'B_V')"})
+    {
+        if (!BenchRun(db, sql))
+            return false;
+    }
+    std::vector<double> lines(400, 0.02);
+    sCompBlock block{};
+    block.data = lines.data();
+    block.DX = 2.5;
+    block.F0 = 24.5;
+    block.Len = 400;
+    block.Navg = 1;
+    block.unit = 'V';
+    block.subtype = 'R';
+    block.kind = 'S';
+    wxVectorData vector;
+    vector.SetData(block);
+    wxMemoryOutputStream entry;
+    vector.Write(entry);
+    wxMemoryInputStream in(entry);
+    wxDbVibroAv archive(&db, true);
+    if (archive.InsertZipped(kVectorTag, wxDateTime(1, wxDateTime::Jan, 2025), 0, in, "Bench") !=
+            wxDB_SUCCESS ||
+        !db.CommitTrans())
+        return false;
+    const std::string vectors =
+        "INSERT INTO archivevector (TAGID, Time, StateID, Size, Value, Reason, Type) " + Count() +
+        "SELECT 990431, TIMESTAMPADD(MINUTE, k + 1, '2025-01-01'), IF(k % 10 = 0, 8, 0), a.Size, a.Value, "
+        "'Bench', k % 4 FROM n, (SELECT Size, Value FROM archivevector WHERE TAGID = 990431 LIMIT 1) a";
+    const std::string values = "INSERT INTO archivescalar (Time, TAGID, Value, StateID, Reason) " + Count() +
+                               "SELECT TIMESTAMPADD(MINUTE, k, '2025-01-01'), 990432, 3 + SIN(k / 500.0), 0, "
+                               "IF(k % 100 = 0, 'checked', '') FROM n";
+    if (!BenchRun(db, "SET SESSION max_recursive_iterations = 1000000") || !BenchRun(db, vectors) ||
+        !BenchRun(db, values))
+        return false;
+    stored = 1;
+    return true;
+}
+
+// Rounds of ours and the client's query, each pair in turns of order; the pairs' medians as counters.
+template <class Ours>
+void RunPairs(benchmark::State& state, const std::string& query, Ours ours)
+{
+    std::vector<std::string> arguments = ClientArguments();
+    arguments.insert(arguments.end(), {"--batch", "--quick", "-e", query});
+    std::vector<double> mine, theirs, ratios;
+    bool oursFirst = true;
+    for (auto _ : state)
+    {
+        double own = 0, client = 0;
+        const auto runClient = [&]
+        {
+            const auto start = std::chrono::steady_clock::now();
+            if (!RunClient(arguments, nullptr, "/dev/null"))
+                state.SkipWithError("the mariadb client failed");
+            return Seconds(start);
+        };
+        if (oursFirst)
+            own = ours(), client = runClient();
+        else
+            client = runClient(), own = ours();
+        oursFirst = !oursFirst;
+        state.SetIterationTime(own);
+        mine.push_back(own);
+        theirs.push_back(client);
+        ratios.push_back(own / client);
+    }
+    state.counters["ours_ms"] = Median(mine) * 1e3;
+    state.counters["client_ms"] = Median(theirs) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+}
+
+wxDb* Prepare(benchmark::State& state)
+{
+    wxDb* db = BenchConnection(state);
+    if (!db)
+        return nullptr;
+    SetProgramFolder(KESTRON_PROGRAM_DIR);
+    if (!StoreRows(*db))
+    {
+        state.SkipWithError("the bench rows could not be stored");
+        return nullptr;
+    }
+    return db;
+}
+
+// state.range(0): 0 unfiltered, 2 "Alarm" (a tenth of the rows).
+void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
+{
+    const MemoryConfig config("[Analysis]\nStartTime=01.01.2024 00:00:00\nEndTime=01.01.2027 00:00:00\n");
+    wxDb* db = Prepare(state);
+    if (!db)
+        return;
+    auto* frame = new wxMainFrame(nullptr, "Bench", db, static_cast<int>(kVectorTag), 0);
+    frame->GetStateChoice()->SetSelection(static_cast<int>(state.range(0)));
+    const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
+                                          "archivevector WHERE TAGID = 990431") +
+                              (state.range(0) > 0 ? " AND StateID > 3" : "") + " ORDER BY Time";
+    RunPairs(state, query,
+             [frame]
+             {
+                 const auto start = std::chrono::steady_clock::now();
+                 benchmark::DoNotOptimize(frame->FillTree());
+                 return Seconds(start);
+             });
+    delete frame; // closed at once, before the configuration it reads goes
+}
+BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TagTrendAgainstClient(benchmark::State& state)
+{
+    const MemoryConfig config;
+    wxDb* db = Prepare(state);
+    if (!db)
+        return;
+    wxDbVibroTg tags(db, false);
+    tags.ID = kScalarTag;
+    if (!tags.QueryOnKeyFields() || !tags.GetNext())
+    {
+        state.SkipWithError("the bench tag is missing");
+        return;
+    }
+    RunPairs(state,
+             "SELECT Time, TAGID, ID, Value, StateID, Reason FROM archivescalar WHERE TAGID = 990432 "
+             "ORDER BY Time",
+             [&tags]
+             {
+                 const auto start = std::chrono::steady_clock::now();
+                 wxTrendChartFrame* frame =
+                     ShowTagTrend(nullptr, tags, "Bench", wxDefaultDateTime, wxString());
+                 const double seconds = Seconds(start);
+                 delete frame; // closed at once: each round times a whole frame
+                 return seconds;
+             });
+}
+BENCHMARK(BM_TagTrendAgainstClient)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,324 @@
+// The archive frame's tree: tags with their vectors under the filters, and the chosen vector's chart.
+
+#include "RotorNode/vectors/archiveframe.h"
+#include "RotorNode/vectors/archiveitemdata.h"
+#include "RotorNode/vectors/fault_sets.h"
+#include "RotorNode/vectors/tagvectpanel.h"
+#include "platform/odbc/connection.h"
+#include "platform/odbc/timestamp.h"
+#include "wxDbVibro/archive/db_archivevector.h"
+#include "wxDbVibro/archive/vector_zip.h"
+#include "wxDbVibro/archive/wxvector.h"
+#include "wxDbVibro/plant/db_equipments.h"
+#include "wxDbVibro/plant/db_mechanism.h"
+#include "wxDbVibro/plant/db_taggroups.h"
+#include "wxDbVibro/plant/db_tags.h"
+#include "wxUtils/datetimepicker.h"
+
+#include <wx/busyinfo.h>
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/splitter.h>
+#include <wx/treectrl.h>
+#include <wx/wupdlock.h>
+
+namespace
+{
+const char* const kSqlTime = "%Y-%m-%d %H:%M:%S";
+
+wxString YesNo(bool yes)
+{
+    return yes ? _("Yes") : _("No");
+}
+
+wxString Description(const wxVectorData& vector)
+{
+    const sCompBlock& block = vector.GetBlock();
+    return wxString::Format(_("%s, F0=%.1lf, DX=%.4lg, Len=%d, Navg=%d, Sync=%s, RealF0=%s"),
+                            vector.GetQuantityName(), block.F0, block.DX, static_cast<int>(block.Len),
+                            static_cast<int>(block.Navg), YesNo(block.flags & 0x80),
+                            YesNo(block.flags & 0x40)) +
+           " (" + wxVectorData::GetWindowName(block.flags & 0x3F) + ")";
+}
+
+// The point of the machine whose vector tag tag is: spectrum, envelope spectrum, waveform and envelope
+// waveform tags in that order, the lowest index of each kind first; -1 when none.
+int PointOfTag(const std::vector<sMechPoint>& points, SQLUINTEGER tag)
+{
+    for (SQLUINTEGER sMechPoint::*kind :
+         {&sMechPoint::spTagId, &sMechPoint::espTagId, &sMechPoint::trTagId, &sMechPoint::etrTagId})
+    {
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            if (tag != 0 && points[i].*kind == tag)
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The columns of an archived vector that the tree shows.
+struct ArchivedRow
+{
+    SQLUINTEGER id = 0;
+    wxDateTime time;
+    SQLUINTEGER state = 0;
+    SQLUINTEGER type = 0;
+};
+
+// The current row of "ID, Time, StateID, Type, Size, Value" with its blob; false for a blob that is not
+// what its Size says.
+bool ReadRow(wxDb& db, ArchivedRow& row, std::vector<unsigned char>& blob)
+{
+    SQLLEN length = 0;
+    SQL_TIMESTAMP_STRUCT time{};
+    SQLUINTEGER size = 0;
+    if (!db.GetData(1, SQL_C_ULONG, &row.id, sizeof(row.id), &length) ||
+        !db.GetData(2, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
+        !db.GetData(3, SQL_C_ULONG, &row.state, sizeof(row.state), &length) ||
+        !db.GetData(4, SQL_C_ULONG, &row.type, sizeof(row.type), &length) ||
+        !db.GetData(5, SQL_C_ULONG, &size, sizeof(size), &length) || size == 0)
+        return false;
+    row.time = DateTimeFromColumn(FromDriverTimestamp(time));
+    blob.resize(size);
+    return db.GetData(6, SQL_C_BINARY, blob.data(), static_cast<SQLLEN>(size), &length) &&
+           length == static_cast<SQLLEN>(size);
+}
+
+} // namespace
+
+int wxMainFrame::ChoiceId(const wxChoice* choice)
+{
+    const int selection = choice->GetSelection();
+    if (selection == wxNOT_FOUND)
+        return -1;
+    if (!choice->HasClientUntypedData())
+        return 0;
+    return static_cast<int>(
+        reinterpret_cast<uintptr_t>(choice->GetClientData(static_cast<unsigned>(selection))));
+}
+
+wxTAGItemData* wxMainFrame::ItemData(const wxTreeItemId& item) const
+{
+    return item.IsOk() ? static_cast<wxTAGItemData*>(m_tree->GetItemData(item)) : nullptr;
+}
+
+int wxMainFrame::FillTree()
+{
+    const wxBusyInfo busy(GetTitle() + _(": Please wait, filling data tree ..."), this);
+    m_treeReady = false;
+    // The tree lays itself out and draws once, when the fill is over.
+    const wxWindowUpdateLocker frozen(m_tree);
+    m_tree->DeleteAllItems();
+    const wxTreeItemId top = m_tree->AddRoot(wxString());
+    int count = 0;
+    const int tag = ChoiceId(m_tagChoice);
+    if (tag != 0)
+    {
+        m_tags->SetWhereClause("ID = ?", wxDbParams().AddLong(tag));
+        if (m_tags->Query() && m_tags->GetNext())
+            count = AddTag(top);
+    }
+    else
+    {
+        wxString where = "GroupID in (select ID from taggroups where Type = 2)";
+        wxDbParams params;
+        const int equipment = ChoiceId(m_equipmentChoice);
+        if (equipment != 0)
+        {
+            where += " AND EquipmentID = ?";
+            params.AddLong(equipment);
+        }
+        m_tags->SetWhereClause(where, params);
+        m_tags->SetOrderByClause(wxString());
+        if (m_tags->Query())
+        {
+            while (m_tags->GetNext())
+                count += AddTag(top);
+        }
+    }
+    if (count > 0)
+    {
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId first = m_tree->GetFirstChild(top, cookie);
+        m_tree->Expand(first);
+        m_tree->SelectItem(m_tree->GetLastChild(first), true);
+    }
+    m_tree->Refresh();
+    m_treeReady = true;
+    return count;
+}
+
+int wxMainFrame::AddTag(const wxTreeItemId& top)
+{
+    const SQLUINTEGER tagId = m_tags->ID;
+    m_groups->SetWhereClause("ID = ?", wxDbParams().AddULong(m_tags->GroupID));
+    if (!m_groups->Query() || !m_groups->GetNext())
+        return 0;
+    const int subType = static_cast<int>(m_groups->SubType);
+    const bool hasLevels = !m_groups->GetLevels().warning.empty();
+
+    wxString equipmentName;
+    m_equipments->SetWhereClause("ID = ?", wxDbParams().AddULong(m_tags->EquipmentID));
+    if (m_equipments->Query() && m_equipments->GetNext())
+        equipmentName = m_equipments->GetLongName();
+    wxString text = m_tags->GetLongName();
+    if (text.empty())
+        text = m_tags->GetFullName();
+
+    auto* data = new wxTAGItemData(0, static_cast<int>(tagId), static_cast<int>(m_tags->GroupID), subType,
+                                   equipmentName, equipmentName);
+    if (m_machine)
+    {
+        m_machine->SetWhereClause("ID = ?", wxDbParams().AddULong(m_tags->EquipmentID));
+        if (m_machine->Query() && m_machine->GetNext())
+        {
+            data->SetMachine(static_cast<int>(m_machine->ID), m_machine->GetTextID());
+            const int point = PointOfTag(m_machine->GetPoints(), tagId);
+            if (point >= 0)
+                data->SetPoint(point, m_machine->GetPoints()[static_cast<size_t>(point)].textId);
+        }
+    }
+    const int kindImage = subType >= 0 && subType < 4 ? m_kindImages[subType] : -1;
+    const wxTreeItemId item = m_tree->AppendItem(top, text, kindImage, -1, data);
+
+    wxString where = "TAGID = ?";
+    wxDbParams params;
+    params.AddULong(tagId);
+    const int state = m_stateChoice->GetSelection();
+    if (state >= 1)
+        where += state == 1 ? " and StateID > 0" : " and StateID > 3";
+    const int type = m_typeChoice->GetSelection();
+    if (type >= 1)
+    {
+        where += " and Type = ?";
+        params.AddLong(type - 1);
+    }
+    where += " and Time > ? and Time < ?";
+    params.AddText(m_start->GetValue().Format(kSqlTime)).AddText(m_end->GetValue().Format(kSqlTime));
+    // One statement with the blobs: the archive table's row reader fetches each row's blob by a query of
+    // its own, a round trip per vector that a tree of many thousands cannot afford.
+    wxDb* db = m_archive->GetDb();
+    if (!db->ExecSql("SELECT ID, Time, StateID, Type, Size, Value FROM archivevector WHERE " + where +
+                         " ORDER BY Time",
+                     params))
+    {
+        m_tree->Delete(item);
+        return 0;
+    }
+    int count = 0;
+    wxVectorData vector;
+    std::vector<unsigned char> blob;
+    while (db->GetNext())
+    {
+        ArchivedRow row;
+        if (!ReadRow(*db, row, blob) || !UnzipVector(blob.data(), blob.size(), vector))
+            continue;
+        int image = m_stateImages[3];
+        // Compared unsigned, as stored: any state of 4 or more is an alarm.
+        if (row.state >= 4)
+            image = m_stateImages[0];
+        else if (row.state >= 1)
+            image = m_stateImages[1];
+        else if (hasLevels)
+            image = m_stateImages[2];
+        const sCompBlock& block = vector.GetBlock();
+        const int kind = (block.kind == 'S' ? kArchiveKindSpectrum : 0) |
+                         (block.subtype == 'E' ? kArchiveKindEnvelope : 0);
+        auto* vectorData =
+            new wxTAGItemData(static_cast<int>(row.id), static_cast<int>(tagId),
+                              static_cast<int>(m_tags->GroupID), kind, equipmentName, Description(vector));
+        const wxTreeItemId child = m_tree->AppendItem(item, row.time.Format("%c"), image, -1, vectorData);
+        m_tree->SetItemState(child, static_cast<std::int8_t>(block.rangeUse) < 100 ? 1 : 2);
+        static const wxColour backgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232),
+                                               wxColour(255, 232, 232)};
+        if (row.type >= 1 && row.type <= 3)
+            m_tree->SetItemBackgroundColour(child, backgrounds[row.type - 1]);
+        ++count;
+    }
+    if (count == 0)
+        m_tree->Delete(item);
+    return count;
+}
+
+void wxMainFrame::UpdateTree()
+{
+    if (FillTree() > 0)
+    {
+        ShowVector();
+        return;
+    }
+    if (m_chart)
+    {
+        m_placeholder = new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                    wxTAB_TRAVERSAL | wxBORDER_NONE);
+        ReplacePane(m_placeholder);
+        m_chart = nullptr;
+    }
+}
+
+void wxMainFrame::ReplacePane(wxWindow* window)
+{
+    wxWindow* old = m_splitter->GetWindow2();
+    m_splitter->ReplaceWindow(old, window);
+    old->Destroy();
+    window->Show();
+}
+
+void wxMainFrame::ShowVector()
+{
+    const wxTreeItemId item = m_tree->GetFocusedItem();
+    const wxTAGItemData* data = ItemData(item);
+    if (!data || data->IsTag())
+        return;
+    const wxTreeItemId tagItem = m_tree->GetItemParent(item);
+    const wxTAGItemData* tag = ItemData(tagItem);
+    if (!tag)
+        return;
+    wxString title = tag->GetEquipmentName();
+    if (!tag->GetMachineText().empty())
+        title += " (" + tag->GetMachineText() + ")";
+    title += " / " + m_tree->GetItemText(tagItem);
+
+    SQLUINTEGER bearing = 0;
+    double rotation = 1.0;
+    double optional = 0.0;
+    wxString optionalName;
+    if (m_machine && tag->pointIndex >= 0)
+    {
+        m_machine->SetWhereClause("ID = ?", wxDbParams().AddLong(tag->machineId));
+        if (m_machine->Query() && m_machine->GetNext() &&
+            static_cast<size_t>(tag->pointIndex) < m_machine->GetPoints().size())
+        {
+            const sMechPoint& point = m_machine->GetPoints()[static_cast<size_t>(tag->pointIndex)];
+            bearing = point.bearId;
+            rotation = point.rotFactor;
+            optional = point.optFactor;
+            optionalName = point.optName;
+        }
+    }
+
+    m_archive->ID = static_cast<SQLUINTEGER>(data->archiveId);
+    const wxWindowUpdateLocker frozen(this);
+    if (m_chart)
+        m_chart->SaveSettings(wxString());
+    auto* panel = new wxTagVectPanel(m_archive.get(), m_splitter, title);
+    if (!panel->Init())
+    {
+        wxLogError(
+            _("The archived vector %d cannot be shown: its row, its data or its tag group could not be "
+              "read."),
+            data->archiveId);
+        panel->Destroy();
+        return;
+    }
+    if (bearing != 0)
+        panel->AddBearingMarks(static_cast<int>(bearing));
+    if (optional > 0)
+        panel->AddFaultSet(optional * rotation, OptionalFaultLabel(optionalName));
+    ReplacePane(panel);
+    m_chart = panel;
+    m_placeholder = nullptr;
+}

@@ -1,0 +1,5 @@
+#include "realtime/drivers/device_owner.h"
+
+cDeviceBaseImpl::cDeviceBaseImpl(const std::string& file) : PluginOwner(file, "cDeviceBaseFactory")
+{
+}
