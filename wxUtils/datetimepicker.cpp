@@ -27,15 +27,17 @@ wxDateTimePickerCtrlUniv::wxDateTimePickerCtrlUniv(wxWindow* parent, wxWindowID 
     Bind(wxEVT_TIME_CHANGED, &wxDateTimePickerCtrlUniv::OnPartChanged, this);
 }
 
+void wxDateTimePickerCtrlUniv::SetValue(const wxDateTime& value)
+{
+    if (!value.IsValid())
+        return;
+    m_date->SetValue(value);
+    m_time->SetValue(value);
+}
+
 wxDateTime wxDateTimePickerCtrlUniv::GetValue() const
 {
     return CombineDateAndTime(m_date->GetValue(), m_time->GetValue());
-}
-
-void wxDateTimePickerCtrlUniv::SetValue(const wxDateTime& value)
-{
-    m_date->SetValue(value);
-    m_time->SetValue(value);
 }
 
 void wxDateTimePickerCtrlUniv::SetRange(const wxDateTime& lower, const wxDateTime& upper)

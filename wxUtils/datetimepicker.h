@@ -22,7 +22,7 @@ public:
                              long style = 0, long pickerStyle = 0);
 
     wxDateTime GetValue() const;
-    // Both parts show value; no change event is sent.
+    // Both parts show value; no change event is sent, and an invalid value leaves them as they are.
     void SetValue(const wxDateTime& value);
     // An invalid limit leaves that side open; the limits bound the date, never the time of day.
     void SetRange(const wxDateTime& lower, const wxDateTime& upper);

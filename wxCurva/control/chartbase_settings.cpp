@@ -52,6 +52,14 @@ bool wxCurvaBase::Save()
             config->Write("AxisY", m_plotAxes[i]);
         }
     }
+    {
+        const wxConfigPathChanger group(config, "Lines/");
+        for (unsigned i = 0; i < LineNums(); ++i)
+        {
+            const wxConfigPathChanger line(config, IndexName(i) + "/");
+            m_lines[i].Save();
+        }
+    }
     config->Write("GraphicsDC", m_renderer ? m_renderer->GetName() : wxString("No"));
     config->Write("BufferedDC", m_buffered);
     config->Write("ActivePlot", static_cast<long>(m_activePlot));
@@ -108,6 +116,14 @@ bool wxCurvaBase::Load()
                 if (axis >= 0 && axis < static_cast<long>(AxisYNums()))
                     m_plotAxes[i] = static_cast<int>(axis);
             }
+        }
+    }
+    {
+        const wxConfigPathChanger group(config, "Lines/");
+        for (unsigned i = 0; i < LineNums(); ++i)
+        {
+            const wxConfigPathChanger line(config, IndexName(i) + "/");
+            m_lines[i].Load();
         }
     }
     // A name this platform lacks, and "No", keep the renderer the chart has.

@@ -7,6 +7,7 @@
 
 #include "testsupport/modal_answers.h"
 #include "wxCurva/dialogs/curvapenmenu.h"
+#include "wxCurva/objects/curvaline.h"
 #include "wxCurva/windows/curvagrid.h"
 #include "wxCurva/windows/curvatextctrl.h"
 
@@ -140,6 +141,8 @@ TEST_F(StoredWindow, ComesBackWithItsAxesPlotsAndSettings)
 {
     chart->Title().SetText("Run-up");
     chart->Plot(2).SetStyle(wxCURVA_STYLE_STEPS);
+    chart->AddLine(wxCurvaLine(1500, 0, wxPen(wxColour(255, 0, 0), 3), wxString()));
+    chart->AddLine(wxCurvaLine(2, -1, wxPen(wxColour(255, 255, 0), 3), wxString()));
     {
         const wxConfigPathChanger group(wxConfigBase::Get(), "Stored/");
         ASSERT_TRUE(window->Save());
@@ -157,6 +160,11 @@ TEST_F(StoredWindow, ComesBackWithItsAxesPlotsAndSettings)
     EXPECT_EQ("Torque", back.Plot(1).GetName());
     EXPECT_EQ(wxCURVA_STYLE_STEPS, back.Plot(2).GetStyle());
     EXPECT_EQ(1, back.GetPlotAxisNumber(2));
+    ASSERT_EQ(2u, back.LineNums()) << "limit lines come back";
+    EXPECT_EQ(1500, back.Line(0).GetVal());
+    EXPECT_EQ(0, back.Line(0).GetAxis());
+    EXPECT_EQ(wxColour(255, 0, 0), back.Line(0).Pen().GetColour());
+    EXPECT_EQ(-1, back.Line(1).GetAxis());
     EXPECT_EQ(2u, restored->ReadoutsY().size());
     EXPECT_EQ(1u, back.CursorNums());
     EXPECT_EQ(3, restored->Grid().GetNumberRows());

@@ -67,6 +67,10 @@ TEST_F(DateTimePickerTest, ReadsBothPartsAsOneMoment)
     EXPECT_EQ(Text(picker->GetValue()), "2024-03-05 14:07:09");
     EXPECT_EQ(picker->GetDatePart()->GetName(), "datectrl");
     EXPECT_EQ(picker->GetTimePart()->GetName(), "timectrl");
+    picker->SetValue(wxDateTime(31, wxDateTime::Dec, 2025, 23, 59, 58));
+    EXPECT_EQ(Text(picker->GetValue()), "2025-12-31 23:59:58");
+    picker->SetValue(wxDateTime());
+    EXPECT_EQ(Text(picker->GetValue()), "2025-12-31 23:59:58") << "an invalid value changes nothing";
 }
 
 TEST_F(DateTimePickerTest, KeysStepTheTimeAndTheParentSeesTheWholeMoment)
