@@ -10,6 +10,7 @@
 #include "RotorNode/vectors/trendchartframe.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/bench_client.h"
+#include "testsupport/bench_reference.h"
 #include "testsupport/bench_server.h"
 #include "testsupport/memory_config.h"
 #include "wxDbVibro/archive/db_archivevector.h"
@@ -35,17 +36,6 @@ constexpr unsigned kVectorGroup = 990431;
 constexpr unsigned kVectorTag = 990431;
 constexpr unsigned kScalarGroup = 990432;
 constexpr unsigned kScalarTag = 990432;
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 // The rows 0 .. kRows - 1 of a recursive count, for INSERT ... SELECT.
 std::string Count()
@@ -129,7 +119,7 @@ void RunPairs(benchmark::State& state, const std::string& query, Ours ours)
             const auto start = std::chrono::steady_clock::now();
             if (!RunClient(arguments, nullptr, "/dev/null"))
                 state.SkipWithError("the mariadb client failed");
-            return Seconds(start);
+            return SecondsSince(start);
         };
         if (oursFirst)
             own = ours(), client = runClient();
@@ -177,7 +167,7 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
              {
                  const auto start = std::chrono::steady_clock::now();
                  benchmark::DoNotOptimize(frame->FillTree());
-                 return Seconds(start);
+                 return SecondsSince(start);
              });
     delete frame; // closed at once, before the configuration it reads goes
 }
@@ -204,7 +194,7 @@ void BM_TagTrendAgainstClient(benchmark::State& state)
                  const auto start = std::chrono::steady_clock::now();
                  wxTrendChartFrame* frame =
                      ShowTagTrend(nullptr, tags, "Bench", wxDefaultDateTime, wxString());
-                 const double seconds = Seconds(start);
+                 const double seconds = SecondsSince(start);
                  delete frame; // closed at once: each round times a whole frame
                  return seconds;
              });

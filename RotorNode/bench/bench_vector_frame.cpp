@@ -7,6 +7,7 @@
 #include "RotorNode/vectors/multivectpanel.h"
 #include "RotorNode/vectors/vectframes.h"
 #include "platform/odbc/connection.h"
+#include "testsupport/bench_reference.h"
 #include "testsupport/bench_server.h"
 #include "testsupport/memory_config.h"
 #include "wxCurva/windows/curvawindow.h"
@@ -36,17 +37,6 @@ constexpr unsigned kGroup = 990401;
 constexpr unsigned kTag = 990401;
 constexpr int kWidth = 1400;
 constexpr int kHeight = 800;
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 // Spectrum k: a velocity spectrum with its shaft line and harmonics over a floor that differs from
 // spectrum to spectrum.
@@ -138,7 +128,7 @@ public:
             cairo_stroke(cr);
         }
         cairo_surface_flush(m_surface.get());
-        return Seconds(start);
+        return SecondsSince(start);
     }
 
 private:
@@ -228,7 +218,7 @@ void BM_FrameLoadsAndDrawsAgainstPlainCairo(benchmark::State& state)
                  bench.frame->GetPanel()->LoadVectors(StoredIds(*db));
                  bench.frame->GetPanel()->BuildTools();
                  bench.Draw();
-                 return Seconds(start);
+                 return SecondsSince(start);
              });
 }
 BENCHMARK(BM_FrameLoadsAndDrawsAgainstPlainCairo)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -251,7 +241,7 @@ void BM_UnitSwitchAgainstPlainCairo(benchmark::State& state)
                  const auto start = std::chrono::steady_clock::now();
                  panel->SetDisplayUnit(units[next++ % 3], false);
                  bench.Draw();
-                 return Seconds(start);
+                 return SecondsSince(start);
              });
 }
 BENCHMARK(BM_UnitSwitchAgainstPlainCairo)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "RotorNode/records/offroute_table.h"
 #include "platform/odbc/connection.h"
 #include "testsupport/bench_client.h"
+#include "testsupport/bench_reference.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/datetime.h>
@@ -51,11 +52,6 @@ bool Seed(wxDb& db)
     return true;
 }
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_OffrouteGetNext(benchmark::State& state)
 {
     wxDb* db = BenchConnection(state);
@@ -80,7 +76,7 @@ void BM_OffrouteGetNext(benchmark::State& state)
                 read += table.IsReadable() && table.GetReport().data ? 1 : 0;
         }
         db->RollbackTrans();
-        total += Seconds(start);
+        total += SecondsSince(start);
         if (read != reportCount)
         {
             state.SkipWithError("not every report was read");
@@ -109,7 +105,7 @@ void BM_ClientRead(benchmark::State& state)
             state.SkipWithError("the mariadb client failed");
             return;
         }
-        total += Seconds(start);
+        total += SecondsSince(start);
     }
     const double clientSeconds = total / static_cast<double>(state.iterations());
     if (ownSeconds > 0 && clientSeconds > 0)

@@ -97,12 +97,6 @@ std::string ReadAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-double Median(std::vector<double> seconds)
-{
-    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
-    return seconds[seconds.size() / 2];
-}
-
 // One camera module with the program's art, on a configuration and a temporary folder of its own.
 struct sBench
 {

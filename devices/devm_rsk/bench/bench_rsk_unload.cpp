@@ -4,6 +4,7 @@
 // reader of the same commands and replies on the same paced line, in the same run.
 
 #include "devices/devm_rsk/tests/rsk_on_pty.h"
+#include "testsupport/bench_reference.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -91,11 +92,6 @@ std::size_t PlainUnload(const PlainLine& line)
     return received;
 }
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_UnloadOf20PointsAt115200Baud(benchmark::State& state)
 {
     const std::vector<std::string> options{"--points",  std::to_string(kPoints),
@@ -118,7 +114,7 @@ void BM_UnloadOf20PointsAt115200Baud(benchmark::State& state)
             bool read = collector.BeforeGet() && collector.Routes[0].Points.size() == kPoints;
             for (int point = 0; read && point < kPoints; ++point)
                 read = collector.Get(0, point);
-            collectorSeconds += Seconds(start);
+            collectorSeconds += SecondsSince(start);
             if (!read)
             {
                 state.SkipWithError("the collector did not read the unload");
@@ -135,7 +131,7 @@ void BM_UnloadOf20PointsAt115200Baud(benchmark::State& state)
             const PlainLine line(rsk.pty.SlavePath());
             const auto start = std::chrono::steady_clock::now();
             received = line.IsOpen() ? PlainUnload(line) : 0;
-            plainSeconds += Seconds(start);
+            plainSeconds += SecondsSince(start);
             if (received == 0)
             {
                 state.SkipWithError("the plain reader did not read the unload");
