@@ -14,6 +14,7 @@
 #include <wx/sstream.h>
 
 #include <algorithm>
+#include <clocale>
 #include <memory>
 
 namespace
@@ -102,11 +103,17 @@ TEST_F(Measurements, ContinuousProcessesEveryAcquiredBlockUntilStopped)
     EXPECT_NEAR(spectrum.Plot(1).Data().GetValue(8), 1.0, 0.01);
     EXPECT_EQ(spectrum.Text(1).GetText(), "Simulator, 8 inputs, 2 outputs");
     EXPECT_EQ(spectrum.Text(0).GetText(), "Df = 25\nLen= 512");
-    EXPECT_EQ(frame->GetWaveformChart()->ChartEx().Text(0).GetText(), "Dt = 3.906e-05\nLen= 1024");
+    // Shown numbers are in the user's notation.
+    const auto shown = [](wxString text)
+    {
+        text.Replace(".", std::localeconv()->decimal_point);
+        return text;
+    };
+    EXPECT_EQ(frame->GetWaveformChart()->ChartEx().Text(0).GetText(), shown("Dt = 3.906e-05\nLen= 1024"));
     EXPECT_EQ(frame->GetLastRotation(), 25.0);
     EXPECT_TRUE(
-        frame->GetCompPanel()->GetInfo().Contains("Raw signal, \nLength =  1024\nFreq = 25600.0 (Hz)\n"
-                                                  "Frot =    25.0 (Hz)"))
+        frame->GetCompPanel()->GetInfo().Contains(shown("Raw signal, \nLength =  1024\nFreq = 25600.0 (Hz)\n"
+                                                        "Frot =    25.0 (Hz)")))
         << frame->GetCompPanel()->GetInfo();
     EXPECT_TRUE(log.Errors().empty());
 }
