@@ -8,7 +8,6 @@
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
-#include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/plant/db_equipments.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/plant/db_taggroups.h"
@@ -27,21 +26,6 @@
 namespace
 {
 const char* const kSqlTime = "%Y-%m-%d %H:%M:%S";
-
-wxString YesNo(bool yes)
-{
-    return yes ? _("Yes") : _("No");
-}
-
-wxString Description(const wxVectorData& vector)
-{
-    const sCompBlock& block = vector.GetBlock();
-    return wxString::Format(_("%s, F0=%.1lf, DX=%.4lg, Len=%d, Navg=%d, Sync=%s, RealF0=%s"),
-                            vector.GetQuantityName(), block.F0, block.DX, static_cast<int>(block.Len),
-                            static_cast<int>(block.Navg), YesNo(block.flags & 0x80),
-                            YesNo(block.flags & 0x40)) +
-           " (" + wxVectorData::GetWindowName(block.flags & 0x3F) + ")";
-}
 
 // The point of the machine whose vector tag tag is: spectrum, envelope spectrum, waveform and envelope
 // waveform tags in that order, the lowest index of each kind first; -1 when none.
@@ -68,9 +52,41 @@ struct ArchivedRow
     SQLUINTEGER type = 0;
 };
 
+// Local times of rows read in time order. The calendar converts each time through mktime, which looks the
+// time zone file up on disk at every call; a row in the hour of the last converted one is that time moved
+// by the difference, kept only when it reads back as the row's own clock time (so never across a change of
+// the zone's offset).
+class cRowTimes
+{
+public:
+    wxDateTime From(const SQL_TIMESTAMP_STRUCT& column)
+    {
+        if (m_base.IsValid() && column.year == m_column.year && column.month == m_column.month &&
+            column.day == m_column.day && column.hour == m_column.hour && column.minute <= 59 &&
+            column.second <= 59)
+        {
+            const wxDateTime moved =
+                m_base + wxTimeSpan(0, static_cast<long>(column.minute) - m_column.minute,
+                                    static_cast<long>(column.second) - m_column.second,
+                                    static_cast<long>(column.fraction % 1000) - m_column.fraction % 1000);
+            const wxDateTime::Tm tm = moved.GetTm();
+            if (tm.mday == column.day && tm.hour == column.hour && tm.min == column.minute &&
+                tm.sec == column.second)
+                return moved;
+        }
+        m_column = column;
+        m_base = DateTimeFromColumn(column);
+        return m_base;
+    }
+
+private:
+    SQL_TIMESTAMP_STRUCT m_column{};
+    wxDateTime m_base;
+};
+
 // The current row of "ID, Time, StateID, Type, Size, Value" with its blob; false for a blob that is not
 // what its Size says.
-bool ReadRow(wxDb& db, ArchivedRow& row, std::vector<unsigned char>& blob)
+bool ReadRow(wxDb& db, cRowTimes& times, ArchivedRow& row, std::vector<unsigned char>& blob)
 {
     SQLLEN length = 0;
     SQL_TIMESTAMP_STRUCT time{};
@@ -81,7 +97,7 @@ bool ReadRow(wxDb& db, ArchivedRow& row, std::vector<unsigned char>& blob)
         !db.GetData(4, SQL_C_ULONG, &row.type, sizeof(row.type), &length) ||
         !db.GetData(5, SQL_C_ULONG, &size, sizeof(size), &length) || size == 0)
         return false;
-    row.time = DateTimeFromColumn(FromDriverTimestamp(time));
+    row.time = times.From(FromDriverTimestamp(time));
     blob.resize(size);
     return db.GetData(6, SQL_C_BINARY, blob.data(), static_cast<SQLLEN>(size), &length) &&
            length == static_cast<SQLLEN>(size);
@@ -168,8 +184,8 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
     if (text.empty())
         text = m_tags->GetFullName();
 
-    auto* data = new wxTAGItemData(0, static_cast<int>(tagId), static_cast<int>(m_tags->GroupID), subType,
-                                   equipmentName, equipmentName);
+    auto* data = new wxTAGItemData(static_cast<int>(tagId), static_cast<int>(m_tags->GroupID), subType,
+                                   equipmentName);
     if (m_machine)
     {
         m_machine->SetWhereClause("ID = ?", wxDbParams().AddULong(m_tags->EquipmentID));
@@ -209,12 +225,13 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
         return 0;
     }
     int count = 0;
-    wxVectorData vector;
     std::vector<unsigned char> blob;
+    cRowTimes times;
     while (db->GetNext())
     {
         ArchivedRow row;
-        if (!ReadRow(*db, row, blob) || !UnzipVector(blob.data(), blob.size(), vector))
+        sCompBlock head;
+        if (!ReadRow(*db, times, row, blob) || !ReadVectorHead(blob.data(), blob.size(), head))
             continue;
         int image = m_stateImages[3];
         // Compared unsigned, as stored: any state of 4 or more is an alarm.
@@ -224,14 +241,9 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
             image = m_stateImages[1];
         else if (hasLevels)
             image = m_stateImages[2];
-        const sCompBlock& block = vector.GetBlock();
-        const int kind = (block.kind == 'S' ? kArchiveKindSpectrum : 0) |
-                         (block.subtype == 'E' ? kArchiveKindEnvelope : 0);
-        auto* vectorData =
-            new wxTAGItemData(static_cast<int>(row.id), static_cast<int>(tagId),
-                              static_cast<int>(m_tags->GroupID), kind, equipmentName, Description(vector));
-        const wxTreeItemId child = m_tree->AppendItem(item, row.time.Format("%c"), image, -1, vectorData);
-        m_tree->SetItemState(child, static_cast<std::int8_t>(block.rangeUse) < 100 ? 1 : 2);
+        const wxTreeItemId child = m_tree->AppendItem(item, row.time.Format("%c"), image, -1,
+                                                      new wxTAGItemData(static_cast<int>(row.id), *data, head));
+        m_tree->SetItemState(child, static_cast<std::int8_t>(head.rangeUse) < 100 ? 1 : 2);
         static const wxColour backgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232),
                                                wxColour(255, 232, 232)};
         if (row.type >= 1 && row.type <= 3)
