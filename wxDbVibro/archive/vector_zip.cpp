@@ -144,7 +144,7 @@ constexpr unsigned kSumsFollow = 0x0008;
 constexpr unsigned kStored = 0;
 constexpr unsigned kDeflated = 8;
 // A 32-bit size or offset of this value stands for a ZIP64 one in an extra field.
-constexpr unsigned long kZip64Marker = 0xFFFFFFFF;
+constexpr unsigned long long kZip64Marker = 0xFFFFFFFF;
 
 // Whether the size bytes from offset lie within an archive of total bytes.
 bool Within(size_t offset, size_t size, size_t total)
@@ -156,7 +156,7 @@ bool Within(size_t offset, size_t size, size_t total)
 // method and its packed bytes within the archive.
 struct cFirstEntry
 {
-    unsigned long statedSize = 0;
+    unsigned long long statedSize = 0;
     unsigned method = 0;
     const unsigned char* data = nullptr;
     size_t packed = 0;
@@ -181,6 +181,37 @@ bool FindEndRecord(const unsigned char* archive, size_t size, size_t& end)
     return false;
 }
 
+// A ZIP64 field of a central record: the 64-bit values of the extra field's ZIP64 record (ID 1) stand for
+// the 32-bit fields that hold the marker, in the order uncompressed size, packed size, local offset; a
+// marker without its value in the extra field is taken as it stands.
+void TakeZip64Fields(const unsigned char* extra, size_t length, unsigned long long* fields[3])
+{
+    while (length >= 4)
+    {
+        const unsigned id = Get16(extra);
+        const size_t size = std::min<size_t>(Get16(extra + 2), length - 4);
+        if (id == 1)
+        {
+            const unsigned char* value = extra + 4;
+            size_t left = size;
+            for (int i = 0; i < 3; ++i)
+            {
+                if (*fields[i] != kZip64Marker)
+                    continue;
+                if (left < 8)
+                    return;
+                *fields[i] = static_cast<unsigned long long>(Get32(value)) |
+                             static_cast<unsigned long long>(Get32(value + 4)) << 32;
+                value += 8;
+                left -= 8;
+            }
+            return;
+        }
+        extra += 4 + size;
+        length -= 4 + size;
+    }
+}
+
 bool FindFirstEntry(const unsigned char* archive, size_t size, cFirstEntry& entry)
 {
     size_t end = 0;
@@ -188,48 +219,50 @@ bool FindFirstEntry(const unsigned char* archive, size_t size, cFirstEntry& entr
         return false;
     const unsigned long directorySize = Get32(archive + end + 12);
     const unsigned long directoryOffset = Get32(archive + end + 16);
-    if (directoryOffset == kZip64Marker || directorySize == kZip64Marker)
-        return false;
-    // The directory where the record says, or, in an archive behind a prefix of other bytes, just before
-    // the end record, every offset then shifted by the prefix.
+    // The directory where the record says, or, in an archive behind other bytes (or cut at its start),
+    // just before the end record, every offset then moved by as much.
     size_t directory = directoryOffset;
-    size_t shift = 0;
+    long long shift = 0;
     if (!Within(directory, 4, size) || Get32(archive + directory) != kCentralMagic)
     {
-        if (directorySize > end || end - directorySize < directoryOffset)
+        if (directorySize > end)
             return false;
         directory = end - directorySize;
-        shift = directory - directoryOffset;
+        shift = static_cast<long long>(directory) - static_cast<long long>(directoryOffset);
         if (Get32(archive + directory) != kCentralMagic)
             return false;
     }
     if (!Within(directory, kCentralSize, size))
         return false;
     const unsigned char* central = archive + directory;
-    const unsigned long statedSize = Get32(central + 24);
-    const unsigned long localOffset = Get32(central + 42);
-    if (Get32(central + 20) == kZip64Marker || statedSize == kZip64Marker || localOffset == kZip64Marker ||
-        !Within(directory + kCentralSize,
-                size_t(Get16(central + 28)) + Get16(central + 30) + Get16(central + 32), size))
+    const size_t nameLength = Get16(central + 28);
+    const size_t extraLength = Get16(central + 30);
+    if (!Within(directory + kCentralSize, nameLength + extraLength + Get16(central + 32), size))
         return false;
+    unsigned long long statedSize = Get32(central + 24);
+    unsigned long long centralPacked = Get32(central + 20);
+    unsigned long long localOffset = Get32(central + 42);
+    unsigned long long* zip64[3] = {&statedSize, &centralPacked, &localOffset};
+    TakeZip64Fields(central + kCentralSize + nameLength, extraLength, zip64);
 
-    const size_t local = localOffset + shift;
-    if (local < localOffset || !Within(local, kLocalSize, size) || Get32(archive + local) != kLocalMagic)
+    const long long local = static_cast<long long>(localOffset) + shift;
+    if (local < 0 || !Within(static_cast<size_t>(local), kLocalSize, size) ||
+        Get32(archive + local) != kLocalMagic)
         return false;
     const unsigned char* header = archive + local;
-    const size_t start = local + kLocalSize + Get16(header + 26) + Get16(header + 28);
+    const size_t start = static_cast<size_t>(local) + kLocalSize + Get16(header + 26) + Get16(header + 28);
     if (start > size)
         return false;
-    // The local header's sizes hold unless they follow the data; the central directory's then.
-    const bool sumsFollow = Get16(header + 6) & kSumsFollow;
-    const unsigned long packed = sumsFollow ? Get32(central + 20) : Get32(header + 18);
-    const unsigned long unpacked = sumsFollow ? statedSize : Get32(header + 22);
-    if (packed == kZip64Marker || unpacked == kZip64Marker)
-        return false;
-    entry.statedSize = statedSize;
+    // A size of the local header holds unless the sizes follow the data and it is 0 (of a deflated entry);
+    // the central directory's then.
     entry.method = Get16(header + 8);
+    const bool localSizes = !(Get16(header + 6) & kSumsFollow) || entry.method == kStored;
+    const unsigned long long packed = localSizes || Get32(header + 18) ? Get32(header + 18) : centralPacked;
+    const unsigned long long unpacked = localSizes || Get32(header + 22) ? Get32(header + 22) : statedSize;
+    entry.statedSize = statedSize;
     entry.data = archive + start;
-    entry.packed = std::min<size_t>(entry.method == kStored ? unpacked : packed, size - start);
+    entry.packed = static_cast<size_t>(std::min<unsigned long long>(
+        entry.method == kStored ? unpacked : packed, size - start));
     return entry.method == kStored || entry.method == kDeflated;
 }
 
@@ -351,7 +384,9 @@ bool ReadVectorHead(const unsigned char* archive, size_t size, sCompBlock& head)
     head = sCompBlock{};
     cFirstEntry entry;
     size_t room = 0;
-    if (!archive || !FindFirstEntry(archive, size, entry) || !EntryValueRoom(entry.statedSize, room))
+    if (!archive || !FindFirstEntry(archive, size, entry) ||
+        !EntryValueRoom(static_cast<long long>(std::min<unsigned long long>(entry.statedSize, LLONG_MAX)),
+                        room))
         return false;
     unsigned char header[compHeaderSize];
     if (entry.method == kStored)

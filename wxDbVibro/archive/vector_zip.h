@@ -20,7 +20,7 @@ bool UnzipVector(const unsigned char* archive, size_t size, wxVectorData& record
 
 // The header of the vector of an archived form without its values, for lists of many archived vectors:
 // the first entry found as UnzipVector finds it (the end record, the central directory, its first record
-// and that record's local header; stored or deflated, no ZIP64 sizes), only its first 28 bytes unpacked,
+// and that record's local header; stored or deflated), only its first 28 bytes unpacked,
 // under UnzipVector's checks of the stated size and the header. head.data is null. False, with head
 // zeroed, for anything else; a true result does not vouch for the values, which are never read.
 bool ReadVectorHead(const unsigned char* archive, size_t size, sCompBlock& head);

@@ -1,6 +1,6 @@
 // The reader of archived vectors' heads on any bytes: as an archive, whose head must promise values a
-// reader takes and be the header of any vector the whole reader finds in it; and as a record, which our
-// writer archives and whose head must then read back as it was.
+// reader takes and be the header of any vector the whole reader finds in an archive that ends with its end
+// record; and as a record, which our writer archives and whose head must then read back as it was.
 
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/archive/wxvector.h"
@@ -15,6 +15,15 @@
 
 namespace
 {
+// Whether an archive ends with its end record (no archive comment). Behind a comment the library's reader
+// searches for the record's signature in a buffer that joins bytes which do not follow each other in the
+// archive, and may take such a false signature; ours takes only a true one.
+bool EndsWithEndRecord(const std::uint8_t* data, std::size_t size)
+{
+    static const std::uint8_t signature[] = {'P', 'K', 5, 6};
+    return size >= 22 && std::memcmp(data + size - 22, signature, sizeof(signature)) == 0;
+}
+
 bool SameHeader(const sCompBlock& a, const sCompBlock& b)
 {
     unsigned char left[compHeaderSize], right[compHeaderSize];
@@ -39,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!found && head.Len != 0)
         __builtin_trap();
     wxVectorData whole;
-    if (UnzipVector(data, size, whole) && (!found || !SameHeader(head, whole.GetBlock())))
+    if (UnzipVector(data, size, whole) && EndsWithEndRecord(data, size) &&
+        (!found || !SameHeader(head, whole.GetBlock())))
         __builtin_trap();
 
     wxMemoryInputStream entry(data, size);
