@@ -689,3 +689,10 @@ INSERT INTO rootconf (AppName, String, LineNo) VALUES
     ('wxCurvaView', 'Value=4.5', 130),
     ('wxCurvaView', 'Axis=0', 131),
     ('wxCurvaView', 'Pen=255,0,0,3,100,130', 132);
+INSERT INTO rootconf (AppName, String, LineNo) VALUES
+    ('KESTRON-Omnira', '[Analysis]', 0),
+    ('KESTRON-Omnira', 'W=1000', 1),
+    ('KESTRON-Omnira', 'H=640', 2),
+    ('KESTRON-Omnira', 'P=260', 3),
+    ('KESTRON-Omnira', 'StartTime=01.01.2026 00:00:00', 4),
+    ('KESTRON-Omnira', 'EndTime=31.12.2026 23:59:59', 5);
