@@ -27,6 +27,8 @@
 #include <wx/msgdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/treectrl.h>
 
 #include <cstdlib>
@@ -289,6 +291,27 @@ TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
                                             "Tue Mar  3 12:00:00 2026", "Sun Mar 29 01:59:30 2026",
                                             "Sun Mar 29 03:30:00 2026", "Sun Mar 29 03:45:10 2026",
                                             "Sun Mar 29 03:05:00 2026", "Sun Mar 29 03:50:59 2026"}));
+}
+
+// At the default width the filter panels would not fit side by side, and the ribbon would fold one into a
+// button that opens it as a popup.
+TEST_F(ArchiveFrame, NoFilterPanelFoldsAtTheDefaultWidth)
+{
+    wxMainFrame* frame = Open(0, static_cast<int>(first));
+    frame->SetSize(600, 400);
+    frame->Layout();
+    wxRibbonPage* filters = frame->GetRibbon()->GetPage(0);
+    ASSERT_NE(filters, nullptr);
+    int panels = 0;
+    for (wxWindow* child : filters->GetChildren())
+    {
+        if (auto* panel = dynamic_cast<wxRibbonPanel*>(child))
+        {
+            ++panels;
+            EXPECT_FALSE(panel->IsMinimised()) << panel->GetLabel();
+        }
+    }
+    EXPECT_EQ(panels, 5) << "By TAG, By state, Start date, End date, Update";
 }
 
 TEST_F(ArchiveFrame, FrameOfOneTagAndAStoredTagBeyondTheList)
