@@ -15,6 +15,9 @@
 namespace
 {
 constexpr double step = 0.03;
+// The ends of what a stored coordinate holds.
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
 
 // 12 x 8 at 20 degrees: 50 at (3, 2) and (7, 2), 10 at (5, 4), 60 at (5, 6).
 HxCameraFile Scene()
@@ -88,6 +91,35 @@ TEST_F(MarkerStats, ShapesTiesAndMeans)
          {5, 4},
          {3, 2}},
         {"ellipse", Marker(TERMO_MARKER_ELLIPSE, 0, 0, 12, 8), NAN, 10, 60, {5, 4}, {5, 6}},
+        // A line counts its pixels in the thermogram only, however far a stored row lets it reach.
+        {"line along row 2 from far left to far right",
+         Marker(TERMO_MARKER_LINE, -1000000000, 2, 2000000000, 0),
+         25,
+         20,
+         50,
+         {0, 2},
+         {3, 2}},
+        {"line up left from the largest corner: the first pixel inside is (7, 7)",
+         Marker(TERMO_MARKER_LINE, highest, highest, lowest, lowest),
+         20,
+         20,
+         20,
+         {7, 7},
+         {7, 7}},
+        {"line up column 5 from below the picture",
+         Marker(TERMO_MARKER_LINE, 5, 40, 0, -40),
+         23.75,
+         10,
+         60,
+         {5, 4},
+         {5, 6}},
+        {"line that never enters: the positions stay",
+         Marker(TERMO_MARKER_LINE, 100, 100, highest, 5),
+         0,
+         100000,
+         -100000,
+         {100, 100},
+         {100, 100}},
     };
     for (Case c : cases)
     {
@@ -160,63 +192,11 @@ TEST_F(MarkerStats, RegionWithoutPixelsAndUnknownType)
     EXPECT_EQ(unknown.mean, 7);
 }
 
-// A line is measured on its pixels in the thermogram only, however far a stored row lets it reach: a line
-// through the picture from far outside, one of the largest extent, and one that never enters.
-TEST_F(MarkerStats, LinesReachingOutsideThePicture)
-{
-    ASSERT_TRUE(Open(Scene()));
-    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-    struct Case
-    {
-        const char* name;
-        sIRMarker marker;
-        double mean, min, max;
-        wxPoint minPos, maxPos;
-    };
-    const std::vector<Case> cases = {
-        {"row 2 from far left to far right",
-         Marker(TERMO_MARKER_LINE, -1000000000, 2, 2000000000, 0),
-         25,
-         20,
-         50,
-         {0, 2},
-         {3, 2}},
-        {"up left from the largest corner: first inside is (7, 7)",
-         Marker(TERMO_MARKER_LINE, highest, highest, lowest, lowest),
-         20,
-         20,
-         20,
-         {7, 7},
-         {7, 7}},
-        {"column 5 from below the picture",
-         Marker(TERMO_MARKER_LINE, 5, 40, 0, -40),
-         23.75,
-         10,
-         60,
-         {5, 4},
-         {5, 6}},
-        {"never enters", Marker(TERMO_MARKER_LINE, 100, 100, highest, 5), 0, 100000, -100000, {1, 1}, {1, 1}},
-    };
-    for (Case c : cases)
-    {
-        c.marker.minPos = c.marker.maxPos = wxPoint(1, 1);
-        ASSERT_TRUE(TermoMarkerStats(&*camera, c.marker)) << c.name;
-        EXPECT_NEAR(c.marker.mean, c.mean, step) << c.name;
-        EXPECT_NEAR(c.marker.min, c.min, step) << c.name;
-        EXPECT_NEAR(c.marker.max, c.max, step) << c.name;
-        EXPECT_EQ(c.marker.minPos, c.minPos) << c.name;
-        EXPECT_EQ(c.marker.maxPos, c.maxPos) << c.name;
-    }
-}
-
 // Regions of extreme coordinates, as a damaged or hostile row holds them, are measured in bounded time and
 // keep their extremes inside the picture.
 TEST_F(MarkerStats, RegionsOfExtremeCoordinates)
 {
     ASSERT_TRUE(Open(Scene()));
-    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
     sIRMarker polygon(wxPoint(lowest, lowest), "Rg1", 0, "", *wxBLACK);
     polygon.count = 4;
     polygon.vertices[1] = wxPoint(highest, lowest);

@@ -74,8 +74,8 @@ protected:
         EXPECT_TRUE(devices.Find(thermogram.device)) << thermogram.id;
         db->RollbackTrans();
         auto camera = std::make_unique<wxIRClientData>(devices.GetPluginFileName());
-        if (!camera->GetDevice() || !camera->GetDevice()->OpenBuffer(thermogram.file.data(),
-                                                                     static_cast<int>(thermogram.file.size())))
+        if (!camera->GetDevice() || !camera->GetDevice()->OpenBuffer(
+                                        thermogram.file.data(), static_cast<int>(thermogram.file.size())))
         {
             ADD_FAILURE() << "thermogram " << thermogram.id << " does not open through " << devices.Driver;
             return nullptr;
@@ -141,8 +141,9 @@ TEST_F(DemoThermography, ZoneValuesRatedByTheirLimits)
         const std::vector<Thermogram> thermograms =
             Thermograms(wxString::Format("conf_id=%u", static_cast<unsigned>(zone.ID)));
         ASSERT_EQ(thermograms.size(), 3u) << zone.ID;
-        const std::pair<SQLUINTEGER, double Thermogram::*> tags[] = {
-            {zone.tmin_id, &Thermogram::Tmin}, {zone.tmax_id, &Thermogram::Tmax}, {zone.tmean_id, &Thermogram::Tmean}};
+        const std::pair<SQLUINTEGER, double Thermogram::*> tags[] = {{zone.tmin_id, &Thermogram::Tmin},
+                                                                     {zone.tmax_id, &Thermogram::Tmax},
+                                                                     {zone.tmean_id, &Thermogram::Tmean}};
         for (const auto& [tag, value] : tags)
         {
             const auto archived = Archived(tag);
@@ -169,10 +170,12 @@ TEST_F(DemoThermography, ZoneTagsInTheirGroups)
         "SELECT COUNT(*) FROM termoconf z JOIN tags t ON t.ID IN (z.tmin_id, z.tmax_id, z.tmean_id) "
         "AND t.EquipmentID = z.mech_id AND t.ShortName IN (CONCAT(z.ID, '_T_min'), CONCAT(z.ID, '_T_max'), "
         "CONCAT(z.ID, '_T_mean')) JOIN taggroups g ON g.ID = t.GroupID AND g.ShortName = CONCAT(z.ID, '_T') "
-        "JOIN taganaloggroups a ON a.GroupID = g.ID AND a.MinV = z.Tmin AND a.MaxV = z.Tmax AND a.LoLo = z.LoLo "
+        "JOIN taganaloggroups a ON a.GroupID = g.ID AND a.MinV = z.Tmin AND a.MaxV = z.Tmax AND a.LoLo = "
+        "z.LoLo "
         "AND a.Lo = z.Lo AND a.Hi = z.Hi AND a.HiHi = z.HiHi JOIN units u ON u.ID = a.UnitID AND u.ID = 9 "
         "AND u.ShortName = ?",
-        wxDbParams().AddText(wxString::FromUTF8("\xC2\xB0" "C"))));
+        wxDbParams().AddText(wxString::FromUTF8("\xC2\xB0"
+                                                "C"))));
     ASSERT_TRUE(db->GetNext());
     SQLINTEGER count = 0;
     SQLLEN length = 0;
