@@ -5,6 +5,8 @@
 #include "RotorNode/vectors/fault_sets.h"
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "platform/odbc/connection.h"
+#include "platform/odbc/row_block.h"
+#include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
@@ -43,15 +45,6 @@ int PointOfTag(const std::vector<sMechPoint>& points, SQLUINTEGER tag)
     return -1;
 }
 
-// The columns of an archived vector that the tree shows.
-struct ArchivedRow
-{
-    SQLUINTEGER id = 0;
-    wxDateTime time;
-    SQLUINTEGER state = 0;
-    SQLUINTEGER type = 0;
-};
-
 // Local times of rows read in time order. The calendar converts each time through mktime, which looks the
 // time zone file up on disk at every call; a row in the hour of the last converted one is that time moved
 // by the difference, kept only when it reads back as the row's own clock time (so never across a change of
@@ -83,25 +76,6 @@ private:
     SQL_TIMESTAMP_STRUCT m_column{};
     wxDateTime m_base;
 };
-
-// The current row of "ID, Time, StateID, Type, Size, Value" with its blob; false for a blob that is not
-// what its Size says.
-bool ReadRow(wxDb& db, cRowTimes& times, ArchivedRow& row, std::vector<unsigned char>& blob)
-{
-    SQLLEN length = 0;
-    SQL_TIMESTAMP_STRUCT time{};
-    SQLUINTEGER size = 0;
-    if (!db.GetData(1, SQL_C_ULONG, &row.id, sizeof(row.id), &length) ||
-        !db.GetData(2, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
-        !db.GetData(3, SQL_C_ULONG, &row.state, sizeof(row.state), &length) ||
-        !db.GetData(4, SQL_C_ULONG, &row.type, sizeof(row.type), &length) ||
-        !db.GetData(5, SQL_C_ULONG, &size, sizeof(size), &length) || size == 0)
-        return false;
-    row.time = times.From(FromDriverTimestamp(time));
-    blob.resize(size);
-    return db.GetData(6, SQL_C_BINARY, blob.data(), static_cast<SQLLEN>(size), &length) &&
-           length == static_cast<SQLLEN>(size);
-}
 
 } // namespace
 
@@ -225,29 +199,37 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
         return 0;
     }
     int count = 0;
-    std::vector<unsigned char> blob;
+    wxDbRowBlock rows;
+    rows.Add(SQL_C_ULONG).Add(SQL_C_TYPE_TIMESTAMP).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(
+        SQL_C_BINARY);
     cRowTimes times;
-    while (db->GetNext())
+    while (db->GetStatement().Fetch(rows))
     {
-        ArchivedRow row;
+        // A blob that is not what its Size says is no vector.
+        const std::vector<unsigned char>& blob = rows.GetBytes(6);
         sCompBlock head;
-        if (!ReadRow(*db, times, row, blob) || !ReadVectorHead(blob.data(), blob.size(), head))
+        if (blob.empty() || blob.size() != rows.Get<SQLUINTEGER>(5) ||
+            !ReadVectorHead(blob.data(), blob.size(), head))
             continue;
+        const SQLUINTEGER id = rows.Get<SQLUINTEGER>(1);
+        const SQLUINTEGER state = rows.Get<SQLUINTEGER>(3);
+        const SQLUINTEGER type = rows.Get<SQLUINTEGER>(4);
         int image = m_stateImages[3];
         // Compared unsigned, as stored: any state of 4 or more is an alarm.
-        if (row.state >= 4)
+        if (state >= 4)
             image = m_stateImages[0];
-        else if (row.state >= 1)
+        else if (state >= 1)
             image = m_stateImages[1];
         else if (hasLevels)
             image = m_stateImages[2];
-        const wxTreeItemId child = m_tree->AppendItem(item, row.time.Format("%c"), image, -1,
-                                                      new wxTAGItemData(static_cast<int>(row.id), *data, head));
+        const wxTreeItemId child =
+            m_tree->AppendItem(item, times.From(rows.GetTimestamp(2)).Format("%c"), image, -1,
+                               new wxTAGItemData(static_cast<int>(id), *data, head));
         m_tree->SetItemState(child, static_cast<std::int8_t>(head.rangeUse) < 100 ? 1 : 2);
         static const wxColour backgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232),
                                                wxColour(255, 232, 232)};
-        if (row.type >= 1 && row.type <= 3)
-            m_tree->SetItemBackgroundColour(child, backgrounds[row.type - 1]);
+        if (type >= 1 && type <= 3)
+            m_tree->SetItemBackgroundColour(child, backgrounds[type - 1]);
         ++count;
     }
     if (count == 0)
