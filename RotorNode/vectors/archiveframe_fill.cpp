@@ -158,8 +158,8 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
     if (text.empty())
         text = m_tags->GetFullName();
 
-    auto* data = new wxTAGItemData(static_cast<int>(tagId), static_cast<int>(m_tags->GroupID), subType,
-                                   equipmentName);
+    auto* data =
+        new wxTAGItemData(static_cast<int>(tagId), static_cast<int>(m_tags->GroupID), subType, equipmentName);
     if (m_machine)
     {
         m_machine->SetWhereClause("ID = ?", wxDbParams().AddULong(m_tags->EquipmentID));
@@ -200,8 +200,12 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
     }
     int count = 0;
     wxDbRowBlock rows;
-    rows.Add(SQL_C_ULONG).Add(SQL_C_TYPE_TIMESTAMP).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(
-        SQL_C_BINARY);
+    rows.Add(SQL_C_ULONG)
+        .Add(SQL_C_TYPE_TIMESTAMP)
+        .Add(SQL_C_ULONG)
+        .Add(SQL_C_ULONG)
+        .Add(SQL_C_ULONG)
+        .Add(SQL_C_BINARY);
     cRowTimes times;
     while (db->GetStatement().Fetch(rows))
     {

@@ -25,8 +25,8 @@ wxString wxTAGItemData::GetToolTip() const
     if (!m_tag)
         return m_equipmentName;
     return wxString::Format(_("%s, F0=%.1lf, DX=%.4lg, Len=%d, Navg=%d, Sync=%s, RealF0=%s"),
-                            wxVectorData::GetQuantityName(m_unit, m_subtype), m_f0, m_dx, static_cast<int>(m_len),
-                            static_cast<int>(m_navg), YesNo(m_flags & compSyncStart),
+                            wxVectorData::GetQuantityName(m_unit, m_subtype), m_f0, m_dx,
+                            static_cast<int>(m_len), static_cast<int>(m_navg), YesNo(m_flags & compSyncStart),
                             YesNo(m_flags & compF0Measured)) +
            " (" + wxVectorData::GetWindowName(m_flags & compWindowMask) + ")";
 }

@@ -261,8 +261,8 @@ bool FindFirstEntry(const unsigned char* archive, size_t size, cFirstEntry& entr
     const unsigned long long unpacked = localSizes || Get32(header + 22) ? Get32(header + 22) : statedSize;
     entry.statedSize = statedSize;
     entry.data = archive + start;
-    entry.packed = static_cast<size_t>(std::min<unsigned long long>(
-        entry.method == kStored ? unpacked : packed, size - start));
+    entry.packed = static_cast<size_t>(
+        std::min<unsigned long long>(entry.method == kStored ? unpacked : packed, size - start));
     return entry.method == kStored || entry.method == kDeflated;
 }
 
