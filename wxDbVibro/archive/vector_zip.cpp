@@ -245,6 +245,8 @@ bool FindFirstEntry(const unsigned char* archive, size_t size, cFirstEntry& entr
     unsigned long long* zip64[3] = {&statedSize, &centralPacked, &localOffset};
     TakeZip64Fields(central + kCentralSize + nameLength, extraLength, zip64);
 
+    if (localOffset > size + static_cast<unsigned long long>(directoryOffset))
+        return false;
     const long long local = static_cast<long long>(localOffset) + shift;
     if (local < 0 || !Within(static_cast<size_t>(local), kLocalSize, size) ||
         Get32(archive + local) != kLocalMagic)
