@@ -49,6 +49,16 @@ Plan* FindPlan(int n)
     plans.push_front(Plan{n, std::move(work), nullptr, nullptr});
     return &plans.front();
 }
+// The plan of length n with its table of one direction, made by make when first asked for; null when GSL
+// cannot make either.
+template <typename Table, typename Make>
+Plan* PlanWith(int n, Table Plan::*table, Make make)
+{
+    Plan* plan = FindPlan(n);
+    if (plan && !(plan->*table))
+        (plan->*table).reset(make(static_cast<size_t>(n)));
+    return plan && plan->*table ? plan : nullptr;
+}
 } // namespace
 
 bool IsPowerOfTwo(int n)
@@ -60,10 +70,8 @@ int RealForwardTransform(double* data, int n)
 {
     if (n <= 0)
         return GSL_EINVAL;
-    Plan* plan = FindPlan(n);
-    if (plan && !plan->forward)
-        plan->forward.reset(gsl_fft_real_wavetable_alloc(static_cast<size_t>(n)));
-    if (!plan || !plan->forward)
+    const Plan* plan = PlanWith(n, &Plan::forward, gsl_fft_real_wavetable_alloc);
+    if (!plan)
         return GSL_ENOMEM;
     return gsl_fft_real_transform(data, 1, static_cast<size_t>(n), plan->forward.get(), plan->work.get());
 }
@@ -72,10 +80,8 @@ int HalfComplexBackwardTransform(double* data, int n, bool normalise)
 {
     if (n <= 0)
         return GSL_EINVAL;
-    Plan* plan = FindPlan(n);
-    if (plan && !plan->backward)
-        plan->backward.reset(gsl_fft_halfcomplex_wavetable_alloc(static_cast<size_t>(n)));
-    if (!plan || !plan->backward)
+    const Plan* plan = PlanWith(n, &Plan::backward, gsl_fft_halfcomplex_wavetable_alloc);
+    if (!plan)
         return GSL_ENOMEM;
     const size_t length = static_cast<size_t>(n);
     return normalise ? gsl_fft_halfcomplex_inverse(data, 1, length, plan->backward.get(), plan->work.get())

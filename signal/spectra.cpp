@@ -49,6 +49,22 @@ int TransformedPair(const double* x, const double* y, int n, int window, const d
     return status;
 }
 
+struct Line
+{
+    double re;
+    double im;
+};
+
+// conj(X)*Y at line k, 0 < k < n/2, of two half-complex arrays.
+Line ConjugateProduct(const double* dx, const double* dy, int k)
+{
+    const double xr = dx[HalfComplexRe(k)];
+    const double xi = dx[HalfComplexIm(k)];
+    const double yr = dy[HalfComplexRe(k)];
+    const double yi = dy[HalfComplexIm(k)];
+    return {xr * yr + xi * yi, xr * yi - xi * yr};
+}
+
 void SetLineStep(double* df, int n, double dt)
 {
     if (df)
@@ -103,12 +119,9 @@ int CrossSpectrum(const double* x, const double* y, int n, int window, double* r
         im[0] = 0.0;
         for (int k = 1; k < n / 2; ++k)
         {
-            const double xr = dx[HalfComplexRe(k)];
-            const double xi = dx[HalfComplexIm(k)];
-            const double yr = dy[HalfComplexRe(k)];
-            const double yi = dy[HalfComplexIm(k)];
-            re[k] = 2.0 * (xr * yr + xi * yi) * scale;
-            im[k] = 2.0 * (xr * yi - xi * yr) * scale;
+            const Line line = ConjugateProduct(dx, dy, k);
+            re[k] = 2.0 * line.re * scale;
+            im[k] = 2.0 * line.im * scale;
         }
     }
     SetLineStep(df, n, dt);
@@ -131,13 +144,10 @@ int TransferFunction(const double* x, const double* y, int n, int window, double
     im[0] = 0.0;
     for (int k = 1; k < n / 2; ++k)
     {
-        const double xr = dx[HalfComplexRe(k)];
-        const double xi = dx[HalfComplexIm(k)];
-        const double yr = dy[HalfComplexRe(k)];
-        const double yi = dy[HalfComplexIm(k)];
-        const double power = xr * xr + xi * xi;
-        re[k] = (xr * yr + xi * yi) / power;
-        im[k] = (xr * yi - xi * yr) / power;
+        const Line line = ConjugateProduct(dx, dy, k);
+        const double power = ConjugateProduct(dx, dx, k).re;
+        re[k] = line.re / power;
+        im[k] = line.im / power;
     }
     return 0;
 }
@@ -215,12 +225,9 @@ int CrossCorrelation(const double* x, const double* y, int n, double* out)
     c[0] = dx[0] * dy[0];
     for (int k = 1; k < n / 2; ++k)
     {
-        const double xr = dx[HalfComplexRe(k)];
-        const double xi = dx[HalfComplexIm(k)];
-        const double yr = dy[HalfComplexRe(k)];
-        const double yi = dy[HalfComplexIm(k)];
-        c[HalfComplexRe(k)] = xr * yr + xi * yi;
-        c[HalfComplexIm(k)] = xr * yi - xi * yr;
+        const Line line = ConjugateProduct(dx, dy, k);
+        c[HalfComplexRe(k)] = line.re;
+        c[HalfComplexIm(k)] = line.im;
     }
     c[n - 1] = dx[n - 1] * dy[n - 1];
     const int backward = HalfComplexBackwardTransform(c, n, false);

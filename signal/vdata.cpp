@@ -277,8 +277,8 @@ void vDataArgXPTR::UpdateLimits()
         else if ((order == 1 && value > furthest) || (order == -1 && value < furthest))
             furthest = value;
     }
-    // The limits in four independent chains, so that records of a million samples do not wait on one
-    // comparison after the other; a NaN widens neither, as in WidenLimits.
+    // The limits in four independent chains, so that long records do not wait on one comparison after the
+    // other; a NaN widens neither, as in WidenLimits.
     double low[4] = {m_min, m_min, m_min, m_min};
     double high[4] = {m_max, m_max, m_max, m_max};
     size_t r = 0;

@@ -26,6 +26,7 @@
 #include "wxDbVibro/ui/wxdbvector.h"
 
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
