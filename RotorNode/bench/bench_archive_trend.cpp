@@ -241,7 +241,7 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     state.counters["tree_ms"] = Median(treeAlone) * 1e3;
     state.counters["beyond_tree"] =
         (state.counters["ours_ms"] - state.counters["tree_ms"]) / state.counters["client_ms"];
-    delete bare; // at once, as the frame below: no event loop runs to destroy it later
+    delete bare;  // at once, as the frame below: no event loop runs to destroy it later
     delete frame; // closed at once, before the configuration it reads goes
 }
 BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
