@@ -54,7 +54,8 @@ wxRegion PolygonRegionIn(const wxPoint* points, std::size_t count, const wxRect&
         CAIRO_FORMAT_A1, static_cast<int>(right - left + 1), static_cast<int>(endRow - firstRow)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return wxRegion();
-    cairo_surface_set_device_offset(surface.get(), static_cast<double>(-left), static_cast<double>(-firstRow));
+    cairo_surface_set_device_offset(surface.get(), static_cast<double>(-left),
+                                    static_cast<double>(-firstRow));
     cairo_t* cr = cairo_create(surface.get());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

@@ -62,9 +62,11 @@ TEST(PolygonRegion, FarReachingAndDegeneratePolygons)
         int pixels;
     };
     const std::vector<Case> cases = {
-        {"a square 32,000 pixels around the picture", {{-16000, -16000}, {16000, -16000}, {16000, 16000},
-                                                       {-16000, 16000}}, 12 * 8},
-        {"the left half, its corners far above and below", {{0, -16000}, {6, -16000}, {6, 16000}, {0, 16000}},
+        {"a square 32,000 pixels around the picture",
+         {{-16000, -16000}, {16000, -16000}, {16000, 16000}, {-16000, 16000}},
+         12 * 8},
+        {"the left half, its corners far above and below",
+         {{0, -16000}, {6, -16000}, {6, 16000}, {0, 16000}},
          6 * 8},
         {"wider than any surface", {{-20000, 0}, {20000, 0}, {20000, 8}, {-20000, 8}}, 0},
         {"taller than any surface", {{0, -20000}, {12, -20000}, {12, 20000}, {0, 20000}}, 0},
