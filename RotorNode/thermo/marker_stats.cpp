@@ -106,13 +106,15 @@ void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
         {
             if (region.Contains(column, row) != wxInRegion)
                 continue;
+            // The first pixel starts both extremes: the start values bound no temperature a camera
+            // gives for a small emissivity.
             const double t = device.GetTemperature(column, row, marker.emissivity);
-            if (t > max)
+            if (n == 0 || t > max)
             {
                 max = t;
                 marker.maxPos = wxPoint(column, row);
             }
-            if (t < min)
+            if (n == 0 || t < min)
             {
                 min = t;
                 marker.minPos = wxPoint(column, row);
