@@ -223,39 +223,33 @@ void RunPairs(benchmark::State& state, long long bytes, Own own, Reference refer
     state.counters["reference_MBps"] = bytes / Median(referenceTimes) / 1e6;
 }
 
-// Value by value (ReadNext, GetValue) against fread.
+// The binary set read whole by read(reader), alternated with fread of the same bytes.
+void RunBinaryAgainstFread(benchmark::State& state, double (*read)(Bin&))
+{
+    Sets& sets = Sets::Get();
+    Bin reader;
+    if (!reader.Open(sets.binaryDescriptor))
+        state.SkipWithError("open failed");
+    RunPairs(
+        state, kBinaryBytes, [&] { return read(reader); }, [&] { return FreadAll(sets.binaryData); });
+}
+
+// Value by value (ReadNext, GetValue).
 void BM_BinaryReader(benchmark::State& state)
 {
-    Sets& sets = Sets::Get();
-    Bin reader;
-    if (!reader.Open(sets.binaryDescriptor))
-        state.SkipWithError("open failed");
-    RunPairs(
-        state, kBinaryBytes, [&] { return ReadAll(reader); }, [&] { return FreadAll(sets.binaryData); });
+    RunBinaryAgainstFread(state, ReadAll);
 }
 
-// Record by record with the values at once, as a host reaches the reader, against fread.
+// Record by record with the values at once, as a host reaches the reader.
 void BM_BinaryRecords(benchmark::State& state)
 {
-    Sets& sets = Sets::Get();
-    Bin reader;
-    if (!reader.Open(sets.binaryDescriptor))
-        state.SkipWithError("open failed");
-    RunPairs(
-        state, kBinaryBytes, [&] { return ReadAllRecords(reader); },
-        [&] { return FreadAll(sets.binaryData); });
+    RunBinaryAgainstFread(state, ReadAllRecords);
 }
 
-// As series (ReadData) against fread.
+// As series (ReadData).
 void BM_BinaryReadData(benchmark::State& state)
 {
-    Sets& sets = Sets::Get();
-    Bin reader;
-    if (!reader.Open(sets.binaryDescriptor))
-        state.SkipWithError("open failed");
-    RunPairs(
-        state, kBinaryBytes, [&] { return ReadAllSeries(reader); },
-        [&] { return FreadAll(sets.binaryData); });
+    RunBinaryAgainstFread(state, ReadAllSeries);
 }
 
 // Opening (the conversion) and reading every value against the from_chars loop; and against the strtod loop.
