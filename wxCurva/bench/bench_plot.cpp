@@ -365,6 +365,40 @@ void BM_ChartFixedPart(benchmark::State& state)
 }
 BENCHMARK(BM_ChartFixedPart)->Unit(benchmark::kMillisecond)->Iterations(60)->UseManualTime();
 
+// A live measurement page: eight sines of 2048 samples at 25.6 kHz (100 to 800 Hz, growing levels) on a
+// chart of 1200 x 650 with a dotted grid, redrawn as each block arrives. redraw_ms: the median.
+void BM_LivePageRedraw(benchmark::State& state)
+{
+    constexpr int kWidth = 1200, kHeight = 650, kSamples = 2048;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Bench", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
+    auto* chart = new wxCurvaChart(frame, wxID_ANY, wxPoint(0, 0), wxSize(kWidth, kHeight));
+    chart->SetClientSize(kWidth, kHeight);
+    chart->AddAxisY("Y", *wxBLACK_PEN, wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_DOT));
+    chart->AxisX().GridPen() = wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_DOT);
+    for (int k = 1; k <= 8; ++k)
+    {
+        std::vector<double> y(kSamples);
+        for (int i = 0; i < kSamples; ++i)
+            y[i] = 0.5 * k * std::sqrt(2.0) * std::sin(2 * M_PI * 100.0 * k * i / 25600.0);
+        chart->AddPlot(wxString::Format("Input %d", k), vData(1 / 25600.0, 0.0, std::move(y), 1), *wxBLACK_PEN);
+    }
+    chart->FitAll();
+    chart->Refresh();
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    std::vector<double> times;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        chart->DoDrawing(&dc);
+        times.push_back(SecondsSince(start));
+        state.SetIterationTime(times.back());
+    }
+    state.counters["redraw_ms"] = Median(times) * 1e3;
+    frame->Destroy();
+}
+BENCHMARK(BM_LivePageRedraw)->Unit(benchmark::kMillisecond)->Iterations(200)->UseManualTime();
+
 // Arguments: explicit X values (searched) rather than uniform ones.
 void BM_MouseMoveHitTest(benchmark::State& state)
 {

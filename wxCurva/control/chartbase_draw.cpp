@@ -65,7 +65,8 @@ void wxCurvaBase::OnPaint(wxPaintEvent&)
 void wxCurvaBase::RefreshData()
 {
     wxClientDC dc(this);
-    DoDrawing(&dc);
+    wxBufferedDC buffered(&dc, GetClientSize());
+    DoDrawing(&buffered);
 }
 
 void wxCurvaBase::DoDrawing(wxDC* dc)
