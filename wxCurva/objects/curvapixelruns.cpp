@@ -161,16 +161,16 @@ void CurvaPixelRuns::FillThroughPath(wxGraphicsContext* context, const wxColour&
 
 void CurvaPixelRuns::Fill(wxGraphicsContext* context, const wxColour& colour)
 {
-    const std::vector<Run> merged = Merged();
     ImageTarget image(context);
     if (colour.Alpha() == wxALPHA_OPAQUE && image.IsOk())
     {
+        // An opaque pixel written twice is the same: overlapping runs need no merging.
         const std::uint32_t pixel = 0xFF000000u | std::uint32_t(colour.Red()) << 16 |
                                     std::uint32_t(colour.Green()) << 8 | colour.Blue();
         image.Boxes(
             [&]
             {
-                for (const Run& run : merged)
+                for (const Run& run : m_runs)
                     image.Box(run.x, run.top, run.x, run.bottom, pixel);
                 for (const wxRect& box : m_boxes)
                     image.Box(box.x, box.y, box.GetRight(), box.GetBottom(), pixel);
@@ -178,7 +178,7 @@ void CurvaPixelRuns::Fill(wxGraphicsContext* context, const wxColour& colour)
     }
     else
     {
-        FillOutline(context, colour, merged);
+        FillOutline(context, colour, Merged());
     }
     Clear();
 }

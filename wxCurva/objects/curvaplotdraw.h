@@ -11,6 +11,7 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
@@ -45,8 +46,8 @@ public:
             m_dc->DrawLine(x1, y1, x2, y2);
             return;
         }
-        m_dc->CalcBoundingBox(x1, y1);
-        m_dc->CalcBoundingBox(x2, y2);
+        m_box.Include(x1, y1);
+        m_box.Include(x2, y2);
         if (x1 == x2 || y1 == y2)
         {
             Straight(x1, y1, x2, y2);
@@ -71,6 +72,7 @@ public:
     {
         if (!m_context)
             return;
+        m_box.AddTo(m_dc);
         StrokeStraight();
         m_sloped.Stroke(m_context);
         m_penChecked = false;
@@ -79,6 +81,32 @@ public:
     size_t Count() const { return m_count; }
 
 private:
+    // The box of the segments, given to the DC's bounding box once a drawing rather than per segment.
+    class Box
+    {
+    public:
+        void Include(int x, int y)
+        {
+            m_left = std::min(m_left, x), m_right = std::max(m_right, x);
+            m_top = std::min(m_top, y), m_bottom = std::max(m_bottom, y);
+        }
+
+        void AddTo(wxDC* dc)
+        {
+            if (m_left > m_right)
+                return;
+            dc->CalcBoundingBox(m_left, m_top);
+            dc->CalcBoundingBox(m_right, m_bottom);
+            *this = Box();
+        }
+
+    private:
+        int m_left = INT_MAX;
+        int m_top = INT_MAX;
+        int m_right = INT_MIN;
+        int m_bottom = INT_MIN;
+    };
+
     class Path
     {
     public:
@@ -153,6 +181,7 @@ private:
     wxDC* m_dc;
     wxGraphicsContext* m_context;
     bool m_crispAllowed;
+    Box m_box;
     Path m_sloped;
     Path m_straight;
     CurvaPixelRuns m_pixels;
