@@ -370,7 +370,8 @@ BENCHMARK(BM_ChartFixedPart)->Unit(benchmark::kMillisecond)->Iterations(60)->Use
 void BM_LivePageRedraw(benchmark::State& state)
 {
     constexpr int kWidth = 1200, kHeight = 650, kSamples = 2048;
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Bench", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
+    wxFrame* frame =
+        new wxFrame(nullptr, wxID_ANY, "Bench", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
     auto* chart = new wxCurvaChart(frame, wxID_ANY, wxPoint(0, 0), wxSize(kWidth, kHeight));
     chart->SetClientSize(kWidth, kHeight);
     chart->AddAxisY("Y", *wxBLACK_PEN, wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_DOT));
@@ -380,7 +381,8 @@ void BM_LivePageRedraw(benchmark::State& state)
         std::vector<double> y(kSamples);
         for (int i = 0; i < kSamples; ++i)
             y[i] = 0.5 * k * std::sqrt(2.0) * std::sin(2 * M_PI * 100.0 * k * i / 25600.0);
-        chart->AddPlot(wxString::Format("Input %d", k), vData(1 / 25600.0, 0.0, std::move(y), 1), *wxBLACK_PEN);
+        chart->AddPlot(wxString::Format("Input %d", k), vData(1 / 25600.0, 0.0, std::move(y), 1),
+                       *wxBLACK_PEN);
     }
     chart->FitAll();
     chart->Refresh();

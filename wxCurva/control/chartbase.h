@@ -60,11 +60,13 @@ public:
     virtual double P2D_Y(int pixel, int axis);
     virtual int D2P_Y(double value, int axis);
     virtual void DoDrawing(wxDC* dc);
-    // Draws the chart for new data in its plots or free objects: the fixed part (background, plot area,
-    // title, axes, grid, labels, marker lines, a legend beside the plots) is copied from the last such
-    // drawing while the size, plot area, axis ranges and scales, marker lines and plot names are the same;
-    // any other change of it must go through Refresh, which draws it anew.
+    // Draws the chart for new data in its plots or free objects, in memory and then on the window: the
+    // fixed part (background, plot area, title, axes, grid, labels, marker lines, a legend beside the plots)
+    // is copied from the last such drawing while the size, plot area, axis ranges and scales, marker lines
+    // and plot names are the same; any other change of it must go through Refresh, which draws it anew.
     virtual void RefreshData();
+    // DoDrawing as RefreshData does it, on any DC of the window's size.
+    void DoDataDrawing(wxDC* dc);
     virtual wxBitmap* CreateBitmap(double sx, double sy);
     virtual void OnCursorMoving(int x, int y);
     virtual void OnLocalMenu(int x, int y);

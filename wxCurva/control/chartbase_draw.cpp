@@ -85,8 +85,13 @@ void wxCurvaBase::RefreshData()
     // Drawn off the screen and shown at once: the rasteriser works in memory, and nothing flickers.
     wxClientDC dc(this);
     wxBufferedDC buffered(&dc, GetClientSize());
+    DoDataDrawing(&buffered);
+}
+
+void wxCurvaBase::DoDataDrawing(wxDC* dc)
+{
     m_dataRedraw = true;
-    DoDrawing(&buffered);
+    DoDrawing(dc);
     m_dataRedraw = false;
 }
 
@@ -174,7 +179,8 @@ wxCurvaFixedPart::Key wxCurvaBase::FixedPartKey(bool legendBeside)
         key.texts.push_back(axis.Title().GetText());
     }
     for (const wxCurvaLine& line : m_lines)
-        key.numbers.insert(key.numbers.end(), {line.GetVal(), double(line.GetAxis()), double(line.GetVisible())});
+        key.numbers.insert(key.numbers.end(),
+                           {line.GetVal(), double(line.GetAxis()), double(line.GetVisible())});
     for (const auto& plot : m_plots)
     {
         key.numbers.push_back(double(plot->GetVisible()));
@@ -189,8 +195,9 @@ bool wxCurvaBase::IsLegendBeside(wxDC* dc, const wxRect& area)
         return true;
     int wl = 0, hl = 0;
     m_legend.GetExtent(dc, PlotList(), &wl, &hl);
-    const wxRect box = m_legend.GetPosition() ? wxRect(area.x + area.width + 2, area.y + area.height - hl, wl, hl)
-                                              : wxRect(area.x, GetClientSize().y - hl, wl, hl);
+    const wxRect box = m_legend.GetPosition()
+                           ? wxRect(area.x + area.width + 2, area.y + area.height - hl, wl, hl)
+                           : wxRect(area.x, GetClientSize().y - hl, wl, hl);
     return !box.Intersects(area);
 }
 

@@ -32,7 +32,8 @@ public:
         if (!m_cr || cairo_status(m_cr) != CAIRO_STATUS_SUCCESS)
             return;
         cairo_surface_t* surface = cairo_get_target(m_cr);
-        if (cairo_get_group_target(m_cr) != surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        if (cairo_get_group_target(m_cr) != surface ||
+            cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
             return;
         const cairo_format_t format = cairo_image_surface_get_format(surface);
         const cairo_operator_t op = cairo_get_operator(m_cr);

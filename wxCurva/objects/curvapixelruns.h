@@ -33,7 +33,8 @@ private:
 
     // The runs in column order, those of one column that touch or overlap made one.
     std::vector<Run> Merged();
-    void FillOutline(wxGraphicsContext* context, const wxColour& colour, const std::vector<Run>& merged) const;
+    void FillOutline(wxGraphicsContext* context, const wxColour& colour,
+                     const std::vector<Run>& merged) const;
     void Clear();
 
     std::vector<Run> m_runs;

@@ -33,8 +33,12 @@ struct Case
 // a run far beyond the bitmap.
 std::vector<Segment> Trace()
 {
-    std::vector<Segment> segments = {{5, 5, 5, 5}, {60, 3, 60, 70}, {61, 70, 61, 10}, {2, 90, 150, 90},
-                                     {70, -1000000, 70, 1000000}, {-400000, 50, 400000, 50}};
+    std::vector<Segment> segments = {{5, 5, 5, 5},
+                                     {60, 3, 60, 70},
+                                     {61, 70, 61, 10},
+                                     {2, 90, 150, 90},
+                                     {70, -1000000, 70, 1000000},
+                                     {-400000, 50, 400000, 50}};
     for (int x = 10; x < 50; ++x)
     {
         const int top = 20 + (x * 7) % 30, bottom = top + (x % 4) * 3;
