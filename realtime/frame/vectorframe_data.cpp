@@ -37,7 +37,7 @@ void ShowTexts(MyChart* chart, const wxString& description, const wxString& name
 }
 
 // The page drawn with its new data: at once when it is on the screen, by its own painting when it is next
-// shown otherwise. Axes fitted to the data are laid out again.
+// shown otherwise; its cursor read-out in either case. Axes fitted to the data are laid out again.
 void DrawPage(MyChart* chart)
 {
     wxCurvaChartEx& control = chart->ChartEx();
@@ -46,9 +46,8 @@ void DrawPage(MyChart* chart)
         chart->FitToData();
         control.Refresh();
     }
-    if (!chart->IsShownOnScreen())
-        return;
-    control.RefreshData();
+    if (chart->IsShownOnScreen())
+        control.RefreshData();
     control.OnCursorMoving(-1, -1);
 }
 } // namespace

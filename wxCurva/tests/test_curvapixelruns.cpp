@@ -23,6 +23,8 @@ struct Case
     const char* name;
     std::vector<Segment> segments;
     wxColour colour;
+    // The pen of the stroke: one pixel, or 0 (as thin as the device draws).
+    int width;
     // A clipping box and a device origin; an empty box clips nothing.
     wxRect clip;
     wxPoint origin;
@@ -51,7 +53,7 @@ std::vector<Segment> Trace()
 
 void Stroke(wxGraphicsContext* context, const Case& c)
 {
-    wxPen pen(c.colour, 1);
+    wxPen pen(c.colour, c.width);
     pen.SetCap(wxCAP_PROJECTING);
     pen.SetJoin(wxJOIN_MITER);
     context->SetPen(pen);
@@ -115,11 +117,12 @@ int Inked(const wxImage& image)
 TEST(PixelRuns, ThePixelsOfASquareEndedPenWithoutAntialiasing)
 {
     const std::vector<Case> cases = {
-        {"opaque", Trace(), *wxRED, wxRect(), wxPoint()},
-        {"clipped", Trace(), wxColour(0, 90, 200), wxRect(20, 15, 100, 60), wxPoint()},
-        {"moved origin", Trace(), *wxBLACK, wxRect(), wxPoint(7, -3)},
-        {"moved and clipped", Trace(), *wxBLUE, wxRect(0, 30, 55, 80), wxPoint(-4, 6)},
-        {"translucent", Trace(), wxColour(0, 0, 255, 100), wxRect(), wxPoint()},
+        {"opaque", Trace(), *wxRED, 1, wxRect(), wxPoint()},
+        {"hairline", Trace(), *wxRED, 0, wxRect(), wxPoint()},
+        {"clipped", Trace(), wxColour(0, 90, 200), 1, wxRect(20, 15, 100, 60), wxPoint()},
+        {"moved origin", Trace(), *wxBLACK, 1, wxRect(), wxPoint(7, -3)},
+        {"moved and clipped", Trace(), *wxBLUE, 1, wxRect(0, 30, 55, 80), wxPoint(-4, 6)},
+        {"translucent", Trace(), wxColour(0, 0, 255, 100), 1, wxRect(), wxPoint()},
     };
     for (const Case& c : cases)
     {
