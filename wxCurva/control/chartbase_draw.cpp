@@ -83,8 +83,11 @@ void wxCurvaBase::OnPaint(wxPaintEvent&)
 void wxCurvaBase::RefreshData()
 {
     // Drawn off the screen and shown at once: the rasteriser works in memory, and nothing flickers.
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0)
+        return;
     wxClientDC dc(this);
-    wxBufferedDC buffered(&dc, GetClientSize());
+    wxBufferedDC buffered(&dc, client);
     DoDataDrawing(&buffered);
 }
 
