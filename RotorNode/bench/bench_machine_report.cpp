@@ -70,8 +70,9 @@ bool Clear(wxDb& db)
           "DELETE FROM tags WHERE ID >= 9905000 AND ID < 9906000",
           "DELETE FROM mechpoints WHERE mech_id IN (990501, 990502)",
           "DELETE FROM mechmeasures WHERE MechID IN (990501, 990502)",
-          "DELETE FROM machinery WHERE ID IN (990501, 990502)", "DELETE FROM treetable WHERE ID IN (990501, 990502)",
-          "DELETE FROM nodetypes WHERE ID = 990501", "DELETE FROM taggroups WHERE ID >= 990501 AND ID <= 990510",
+          "DELETE FROM machinery WHERE ID IN (990501, 990502)",
+          "DELETE FROM treetable WHERE ID IN (990501, 990502)", "DELETE FROM nodetypes WHERE ID = 990501",
+          "DELETE FROM taggroups WHERE ID >= 990501 AND ID <= 990510",
           "DELETE FROM taganaloggroups WHERE GroupID >= 990501 AND GroupID <= 990510",
           "DELETE FROM tagvectorgroups WHERE GroupID >= 990501 AND GroupID <= 990510"})
         ok = BenchRun(db, sql) && ok;
@@ -86,25 +87,30 @@ const std::vector<unsigned>& Spectra(wxDb& db)
         return ids;
     if (!Clear(db))
         return ids;
-    BenchRun(db, wxString::Format("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) "
-                                  "VALUES (%u, 2, 0, 'Bench machine', 'machinery', 'RotorNode')",
-                                  kType));
+    BenchRun(db,
+             wxString::Format("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, DllName) "
+                              "VALUES (%u, 2, 0, 'Bench machine', 'machinery', 'RotorNode')",
+                              kType));
     for (const unsigned machine : {kMachine, kHistoryMachine})
     {
-        BenchRun(db, wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
-                                      "(%u, 0, %u, 'Bench %u', 1)",
-                                      machine, kType, machine));
-        BenchRun(db, wxString::Format("INSERT INTO machinery (ID, TextID, AVS, Hi, HiHi) VALUES (%u, 'B%u', 2, 4.5, "
-                                      "7.1)",
-                                      machine, machine));
+        BenchRun(
+            db, wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) VALUES "
+                                 "(%u, 0, %u, 'Bench %u', 1)",
+                                 machine, kType, machine));
+        BenchRun(db, wxString::Format(
+                         "INSERT INTO machinery (ID, TextID, AVS, Hi, HiHi) VALUES (%u, 'B%u', 2, 4.5, "
+                         "7.1)",
+                         machine, machine));
     }
-    BenchRun(db, wxString::Format("INSERT INTO taggroups (ID, ShortName, Type, Format) VALUES (%u, '%u_V', 0, "
-                                  "'%%.1f'), (%u, 'Bench spectra', 2, '%%d'), (%u, 'Bench envelopes', 2, '%%d'), "
-                                  "(%u, 'Bench parameters', 0, '%%.2f')",
-                                  kGroup, kMachine, kGroup + 1, kGroup + 2, kGroup + 3));
-    BenchRun(db, wxString::Format("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES "
-                                  "(%u, 0, 0, 20, 4.5, 7.1), (%u, 0, 0, 100, 70, 85)",
-                                  kGroup, kGroup + 3));
+    BenchRun(db,
+             wxString::Format("INSERT INTO taggroups (ID, ShortName, Type, Format) VALUES (%u, '%u_V', 0, "
+                              "'%%.1f'), (%u, 'Bench spectra', 2, '%%d'), (%u, 'Bench envelopes', 2, '%%d'), "
+                              "(%u, 'Bench parameters', 0, '%%.2f')",
+                              kGroup, kMachine, kGroup + 1, kGroup + 2, kGroup + 3));
+    BenchRun(db,
+             wxString::Format("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES "
+                              "(%u, 0, 0, 20, 4.5, 7.1), (%u, 0, 0, 100, 70, 85)",
+                              kGroup, kGroup + 3));
     BenchRun(db, wxString::Format("INSERT INTO tagvectorgroups (GroupID, SubType) VALUES (%u, 1), (%u, 3)",
                                   kGroup + 1, kGroup + 2));
     wxString tags = "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES ";
@@ -113,19 +119,22 @@ const std::vector<unsigned>& Spectra(wxDb& db)
     for (int i = 0; i < kPoints; ++i)
     {
         const unsigned tag = kTagBase + 3 * i;
-        tags += wxString::Format("%s(%u, %u, %u, '%u_V_%d'), (%u, %u, %u, '%u_V_%dS'), (%u, %u, %u, '%u_V_%dSE')",
-                                 i ? ", " : "", tag, kMachine, kGroup, kMachine, i, tag + 1, kMachine, kGroup + 1,
-                                 kMachine, i, tag + 2, kMachine, kGroup + 2, kMachine, i);
-        points += wxString::Format("%s(%u, %u, 'Point %d', '%d', %u, %u)", i ? ", " : "", kMachine, tag, i + 1,
-                                   i + 1, tag + 1, tag + 2);
-        values += wxString::Format("%s('%s', %u, %g, 0)", i ? ", " : "", Stamp(MeasureTime()), tag, 1 + 0.05 * i);
+        tags +=
+            wxString::Format("%s(%u, %u, %u, '%u_V_%d'), (%u, %u, %u, '%u_V_%dS'), (%u, %u, %u, '%u_V_%dSE')",
+                             i ? ", " : "", tag, kMachine, kGroup, kMachine, i, tag + 1, kMachine, kGroup + 1,
+                             kMachine, i, tag + 2, kMachine, kGroup + 2, kMachine, i);
+        points += wxString::Format("%s(%u, %u, 'Point %d', '%d', %u, %u)", i ? ", " : "", kMachine, tag,
+                                   i + 1, i + 1, tag + 1, tag + 2);
+        values +=
+            wxString::Format("%s('%s', %u, %g, 0)", i ? ", " : "", Stamp(MeasureTime()), tag, 1 + 0.05 * i);
     }
     BenchRun(db, tags);
     BenchRun(db, points);
     BenchRun(db, values);
-    BenchRun(db, wxString::Format("INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES (%u, '%s', 2.95, "
-                                  "0)",
-                                  kMachine, Stamp(MeasureTime())));
+    BenchRun(db, wxString::Format(
+                     "INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES (%u, '%s', 2.95, "
+                     "0)",
+                     kMachine, Stamp(MeasureTime())));
     wxDbVibroAv archive(&db, true);
     for (int k = 0; k < 2 * kPoints; ++k)
     {
@@ -165,8 +174,8 @@ bool StoreHistory(wxDb& db)
         return true;
     wxString tags = "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES ";
     for (int j = 0; j < kParameters; ++j)
-        tags += wxString::Format("%s(%u, %u, %u, 'Par %d')", j ? ", " : "", kTagBase + 500 + j, kHistoryMachine,
-                                 kGroup + 3, j + 1);
+        tags += wxString::Format("%s(%u, %u, %u, 'Par %d')", j ? ", " : "", kTagBase + 500 + j,
+                                 kHistoryMachine, kGroup + 3, j + 1);
     if (!BenchRun(db, tags))
         return false;
     const wxDateTime first(1, wxDateTime::Jan, 2020, 8, 0, 0);
@@ -177,11 +186,11 @@ bool StoreHistory(wxDb& db)
         for (int m = from; m < from + 200; ++m)
         {
             const wxString time = Stamp(first + wxTimeSpan::Hours(24 * m));
-            measures += wxString::Format("%s(%u, '%s', %g, 0, 'visit %d')", m > from ? ", " : "", kHistoryMachine,
-                                         time, 1 + (m % 50) * 0.1, m);
+            measures += wxString::Format("%s(%u, '%s', %g, 0, 'visit %d')", m > from ? ", " : "",
+                                         kHistoryMachine, time, 1 + (m % 50) * 0.1, m);
             for (int j = 0; j < kParameters; ++j)
                 values += wxString::Format("%s('%s', %u, %g, 0, '')", m > from || j ? ", " : "", time,
-                                           kTagBase + 500 + j, 40 + (m + j) % 30);
+                                           kTagBase + 500 + j, 40.0 + (m + j) % 30);
         }
         if (!BenchRun(db, measures) || !BenchRun(db, values))
             return false;
@@ -223,8 +232,8 @@ double DrawSpectra(wxDb* db, const std::vector<unsigned>& ids, const TempFolder&
         std::vector<double> lines;
         vector.GetInstance('V', lines, 0);
         wxCurvaChart chart(&frame, wxID_ANY, wxDefaultPosition, wxSize(kPictureWidth, kPictureHeight));
-        chart.AddPlot("Spectrum", static_cast<unsigned>(lines.size()), lines.data(), vector.GetBlock().DX, 0.0,
-                      *wxBLUE_PEN);
+        chart.AddPlot("Spectrum", static_cast<unsigned>(lines.size()), lines.data(), vector.GetBlock().DX,
+                      0.0, *wxBLUE_PEN);
         const std::unique_ptr<wxBitmap> bitmap(chart.CreateBitmap(1, 1));
         if (!bitmap || !bitmap->SaveFile(folder.File("ref_" + std::to_string(k) + ".png"), wxBITMAP_TYPE_PNG))
             return -1;
@@ -267,7 +276,10 @@ void BM_MeasurementReportAgainstBareCharts(benchmark::State& state)
     ReportMedians(state, own, reference);
     state.counters["pictures"] = static_cast<double>(pictures);
 }
-BENCHMARK(BM_MeasurementReportAgainstBareCharts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_MeasurementReportAgainstBareCharts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 void BM_HistoryReportOf2000MeasurementsAnd20Parameters(benchmark::State& state)
 {
@@ -276,7 +288,6 @@ void BM_HistoryReportOf2000MeasurementsAnd20Parameters(benchmark::State& state)
     if (!db)
         return;
     SetProgramFolder(KESTRON_PROGRAM_DIR);
-    wxInitAllImageHandlers();
     const bool stored = Spectra(*db).size() == 2 * kPoints && StoreHistory(*db);
     const BenchNode bench(db, kHistoryMachine);
     wxRotorNode* node = stored ? bench.node.get() : nullptr;

@@ -43,7 +43,8 @@ std::map<wxString, wxString> ChartViewerEnvironment(const wxDb& db)
 long StartChartViewer(const wxDb& db)
 {
     const wxLocale* locale = wxGetLocale();
-    const wxArrayString arguments = ChartViewerArguments(db, locale ? locale->GetCanonicalName() : wxString());
+    const wxArrayString arguments =
+        ChartViewerArguments(db, locale ? locale->GetCanonicalName() : wxString());
     std::vector<const wchar_t*> argv;
     for (const wxString& argument : arguments)
         argv.push_back(argument.wc_str());

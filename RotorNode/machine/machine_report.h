@@ -69,7 +69,8 @@ private:
     void SetClosingValues();
     // name and colour of state under stateKey and colourKey of group (a plain value when group is empty),
     // when the states map knows it.
-    void AddState(const wxString& group, SQLUINTEGER state, const wxString& stateKey, const wxString& colourKey);
+    void AddState(const wxString& group, SQLUINTEGER state, const wxString& stateKey,
+                  const wxString& colourKey);
 
     // The measurement report's parts.
     void AddPoints(const std::vector<double>& values, const std::vector<SQLINTEGER>& states);

@@ -51,7 +51,8 @@ bool wxMachineReport::WriteMeasurement(wxWindow* parent, const wxDateTime& when)
     if (!m_machine->GetMeasurementValues(t, &values, &states))
         return false;
     wxDbMechMeas measure(m_db, false);
-    measure.SetWhereClause("MechID = ? AND Time = ?", wxDbParams().AddULong(m_machine->ID).AddText(SqlTime(t)));
+    measure.SetWhereClause("MechID = ? AND Time = ?",
+                           wxDbParams().AddULong(m_machine->ID).AddText(SqlTime(t)));
     if (!measure.Query() || !measure.GetNext())
         return false;
     if (!Begin("Resource_Template_date"))
@@ -59,7 +60,8 @@ bool wxMachineReport::WriteMeasurement(wxWindow* parent, const wxDateTime& when)
 
     m_maps.SetValue("DATE", t.Format("%x %X"));
     m_maps.SetValue("DEVICE", HtmlEscape(measure.GetDeviceName()));
-    m_maps.SetValue("DEVICE_ID", measure.DeviceID != 0 ? wxString::Format("%u", measure.DeviceID) : wxString());
+    m_maps.SetValue("DEVICE_ID",
+                    measure.DeviceID != 0 ? wxString::Format("%u", measure.DeviceID) : wxString());
     SetMachineValues();
     m_maps.SetValue("UNIT", HtmlEscape(m_machine->GetUnit()));
     AddPoints(values, states);
@@ -112,7 +114,8 @@ bool wxMachineReport::FindParameterValue(SQLUINTEGER tag, bool latest, const wxD
         scalars.SetOrderByClause("Time DESC");
     }
     else
-        scalars.SetWhereClause("TAGID = ? AND Time >= ?", wxDbParams().AddULong(tag).AddText(t.Format("%Y-%m-%d")));
+        scalars.SetWhereClause("TAGID = ? AND Time >= ?",
+                               wxDbParams().AddULong(tag).AddText(t.Format("%Y-%m-%d")));
     if (!scalars.Query() || !scalars.GetNext())
         return false;
     value = scalars.Value;
@@ -202,7 +205,8 @@ void wxMachineReport::AddScheme(bool latest, const wxDateTime& t, const std::vec
                     value = scalars.Value;
                     const bool pointTag =
                         k < m_machine->GetPointCount() && labels.TagID == m_machine->GetPoint(k).tagId;
-                    state = pointTag && k < states.size() ? static_cast<SQLUINTEGER>(states[k]) : scalars.StateID;
+                    state =
+                        pointTag && k < states.size() ? static_cast<SQLUINTEGER>(states[k]) : scalars.StateID;
                 }
                 else
                     FindParameterValue(labels.TagID, latest, t, value, state);

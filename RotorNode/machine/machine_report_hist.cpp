@@ -177,7 +177,8 @@ int wxMachineReport::AddParameterTable(const wxDateTime& from)
         const int j = column->second.first;
         m_maps.SetListValue(group, "VALUE", j, FormatParameter(column->second.second, scalars.Value));
         if (m_states->Find(static_cast<int>(scalars.StateID)))
-            m_maps.SetListValue(group, "COLOR_STATE", j, m_states->GetColour().GetAsString(wxC2S_HTML_SYNTAX));
+            m_maps.SetListValue(group, "COLOR_STATE", j,
+                                m_states->GetColour().GetAsString(wxC2S_HTML_SYNTAX));
     }
     if (rows > 0)
         m_maps.SetValue("HAS_PARS", "Yes");

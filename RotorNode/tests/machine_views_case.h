@@ -65,8 +65,8 @@ protected:
 
     // A measurement at time with one value per point, stored and committed as the routes page adds one;
     // its ID.
-    SQLUINTEGER Measure(const wxDateTime& time, const std::vector<double>& values, const wxString& comment = "",
-                        int isFirst = 0)
+    SQLUINTEGER Measure(const wxDateTime& time, const std::vector<double>& values,
+                        const wxString& comment = "", int isFirst = 0)
     {
         wxDbMechMeas row(db, true);
         row.ClearMemberVars();
@@ -78,7 +78,11 @@ protected:
         return row.ID;
     }
 
-    static wxDateTime Day(int day, int hour = 10) { return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar, 2026, static_cast<wxDateTime::wxDateTime_t>(hour), 0, 0); }
+    static wxDateTime Day(int day, int hour = 10)
+    {
+        return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar, 2026,
+                          static_cast<wxDateTime::wxDateTime_t>(hour), 0, 0);
+    }
 
     MemoryConfig config;
     SQLUINTEGER machineId = 0;

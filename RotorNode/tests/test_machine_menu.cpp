@@ -6,9 +6,9 @@
 #include "RotorNode/tests/machine_views_case.h"
 #include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/views/selectmeasdatedlg.h"
+#include "testsupport/modal_answers.h"
 #include "wxCurva/control/chartbase.h"
 #include "wxCurva/objects/curvaplot.h"
-#include "testsupport/modal_answers.h"
 
 #include <wx/choice.h>
 #include <wx/menu.h>
@@ -119,7 +119,8 @@ TEST_F(MachineMenu, DateChooserListsTheMeasurementsAndGivesTheChosenTime)
                                       });
     EXPECT_EQ(Node().SelectMeasDate(parent, "P1"), Day(1));
     EXPECT_EQ(title, "P1");
-    EXPECT_EQ(texts, (std::vector<wxString>{Day(1).Format("%x") + " :  first", Day(2).Format("%x") + " :  second"}));
+    EXPECT_EQ(texts,
+              (std::vector<wxString>{Day(1).Format("%x") + " :  first", Day(2).Format("%x") + " :  second"}));
 }
 
 TEST_F(MachineMenu, TrendOfTheMaxOpensShown)
@@ -142,8 +143,8 @@ TEST_F(MachineMenu, ViewerGetsThePasswordInItsEnvironmentOnly)
     ASSERT_FALSE(arguments.empty());
     EXPECT_TRUE(arguments[0].EndsWith("/wxCurvaView"));
     const std::vector<wxString> rest(arguments.begin() + 1, arguments.end());
-    EXPECT_EQ(rest,
-              (std::vector<wxString>{"-u", db->GetUsername(), "-d", db->GetDatasourceName(), "-a", "-l", "de_DE"}));
+    EXPECT_EQ(rest, (std::vector<wxString>{"-u", db->GetUsername(), "-d", db->GetDatasourceName(), "-a", "-l",
+                                           "de_DE"}));
     ASSERT_FALSE(db->GetPassword().empty()) << "the test account logs in with a password";
     for (const wxString& argument : arguments)
     {

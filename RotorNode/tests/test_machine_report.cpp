@@ -35,7 +35,8 @@ protected:
         MachineViewsCase::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("INSERT INTO bearnmarks (ID, NameP, Din, Dout, Angl, Drol, Nrol) VALUES (?, '6312', 20, 52, 0, 8, 9)",
+        Sql("INSERT INTO bearnmarks (ID, NameP, Din, Dout, Angl, Drol, Nrol) VALUES (?, '6312', 20, 52, 0, "
+            "8, 9)",
             wxDbParams().AddULong(bearingId));
         // A catalogue bearing, none, and one the catalogue lacks; the third point keeps an envelope spectrum.
         sMechPoint first = Point("A");
@@ -46,7 +47,8 @@ protected:
         machineId = StoreMachine("R1", {first, Point("B"), third});
         ASSERT_NE(machineId, 0u);
         Reload();
-        Sql("INSERT INTO taggroups (ID, ShortName, Type, Format) VALUES (?, 'pars', 0, '%.2f'), (?, 'bad', 0, "
+        Sql("INSERT INTO taggroups (ID, ShortName, Type, Format) VALUES (?, 'pars', 0, '%.2f'), (?, 'bad', "
+            "0, "
             "'%s')",
             wxDbParams().AddULong(parameterGroup).AddULong(parameterGroup + 1));
         Sql("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV) VALUES (?, 2, 0, 100), (?, 1, 0, 100)",
@@ -104,7 +106,10 @@ protected:
         return value ? *value : wxString("(none)");
     }
 
-    bool InFolder(const wxString& name) const { return wxFileName::FileExists(folder.File(name.ToStdString())); }
+    bool InFolder(const wxString& name) const
+    {
+        return wxFileName::FileExists(folder.File(name.ToStdString()));
+    }
 
     TempFolder folder{"kestron-report"};
     SQLUINTEGER temp = 0;
@@ -143,7 +148,8 @@ TEST_F(MachineReport, MeasurementReportHoldsPointsParametersPictureAndSpectra)
     EXPECT_EQ(Value(maps, "DEVICE_ID"), "");
     EXPECT_EQ(Value(maps, "PROG_NAME"), "KESTRON-Omnira");
 
-    EXPECT_EQ(Column(maps, "1", "POINT_DESC"), (std::vector<wxString>{"Point A (A)", "Point B (B)", "Point C (C)"}));
+    EXPECT_EQ(Column(maps, "1", "POINT_DESC"),
+              (std::vector<wxString>{"Point A (A)", "Point B (B)", "Point C (C)"}));
     EXPECT_EQ(Column(maps, "1", "BEARING"), (std::vector<wxString>{"6312", "", ""}));
     EXPECT_EQ(Column(maps, "1", "POINT_VAL"), (std::vector<wxString>{"2.0", "5.0", "8.0"}));
     EXPECT_EQ(Column(maps, "1", "POINT_STATE"), (std::vector<wxString>{"Normal", "Warning", "Alarm"}));
@@ -153,7 +159,8 @@ TEST_F(MachineReport, MeasurementReportHoldsPointsParametersPictureAndSpectra)
     EXPECT_EQ(Column(maps, "2", "NAME"), (std::vector<wxString>{"Temp", "Oil"}));
     EXPECT_EQ(Column(maps, "2", "DESC"), (std::vector<wxString>{"&lt;b&gt;x&lt;/b&gt;", ""}));
     EXPECT_EQ(Column(maps, "2", "UNIT"), (std::vector<wxString>{"mm/s", "m/s2"}));
-    EXPECT_EQ(Column(maps, "2", "VALUE"), (std::vector<wxString>{"41.26", "3.1"})) << "a bad format gives %.1f";
+    EXPECT_EQ(Column(maps, "2", "VALUE"), (std::vector<wxString>{"41.26", "3.1"}))
+        << "a bad format gives %.1f";
     EXPECT_EQ(Column(maps, "2", "STATE"), std::vector<wxString>{"Warning"});
 
     // The picture and spectra carry the report's stamp; the viewer is handed their full paths.
@@ -268,7 +275,8 @@ TEST_F(MachineReport, HistoryReportListsMeasurementsWithTrendAndParameterTable)
     EXPECT_EQ(Value(maps, "HAS_TREND"), "yes");
     EXPECT_EQ(Value(maps, "TREND_MAX"), stamp + "_TrendMax.png");
     EXPECT_TRUE(InFolder(stamp + "_TrendMax.png"));
-    EXPECT_EQ(Column(maps, "2", "TREND"), (std::vector<wxString>{stamp + "_Trend_1.png", stamp + "_Trend_2.png"}));
+    EXPECT_EQ(Column(maps, "2", "TREND"),
+              (std::vector<wxString>{stamp + "_Trend_1.png", stamp + "_Trend_2.png"}));
     EXPECT_TRUE(InFolder(stamp + "_Trend_2.png"));
 
     // From a day on: the measurements and parameter times from that day.

@@ -90,7 +90,8 @@ TEST_F(PointViews, MaxTrendStartsAtTheLastMarkedMeasurementNotAtTheFirst)
         EXPECT_EQ(data.GetValue(4, 0), 5.0) << c.name;
         EXPECT_EQ(data.GetX()->GetValue(0), static_cast<double>(Day(1).GetTicks())) << c.name;
         const std::vector<double> expected =
-            c.start < 0 ? std::vector<double>{} : std::vector<double>{static_cast<double>(Day(c.start + 1).GetTicks())};
+            c.start < 0 ? std::vector<double>{}
+                        : std::vector<double>{static_cast<double>(Day(c.start + 1).GetTicks())};
         EXPECT_EQ(StartLines(chart), expected) << c.name;
         frame->Destroy();
     }
@@ -120,9 +121,11 @@ TEST_F(PointViews, ShownVariantsMoveToAGivenPositionOnly)
     StoreSpectrum(spectrum, Day(1));
     Measure(Day(1), {1, 2});
     wxDbVibroAv archive(db, false);
-    ShowPointVectorsAt(parent, node.get(), &archive, static_cast<int>(spectrum), wxPoint(40, 30), wxDefaultDateTime);
+    ShowPointVectorsAt(parent, node.get(), &archive, static_cast<int>(spectrum), wxPoint(40, 30),
+                       wxDefaultDateTime);
     wxDbVibroTg tags(db, false);
-    ShowPointTrendAt(parent, node.get(), tags, static_cast<int>(Machine().GetPoint(0).tagId), wxDefaultPosition);
+    ShowPointTrendAt(parent, node.get(), tags, static_cast<int>(Machine().GetPoint(0).tagId),
+                     wxDefaultPosition);
     wxTheApp->ProcessPendingEvents();
     const auto vectors = Frames<wxTagVectFrame>();
     const auto trends = Frames<wxTrendChartFrame>();

@@ -6,6 +6,7 @@
 #include "RotorNode/views/matablepanel.h"
 #include "RotorNode/views/mechmeasdlg.h"
 #include "testsupport/modal_answers.h"
+#include "testsupport/scoped_wx_locale.h"
 #include "wxUtils/datetimepicker.h"
 
 #include <wx/button.h>
@@ -23,7 +24,8 @@ protected:
         MachineViewsCase::SetUp();
         if (HasFatalFailure())
             return;
-        parent->Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++refreshes; }, ID_ROUTES_REFRESH);
+        parent->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { ++refreshes; }, ID_ROUTES_REFRESH);
     }
 
     MaTablePanel* Page() { return new MaTablePanel(parent, &Node()); }
@@ -42,9 +44,10 @@ protected:
     std::vector<double> ArchivedValues()
     {
         std::vector<double> values;
-        EXPECT_TRUE(db->ExecSql("SELECT Value FROM archivescalar WHERE TAGID IN (SELECT tag_id FROM mechpoints "
-                                "WHERE mech_id = ?) ORDER BY Time, TAGID",
-                                wxDbParams().AddULong(machineId)));
+        EXPECT_TRUE(
+            db->ExecSql("SELECT Value FROM archivescalar WHERE TAGID IN (SELECT tag_id FROM mechpoints "
+                        "WHERE mech_id = ?) ORDER BY Time, TAGID",
+                        wxDbParams().AddULong(machineId)));
         while (db->GetNext())
         {
             double value = 0;
@@ -58,7 +61,8 @@ protected:
     // Dialog answers that fill the new or changed measurement: the time (when valid), hours, comment and,
     // for each point, a value text (an empty text leaves the cell as shown).
     static std::function<void(wxDbMechMeasDlg&)> Fill(const wxDateTime& time, const wxString& hours,
-                                                      const wxString& comment, const std::vector<wxString>& values)
+                                                      const wxString& comment,
+                                                      const std::vector<wxString>& values)
     {
         return [=](wxDbMechMeasDlg& dialog)
         {
@@ -83,7 +87,8 @@ TEST_F(RoutesPage, GridListsTheMeasurementsByTimeWithStateColourAndStartInBold)
 {
     MaTablePanel* empty = Page();
     EXPECT_EQ(empty->GetGrid()->GetNumberRows(), 0);
-    for (const int id : {ID_ROUTES_REPORT, ID_ROUTES_CHART, ID_ROUTES_TREND, ID_ROUTES_DELETE, ID_ROUTES_CHANGE})
+    for (const int id :
+         {ID_ROUTES_REPORT, ID_ROUTES_CHART, ID_ROUTES_TREND, ID_ROUTES_DELETE, ID_ROUTES_CHANGE})
         EXPECT_FALSE(Enabled(*empty, id)) << id;
     EXPECT_TRUE(Enabled(*empty, ID_ROUTES_ADD));
 
@@ -102,6 +107,13 @@ TEST_F(RoutesPage, GridListsTheMeasurementsByTimeWithStateColourAndStartInBold)
     EXPECT_EQ(grid->GetCellFont(0, 0).GetWeight(), wxFONTWEIGHT_NORMAL);
     EXPECT_NE(empty->GetRowId(0), 0u);
     EXPECT_TRUE(grid->IsReadOnly(0, 3));
+    EXPECT_TRUE(empty->PositionOnRow(1));
+    EXPECT_EQ(empty->GetTable()->GetComment(), "second");
+
+    // The hidden ID is read as a number: other text positions on nothing and never reaches a statement.
+    grid->SetCellValue(1, 4, wxString::Format("%u OR 1=1", empty->GetRowId(0)));
+    EXPECT_EQ(empty->GetRowId(1), 0u);
+    EXPECT_FALSE(empty->PositionOnRow(1));
 }
 
 TEST_F(RoutesPage, AddAtAnExistingTimeLeavesOneRow)
@@ -186,7 +198,8 @@ TEST_F(RoutesPage, DeletingTheLatestRefreshesTheState)
     ModalAnswers answers;
     answers.Answer<wxMessageDialog>(wxID_YES);
     Press(*page, ID_ROUTES_DELETE);
-    EXPECT_EQ(answers.Messages(), std::vector<wxString>{"This will delete selected measurements!\nAre You sure?"});
+    EXPECT_EQ(answers.Messages(),
+              std::vector<wxString>{"This will delete selected measurements!\nAre You sure?"});
     EXPECT_EQ(page->GetGrid()->GetNumberRows(), 1);
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(Machine().GetLastMeasureId(), older);
@@ -215,7 +228,8 @@ TEST_F(RoutesPage, DeleteRunFailingAtItsSecondRowStoresNothing)
     // The run deletes from the bottom up: the third goes, then the first is refused.
     Sql("CREATE TRIGGER refuse_first BEFORE DELETE ON mechmeasures FOR EACH ROW "
         "BEGIN IF OLD.ID = " +
-        wxString::Format("%u", first) + " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
+        wxString::Format("%u", first) +
+        " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
     ModalAnswers answers;
     answers.Answer<wxMessageDialog>(wxID_YES);
     Press(*page, ID_ROUTES_DELETE);
@@ -246,10 +260,8 @@ TEST_F(RoutesPage, DialogRefusesHoursAndValuesThatAreNoNumbers)
         const char* value;
         bool taken;
     } cases[] = {
-        {"hours no integer", "1.5", "1.0", false},
-        {"hours empty", "", "1.0", false},
-        {"value left as No", "5", "No", false},
-        {"value empty", "5", "", false},
+        {"hours no integer", "1.5", "1.0", false}, {"hours empty", "", "1.0", false},
+        {"value left as No", "5", "No", false},    {"value empty", "5", "", false},
         {"value a number", "5", "1.0", true},
     };
     for (const auto& c : cases)
@@ -259,4 +271,30 @@ TEST_F(RoutesPage, DialogRefusesHoursAndValuesThatAreNoNumbers)
         EXPECT_EQ(dialog.TakeEntries(), c.taken) << c.name;
     }
     EXPECT_EQ(dialog.GetValues(), (std::vector<double>{1.0, 2.0}));
+}
+
+TEST_F(RoutesPage, DialogShowsAndReadsValuesInTheLocalesNotation)
+{
+    Measure(Day(1), {1.25, 2});
+    Reload();
+    const struct
+    {
+        const char* locale;
+        const char* shown;
+        const char* typed;
+    } cases[] = {{"de_DE.UTF-8", "1,2", "2,5"}, {"ru_RU.UTF-8", "1,2", "2,5"}, {"de_DE.UTF-8", "1,2", "2.5"}};
+    for (const auto& c : cases)
+    {
+        const ScopedWxLocale locale(c.locale);
+        ASSERT_TRUE(locale.Active());
+        wxDbMechMeas row(db, false);
+        row.SetWhereClause("MechID = ?", wxDbParams().AddULong(machineId));
+        ASSERT_TRUE(row.Query() && row.GetNext());
+        wxDbMechMeasDlg dialog(parent, &Node(), &row, false);
+        EXPECT_EQ(dialog.GetValuesGrid()->GetCellValue(0, 2), c.shown) << c.locale;
+        dialog.GetValuesGrid()->SetCellValue(1, 2, c.typed);
+        ASSERT_TRUE(dialog.TakeEntries()) << c.locale << " " << c.typed;
+        // The cell left as shown keeps the stored value, not the rounded text.
+        EXPECT_EQ(dialog.GetValues(), (std::vector<double>{1.25, 2.5})) << c.locale << " " << c.typed;
+    }
 }

@@ -68,8 +68,8 @@ MaTablePanel::MaTablePanel(wxWindow* parent, wxRotorNode* node)
     m_grid->EnableDragGridSize(false);
     m_grid->EnableEditing(false);
     const wxString labels[] = {_("Date"), _("Hours in-service"),
-                               _("Max ") + MeasureQuantityLabel(machine->AVS, machine->GetUnit()), _("Comment"),
-                               wxString()};
+                               _("Max ") + MeasureQuantityLabel(machine->AVS, machine->GetUnit()),
+                               _("Comment"), wxString()};
     const int widths[] = {80, 104, 100, 500, 0};
     for (int c = 0; c < 5; ++c)
     {
@@ -104,7 +104,8 @@ MaTablePanel::~MaTablePanel() = default;
 
 void MaTablePanel::EnableRowButtons(bool enable)
 {
-    for (const int id : {ID_ROUTES_REPORT, ID_ROUTES_CHART, ID_ROUTES_TREND, ID_ROUTES_DELETE, ID_ROUTES_CHANGE})
+    for (const int id :
+         {ID_ROUTES_REPORT, ID_ROUTES_CHART, ID_ROUTES_TREND, ID_ROUTES_DELETE, ID_ROUTES_CHANGE})
     {
         if (wxWindow* button = FindWindow(id))
             button->Enable(enable);

@@ -159,8 +159,8 @@ void MaTablePanel::ShowSelectedVectors(int tag, int pointIndex)
     {
         if (!PositionOnRow(row))
             continue;
-        archive.SetWhereClause("TAGID = ? AND Time = ?",
-                               wxDbParams().AddLong(tag).AddText(m_table->GetTime().Format("%Y-%m-%d %H:%M:%S")));
+        archive.SetWhereClause("TAGID = ? AND Time = ?", wxDbParams().AddLong(tag).AddText(
+                                                             m_table->GetTime().Format("%Y-%m-%d %H:%M:%S")));
         if (!archive.Query() || !archive.GetNext() || !vector.Load(&archive))
             continue;
         vector.m_description = point.textId;

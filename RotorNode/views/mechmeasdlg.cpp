@@ -61,23 +61,25 @@ wxDbMechMeasDlg::wxDbMechMeasDlg(wxWindow* parent, wxRotorNode* node, wxDbMechMe
     wxWindow* box = general->GetStaticBox();
     auto* fields = new wxFlexGridSizer(2);
     fields->AddGrowableCol(1);
-    const auto addRow = [&](const wxString& label, wxWindow* control, int labelFlags = wxALIGN_CENTER_VERTICAL)
+    const auto addRow =
+        [&](const wxString& label, wxWindow* control, int labelFlags = wxALIGN_CENTER_VERTICAL)
     {
         fields->Add(new wxStaticText(box, wxID_ANY, label), 0, labelFlags | wxALL, 4);
         fields->Add(control, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 4);
     };
     const wxDateTime now = wxDateTime::Now();
-    m_date = new wxDateTimePickerCtrlUniv(box, wxID_ANY, isNew ? now : m_measures->GetTime(), wxDefaultPosition,
-                                          wxDefaultSize, 0, wxDP_DROPDOWN);
+    m_date = new wxDateTimePickerCtrlUniv(box, wxID_ANY, isNew ? now : m_measures->GetTime(),
+                                          wxDefaultPosition, wxDefaultSize, 0, wxDP_DROPDOWN);
     m_date->SetRange(wxDefaultDateTime, now);
     addRow(_("Meas Date:"), m_date);
     m_operator = new wxTextCtrl(box, wxID_ANY, isNew ? machine->GetMasterVibro() : m_measures->GetMaster());
     addRow(_("Operator:"), m_operator);
-    m_hours = new wxTextCtrl(box, wxID_ANY, isNew ? wxString() : wxString::Format("%d", m_measures->ResourceAt),
-                             wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
+    m_hours =
+        new wxTextCtrl(box, wxID_ANY, isNew ? wxString() : wxString::Format("%d", m_measures->ResourceAt),
+                       wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
     addRow(_("In-service (hours):"), m_hours);
-    m_comment = new wxTextCtrl(box, wxID_ANY, isNew ? wxString() : m_measures->GetComment(), wxDefaultPosition,
-                               wxSize(250, 48), wxTE_MULTILINE);
+    m_comment = new wxTextCtrl(box, wxID_ANY, isNew ? wxString() : m_measures->GetComment(),
+                               wxDefaultPosition, wxSize(250, 48), wxTE_MULTILINE);
     addRow(_("Comment:"), m_comment, wxALIGN_TOP);
     if (m_measures->HasDevice())
     {
@@ -115,7 +117,8 @@ void wxDbMechMeasDlg::BuildValuesGrid(wxWindow* parent)
     m_grid->SetColLabelSize(20);
     m_grid->SetRowLabelSize(30);
     m_grid->EnableDragGridSize(false);
-    const wxString labels[] = {_("Control points"), _("IDs"), MeasureQuantityLabel(machine->AVS, machine->GetUnit())};
+    const wxString labels[] = {_("Control points"), _("IDs"),
+                               MeasureQuantityLabel(machine->AVS, machine->GetUnit())};
     const int widths[] = {200, 80, 80};
     for (int c = 0; c < 3; ++c)
     {

@@ -11,7 +11,6 @@
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
-#include "wxDbVibro/plant/db_units.h"
 #include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
 
@@ -158,17 +157,7 @@ wxTrendChartFrame* ShowMaxTrend(wxWindow* parent, wxTreeNodeBase* node)
     wxDbVibroGrEx groups(db, false, TAG_GROUP_ANALOG, 0);
     groups.SetWhereClause("ShortName = ?", wxDbParams().AddText(wxString::Format("%u_V", machine->ID)));
     if (groups.Query() && groups.GetNext())
-    {
-        if (wxDbVibroUn* unit = groups.GetUnits())
-            trend.axisName = unit->GetQuantity();
-        trend.unit = groups.GetUnitName();
-        trend.minV = groups.MinV;
-        trend.maxV = groups.MaxV;
-        trend.loLo = groups.LoLo;
-        trend.lo = groups.Lo;
-        trend.hi = groups.Hi;
-        trend.hiHi = groups.HiHi;
-    }
+        TakeTrendGroup(groups, trend);
 
     wxDbMechMeas measures(db, false);
     measures.SetWhereClause("MechID = ?", wxDbParams().AddULong(machine->ID));

@@ -43,7 +43,8 @@ bool SelectMeasDateDlg::TakeSelection()
     if (selection == wxNOT_FOUND)
         return false;
     m_measures->ClearMemberVars();
-    m_measures->ID = static_cast<SQLUINTEGER>(reinterpret_cast<wxUIntPtr>(m_choice->GetClientData(selection)));
+    m_measures->ID =
+        static_cast<SQLUINTEGER>(reinterpret_cast<wxUIntPtr>(m_choice->GetClientData(selection)));
     if (m_measures->QueryOnKeyFields())
         m_measures->GetNext();
     return true;
