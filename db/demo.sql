@@ -504,16 +504,15 @@ INSERT INTO mnemo (ID, TagID, ShortName, PosX, PosY, PtrX, PtrY, Format, FgColor
     (4, 6, 'Motor DE', 200, 20, 270, 120, '%.1f', 0, 16777215),
     (4, 7, 'Pump DE', 330, 250, 400, 190, '%.1f', 0, 16777215),
     (4, 8, 'Pump NDE', 500, 20, 550, 110, '%.1f', 0, 16777215);
-INSERT INTO units (ID, ShortName, LongName, Quantity) VALUES (4, 'C', 'Temperature', 'Temperature'),
-    (5, 'A', 'Current', 'Current');
+INSERT INTO units (ID, ShortName, LongName, Quantity) VALUES (5, 'A', 'Current', 'Current');
 INSERT INTO taggroups (ID, ShortName, LongName, Type, Format) VALUES
-    (21, 'P102 temperature', 'Bearing temperature of P-102', 0, '%.1f'),
-    (22, 'P102 current', 'Motor current of P-102', 0, '%.0f');
+    (31, 'P102 temperature', 'Bearing temperature of P-102', 0, '%.1f'),
+    (32, 'P102 current', 'Motor current of P-102', 0, '%.0f');
 INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, A, B, Hi, HiHi) VALUES
-    (21, 4, 0, 100, 1, 0, 70, 85), (22, 5, 0, 200, 1, 0, 150, 180);
+    (31, 9, 0, 100, 1, 0, 70, 85), (32, 5, 0, 200, 1, 0, 150, 180);
 INSERT INTO tags (ID, EquipmentID, GroupID, ShortName, LongName) VALUES
-    (20, 4, 21, 'Temperature', 'Pump drive end bearing temperature'),
-    (21, 4, 22, 'Current', 'Motor current');
+    (20, 4, 31, 'Temperature', 'Pump drive end bearing temperature'),
+    (21, 4, 32, 'Current', 'Motor current');
 INSERT INTO archivescalar (Time, TAGID, Value, StateID, Reason) VALUES
     ('2026-01-15 09:10:00', 20, 58, 0, ''),
     ('2026-01-15 09:10:00', 21, 118, 0, ''),
