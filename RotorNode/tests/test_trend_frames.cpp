@@ -1,6 +1,6 @@
 // The trend frames: a tag's archive read by ShowTagTrend with its group's levels, the start of the trend
 // period and the comments; the level lines under their strict conditions; the trend curve over three rows or
-// more from the period's start; and the state at the chart cursor in the plot grid.
+// more from the period's start; the state at the chart cursor in the plot grid; and the time axis in dates.
 
 #include "RotorNode/vectors/dbchartwindow.h"
 #include "RotorNode/vectors/tagtrend.h"
@@ -12,6 +12,7 @@
 #include "wxCurva/objects/curvaline.h"
 #include "wxCurva/objects/curvaobjects.h"
 #include "wxCurva/objects/curvaplot.h"
+#include "wxCurva/objects/curvaticks.h"
 #include "wxCurva/windows/curvachartex.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
@@ -294,4 +295,31 @@ TEST_F(TrendFrames, CursorShowsTheStateOfEachPlotsValue)
     wxCommandEvent moved(wxEVT_MENU, wxID_CURVA_CURSOR_MOVED);
     frame->Window().GetEventHandler()->ProcessEvent(moved);
     EXPECT_EQ(frame->Grid().GetCellValue(0, kTrendGridState), "Hi") << "an unknown state leaves the cell";
+}
+
+TEST_F(TrendFrames, TimeAxisShowsDatesUnlessItsStoredFormatIsOneOfTime)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* format;
+    } cases[] = {
+        {"%.1f", "%d.%m.%y"},
+        {"%i", "%d.%m.%y"},
+        {"%H:%M %d.%m.%Y", "%H:%M %d.%m.%Y"},
+    };
+    for (const Case& c : cases)
+    {
+        // A frame keeps its chart's settings when it goes; the next one reads them.
+        auto* previous = new wxTrendChartFrame(nullptr, nullptr, "Archive graphics. P1 (X1)");
+        previous->Chart().AxisX().TickLabels().SetFormat(c.stored);
+        delete previous;
+        wxTrendChartFrame* frame = Frame(Trend({1, 2, 5}));
+        const wxCurvaTickLabels& ticks = frame->Chart().AxisX().TickLabels();
+        EXPECT_EQ(ticks.GetFormatType(), wxTICK_FORMAT_TIME) << c.stored;
+        EXPECT_EQ(ticks.GetFormatString(), c.format) << c.stored;
+        EXPECT_EQ(ticks.Format(1.7e9), wxDateTime(static_cast<time_t>(1700000000)).Format(c.format))
+            << c.stored;
+        frame->Destroy();
+    }
 }

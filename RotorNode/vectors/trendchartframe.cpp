@@ -7,6 +7,7 @@
 #include "wxCurva/objects/curvaline.h"
 #include "wxCurva/objects/curvaobjects.h"
 #include "wxCurva/objects/curvaplot.h"
+#include "wxCurva/objects/curvaticks.h"
 #include "wxCurva/windows/curvachartex.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
 #include "wxUtils/resource_bitmap.h"
@@ -26,6 +27,8 @@ namespace
 constexpr int kCurvePoints = 50;
 // Binding of a comment: X in data units of the X axis, Y in pixels from the plot area's top.
 constexpr int kBindXData = 0x1000;
+// Tick labels of the time axis: the date as the viewer's time axes show it.
+const char* const kTimeTicks = "%d.%m.%y";
 
 wxPen LevelPen(const wxColour& colour)
 {
@@ -51,6 +54,10 @@ wxTrendChartFrame::wxTrendChartFrame(wxWindow* parent, wxCurvaBase* chart, const
     for (int i = 0; i < 2; ++i)
         c.AddPlot(wxCurvaPlot(wxString(), vData(), *wxBLACK_PEN));
     Load(wxString());
+    // The arguments are times in seconds: without a stored date format the ticks would show those seconds.
+    wxCurvaTickLabels& ticks = c.AxisX().TickLabels();
+    if (ticks.GetFormatType() != wxTICK_FORMAT_TIME && ticks.GetFormatType() != wxTICK_FORMAT_CUSTOM)
+        ticks.SetFormat(kTimeTicks);
 }
 
 wxTrendChartFrame::~wxTrendChartFrame()
