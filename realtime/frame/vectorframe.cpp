@@ -32,10 +32,9 @@ namespace
 constexpr const char* kVersion = "1.0";
 const wxArtClient kArtClient = wxART_MAKE_CLIENT_ID_FROM_STR("wxART_OTHER_C");
 
-// Save, Load, the analysis commands, calibration and checking: the program does not do their work yet.
-const int kUnavailable[] = {ID_RT_SAVE,        ID_RT_LOAD,    ID_RT_ORBIT,       ID_RT_FULL_SPECTRUM,
-                            ID_RT_POLAR,       ID_RT_BODE,    ID_RT_CORRELATION, ID_RT_CEPSTRUM,
-                            ID_RT_CALIBRATION, ID_RT_CHECKING};
+// The analysis commands, calibration and checking: the program does not do their work yet.
+const int kUnavailable[] = {ID_RT_ORBIT,       ID_RT_FULL_SPECTRUM, ID_RT_POLAR,       ID_RT_BODE,
+                            ID_RT_CORRELATION, ID_RT_CEPSTRUM,      ID_RT_CALIBRATION, ID_RT_CHECKING};
 
 bool IsAvailable(int id)
 {
@@ -71,6 +70,10 @@ wxBEGIN_EVENT_TABLE(wxVectorFrame, wxAdvFrame)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_START, wxVectorFrame::OnStart)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_STOP, wxVectorFrame::OnStop)
     EVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED(ID_RT_LOAD, wxVectorFrame::OnOpenMenu)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_LOAD, wxVectorFrame::OnOpenMenu)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SAVE, wxVectorFrame::OnSave)
+    EVT_MENU_RANGE(ID_RT_OPEN_FILE, ID_RT_OPEN_FILE + kRtMenuRange - 1, wxVectorFrame::OnOpenFile)
+    EVT_MENU_RANGE(ID_RT_OPEN_SET, ID_RT_OPEN_SET + kRtMenuRange - 1, wxVectorFrame::OnOpenMSFile)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SETTINGS, wxVectorFrame::OnSettings)
     EVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED(ID_RT_DEVICE, wxVectorFrame::OnDeviceMenu)
     EVT_MENU_RANGE(ID_RT_CHOOSE_DEVICE, ID_RT_CHOOSE_DEVICE + kRtMenuRange - 1, wxVectorFrame::OnChoiceADC)

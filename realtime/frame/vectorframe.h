@@ -17,12 +17,16 @@
 
 class AverageBuffers;
 class DLMS_BaseImpl;
+class DLMS_StreamBase;
+struct FileBlock;
 class DL_PluginImpl;
 class MyChart;
 class MyThread;
 class cDeviceBase;
 class wxCompPanel;
+class wxCurvaBase;
 class wxDeviceClientData;
+class wxMemoryOutputStream;
 class wxMenu;
 class wxNotebook;
 class wxRibbonBar;
@@ -108,6 +112,24 @@ public:
     // separator when data plug-ins precede them).
     std::unique_ptr<wxMenu> MakeOpenMenu() const;
 
+    // Files. What the pages show written to path: as a .dsk descriptor with its data file when the extension
+    // is exactly "dsk", else as a .dskz set, in the format of "DSKFormat"; false, with "Save file \"%s\"
+    // Error!" logged, when it is not written whole.
+    bool SaveTo(const wxString& path);
+    // format: -1 text, 3 FLOAT, 4 DOUBLE; any other code the text form without line feeds. False when the
+    // descriptor or the data file is not written whole (a written descriptor stays).
+    bool SaveDsk(const wxString& path, int format);
+    // Through the first measurement-set plug-in (false without one): the streams "Waveform" and "Spectrum"
+    // in FLOAT for 3, DOUBLE for any other code. The plug-in holds a new empty set afterwards.
+    bool SaveDskz(const wxString& path, int format);
+    // The chart's argument and every plot described in the stream, the records written to out (FLOAT for 3,
+    // DOUBLE otherwise); the record count, the first plot's rows.
+    int ChartToStream(DLMS_StreamBase& stream, wxCurvaBase& chart, wxMemoryOutputStream& out, int format);
+    // The file at path through data plug-in or measurement-set plug-in number plugin, shown as one block;
+    // false, with the error logged, when it is not.
+    bool OpenDataFile(size_t plugin, const wxString& path);
+    bool OpenSetFile(size_t plugin, const wxString& path);
+
     // What Add device asks the user: given the folder, the default file name and the file filter, the
     // chosen path, or empty for Cancel. A file dialog unless replaced.
     using DriverPrompt =
@@ -129,6 +151,9 @@ private:
     // Text 0 emptied, text 1 the device's information, on all three pages.
     void SetDeviceTexts();
     char GetUnitLetter() const;
+    // 'E' when the current parameters measure the envelope, else 'R'.
+    char GetKindLetter() const;
+    bool ShowFileBlock(FileBlock& made, const wxString& path, const wxString& error);
     MyChart* GetShownChart() const;
 
     // Devices.
@@ -149,6 +174,9 @@ private:
     void OnStart(wxRibbonButtonBarEvent& event);
     void OnStop(wxRibbonButtonBarEvent& event);
     void OnOpenMenu(wxRibbonButtonBarEvent& event);
+    void OnSave(wxRibbonButtonBarEvent& event);
+    void OnOpenFile(wxCommandEvent& event);
+    void OnOpenMSFile(wxCommandEvent& event);
     void OnSettings(wxRibbonButtonBarEvent& event);
     void OnDeviceMenu(wxRibbonButtonBarEvent& event);
     void OnChoiceADC(wxCommandEvent& event);
