@@ -168,7 +168,8 @@ FileBlock BlockFromSet(DLMS_Base& set, int windowType)
         return made;
 
     const std::vector<vData> waves = waveform->ReadData({}, 0, -1, 0, -1);
-    const std::vector<vData> spectraRead = spectrum ? spectrum->ReadData({}, 0, -1, 0, -1) : std::vector<vData>();
+    const std::vector<vData> spectraRead =
+        spectrum ? spectrum->ReadData({}, 0, -1, 0, -1) : std::vector<vData>();
     if (waves.empty() || (spectrum && spectraRead.empty()))
     {
         made.result = FileBlock::kReadError;

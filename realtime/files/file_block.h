@@ -29,8 +29,8 @@ struct FileBlock
 };
 
 // The kind text "A R": the unit letter is the first character before the first blank, the kind letter the
-// first after it ('E' envelope, anything else 'R' raw); empty gives 'A' and 'R'. False when the unit letter is
-// none of 'A', 'V' and 'S'.
+// first after it ('E' envelope, anything else 'R' raw); empty gives 'A' and 'R'. False when the unit letter
+// is none of 'A', 'V' and 'S'.
 bool ParseKindText(const wxString& text, char& unit, char& kind);
 
 // The block of the open reader's file: all channels, all records. Accepted arguments are "Time" and

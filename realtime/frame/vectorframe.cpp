@@ -32,9 +32,8 @@ namespace
 constexpr const char* kVersion = "1.0";
 const wxArtClient kArtClient = wxART_MAKE_CLIENT_ID_FROM_STR("wxART_OTHER_C");
 
-// The analysis commands, calibration and checking: the program does not do their work yet.
-const int kUnavailable[] = {ID_RT_ORBIT,       ID_RT_FULL_SPECTRUM, ID_RT_POLAR,       ID_RT_BODE,
-                            ID_RT_CORRELATION, ID_RT_CEPSTRUM,      ID_RT_CALIBRATION, ID_RT_CHECKING};
+// Calibration and checking: the program does not do their work yet.
+const int kUnavailable[] = {ID_RT_CALIBRATION, ID_RT_CHECKING};
 
 bool IsAvailable(int id)
 {
@@ -72,6 +71,12 @@ wxBEGIN_EVENT_TABLE(wxVectorFrame, wxAdvFrame)
     EVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED(ID_RT_LOAD, wxVectorFrame::OnOpenMenu)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_LOAD, wxVectorFrame::OnOpenMenu)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SAVE, wxVectorFrame::OnSave)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_ORBIT, wxVectorFrame::OnOrbit)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_FULL_SPECTRUM, wxVectorFrame::OnFullSpectrum)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_POLAR, wxVectorFrame::OnPolar)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_BODE, wxVectorFrame::OnBode)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_CORRELATION, wxVectorFrame::OnCorrelation)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_CEPSTRUM, wxVectorFrame::OnCepstrum)
     EVT_MENU_RANGE(ID_RT_OPEN_FILE, ID_RT_OPEN_FILE + kRtMenuRange - 1, wxVectorFrame::OnOpenFile)
     EVT_MENU_RANGE(ID_RT_OPEN_SET, ID_RT_OPEN_SET + kRtMenuRange - 1, wxVectorFrame::OnOpenMSFile)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SETTINGS, wxVectorFrame::OnSettings)

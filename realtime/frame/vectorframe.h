@@ -130,6 +130,10 @@ public:
     bool OpenDataFile(size_t plugin, const wxString& path);
     bool OpenSetFile(size_t plugin, const wxString& path);
 
+    // The orbit (false) or polar plot (true) of the channels picked from the waveform page, filtered by
+    // "OrbitFilter" at "OrbitHarmonic" times the last block's rotation frequency.
+    void ShowOrbit(bool polar);
+
     // What Add device asks the user: given the folder, the default file name and the file filter, the
     // chosen path, or empty for Cancel. A file dialog unless replaced.
     using DriverPrompt =
@@ -175,6 +179,12 @@ private:
     void OnStop(wxRibbonButtonBarEvent& event);
     void OnOpenMenu(wxRibbonButtonBarEvent& event);
     void OnSave(wxRibbonButtonBarEvent& event);
+    void OnOrbit(wxRibbonButtonBarEvent& event);
+    void OnFullSpectrum(wxRibbonButtonBarEvent& event);
+    void OnPolar(wxRibbonButtonBarEvent& event);
+    void OnBode(wxRibbonButtonBarEvent& event);
+    void OnCorrelation(wxRibbonButtonBarEvent& event);
+    void OnCepstrum(wxRibbonButtonBarEvent& event);
     void OnOpenFile(wxCommandEvent& event);
     void OnOpenMSFile(wxCommandEvent& event);
     void OnSettings(wxRibbonButtonBarEvent& event);

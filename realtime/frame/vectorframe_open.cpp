@@ -29,8 +29,9 @@ void wxVectorFrame::OnOpenMSFile(wxCommandEvent& event)
     const size_t index = static_cast<size_t>(event.GetId() - ID_RT_OPEN_SET);
     if (index >= m_setPlugins.size())
         return;
-    const wxString path = wxFileSelector(wxString(), wxString(), wxString(), wxString(),
-                                         _("DSKZ files (*.dskz)|*.dskz"), wxFD_OPEN | wxFD_FILE_MUST_EXIST, this);
+    const wxString path =
+        wxFileSelector(wxString(), wxString(), wxString(), wxString(), _("DSKZ files (*.dskz)|*.dskz"),
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST, this);
     if (!path.empty())
         OpenSetFile(index, path);
 }

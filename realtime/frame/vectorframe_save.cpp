@@ -88,8 +88,8 @@ bool wxVectorFrame::SaveDsk(const wxString& path, int format)
     wxCurvaBase& chart = m_waveform->Chart();
     const wxFileName name(path);
     const wxString info = m_comp->GetInfoLine();
-    std::string text = CFormat("[File]\nName=%s\nFormat=%s\n\n", Cp(name.GetName() + ".dat").c_str(),
-                               DskFormatName(format));
+    std::string text =
+        CFormat("[File]\nName=%s\nFormat=%s\n\n", Cp(name.GetName() + ".dat").c_str(), DskFormatName(format));
     text += CFormat("[Exp]\nExpNum=%s\nExpSubNum=%s %c %c\nDate=%s\nTime=%s\nStep=%s\nDescription=%s\n"
                     "ArgName=%s\nArgUnit=%s\nArgForm=%s\n\n",
                     Cp(m_notebook->GetPageText(0)).c_str(), "Waveform", GetUnitLetter(), GetKindLetter(),

@@ -43,7 +43,10 @@ public:
     int ReadNext() override { return -1; }
     double GetValue(int) override { return 0.0; }
     double GetArgValue(int) override { return 0.0; }
-    std::vector<vData> ReadData(const std::vector<int>&, unsigned, int, int, int) override { return m_series; }
+    std::vector<vData> ReadData(const std::vector<int>&, unsigned, int, int, int) override
+    {
+        return m_series;
+    }
 
 private:
     wxString m_argument;
@@ -65,8 +68,8 @@ TEST(FileBlock, KindTexts)
         bool known;
         char unit;
         char kind;
-    } cases[] = {{"", true, 'A', 'R'},      {"A R", true, 'A', 'R'}, {"V E", true, 'V', 'E'},
-                 {"S", true, 'S', 'R'},     {"S x", true, 'S', 'R'}, {"X R", false, 'X', 'R'},
+    } cases[] = {{"", true, 'A', 'R'},    {"A R", true, 'A', 'R'}, {"V E", true, 'V', 'E'},
+                 {"S", true, 'S', 'R'},   {"S x", true, 'S', 'R'}, {"X R", false, 'X', 'R'},
                  {" A", false, '\0', 'R'}};
     for (const auto& c : cases)
     {
@@ -162,7 +165,8 @@ protected:
         set.root->Name = "Pump";
         if (!option.empty())
             set.root->Conf()->m_config->Write("Option", option);
-        DLMS_StreamBase& wave = *set.root->streams[static_cast<size_t>(set.root->AddStream("Waveform", 4, 0))];
+        DLMS_StreamBase& wave =
+            *set.root->streams[static_cast<size_t>(set.root->AddStream("Waveform", 4, 0))];
         wave.SetArgument(0.001, 0.0);
         wave.AddTag("x", -1);
         wave.AddTag("y", -1);
@@ -175,7 +179,8 @@ protected:
         EXPECT_TRUE(wave.SetData(records, 8));
         if (spectrum)
         {
-            DLMS_StreamBase& s = *set.root->streams[static_cast<size_t>(set.root->AddStream("Spectrum", 4, 0))];
+            DLMS_StreamBase& s =
+                *set.root->streams[static_cast<size_t>(set.root->AddStream("Spectrum", 4, 0))];
             s.SetArgument(125.0, 0.0);
             s.AddTag("x", -1);
             s.AddTag("y", -1);

@@ -64,8 +64,8 @@ protected:
     {
         const wxString info = frame->GetCompPanel()->GetInfoLine();
         return "[File]\nName=m.dat\nFormat=" + format +
-               "\n\n[Exp]\nExpNum=Waveforms\nExpSubNum=Waveform A R\nDate=" + info.BeforeFirst(' ').ToStdString() +
-               "\nTime=" + info.AfterFirst(' ').ToStdString() +
+               "\n\n[Exp]\nExpNum=Waveforms\nExpSubNum=Waveform A R\nDate=" +
+               info.BeforeFirst(' ').ToStdString() + "\nTime=" + info.AfterFirst(' ').ToStdString() +
                "\nStep=3.90625e-05\nDescription=Simulator, 8 inputs, 2 outputs\nArgName=Time\nArgUnit=\n"
                "ArgForm=%.1f\n\n[Chans]\nChan=1\nChan=3\n\n[1]\nName=Input 1\nUnit=m/sec^2\nFormatStr=%.1f\n"
                "Description=\nColor=0xFF0000FF\n\n[3]\nName=Input 3\nUnit=m/sec^2\nFormatStr=%.1f\n"
@@ -79,7 +79,6 @@ protected:
 
     wxString out;
 };
-
 
 class FilesWithoutSetPlugin : public Files
 {
@@ -131,7 +130,9 @@ TEST_F(Files, DescriptorAndDataOfEachFormatOpenAgainAsPlotted)
         const char* name;
         int code; // 0: through the setting, which is missing
         const char* format;
-    } cases[] = {{"setting missing", 0, "ASCII"}, {"FLOAT", 3, "FLOAT"}, {"DOUBLE", 4, "DOUBLE"},
+    } cases[] = {{"setting missing", 0, "ASCII"},
+                 {"FLOAT", 3, "FLOAT"},
+                 {"DOUBLE", 4, "DOUBLE"},
                  {"another code", 7, "ASCII"}};
     for (const auto& c : cases)
     {
@@ -264,7 +265,8 @@ TEST_F(Files, WritesThatFailReportTheFile)
         LogCapture caught;
         bool saved = true;
         {
-            std::unique_ptr<FileSizeLimit> limit = c.limit ? std::make_unique<FileSizeLimit>(c.limit) : nullptr;
+            std::unique_ptr<FileSizeLimit> limit =
+                c.limit ? std::make_unique<FileSizeLimit>(c.limit) : nullptr;
             saved = frame->SaveTo(c.path);
         }
         EXPECT_FALSE(saved) << c.name;
@@ -306,7 +308,8 @@ TEST_F(Files, DescriptorsThatDoNotSayWhatTheyHoldAreRefused)
         WriteBytes(out + "/m.dsk", edited);
         LogCapture caught;
         EXPECT_FALSE(frame->OpenDataFile(0, out + "/m.dsk")) << c.name;
-        EXPECT_TRUE(caught.HasErrorContaining("Data file \"" + out + "/m.dsk\" is invalid format!")) << c.name;
+        EXPECT_TRUE(caught.HasErrorContaining("Data file \"" + out + "/m.dsk\" is invalid format!"))
+            << c.name;
         // The pages keep what they showed.
         EXPECT_EQ(frame->GetWaveformChart()->ChartEx().PlotNums(), 3u) << c.name;
     }
