@@ -2,10 +2,12 @@
 // plug-ins of the program folder, the settings command and the about box.
 #include "realtime/frame/vectorframe.h"
 
+#include "platform/devnotify/uevent.h"
 #include "realtime/acquisition/mythread.h"
 #include "realtime/drivers/device_client.h"
 #include "realtime/frame/comppanel.h"
 #include "realtime/frame/data_owners.h"
+#include "realtime/frame/devchangenotifier.h"
 #include "realtime/frame/mychart.h"
 #include "realtime/frame/settings_resource.h"
 #include "realtime/processing/block_chain.h"
@@ -134,10 +136,15 @@ wxVectorFrame::wxVectorFrame(const wxString& title, const wxString& device)
     sizer->Add(m_notebook, 1, wxEXPAND);
     SetSizer(sizer);
     Layout();
+    wxArrayString usbDevices;
+    usbDevices.Add(kUsbDeviceClassId);
+    m_notifier = std::make_unique<DevChangeNotifier>(this, kNoticeInterface, ID_RT_DEVICE_ARRIVAL,
+                                                     ID_RT_DEVICE_REMOVAL, usbDevices);
 }
 
 wxVectorFrame::~wxVectorFrame()
 {
+    m_notifier.reset();
     // A frame destroyed without its close event still ends the measurement first.
     Stop();
     m_comp->CloseTrends();

@@ -16,6 +16,7 @@
 #include <vector>
 
 class AverageBuffers;
+class DevChangeNotifier;
 class DLMS_BaseImpl;
 class DLMS_StreamBase;
 struct FileBlock;
@@ -101,6 +102,7 @@ public:
     MyChart* GetWaveformChart() const { return m_waveform; }
     MyChart* GetSpectrumChart() const { return m_spectrum; }
     MyChart* GetOctaveChart() const { return m_octave; }
+    DevChangeNotifier* GetNotifier() const { return m_notifier.get(); }
     wxCompPanel* GetCompPanel() const { return m_comp; }
     wxNotebook* GetNotebook() const { return m_notebook; }
     size_t GetDataPluginCount() const { return m_dataPlugins.size(); }
@@ -193,7 +195,8 @@ private:
     void OnSetupADC(wxRibbonButtonBarEvent& event);
     void OnAddADC(wxRibbonButtonBarEvent& event);
     void OnDeleteADC(wxRibbonButtonBarEvent& event);
-    // 3308 arrival, 3309 removal; the event's string is the device-interface path of the notice.
+    // 3308 arrival, 3309 removal, posted by the notifier; the event's string is the device-interface path of
+    // the notice.
     void OnDeviceADC(wxCommandEvent& event);
     void OnUnits(wxRibbonToolBarEvent& event);
     void OnAbout(wxRibbonBarEvent& event);
@@ -236,6 +239,8 @@ private:
     std::vector<std::unique_ptr<DL_PluginImpl>> m_dataPlugins;
     std::vector<std::unique_ptr<DLMS_BaseImpl>> m_setPlugins;
     DriverPrompt m_driverPrompt;
+    // Last: made at the end of construction, deleted first.
+    std::unique_ptr<DevChangeNotifier> m_notifier;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -57,8 +57,8 @@ void wxVectorFrame::OnFullSpectrum(wxRibbonButtonBarEvent&)
     unsigned y = 0;
     if (!PickChannels(this, chart, false, x, y))
         return;
-    auto* frame = new FullSpectrumChart(this, _("Full Spectrum"), chart.AxisY(0).GetName(),
-                                        chart.AxisY(0).GetUnit());
+    auto* frame =
+        new FullSpectrumChart(this, _("Full Spectrum"), chart.AxisY(0).GetName(), chart.AxisY(0).GetUnit());
     ShowFullSpectrum(*frame, FullSpectrumData(chart.Plot(x).Data(), chart.Plot(y).Data()),
                      chart.Plot(x).GetName(), chart.Plot(y).GetName());
     frame->Show();

@@ -8,7 +8,8 @@
 // seconds. Empty for an empty spectrum or one without a line spacing.
 vData CepstrumData(const vData& spectrum);
 
-// The correlation of x with y over x's n samples dt apart (y must hold at least n): 2 (n / 2) + 1 values from lag
+// The correlation of x with y over x's n samples dt apart (y must hold at least n): 2 (n / 2) + 1 values from
+// lag
 // -(n / 2) dt in steps of dt, divided by n and both signals' RMS about 0 (the standard deviation with the
 // mean taken as 0, n - 1 in the denominator). Empty for fewer than two samples, a y shorter than x, or a
 // signal of all zeros.
