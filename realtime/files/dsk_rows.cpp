@@ -144,9 +144,9 @@ bool WriteDskRecords(wxOutputStream& out, const DskRows& rows, int format)
         out.Write(bytes, size);
         return out.IsOk();
     };
-    // In a stream the argument is a tag of the stream's type like the others.
+    // In a stream too the argument is a DOUBLE tag: time stamps lose whole seconds as floats.
     if (format == kDskFloat)
-        WriteBinary<float, float>(rows, sink);
+        WriteBinary<float, double>(rows, sink);
     else
         WriteBinary<double, double>(rows, sink);
     return out.IsOk();

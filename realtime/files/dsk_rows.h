@@ -41,5 +41,5 @@ struct DskRows
 bool WriteDskRows(const wxString& path, const DskRows& rows, int format);
 
 // The rows as the records of a measurement-set stream: 4-byte floats for format 3, 8-byte doubles for any
-// other code, the argument column first in the same type. False when out fails.
+// other code, the argument column first as an 8-byte double. False when out fails.
 bool WriteDskRecords(wxOutputStream& out, const DskRows& rows, int format);

@@ -44,7 +44,8 @@ wxArrayString UsbDevices()
 TEST_F(Notifier, PostsTheNoticesItWatches)
 {
     const UEventFeed feed;
-    const std::string port = UEventDatagram("add", "/devices/x/tty/ttyACM0", {"SUBSYSTEM=tty", "DEVNAME=ttyACM0"});
+    const std::string port =
+        UEventDatagram("add", "/devices/x/tty/ttyACM0", {"SUBSYSTEM=tty", "DEVNAME=ttyACM0"});
     const struct
     {
         const char* name;
@@ -55,13 +56,29 @@ TEST_F(Notifier, PostsTheNoticesItWatches)
         std::vector<std::pair<int, std::string>> expected;
         int lastKind;
     } cases[] = {
-        {"arrival", kNoticeInterface, 3308, true, UsbDeviceDatagram("add", "4d8/57/100", "QT0042"),
-         {{3308, kQtPath}}, kNoticeInterface},
-        {"removal", kNoticeInterface, 3308, true, UsbDeviceDatagram("remove", "4d8/57/100", "QT0042"),
-         {{3309, kQtPath}}, kNoticeInterface},
+        {"arrival",
+         kNoticeInterface,
+         3308,
+         true,
+         UsbDeviceDatagram("add", "4d8/57/100", "QT0042"),
+         {{3308, kQtPath}},
+         kNoticeInterface},
+        {"removal",
+         kNoticeInterface,
+         3308,
+         true,
+         UsbDeviceDatagram("remove", "4d8/57/100", "QT0042"),
+         {{3309, kQtPath}},
+         kNoticeInterface},
         {"arrivals not wanted", kNoticeInterface, 0, true, UsbDeviceDatagram("add", "4d8/57/100"), {}, 0},
         {"interfaces not watched", kNoticePort, 3308, true, UsbDeviceDatagram("add", "4d8/57/100"), {}, 0},
-        {"class not registered", kNoticeInterface, 3308, false, UsbDeviceDatagram("add", "4d8/57/100"), {}, 0},
+        {"class not registered",
+         kNoticeInterface,
+         3308,
+         false,
+         UsbDeviceDatagram("add", "4d8/57/100"),
+         {},
+         0},
         {"port", kNoticePort | kNoticeInterface, 3308, true, port, {{3308, "/dev/ttyACM0"}}, kNoticePort},
         {"ports not watched", kNoticeInterface, 3308, true, port, {}, 0},
     };
