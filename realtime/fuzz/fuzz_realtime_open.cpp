@@ -1,0 +1,142 @@
+// Stored measurements on any bytes, as the main frame opens them: the first byte picks the form: 0 a .dsk
+// descriptor (its length in the next two bytes, little endian) with its data file (the rest), 1 a .dskz set,
+// 2 a collector file; each goes through its plug-in into the block the frame would show. A descriptor
+// naming any data file but its own is not opened, so the fuzzer reads nothing of the system.
+
+#include "DataFilePlugins/inifile.h"
+#include "realtime/files/file_block.h"
+#include "realtime/frame/data_owners.h"
+#include "wxUtils/program_folder.h"
+
+#include <wx/fs_arc.h>
+#include <wx/fs_mem.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace
+{
+char g_folder[] = "/tmp/fuzz_realtime_openXXXXXX";
+
+std::string Folder()
+{
+    static const bool made = []
+    {
+        if (!mkdtemp(g_folder))
+            return false;
+        std::atexit(
+            []
+            {
+                std::error_code error;
+                std::filesystem::remove_all(g_folder, error);
+            });
+        return true;
+    }();
+    return made ? std::string(g_folder) : std::string();
+}
+
+bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}
+
+// The plug-ins stay loaded: libFuzzer keeps reading the coverage counters of every module it saw.
+struct Plugins
+{
+    DL_PluginImpl dsk{MakePluginFileName("DL_Dsk")};
+    DL_PluginImpl collector{MakePluginFileName("DL_QT5810")};
+    DLMS_BaseImpl set{MakePluginFileName("DLMS_Pack")};
+};
+
+Plugins* g_plugins = nullptr;
+
+// Every value of the block, as the processing reads it.
+void ReadBlock(const FileBlock& made)
+{
+    if (!made.block)
+        return;
+    volatile double sum = 0;
+    const int length = made.block->GetParams().Length;
+    for (size_t c = 0; c < made.block->GetChannelCount(); ++c)
+    {
+        for (int k = 0; k < length; ++k)
+            sum = sum + made.block->GetWaveform(c)[k];
+        for (int k = 0; k < length / 2; ++k)
+            sum = sum + made.block->GetSpectrum(c)[k];
+    }
+}
+
+void OpenWith(DL_Plugin* reader, const std::string& path)
+{
+    if (reader && reader->Open(path))
+    {
+        ReadBlock(BlockFromDataFile(*reader, 3));
+        reader->Close();
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer wx;
+    static wxLogNull quiet;
+    SetProgramFolder(wxString(KESTRON_PROGRAM_DIR));
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    static Plugins plugins;
+    g_plugins = &plugins;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string folder = Folder();
+    if (size < 1 || folder.empty())
+        return 0;
+    const std::uint8_t form = data[0];
+    ++data;
+    --size;
+    if (form == 0 && size >= 2)
+    {
+        const std::size_t descriptor = std::min<std::size_t>(data[0] | (data[1] << 8), size - 2);
+        const std::string dsk = folder + "/m.dsk";
+        if (!WriteFile(dsk, data + 2, descriptor) ||
+            !WriteFile(folder + "/m.dat", data + 2 + descriptor, size - 2 - descriptor))
+            return 0;
+        const std::unique_ptr<IniFile> ini = IniFile::Load(dsk, false);
+        const char* name = ini ? ini->GetString("File", "Name") : nullptr;
+        if (name && std::strcmp(name, "m.dat") == 0)
+            OpenWith(g_plugins->dsk.Get(), dsk);
+    }
+    else if (form == 1 && g_plugins->set.Get())
+    {
+        DLMS_Base& set = *g_plugins->set.Get();
+        wxMemoryInputStream input(data, size);
+        if (set.Open(input))
+            ReadBlock(BlockFromSet(set, 3));
+        set.Create("json");
+    }
+    else if (form == 2)
+    {
+        const std::string path = folder + "/collector.dat";
+        if (WriteFile(path, data, size))
+            OpenWith(g_plugins->collector.Get(), path);
+    }
+    return 0;
+}
