@@ -6,10 +6,16 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace
 {
+// Below this many samples a channel's spectrum takes less than starting a thread.
+constexpr int kParallelSamples = 1 << 16;
+
 // The first series' length for every channel: column 0 of the series, then zeros.
 std::vector<std::vector<double>> Buffers(const std::vector<vData>& series, size_t channels, size_t length)
 {
@@ -26,17 +32,30 @@ std::vector<std::vector<double>> Buffers(const std::vector<vData>& series, size_
     return buffers;
 }
 
+// The channels' spectra, computed side by side on the cores there are: a long file's channels each take
+// a transform of their own.
 std::vector<std::vector<double>> Spectra(std::vector<std::vector<double>>& waveforms, int length,
                                          int windowType, double dt)
 {
-    std::vector<std::vector<double>> spectra;
-    for (std::vector<double>& waveform : waveforms)
+    std::vector<std::vector<double>> spectra(waveforms.size(),
+                                             std::vector<double>(static_cast<size_t>(length / 2), 0.0));
+    std::atomic<size_t> next{0};
+    auto work = [&]
     {
-        std::vector<double> spectrum(static_cast<size_t>(length / 2), 0.0);
-        double df = 0.0;
-        AmplitudeSpectrum(waveform.data(), length, windowType, spectrum.data(), dt, &df);
-        spectra.push_back(std::move(spectrum));
-    }
+        for (size_t i = next++; i < waveforms.size(); i = next++)
+        {
+            double df = 0.0;
+            AmplitudeSpectrum(waveforms[i].data(), length, windowType, spectra[i].data(), dt, &df);
+        }
+    };
+    const size_t helpers =
+        std::min<size_t>(waveforms.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < helpers && length >= kParallelSamples; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
     return spectra;
 }
 

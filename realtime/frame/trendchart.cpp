@@ -2,8 +2,8 @@
 #include "realtime/frame/trendchart.h"
 
 #include "DataFileMSPlugins/dlms_items.h"
-#include "wxCurva/windows/curvagrid.h"
 #include "wxCurva/windows/curvachartex.h"
+#include "wxCurva/windows/curvagrid.h"
 #include "wxCurva/windows/curvawindow.h"
 #include "wxDbChart/dataviewchart.h"
 #include "wxUtils/resource_bitmap.h"
@@ -57,9 +57,11 @@ wxTrendChart::wxTrendChart(wxWindow* parent, const wxString& title, const wxStri
     wxToolBar* tools = CreateToolBar(wxTB_FLAT | wxTB_DOCKABLE | wxTB_HORIZONTAL);
     tools->SetToolBitmapSize(wxSize(16, 16));
     if (!file.empty())
-        tools->AddTool(kOpenTool, _("Open"), wxArtProvider::GetBitmap(wxART_FILE_OPEN, kArtClient, wxSize(16, 16)),
+        tools->AddTool(kOpenTool, _("Open"),
+                       wxArtProvider::GetBitmap(wxART_FILE_OPEN, kArtClient, wxSize(16, 16)),
                        _("Open measurement in a file"));
-    tools->AddTool(kSaveTool, _("Save"), wxArtProvider::GetBitmap(wxART_FILE_SAVE_AS, kArtClient, wxSize(16, 16)),
+    tools->AddTool(kSaveTool, _("Save"),
+                   wxArtProvider::GetBitmap(wxART_FILE_SAVE_AS, kArtClient, wxSize(16, 16)),
                    _("Save measurement in a file"));
     tools->EnableTool(kSaveTool, false);
     tools->Realize();
@@ -131,8 +133,8 @@ int wxTrendChart::AddPage(const wxString& title, wxConfigBase* config)
     if (config)
         chart.Load();
     const wxFont font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_LIGHT);
-    chart.AddText(wxCurvaTextObj(wxCurvaText(wxString(), wxPoint(0, 0), font, *wxBLACK, *wxWHITE, wxTRANSPARENT, 0, 0),
-                                 0, 0, 0, 0));
+    chart.AddText(wxCurvaTextObj(
+        wxCurvaText(wxString(), wxPoint(0, 0), font, *wxBLACK, *wxWHITE, wxTRANSPARENT, 0, 0), 0, 0, 0, 0));
     if (config)
     {
         const wxConfigPathChanger inLabel(config, "Label/");

@@ -147,8 +147,8 @@ bool wxTrendChart::LoadMeasurementSet(DLMS_BaseImpl& plugin)
             if (!first || !first->GetX() || label.Index < 0 ||
                 static_cast<unsigned>(label.Index) >= first->GetSize())
                 continue;
-            const wxCurvaText text(label.Text, wxPoint(0, 0), *wxNORMAL_FONT, *wxBLACK, *wxWHITE, wxTRANSPARENT,
-                                   wxCURVA_ALIGN_RIGHT, 90);
+            const wxCurvaText text(label.Text, wxPoint(0, 0), *wxNORMAL_FONT, *wxBLACK, *wxWHITE,
+                                   wxTRANSPARENT, wxCURVA_ALIGN_RIGHT, 90);
             chart.AddText(wxCurvaTextObj(text, wxCURVA_BIND_X_VALUE, 0,
                                          first->GetX()->GetValue(static_cast<unsigned>(label.Index)), 2));
         }
@@ -173,9 +173,9 @@ bool wxTrendChart::LoadDataFile(DL_PluginImpl& plugin)
     wxConfigBase* config = wxConfigBase::Get();
     const wxConfigPathChanger inTrends(config, "/TrendChart/");
     const wxString word = reader.GetSubName().BeforeFirst(' ');
-    const wxString pageName = word.empty() || word == "RealTimeTrend"  ? wxString("Trend")
-                              : word == "RealTimeWaveform" ? wxString("Waveform")
-                                                           : word;
+    const wxString pageName = word.empty() || word == "RealTimeTrend" ? wxString("Trend")
+                              : word == "RealTimeWaveform"            ? wxString("Waveform")
+                                                                      : word;
     const size_t page = m_pages.size();
     {
         const wxConfigPathChanger inPage(config, pageName + "/");
@@ -326,16 +326,18 @@ bool wxTrendChart::SaveDat(const wxString& path, int format)
     wxString description = LabelText(chart);
     description.Replace("\n", "\\\n");
     const wxDateTime now = wxDateTime::Now();
-    std::string text = CFormat("[File]\nName=%s\nFormat=%s\n\n", Cp(name.GetName() + ".dat").c_str(),
-                               DskFormatName(format));
-    text += CFormat("[Exp]\nExpNum=%s\nExpSubNum=%s\nDate=%s\nTime=%s\nDescription=%s\nArgName=%s\nArgUnit=%s\n"
-                    "ArgForm=%s\n",
-                    Cp(chart.Title().GetText()).c_str(), Cp(m_notebook->GetPageText(static_cast<size_t>(selected))).c_str(),
-                    Cp(now.Format("%x")).c_str(), Cp(now.Format("%X")).c_str(), Cp(description).c_str(),
-                    Cp(chart.AxisX().GetName()).c_str(), Cp(chart.AxisX().GetUnit()).c_str(),
-                    Cp(chart.AxisX().TickLabels().GetFormatString()).c_str());
+    std::string text =
+        CFormat("[File]\nName=%s\nFormat=%s\n\n", Cp(name.GetName() + ".dat").c_str(), DskFormatName(format));
+    text += CFormat(
+        "[Exp]\nExpNum=%s\nExpSubNum=%s\nDate=%s\nTime=%s\nDescription=%s\nArgName=%s\nArgUnit=%s\n"
+        "ArgForm=%s\n",
+        Cp(chart.Title().GetText()).c_str(),
+        Cp(m_notebook->GetPageText(static_cast<size_t>(selected))).c_str(), Cp(now.Format("%x")).c_str(),
+        Cp(now.Format("%X")).c_str(), Cp(description).c_str(), Cp(chart.AxisX().GetName()).c_str(),
+        Cp(chart.AxisX().GetUnit()).c_str(), Cp(chart.AxisX().TickLabels().GetFormatString()).c_str());
     if (step != 0.0)
-        text += CFormat("Step=%g\nOffset=%g\n\n", step, argument ? argument->GetValue(static_cast<unsigned>(r0)) : 0.0);
+        text += CFormat("Step=%g\nOffset=%g\n\n", step,
+                        argument ? argument->GetValue(static_cast<unsigned>(r0)) : 0.0);
     else
         text += "Arg=0\n\n";
     text += "[Chans]\n";

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace
 {
@@ -101,6 +102,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     static Plugins plugins;
     g_plugins = &plugins;
+    // The set plug-in loads a back-end per set and frees it with the set: one of each stays loaded here.
+    static std::vector<std::unique_ptr<wxConfBaseImpl>> kept;
+    for (const char* base : {"wxConfIni", "wxConfJson", "wxConfXml"})
+        kept.push_back(CreateConfBase(base));
     return 0;
 }
 

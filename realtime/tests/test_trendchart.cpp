@@ -135,7 +135,8 @@ TEST_F(Trends, TimeStampsSavedAsDskAreAHiddenChannelAndOnlyTheRowsInView)
     ASSERT_TRUE(trend->SaveTo(path));
     const std::string descriptor = ReadBytes(path);
     EXPECT_NE(descriptor.find("ExpNum=Pump 1\nExpSubNum=Trend\n"), std::string::npos) << descriptor;
-    EXPECT_NE(descriptor.find("Description=first\\\nsecond\nArgName=Time\n"), std::string::npos) << descriptor;
+    EXPECT_NE(descriptor.find("Description=first\\\nsecond\nArgName=Time\n"), std::string::npos)
+        << descriptor;
     EXPECT_NE(descriptor.find("Arg=0\n\n[Chans]\nChan=0\nChan=1\n\n[0]\nName=Time\nHide=true\n\n[1]\nName=a\n"
                               "Unit=mm/sec\n"),
               std::string::npos)
@@ -157,7 +158,8 @@ TEST_F(Trends, TimeStampsSavedAsDskAreAHiddenChannelAndOnlyTheRowsInView)
             ClickButton(*dialog, wxID_OK);
         });
     const std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-    ASSERT_TRUE(wxTrendChart::OpenFile(nullptr, path)) << (log.Errors().empty() ? wxString() : log.Errors().back());
+    ASSERT_TRUE(wxTrendChart::OpenFile(nullptr, path))
+        << (log.Errors().empty() ? wxString() : log.Errors().back());
     const std::vector<wxTrendChart*> opened = OpenedSince(before);
     ASSERT_EQ(opened.size(), 1u);
     windows.push_back(opened.front());
