@@ -16,7 +16,8 @@ inline std::string UEventDatagram(const std::string& action, const std::string& 
                                   const std::vector<std::string>& keys)
 {
     const std::string zero(1, '\0');
-    std::string bytes = action + "@" + devpath + zero + "ACTION=" + action + zero + "DEVPATH=" + devpath + zero;
+    std::string bytes =
+        action + "@" + devpath + zero + "ACTION=" + action + zero + "DEVPATH=" + devpath + zero;
     for (const std::string& key : keys)
         bytes += key + zero;
     return bytes;
@@ -63,8 +64,8 @@ public:
     // False when no descriptor was opened or the reader's end is closed.
     bool Send(const std::string& datagram) const
     {
-        return m_sender >= 0 && write(m_sender, datagram.data(), datagram.size()) ==
-                                    static_cast<ssize_t>(datagram.size());
+        return m_sender >= 0 &&
+               write(m_sender, datagram.data(), datagram.size()) == static_cast<ssize_t>(datagram.size());
     }
     // How many descriptors the code opened.
     int Opened() const { return m_opened; }

@@ -27,7 +27,8 @@ std::string VolumeText(const std::string& device, int tries, int pauseMs)
                 continue;
             const std::string vendor = Trimmed(volume.Vendor);
             const std::string model = Trimmed(volume.Model);
-            const std::string text = Trimmed(vendor.empty() || model.empty() ? vendor + model : vendor + " " + model);
+            const std::string text =
+                Trimmed(vendor.empty() || model.empty() ? vendor + model : vendor + " " + model);
             if (!text.empty())
                 return text;
         }

@@ -108,7 +108,12 @@ void BM_SaveDsk(benchmark::State& state)
         [&] { return Reference(reference, format); }, ownTimes, referenceTimes);
     ReportMedians(state, ownTimes, referenceTimes);
 }
-BENCHMARK(BM_SaveDsk)->Arg(kDskText)->Arg(kDskFloat)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDsk)
+    ->Arg(kDskText)
+    ->Arg(kDskFloat)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The FLOAT pair the open benchmark reads, written once.
 std::string FloatFile()
@@ -116,8 +121,9 @@ std::string FloatFile()
     static const std::string path = []
     {
         const std::string dsk = Folder() + "/float.dsk";
-        std::string text = "[File]\nName=float.dat\nFormat=FLOAT\n\n[Exp]\nExpNum=Waveforms\nExpSubNum=Waveform A R\n"
-                           "Step=3.90625e-05\nArgName=Time\n\n[Chans]\n";
+        std::string text =
+            "[File]\nName=float.dat\nFormat=FLOAT\n\n[Exp]\nExpNum=Waveforms\nExpSubNum=Waveform A R\n"
+            "Step=3.90625e-05\nArgName=Time\n\n[Chans]\n";
         for (unsigned c = 1; c <= kChannels; ++c)
             text += CFormat("Chan=%u\n", c);
         for (unsigned c = 1; c <= kChannels; ++c)
@@ -157,8 +163,9 @@ void BM_OpenFloatFile(benchmark::State& state)
         },
         [&]
         {
-            return RunReference("/usr/bin/python3", {KESTRON_SOURCE_DIR "/realtime/bench/reference_open.py",
-                                                     Folder() + "/float.dat", std::to_string(kChannels), "1"});
+            return RunReference("/usr/bin/python3",
+                                {KESTRON_SOURCE_DIR "/realtime/bench/reference_open.py",
+                                 Folder() + "/float.dat", std::to_string(kChannels), "1"});
         },
         ownTimes, referenceTimes);
     ReportMedians(state, ownTimes, referenceTimes);

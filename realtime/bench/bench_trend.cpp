@@ -67,5 +67,10 @@ void BM_TrendAddPointAndRedraw(benchmark::State& state)
     trend->Destroy();
     wxTheApp->Yield(true);
 }
-BENCHMARK(BM_TrendAddPointAndRedraw)->Arg(100000)->Arg(1000000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrendAddPointAndRedraw)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -16,7 +16,8 @@
 
 namespace
 {
-std::string Datagram(const std::string& action, const std::string& devpath, const std::vector<std::string>& keys)
+std::string Datagram(const std::string& action, const std::string& devpath,
+                     const std::vector<std::string>& keys)
 {
     return UEventDatagram(action, devpath, keys);
 }
@@ -35,24 +36,30 @@ TEST(UEvent, NoticesOfDevicesPortsAndPartitions)
         std::string text;
     } cases[] = {
         {"USB device arrival with a serial",
-         Datagram("add", kQt, {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=4d8/57/100", "ID_SERIAL_SHORT=QT0042"}),
+         Datagram("add", kQt,
+                  {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=4d8/57/100", "ID_SERIAL_SHORT=QT0042"}),
          true, true, kNoticeInterface,
          "\\\\?\\USB#VID_04D8&PID_0057#QT0042#{A5DCBF10-6530-11D2-901F-00C04FB951ED}"},
         {"USB device removal without one",
          Datagram("remove", kQt, {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=4d8/57/100"}), true, false,
          kNoticeInterface, "\\\\?\\USB#VID_04D8&PID_0057#1-2#{A5DCBF10-6530-11D2-901F-00C04FB951ED}"},
-        {"USB interface", Datagram("add", kQt + "/1-2:1.0", {"SUBSYSTEM=usb", "DEVTYPE=usb_interface"}), false,
-         false, 0, ""},
+        {"USB interface", Datagram("add", kQt + "/1-2:1.0", {"SUBSYSTEM=usb", "DEVTYPE=usb_interface"}),
+         false, false, 0, ""},
         {"tty", Datagram("add", kQt + "/tty/ttyACM0", {"SUBSYSTEM=tty", "DEVNAME=ttyACM0"}), true, true,
          kNoticePort, "/dev/ttyACM0"},
-        {"partition", Datagram("remove", "/devices/x/block/sdb/sdb1", {"SUBSYSTEM=block", "DEVTYPE=partition", "DEVNAME=sdb1"}),
+        {"partition",
+         Datagram("remove", "/devices/x/block/sdb/sdb1",
+                  {"SUBSYSTEM=block", "DEVTYPE=partition", "DEVNAME=sdb1"}),
          true, false, kNoticeVolume, "/dev/sdb1"},
-        {"change", Datagram("change", kQt, {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=4d8/57/100"}), false,
-         false, 0, ""},
+        {"change", Datagram("change", kQt, {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=4d8/57/100"}),
+         false, false, 0, ""},
         {"product not hexadecimal",
-         Datagram("add", kQt, {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=zz/57/100"}), false, false, 0, ""},
+         Datagram("add", kQt, {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=zz/57/100"}), false, false, 0,
+         ""},
         {"long name cut",
-         Datagram("add", kQt, {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=1/2/3", "ID_SERIAL_SHORT=" + std::string(200, 'S')}),
+         Datagram("add", kQt,
+                  {"SUBSYSTEM=usb", "DEVTYPE=usb_device", "PRODUCT=1/2/3",
+                   "ID_SERIAL_SHORT=" + std::string(200, 'S')}),
          true, true, kNoticeInterface, "\\\\?\\USB#VID_0001&PID_0002#" + std::string(128 - 26, 'S')},
     };
     for (const auto& c : cases)
