@@ -8,6 +8,7 @@
 
 #include <wx/frame.h>
 
+#include <memory>
 #include <vector>
 
 class DLMS_BaseImpl;
@@ -67,6 +68,10 @@ public:
     bool IsSaveEnabled() const;
 
 private:
+    // The file at path through the plug-in, read by load into a new window, shown when it read something.
+    template <class Owner>
+    static bool OpenIn(wxWindow* parent, const wxString& path, std::unique_ptr<Owner> plugin,
+                       bool (wxTrendChart::*load)(Owner&));
     void LoadState();
     void SaveState();
     void EnableSave(bool enable);

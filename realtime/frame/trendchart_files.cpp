@@ -54,6 +54,22 @@ std::unique_ptr<Owner> LoadPlugin(const wxString& base)
 }
 } // namespace
 
+template <class Owner>
+bool wxTrendChart::OpenIn(wxWindow* parent, const wxString& path, std::unique_ptr<Owner> plugin,
+                          bool (wxTrendChart::*load)(Owner&))
+{
+    if (!plugin->Get() || !plugin->Get()->Open(path))
+        return false;
+    const wxBusyCursor busy;
+    auto* window = new wxTrendChart(parent, path, path);
+    const bool opened = (window->*load)(*plugin);
+    if (opened)
+        window->Show();
+    else
+        window->Destroy();
+    return opened;
+}
+
 void wxTrendChart::OnOpen(wxCommandEvent&)
 {
     OpenDataFile(this);
@@ -70,35 +86,11 @@ bool wxTrendChart::OpenDataFile(wxWindow* parent)
 
 bool wxTrendChart::OpenFile(wxWindow* parent, const wxString& path)
 {
-    bool opened = false;
-    if (wxFileName(path).GetExt() == "dsk")
-    {
-        auto plugin = LoadPlugin<DL_PluginImpl>(DataPluginForKind("dsk"));
-        if (plugin->Get() && plugin->Get()->Open(path))
-        {
-            const wxBusyCursor busy;
-            auto* window = new wxTrendChart(parent, path, path);
-            opened = window->LoadDataFile(*plugin);
-            if (opened)
-                window->Show();
-            else
-                window->Destroy();
-        }
-    }
-    else
-    {
-        auto plugin = LoadPlugin<DLMS_BaseImpl>(MeasurementSetPluginName());
-        if (plugin->Get() && plugin->Get()->Open(path))
-        {
-            const wxBusyCursor busy;
-            auto* window = new wxTrendChart(parent, path, path);
-            opened = window->LoadMeasurementSet(*plugin);
-            if (opened)
-                window->Show();
-            else
-                window->Destroy();
-        }
-    }
+    const bool opened = wxFileName(path).GetExt() == "dsk"
+                            ? OpenIn(parent, path, LoadPlugin<DL_PluginImpl>(DataPluginForKind("dsk")),
+                                     &wxTrendChart::LoadDataFile)
+                            : OpenIn(parent, path, LoadPlugin<DLMS_BaseImpl>(MeasurementSetPluginName()),
+                                     &wxTrendChart::LoadMeasurementSet);
     if (!opened)
         wxLogError(_("Open file \"%s\" Error!"), path);
     return opened;

@@ -27,6 +27,7 @@ class cDeviceBase;
 class wxCompPanel;
 class wxCurvaBase;
 class wxDeviceClientData;
+class wxFrame;
 class wxMemoryOutputStream;
 class wxMenu;
 class wxNotebook;
@@ -160,6 +161,9 @@ private:
     // 'E' when the current parameters measure the envelope, else 'R'.
     char GetKindLetter() const;
     bool ShowFileBlock(FileBlock& made, const wxString& path, const wxString& error);
+    // The channels X and Y picked from the waveform page's plots, then the frame make opens on them shown;
+    // nothing for Cancel.
+    void OpenTwoChannelFrame(const std::function<wxFrame*(wxCurvaBase& chart, unsigned x, unsigned y)>& make);
     MyChart* GetShownChart() const;
 
     // Devices.

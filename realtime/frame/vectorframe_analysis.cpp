@@ -52,44 +52,51 @@ void wxVectorFrame::OnPolar(wxRibbonButtonBarEvent&)
 
 void wxVectorFrame::OnFullSpectrum(wxRibbonButtonBarEvent&)
 {
-    wxCurvaBase& chart = m_waveform->Chart();
-    unsigned x = 0;
-    unsigned y = 0;
-    if (!PickChannels(this, chart, false, x, y))
-        return;
-    auto* frame =
-        new FullSpectrumChart(this, _("Full Spectrum"), chart.AxisY(0).GetName(), chart.AxisY(0).GetUnit());
-    ShowFullSpectrum(*frame, FullSpectrumData(chart.Plot(x).Data(), chart.Plot(y).Data()),
-                     chart.Plot(x).GetName(), chart.Plot(y).GetName());
-    frame->Show();
+    OpenTwoChannelFrame(
+        [this](wxCurvaBase& chart, unsigned x, unsigned y)
+        {
+            auto* frame = new FullSpectrumChart(this, _("Full Spectrum"), chart.AxisY(0).GetName(),
+                                                chart.AxisY(0).GetUnit());
+            ShowFullSpectrum(*frame, FullSpectrumData(chart.Plot(x).Data(), chart.Plot(y).Data()),
+                             chart.Plot(x).GetName(), chart.Plot(y).GetName());
+            return frame;
+        });
 }
 
 void wxVectorFrame::OnBode(wxRibbonButtonBarEvent&)
 {
-    wxCurvaBase& chart = m_waveform->Chart();
-    unsigned x = 0;
-    unsigned y = 0;
-    if (!PickChannels(this, chart, false, x, y))
-        return;
-    auto* frame = new BodeChart(this, chart.AxisY(0).GetName());
-    vData amplitude;
-    vData phase;
-    BodeData(chart.Plot(x).Data(), chart.Plot(y).Data(), amplitude, phase);
-    ShowBode(*frame, amplitude, phase, chart.Plot(x).GetName(), chart.Plot(y).GetName());
-    frame->Show();
+    OpenTwoChannelFrame(
+        [this](wxCurvaBase& chart, unsigned x, unsigned y)
+        {
+            auto* frame = new BodeChart(this, chart.AxisY(0).GetName());
+            vData amplitude;
+            vData phase;
+            BodeData(chart.Plot(x).Data(), chart.Plot(y).Data(), amplitude, phase);
+            ShowBode(*frame, amplitude, phase, chart.Plot(x).GetName(), chart.Plot(y).GetName());
+            return frame;
+        });
 }
 
 void wxVectorFrame::OnCorrelation(wxRibbonButtonBarEvent&)
 {
+    OpenTwoChannelFrame(
+        [this](wxCurvaBase& chart, unsigned x, unsigned y)
+        {
+            auto* frame = new CorrelationChart(this, _("Correlation"));
+            ShowCorrelation(*frame, CorrelationData(chart.Plot(x).Data(), chart.Plot(y).Data()),
+                            chart.Plot(x).GetName(), chart.Plot(y).GetName());
+            return frame;
+        });
+}
+
+void wxVectorFrame::OpenTwoChannelFrame(
+    const std::function<wxFrame*(wxCurvaBase& chart, unsigned x, unsigned y)>& make)
+{
     wxCurvaBase& chart = m_waveform->Chart();
     unsigned x = 0;
     unsigned y = 0;
-    if (!PickChannels(this, chart, false, x, y))
-        return;
-    auto* frame = new CorrelationChart(this, _("Correlation"));
-    ShowCorrelation(*frame, CorrelationData(chart.Plot(x).Data(), chart.Plot(y).Data()),
-                    chart.Plot(x).GetName(), chart.Plot(y).GetName());
-    frame->Show();
+    if (PickChannels(this, chart, false, x, y))
+        make(chart, x, y)->Show();
 }
 
 void wxVectorFrame::OnCepstrum(wxRibbonButtonBarEvent&)

@@ -6,6 +6,7 @@
 #include "DataFilePlugins/inifile.h"
 #include "realtime/files/file_block.h"
 #include "realtime/frame/data_owners.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/fs_arc.h>
@@ -19,33 +20,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace
 {
-char g_folder[] = "/tmp/fuzz_realtime_openXXXXXX";
-
+// The files of the inputs, in a folder removed when the program ends; empty when it cannot be made.
 std::string Folder()
 {
-    static const bool made = []
-    {
-        if (!mkdtemp(g_folder))
-            return false;
-        std::atexit(
-            []
-            {
-                std::error_code error;
-                std::filesystem::remove_all(g_folder, error);
-            });
-        return true;
-    }();
-    return made ? std::string(g_folder) : std::string();
+    static const TempFolder folder("fuzz_realtime_open");
+    return folder.Path();
 }
 
 bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)
