@@ -2,6 +2,7 @@
 #include "realtime/frame/trendchart.h"
 
 #include "DataFileMSPlugins/dlms_items.h"
+#include "realtime/files/set_pages.h"
 #include "wxCurva/windows/curvachartex.h"
 #include "wxCurva/windows/curvagrid.h"
 #include "wxCurva/windows/curvawindow.h"
@@ -14,7 +15,6 @@
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -23,23 +23,6 @@ constexpr int kOpenTool = 5000;
 constexpr int kSaveTool = 5003;
 const wxArtClient kArtClient = wxART_MAKE_CLIENT_ID_FROM_STR("wxART_OTHER_C");
 
-// A copy made by this program's code: the argument object of a series a plug-in read runs the plug-in's
-// code, and the plug-in is unloaded once the file is read.
-vData HostCopy(const vData& series)
-{
-    const unsigned n = series.GetSize();
-    const unsigned columns = std::max(series.GetColumns(), 1u);
-    const double* values = series.GetData();
-    std::vector<double> y(values, values + static_cast<size_t>(n) * columns);
-    const vDataArg* x = series.GetX();
-    const double step = x ? x->GetStep() : 0.0;
-    if (step != 0.0)
-        return vData(step, n > 0 ? x->GetValue(0) : 0.0, std::move(y), columns);
-    std::vector<double> arguments(n);
-    for (unsigned k = 0; k < n && x; ++k)
-        arguments[k] = x->GetValue(k);
-    return vData(std::move(arguments), std::move(y), columns);
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(wxTrendChart, wxFrame)

@@ -4,6 +4,7 @@
 
 #include "realtime/files/checked_file.h"
 #include "realtime/files/dsk_rows.h"
+#include "realtime/files/set_pages.h"
 #include "realtime/frame/data_owners.h"
 #include "wxCurva/windows/curvachartex.h"
 #include "wxCurva/windows/curvawindow.h"
@@ -108,41 +109,26 @@ bool wxTrendChart::LoadMeasurementSet(DLMS_BaseImpl& plugin)
     if (!root.Desc.empty())
         info += "\n" + root.Desc;
     info += root.Date.Format("\n%x %X");
-    for (const std::unique_ptr<DLMS_StreamBase>& stream : root.streams)
+    for (const SetPage& read : ReadSetPages(root))
     {
-        const int argumentTag = stream->Argument ? stream->Argument->Tag : -1;
         const size_t page = m_pages.size();
         {
-            const wxConfigPathChanger inPage(config, stream->Path + "/");
-            AddPage(stream->Name.empty() ? stream->Path : stream->Name, config);
+            const wxConfigPathChanger inPage(config, read.group + "/");
+            AddPage(read.title, config);
             wxCurvaBase& chart = m_pages[page]->Chart();
             chart.Text(1).SetText(info);
-            chart.Title().SetText(stream->Name);
-            for (size_t t = 0; t < stream->tags.size(); ++t)
-            {
-                if (static_cast<int>(t) != argumentTag)
-                    AddPlot(page, *stream->tags[t], config);
-            }
+            chart.Title().SetText(read.name);
+            for (const DLMS_TagBase* tag : read.tags)
+                AddPlot(page, *tag, config);
         }
-        const std::vector<vData> series = stream->ReadData({}, 0, -1, 0, -1);
-        const DLMS_TagBase* argument = stream->Argument.get();
-        if (argumentTag >= 0 && static_cast<size_t>(argumentTag) < stream->tags.size())
-            argument = stream->tags[static_cast<size_t>(argumentTag)].get();
-        if (argument)
-            SetWaveforms(page, series, *argument);
-
+        if (read.argument)
+            SetWaveforms(page, read.series, *read.argument);
         wxCurvaBase& chart = m_pages[page]->Chart();
-        const vData* first = chart.PlotNums() > 0 ? &chart.Plot(0).Data() : nullptr;
-        for (const DLMS_Label& label : stream->labels)
+        for (const SetPage::Label& label : read.labels)
         {
-            // A label whose record is not in the stream has no place on the page.
-            if (!first || !first->GetX() || label.Index < 0 ||
-                static_cast<unsigned>(label.Index) >= first->GetSize())
-                continue;
-            const wxCurvaText text(label.Text, wxPoint(0, 0), *wxNORMAL_FONT, *wxBLACK, *wxWHITE,
+            const wxCurvaText text(label.text, wxPoint(0, 0), *wxNORMAL_FONT, *wxBLACK, *wxWHITE,
                                    wxTRANSPARENT, wxCURVA_ALIGN_RIGHT, 90);
-            chart.AddText(wxCurvaTextObj(text, wxCURVA_BIND_X_VALUE, 0,
-                                         first->GetX()->GetValue(static_cast<unsigned>(label.Index)), 2));
+            chart.AddText(wxCurvaTextObj(text, wxCURVA_BIND_X_VALUE, 0, label.x, 2));
         }
     }
     return !root.streams.empty();

@@ -1,10 +1,12 @@
 // Stored measurements on any bytes, as the main frame opens them: the first byte picks the form: 0 a .dsk
 // descriptor (its length in the next two bytes, little endian) with its data file (the rest), 1 a .dskz set,
-// 2 a collector file; each goes through its plug-in into the block the frame would show. A descriptor
+// 2 a collector file; each goes through its plug-in into the block the frame would show and into the series
+// a trend window's pages take (for a set, its pages with their labels). A descriptor
 // naming any data file but its own is not opened, so the fuzzer reads nothing of the system.
 
 #include "DataFilePlugins/inifile.h"
 #include "realtime/files/file_block.h"
+#include "realtime/files/set_pages.h"
 #include "realtime/frame/data_owners.h"
 #include "testsupport/temp_folder.h"
 #include "wxUtils/program_folder.h"
@@ -69,11 +71,24 @@ void ReadBlock(const FileBlock& made)
     }
 }
 
+void ReadSeries(const std::vector<vData>& series)
+{
+    volatile double sum = 0;
+    for (const vData& read : series)
+    {
+        const vData copy = HostCopy(read);
+        for (unsigned k = 0; k < copy.GetSize(); ++k)
+            sum = sum + copy.GetValue(k) + copy.GetX()->GetValue(k);
+    }
+}
+
 void OpenWith(DL_Plugin* reader, const std::string& path)
 {
     if (reader && reader->Open(path))
     {
         ReadBlock(BlockFromDataFile(*reader, 3));
+        // A trend window's page: every channel over the reader's own argument.
+        ReadSeries(reader->ReadData({}, 0, -1, 0, -1));
         reader->Close();
     }
 }
@@ -120,7 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DLMS_Base& set = *g_plugins->set.Get();
         wxMemoryInputStream input(data, size);
         if (set.Open(input))
+        {
             ReadBlock(BlockFromSet(set, 3));
+            for (const SetPage& page : ReadSetPages(*set.root))
+            {
+                ReadSeries(page.series);
+                volatile double sum = 0;
+                for (const SetPage::Label& label : page.labels)
+                    sum = sum + label.x;
+            }
+        }
         set.Create("json");
     }
     else if (form == 2)

@@ -4,10 +4,12 @@
 #include "realtime/frame/comppanel.h"
 #include "realtime/frame/mychart.h"
 #include "realtime/tests/livemeter_case.h"
+#include "testsupport/collector_file.h"
 #include "wxCurva/windows/curvachartex.h"
 
 #include "realtime/frame/data_owners.h"
 
+#include <wx/menu.h>
 #include <wx/notebook.h>
 
 #include <signal.h>
@@ -313,4 +315,36 @@ TEST_F(Files, DescriptorsThatDoNotSayWhatTheyHoldAreRefused)
         // The pages keep what they showed.
         EXPECT_EQ(frame->GetWaveformChart()->ChartEx().PlotNums(), 3u) << c.name;
     }
+}
+
+TEST_F(Files, ACollectorSpectrumKeepsItsLineSpacing)
+{
+    Link("DL_QT5810u.so");
+    StartSimulator();
+    // The collector's reader: the Load menu's data entry that is not the .dsk reader.
+    int reader = -1;
+    const std::unique_ptr<wxMenu> menu = frame->MakeOpenMenu();
+    for (const wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (!item->IsSeparator() && item->GetId() < ID_RT_OPEN_SET &&
+            item->GetItemLabelText() != "Binary File")
+            reader = item->GetId() - ID_RT_OPEN_FILE;
+    }
+    ASSERT_GE(reader, 0);
+    // An acceleration spectrum of 1024 samples at 25.6 kHz: lines 25 Hz apart, stored as floats.
+    QtFile file;
+    file.kind = 4;
+    file.n = 1024;
+    file.fs = 25600;
+    WriteBytes(out + "/c.dat", file.Build());
+    ASSERT_TRUE(frame->OpenDataFile(static_cast<size_t>(reader), out + "/c.dat"))
+        << (log.Errors().empty() ? wxString() : log.Errors().back());
+    const vData& spectrum = frame->GetSpectrumChart()->ChartEx().Plot(0).Data();
+    ASSERT_GT(spectrum.GetSize(), 0u);
+    EXPECT_DOUBLE_EQ(spectrum.GetX()->GetStep(), 25.0);
+    // Line 10 (250 Hz) as stored: 0.5 x 10.
+    EXPECT_FLOAT_EQ(static_cast<float>(spectrum.GetValue(10)), 5.0f);
+    const std::vector<double> waveform = Plotted(0);
+    EXPECT_EQ(waveform.size(), 2 * spectrum.GetSize());
+    EXPECT_TRUE(std::all_of(waveform.begin(), waveform.end(), [](double v) { return v == 0.0; }));
 }
