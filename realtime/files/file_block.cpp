@@ -182,18 +182,20 @@ FileBlock BlockFromSet(DLMS_Base& set, int windowType)
         return made;
     const double step = waveform->Argument && waveform->Argument->Tag < 0 ? waveform->Argument->Step : 0.0;
     const double freq1 = 1.0 / step;
-    const int length = waveform->Length;
-    if (!IsRate(freq1) || length < 1)
+    if (!IsRate(freq1) || waveform->Length < 1)
         return made;
 
     const std::vector<vData> waves = waveform->ReadData({}, 0, -1, 0, -1);
     const std::vector<vData> spectraRead =
         spectrum ? spectrum->ReadData({}, 0, -1, 0, -1) : std::vector<vData>();
-    if (waves.empty() || (spectrum && spectraRead.empty()))
+    if (waves.empty() || waves.front().GetSize() == 0 || (spectrum && spectraRead.empty()))
     {
         made.result = FileBlock::kReadError;
         return made;
     }
+    // A stream whose Length promises more records than it holds gives the records read.
+    const int length =
+        static_cast<int>(std::min<size_t>(static_cast<size_t>(waveform->Length), waves.front().GetSize()));
     const size_t channels = waves.size();
     for (size_t i = 0; i < waveform->tags.size(); ++i)
     {

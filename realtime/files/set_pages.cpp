@@ -27,8 +27,10 @@ std::vector<SetPage> ReadSetPages(DLMS_RootBase& root)
         const vData* first = page.series.empty() ? nullptr : &page.series.front();
         for (const DLMS_Label& label : stream->labels)
         {
-            if (first && first->GetX() && label.Index >= 0 && static_cast<unsigned>(label.Index) < first->GetSize())
-                page.labels.push_back({label.Text, first->GetX()->GetValue(static_cast<unsigned>(label.Index))});
+            if (first && first->GetX() && label.Index >= 0 &&
+                static_cast<unsigned>(label.Index) < first->GetSize())
+                page.labels.push_back(
+                    {label.Text, first->GetX()->GetValue(static_cast<unsigned>(label.Index))});
         }
         pages.push_back(std::move(page));
     }

@@ -238,6 +238,16 @@ TEST_F(SetBlocks, OneStreamGetsSpectraOfTheWindowAsked)
     EXPECT_NEAR(made.block->GetSpectrum(1)[0], 2.0, 1e-12);
 }
 
+TEST_F(SetBlocks, ALengthBeyondTheRecordsGivesTheRecordsRead)
+{
+    ASSERT_NE(owner.Get(), nullptr) << owner.GetError();
+    DLMS_Base& set = Build(false, wxString(), wxString());
+    set.root->streams[0]->Length = 50000000;
+    const FileBlock made = BlockFromSet(set, 3);
+    ASSERT_EQ(made.result, FileBlock::kShown);
+    EXPECT_EQ(made.block->GetParams().Length, 8);
+}
+
 TEST_F(SetBlocks, SetsWithoutTheStreamsOrWithAnUnknownUnitAreRefused)
 {
     ASSERT_NE(owner.Get(), nullptr) << owner.GetError();
