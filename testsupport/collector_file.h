@@ -74,4 +74,3 @@ struct QtFile
         return bytes;
     }
 };
-
