@@ -8,12 +8,11 @@
 #include "realtime/files/file_block.h"
 #include "realtime/frame/data_owners.h"
 #include "testsupport/bench_reference.h"
+#include "testsupport/temp_folder.h"
 #include "wxUtils/program_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
-
-#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
@@ -27,14 +26,11 @@ constexpr unsigned kChannels = 8;
 constexpr unsigned kRows = 1000000;
 constexpr double kStep = 1.0 / 25600;
 
+// The benchmark's files, in a folder removed when the program ends.
 std::string Folder()
 {
-    static std::string folder = []
-    {
-        char name[] = "/tmp/bench_realtime_filesXXXXXX";
-        return std::string(mkdtemp(name) ? name : "/tmp");
-    }();
-    return folder;
+    static const TempFolder folder("bench_realtime_files");
+    return folder.Path();
 }
 
 const std::vector<vData>& Channels()
