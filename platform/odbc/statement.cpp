@@ -1,6 +1,7 @@
 #include "platform/odbc/statement.h"
 
 #include "platform/odbc/connection.h"
+#include "platform/odbc/row_block.h"
 #include "platform/odbc/text.h"
 
 #include <wx/log.h>
@@ -26,6 +27,7 @@ void wxDbStatement::ForgetClosedHandle()
     {
         m_handle = SQL_NULL_HSTMT;
         m_preparedSql.clear();
+        m_bound = nullptr;
     }
 }
 
@@ -53,6 +55,7 @@ void wxDbStatement::Release()
     {
         m_handle = SQL_NULL_HSTMT;
         m_preparedSql.clear();
+        m_bound = nullptr;
         return;
     }
     if (m_handle != SQL_NULL_HSTMT)
@@ -67,6 +70,7 @@ void wxDbStatement::Release()
     }
     m_handle = SQL_NULL_HSTMT;
     m_preparedSql.clear();
+    m_bound = nullptr;
 }
 
 bool wxDbStatement::Check(SQLRETURN rc)
@@ -84,7 +88,20 @@ void wxDbStatement::CloseCursor()
     {
         SQLFreeStmt(m_handle, SQL_CLOSE);
         SQLFreeStmt(m_handle, SQL_RESET_PARAMS);
+        Unbind();
     }
+}
+
+void wxDbStatement::Unbind()
+{
+    if (!m_bound || m_handle == SQL_NULL_HSTMT)
+        return;
+    m_bound = nullptr;
+    // A handle goes on to other statements (the cache) with the attributes of a new one.
+    SQLFreeStmt(m_handle, SQL_UNBIND);
+    SQLSetStmtAttr(m_handle, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+    SQLSetStmtAttr(m_handle, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    SQLSetStmtAttr(m_handle, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
 }
 
 bool wxDbStatement::Prepare(const wxString& sql)
@@ -132,6 +149,7 @@ bool wxDbStatement::Execute(const wxDbParams& params)
     if (m_handle == SQL_NULL_HSTMT)
         return false;
     SQLFreeStmt(m_handle, SQL_CLOSE);
+    Unbind();
     if (!Check(params.Bind(m_handle) ? SQL_SUCCESS : SQL_ERROR))
         return false;
     const SQLRETURN rc = SQLExecute(m_handle);
@@ -172,7 +190,36 @@ bool wxDbStatement::Fetch()
     ForgetClosedHandle();
     if (m_handle == SQL_NULL_HSTMT)
         return false;
+    Unbind();
     const SQLRETURN rc = SQLFetch(m_handle);
+    if (rc != SQL_NO_DATA)
+        return Check(rc);
+    Release();
+    return false;
+}
+
+bool wxDbStatement::Fetch(wxDbRowBlock& rows)
+{
+    ForgetClosedHandle();
+    if (m_handle == SQL_NULL_HSTMT)
+        return false;
+    if (m_bound != &rows)
+    {
+        Unbind();
+        m_bound = &rows;
+        if (!Check(rows.Bind(m_handle)))
+        {
+            Unbind();
+            return false;
+        }
+    }
+    const SQLRETURN rc = rows.Next(m_handle);
+    if (rows.m_rowFailed)
+    {
+        // The driver marks the row and may keep no record of why.
+        m_db.Errors().Record("HY000", "A row of the result does not convert to the types of its columns");
+        return false;
+    }
     if (rc != SQL_NO_DATA)
         return Check(rc);
     Release();

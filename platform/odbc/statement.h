@@ -15,6 +15,7 @@
 #include <vector>
 
 class wxDb;
+class wxDbRowBlock;
 
 // The trace mask of every statement a connection runs and of its result ("WXTRACE=sql", or
 // wxLog::AddTraceMask): the SQL text and the number of bound values, never the values themselves, which
@@ -38,6 +39,10 @@ public:
 
     // The next row of the result; false after the last row (no error) or on failure (recorded).
     bool Fetch();
+    // The next row of the result into rows, a block of rows at a time: rows is bound to the result at its
+    // first row and stays bound until the result ends; the other reads of this row (GetData, GetText, ...)
+    // are not for a result read this way. rows must outlive the result or the statement's next one.
+    bool Fetch(wxDbRowBlock& rows);
     // Column from 1 into buffer of size bytes; length receives the full length or SQL_NULL_DATA.
     bool GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN size, SQLLEN* length);
     // Column as the bytes of a text buffer of size bytes, as a table's bound text column takes it: a text
@@ -58,10 +63,14 @@ private:
     // Forgets a handle of an opening of the connection (alive) that was closed since: the driver freed it.
     void ForgetClosedHandle();
     void TraceResult(const wxString& sql, size_t values, bool ok) const;
+    // Ends the binding of a result read in blocks: the handle reads a row at a time again.
+    void Unbind();
 
     wxDb& m_db;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
     // The connection's opening the handle belongs to.
     unsigned long long m_opening = 0;
     wxString m_preparedSql;
+    // The rows the current result is bound to.
+    wxDbRowBlock* m_bound = nullptr;
 };

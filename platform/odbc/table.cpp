@@ -3,6 +3,7 @@
 #include "platform/odbc/connection.h"
 #include "platform/odbc/identifier.h"
 #include "platform/odbc/statement.h"
+#include "platform/odbc/text.h"
 #include "platform/odbc/timestamp.h"
 
 #include <algorithm>
@@ -114,12 +115,31 @@ bool wxDbTable::RunQuery(const wxString& where, const wxDbParams& params, bool f
         sql << " ORDER BY " << m_orderBy;
     if (forUpdate)
         sql << " FOR UPDATE";
+    m_blocks.erase(m_cursor);
+    if (m_readInBlocks)
+    {
+        wxDbRowBlock& rows = m_blocks[m_cursor];
+        for (const wxDbColDef& def : m_colDefs)
+        {
+            if (def.IsFetched())
+                rows.Add(def.sqlCtype, def.szDataObj);
+        }
+    }
     return m_cursor->ExecSql(sql, params);
 }
 
 bool wxDbTable::Query(bool forUpdate, bool distinct)
 {
     return RunQuery(m_where, m_whereParams, forUpdate, distinct);
+}
+
+bool wxDbTable::QueryInBlocks(bool forUpdate, bool distinct)
+{
+    // Through Query, so that what a table class does there is done.
+    m_readInBlocks = true;
+    const bool queried = Query(forUpdate, distinct);
+    m_readInBlocks = false;
+    return queried;
 }
 
 bool wxDbTable::QueryOnKeyFields(bool forUpdate, bool distinct)
@@ -155,9 +175,52 @@ bool wxDbTable::ReadColumn(wxDbColDef& def, SQLUSMALLINT number)
     return true;
 }
 
+wxDbRowBlock* wxDbTable::BlockOfCursor()
+{
+    const auto found = m_blocks.find(m_cursor);
+    return found == m_blocks.end() ? nullptr : &found->second;
+}
+
+void wxDbTable::TakeBlockRow(const wxDbRowBlock& rows)
+{
+    SQLUSMALLINT number = 0;
+    for (wxDbColDef& def : m_colDefs)
+    {
+        if (!def.IsFetched())
+            continue;
+        ++number;
+        if (IsTimestampType(def.sqlCtype))
+            TimestampOf(def) = rows.GetTimestamp(number);
+        else if (rows.IsNull(number))
+            std::memset(def.ptrDataObj, 0, def.szDataObj);
+        else if (def.sqlCtype == SQL_C_CHAR)
+        {
+            // A buffer too wide for a block's cell reads the whole text: cut it to the buffer.
+            size_t length = 0;
+            const char* text = rows.GetTextBytes(number, length);
+            length = WholeUtf8Length(text, std::min(length, static_cast<size_t>(def.szDataObj) - 1));
+            char* buffer = static_cast<char*>(def.ptrDataObj);
+            std::memcpy(buffer, text, length);
+            buffer[length] = '\0';
+        }
+        else
+            std::memcpy(def.ptrDataObj, rows.GetData(number),
+                        static_cast<size_t>(std::min(def.szDataObj, rows.GetWidth(number))));
+    }
+}
+
 bool wxDbTable::GetNext()
 {
-    if (!m_open || !m_cursor->Fetch())
+    if (!m_open)
+        return false;
+    if (wxDbRowBlock* rows = BlockOfCursor())
+    {
+        if (!m_cursor->Fetch(*rows))
+            return false;
+        TakeBlockRow(*rows);
+        return true;
+    }
+    if (!m_cursor->Fetch())
         return false;
     SQLUSMALLINT number = 0;
     for (wxDbColDef& def : m_colDefs)
@@ -388,6 +451,7 @@ bool wxDbTable::DeleteCursor(wxDbStatement* cursor)
         return false;
     if (m_cursor == cursor)
         m_cursor = m_ownCursor.get();
+    m_blocks.erase(cursor);
     m_cursors.erase(found);
     return true;
 }

@@ -4,12 +4,14 @@
 
 #include "platform/odbc/column.h"
 #include "platform/odbc/parameters.h"
+#include "platform/odbc/row_block.h"
 
 #include <wx/string.h>
 #include <wx/variant.h>
 
 #include <sql.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -66,6 +68,11 @@ public:
     bool QueryOnKeyFields(bool forUpdate = false, bool distinct = false);
     // The next row of the last query into the buffers; false after the last row.
     bool GetNext();
+    // Query for a caller that reads the rows to their end, the fast read: the rows come a block at a time
+    // into arrays of the buffers' widths, and GetNext copies each row into the buffers as the row read
+    // column by column leaves them (texts cut to whole characters, NULL as zeros). Reads of the cursor's
+    // current row beside GetNext (its driver's GetData) are not for a table read this way.
+    bool QueryInBlocks(bool forUpdate = false, bool distinct = false);
     // Ends the current cursor's result and gives its driver handle back, for a table object that stays
     // idle after reading its row; the next query takes a new one.
     void ReleaseCursor();
@@ -103,6 +110,9 @@ private:
     bool IsWritten(const wxDbColDef& def, bool forInsert) const;
     void AddColumnValue(const wxDbColDef& def, wxDbParams& params) const;
     bool ReadColumn(wxDbColDef& def, SQLUSMALLINT number);
+    // The rows of the current cursor's result when it is read in blocks, else null.
+    wxDbRowBlock* BlockOfCursor();
+    void TakeBlockRow(const wxDbRowBlock& rows);
     wxString UpdateSql(wxDbParams& params) const;
     bool RecordError(const wxString& sqlState, const wxString& text);
 
@@ -116,6 +126,9 @@ private:
     wxString m_where;
     wxDbParams m_whereParams;
     wxString m_orderBy;
+    bool m_readInBlocks = false;
+    // The blocks of the cursors whose last query was read in blocks (they outlive the cursors).
+    std::map<const wxDbStatement*, wxDbRowBlock> m_blocks;
     std::unique_ptr<wxDbStatement> m_ownCursor;
     std::vector<std::unique_ptr<wxDbStatement>> m_cursors;
     wxDbStatement* m_cursor = nullptr;
