@@ -144,8 +144,9 @@ void BM_StripTick(benchmark::State& state)
             window->Chart().Update();
             return SecondsSince(start);
         };
+        const auto client = [&] { return TimeClient(statements); };
         std::vector<double> own, reference;
-        if (RunAlternated(state, tick, [&] { return TimeClient(statements); }, own, reference))
+        if (RunAlternated(state, tick, client, own, reference))
             ReportMedians(state, own, reference);
         if (static_cast<wxStripChart&>(window->Chart()).History().GetCounter() == 0)
             state.SkipWithError("no step was added");
@@ -194,8 +195,9 @@ void BM_Attach(benchmark::State& state)
         window->Destroy();
         return complete ? seconds : -1;
     };
+    const auto client = [&] { return TimeClient(statements); };
     std::vector<double> own, reference;
-    if (RunAlternated(state, attach, [&] { return TimeClient(statements); }, own, reference))
+    if (RunAlternated(state, attach, client, own, reference))
         ReportMedians(state, own, reference);
     PeakMemory(state);
     frame->Destroy();

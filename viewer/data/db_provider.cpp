@@ -95,8 +95,7 @@ int wxDbDataProvider::SelectTags(wxWindow* parent, int firstColourIndex)
 
 wxCurvaPlotAttr* wxDbDataProvider::SelectTag(wxWindow* parent, int subType)
 {
-    SelectDlg dialog(m_db.get(), parent, m_vector, subType, _("Select some TAGs"), wxDefaultPosition,
-                     true);
+    SelectDlg dialog(m_db.get(), parent, m_vector, subType, _("Select some TAGs"), wxDefaultPosition, true);
     if (dialog.ShowModal() != wxID_OK)
         return nullptr;
     const wxCurvaPlotAttr* attr = dialog.NextSelected();
