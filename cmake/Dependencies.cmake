@@ -23,7 +23,8 @@ kestron_wx_target(wx::gui base core html aui ribbon propgrid adv xml)
 
 find_package(GSL REQUIRED)
 
-if(KESTRON_BUILD_TESTS)
+# The fuzz build compiles the tests' support too (its camera files).
+if(KESTRON_BUILD_TESTS OR KESTRON_FUZZ)
     find_package(GTest REQUIRED)
 endif()
 if(KESTRON_BUILD_BENCH)

@@ -6,11 +6,59 @@
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
+#include <deque>
+#include <utility>
+
 namespace
 {
 using RealWorkspace = GslPtr<gsl_fft_real_workspace, gsl_fft_real_workspace_free>;
 using RealWavetable = GslPtr<gsl_fft_real_wavetable, gsl_fft_real_wavetable_free>;
 using HalfComplexWavetable = GslPtr<gsl_fft_halfcomplex_wavetable, gsl_fft_halfcomplex_wavetable_free>;
+
+// The tables of one length; the table of a direction is made when that direction is first asked for.
+struct Plan
+{
+    int n;
+    RealWorkspace work;
+    RealWavetable forward;
+    HalfComplexWavetable backward;
+};
+
+// The plan of length n, moved to the front of this thread's few kept plans; null when GSL cannot make it.
+Plan* FindPlan(int n)
+{
+    constexpr size_t kKept = 4;
+    thread_local std::deque<Plan> plans;
+    for (auto it = plans.begin(); it != plans.end(); ++it)
+    {
+        if (it->n != n)
+            continue;
+        if (it != plans.begin())
+        {
+            Plan found = std::move(*it);
+            plans.erase(it);
+            plans.push_front(std::move(found));
+        }
+        return &plans.front();
+    }
+    RealWorkspace work(gsl_fft_real_workspace_alloc(static_cast<size_t>(n)));
+    if (!work)
+        return nullptr;
+    if (plans.size() == kKept)
+        plans.pop_back();
+    plans.push_front(Plan{n, std::move(work), nullptr, nullptr});
+    return &plans.front();
+}
+// The plan of length n with its table of one direction, made by make when first asked for; null when GSL
+// cannot make either.
+template <typename Table, typename Make>
+Plan* PlanWith(int n, Table Plan::*table, Make make)
+{
+    Plan* plan = FindPlan(n);
+    if (plan && !(plan->*table))
+        (plan->*table).reset(make(static_cast<size_t>(n)));
+    return plan && plan->*table ? plan : nullptr;
+}
 } // namespace
 
 bool IsPowerOfTwo(int n)
@@ -20,53 +68,22 @@ bool IsPowerOfTwo(int n)
 
 int RealForwardTransform(double* data, int n)
 {
-    if (IsPowerOfTwo(n))
-        return gsl_fft_real_radix2_transform(data, 1, n);
-    RealWavetable table(gsl_fft_real_wavetable_alloc(n));
-    RealWorkspace work(gsl_fft_real_workspace_alloc(n));
-    if (!table || !work)
+    if (n <= 0)
+        return GSL_EINVAL;
+    const Plan* plan = PlanWith(n, &Plan::forward, gsl_fft_real_wavetable_alloc);
+    if (!plan)
         return GSL_ENOMEM;
-    return gsl_fft_real_transform(data, 1, n, table.get(), work.get());
-}
-
-void PackHalfComplex(const std::vector<double>& re, const std::vector<double>& im, int n, double* data)
-{
-    const int half = n / 2;
-    data[0] = re[0];
-    if (IsPowerOfTwo(n))
-    {
-        for (int k = 1; k < half; ++k)
-        {
-            data[k] = re[k];
-            data[n - k] = im[k];
-        }
-        if (n > 1)
-            data[half] = re[half];
-        return;
-    }
-    for (int k = 1; 2 * k < n; ++k)
-    {
-        data[2 * k - 1] = re[k];
-        data[2 * k] = im[k];
-    }
-    if (n % 2 == 0)
-        data[n - 1] = re[half];
+    return gsl_fft_real_transform(data, 1, static_cast<size_t>(n), plan->forward.get(), plan->work.get());
 }
 
 int HalfComplexBackwardTransform(double* data, int n, bool normalise)
 {
-    if (IsPowerOfTwo(n))
-        return normalise ? gsl_fft_halfcomplex_radix2_inverse(data, 1, n)
-                         : gsl_fft_halfcomplex_radix2_backward(data, 1, n);
-    HalfComplexWavetable table(gsl_fft_halfcomplex_wavetable_alloc(n));
-    RealWorkspace work(gsl_fft_real_workspace_alloc(n));
-    if (!table || !work)
+    if (n <= 0)
+        return GSL_EINVAL;
+    const Plan* plan = PlanWith(n, &Plan::backward, gsl_fft_halfcomplex_wavetable_alloc);
+    if (!plan)
         return GSL_ENOMEM;
-    const int status = gsl_fft_halfcomplex_transform(data, 1, n, table.get(), work.get());
-    if (status == 0 && normalise)
-    {
-        for (int i = 0; i < n; ++i)
-            data[i] /= n;
-    }
-    return status;
+    const size_t length = static_cast<size_t>(n);
+    return normalise ? gsl_fft_halfcomplex_inverse(data, 1, length, plan->backward.get(), plan->work.get())
+                     : gsl_fft_halfcomplex_backward(data, 1, length, plan->backward.get(), plan->work.get());
 }

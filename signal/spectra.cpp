@@ -16,12 +16,53 @@ bool BadSpectrumArguments(int n, double dt)
     return n <= 1 || !(dt > 0);
 }
 
-// A windowed copy of the signal, transformed in place.
+// The arrays transforms are made in, kept between calls so that a length seen before allocates nothing.
+struct Scratch
+{
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+Scratch& ThreadScratch()
+{
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+// A windowed copy of the signal in data, transformed in place.
 int TransformedCopy(const double* signal, int n, int window, std::vector<double>& data)
 {
     data.assign(signal, signal + n);
     ApplyWindow(data.data(), n, window);
     return RealForwardTransform(data.data(), n);
+}
+
+// The transforms of x and y in the thread's scratch arrays; y's is x's own when y is x.
+int TransformedPair(const double* x, const double* y, int n, int window, const double*& dx, const double*& dy)
+{
+    Scratch& scratch = ThreadScratch();
+    int status = TransformedCopy(x, n, window, scratch.x);
+    if (status == 0 && y != x)
+        status = TransformedCopy(y, n, window, scratch.y);
+    dx = scratch.x.data();
+    dy = y == x ? dx : scratch.y.data();
+    return status;
+}
+
+struct Line
+{
+    double re;
+    double im;
+};
+
+// conj(X)*Y at line k, 0 < k < n/2, of two half-complex arrays.
+Line ConjugateProduct(const double* dx, const double* dy, int k)
+{
+    const double xr = dx[HalfComplexRe(k)];
+    const double xi = dx[HalfComplexIm(k)];
+    const double yr = dy[HalfComplexRe(k)];
+    const double yi = dy[HalfComplexIm(k)];
+    return {xr * yr + xi * yi, xr * yi - xi * yr};
 }
 
 void SetLineStep(double* df, int n, double dt)
@@ -35,17 +76,16 @@ int PowerSpectrum(const double* signal, int n, int window, double* out, double d
 {
     if (BadSpectrumArguments(n, dt))
         return GSL_EINVAL;
-    std::vector<double> data;
+    std::vector<double>& data = ThreadScratch().x;
     const int status = TransformedCopy(signal, n, window, data);
     if (status == 0)
     {
-        const HalfComplexView X(data.data(), n);
         const double scale = 1.0 / n;
         out[0] = (data[0] * scale) * (data[0] * scale);
         for (int k = 1; k < n / 2; ++k)
         {
-            const double re = X.Re(k) * scale;
-            const double im = X.Im(k) * scale;
+            const double re = data[HalfComplexRe(k)] * scale;
+            const double im = data[HalfComplexIm(k)] * scale;
             out[k] = 2.0 * (re * re + im * im);
         }
     }
@@ -69,22 +109,19 @@ int CrossSpectrum(const double* x, const double* y, int n, int window, double* r
 {
     if (BadSpectrumArguments(n, dt))
         return GSL_EINVAL;
-    std::vector<double> dx;
-    std::vector<double> dy;
-    int status = TransformedCopy(x, n, window, dx);
-    if (status == 0)
-        status = TransformedCopy(y, n, window, dy);
+    const double* dx = nullptr;
+    const double* dy = nullptr;
+    const int status = TransformedPair(x, y, n, window, dx, dy);
     if (status == 0)
     {
-        const HalfComplexView X(dx.data(), n);
-        const HalfComplexView Y(dy.data(), n);
         const double scale = 1.0 / (static_cast<double>(n) * n);
         re[0] = dx[0] * dy[0] * scale;
         im[0] = 0.0;
         for (int k = 1; k < n / 2; ++k)
         {
-            re[k] = 2.0 * (X.Re(k) * Y.Re(k) + X.Im(k) * Y.Im(k)) * scale;
-            im[k] = 2.0 * (X.Re(k) * Y.Im(k) - X.Im(k) * Y.Re(k)) * scale;
+            const Line line = ConjugateProduct(dx, dy, k);
+            re[k] = 2.0 * line.re * scale;
+            im[k] = 2.0 * line.im * scale;
         }
     }
     SetLineStep(df, n, dt);
@@ -94,15 +131,23 @@ int CrossSpectrum(const double* x, const double* y, int n, int window, double* r
 int TransferFunction(const double* x, const double* y, int n, int window, double* re, double* im, double dt,
                      double* df)
 {
-    const int status = CrossSpectrum(x, y, n, window, re, im, dt, df);
+    if (BadSpectrumArguments(n, dt))
+        return GSL_EINVAL;
+    const double* dx = nullptr;
+    const double* dy = nullptr;
+    const int status = TransformedPair(x, y, n, window, dx, dy);
+    SetLineStep(df, n, dt);
     if (status != 0)
         return status;
-    std::vector<double> power(n / 2);
-    PowerSpectrum(x, n, window, power.data(), dt, nullptr);
-    for (int k = 0; k < n / 2; ++k)
+    // The scale of the cross spectrum and that of the power spectrum cancel.
+    re[0] = dx[0] * dy[0] / (dx[0] * dx[0]);
+    im[0] = 0.0;
+    for (int k = 1; k < n / 2; ++k)
     {
-        re[k] /= power[k];
-        im[k] /= power[k];
+        const Line line = ConjugateProduct(dx, dy, k);
+        const double power = ConjugateProduct(dx, dx, k).re;
+        re[k] = line.re / power;
+        im[k] = line.im / power;
     }
     return 0;
 }
@@ -147,12 +192,13 @@ int MagnitudeSpectrum(const double* in, int n, double* out)
 {
     if (n < 2)
         return GSL_EINVAL;
+    // The lines as the real half-complex array of length 2n, its Nyquist line 0.
     const int length = 2 * n;
-    std::vector<double> re(in, in + n);
-    re.push_back(0.0); // the Nyquist line
-    const std::vector<double> im(n + 1, 0.0);
-    std::vector<double> y(length);
-    PackHalfComplex(re, im, length, y.data());
+    std::vector<double>& y = ThreadScratch().x;
+    y.assign(static_cast<size_t>(length), 0.0);
+    y[0] = in[0];
+    for (int k = 1; k < n; ++k)
+        y[HalfComplexRe(k)] = in[k];
     const int status = HalfComplexBackwardTransform(y.data(), length, true);
     if (status != 0)
         return status;
@@ -167,33 +213,28 @@ int CrossCorrelation(const double* x, const double* y, int n, double* out)
 {
     if (!IsPowerOfTwo(n) || n < 2)
         return CrossCorrelationDirect(x, y, n, out);
-    const int half = n / 2;
-    std::vector<double> spectrum(n);
-    int status = CrossSpectrum(x, y, n, 0, spectrum.data(), spectrum.data() + half, 1.0, nullptr);
+    const double* dx = nullptr;
+    const double* dy = nullptr;
+    const int status = TransformedPair(x, y, n, 0, dx, dy);
     if (status != 0)
         return status;
 
-    // The one-sided cross spectrum doubles every line but the first; for the circular correlation line 0
-    // is doubled alike, and the Nyquist line, which the spectrum does not produce, is added from the
-    // alternating sums of both signals. Scaled by n/2 below, the result is the exact circular sum.
-    std::vector<double> re(spectrum.begin(), spectrum.begin() + half);
-    std::vector<double> im(spectrum.begin() + half, spectrum.end());
-    double xNyquist = 0.0;
-    double yNyquist = 0.0;
-    for (int k = 0; k < n; ++k)
+    // conj(X)*Y over every line, the Nyquist line included, written over X: its inverse divided by n is the
+    // exact circular sum.
+    double* c = ThreadScratch().x.data();
+    c[0] = dx[0] * dy[0];
+    for (int k = 1; k < n / 2; ++k)
     {
-        xNyquist += (k % 2 ? -x[k] : x[k]);
-        yNyquist += (k % 2 ? -y[k] : y[k]);
+        const Line line = ConjugateProduct(dx, dy, k);
+        c[HalfComplexRe(k)] = line.re;
+        c[HalfComplexIm(k)] = line.im;
     }
-    re[0] *= 2.0;
-    re.push_back(2.0 * xNyquist * yNyquist / (static_cast<double>(n) * n));
-    im.push_back(0.0);
-    std::vector<double> c(n);
-    PackHalfComplex(re, im, n, c.data());
-    status = HalfComplexBackwardTransform(c.data(), n, false);
-    if (status != 0)
-        return status;
-    const double scale = half;
+    c[n - 1] = dx[n - 1] * dy[n - 1];
+    const int backward = HalfComplexBackwardTransform(c, n, false);
+    if (backward != 0)
+        return backward;
+    const int half = n / 2;
+    const double scale = 1.0 / n;
     out[half] = c[0] * scale;
     for (int m = 1; m <= half; ++m)
     {

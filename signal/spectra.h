@@ -11,7 +11,8 @@
 // here: SpectrumBand divides a band's sum by the window's noise bandwidth. Codes other than 1 to 8 apply no
 // window.
 //
-// Threads: any thread may call them on arrays of its own (the window factors are cached per thread).
+// Threads: any thread may call them on arrays of its own (the window factors, the transform tables and the
+// arrays the transforms are made in are kept per thread).
 #pragma once
 
 // Mean square per line, in the signal's unit squared: a sine of amplitude A at line k gives A*A/2 there;

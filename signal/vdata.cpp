@@ -263,14 +263,42 @@ void vDataArgXPTR::UpdateLimits()
     const unsigned rows = GetSize();
     if (rows < 2)
         return;
-    m_order = m_values[m_columns] >= m_values[0] ? 1 : -1;
-    for (unsigned r = 0; r < rows; ++r)
+    const size_t stride = m_columns;
+    const double* v = m_values.data();
+    // The order: the first two values set the direction, and any value behind the furthest one so far ends
+    // it (a NaN neither sets nor ends it).
+    int order = v[stride] >= v[0] ? 1 : -1;
+    double furthest = order == 1 ? m_max : m_min;
+    for (size_t r = 0; r < rows && order != 0; ++r)
     {
-        const double v = m_values[static_cast<size_t>(r) * m_columns];
-        WidenLimits(v);
-        if ((m_order == 1 && m_max > v) || (m_order == -1 && v > m_min))
-            m_order = 0;
+        const double value = v[r * stride];
+        if ((order == 1 && furthest > value) || (order == -1 && value > furthest))
+            order = 0;
+        else if ((order == 1 && value > furthest) || (order == -1 && value < furthest))
+            furthest = value;
     }
+    // The limits in four independent chains, so that long records do not wait on one comparison after the
+    // other; a NaN widens neither, as in WidenLimits.
+    double low[4] = {m_min, m_min, m_min, m_min};
+    double high[4] = {m_max, m_max, m_max, m_max};
+    size_t r = 0;
+    for (; r + 4 <= rows; r += 4)
+    {
+        for (size_t j = 0; j < 4; ++j)
+        {
+            const double value = v[(r + j) * stride];
+            high[j] = value > high[j] ? value : high[j];
+            low[j] = value < low[j] ? value : low[j];
+        }
+    }
+    for (; r < rows; ++r)
+        WidenLimits(v[r * stride]);
+    for (size_t j = 0; j < 4; ++j)
+    {
+        m_max = high[j] > m_max ? high[j] : m_max;
+        m_min = low[j] < m_min ? low[j] : m_min;
+    }
+    m_order = order;
 }
 
 int vDataArgXPTR::FindIndex(double x, int mode) const

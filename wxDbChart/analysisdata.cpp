@@ -25,6 +25,15 @@ std::vector<double> Values(const vData& data)
     return values;
 }
 
+// Column 0 of a series without a copy where it has only that column; the copy otherwise, kept in holder.
+const double* FirstColumn(const vData& data, std::vector<double>& holder)
+{
+    if (data.GetColumns() == 1)
+        return data.GetData();
+    holder = Values(data);
+    return holder.data();
+}
+
 double Step(const vData& data)
 {
     const vDataArg* argument = data.GetX();
@@ -39,12 +48,14 @@ void BodeData(const vData& x, const vData& y, vData& amplitude, vData& phase)
     const int n = static_cast<int>(std::min(x.GetSize(), y.GetSize()));
     if (n < 2)
         return;
-    const std::vector<double> xv = Values(x);
-    const std::vector<double> yv = Values(y);
+    std::vector<double> xHolder;
+    std::vector<double> yHolder;
+    const double* xv = FirstColumn(x, xHolder);
+    const double* yv = FirstColumn(y, yHolder);
     std::vector<double> magnitude(static_cast<size_t>(n / 2));
     std::vector<double> angle(magnitude.size());
     double df = 0;
-    if (TransferFunctionPolar(xv.data(), yv.data(), n, 0, magnitude.data(), angle.data(), Step(x), &df) != 0)
+    if (TransferFunctionPolar(xv, yv, n, 0, magnitude.data(), angle.data(), Step(x), &df) != 0)
         return;
     for (double& value : angle)
         value *= kDegreesPerRadian;
@@ -58,12 +69,14 @@ vData FullSpectrumData(const vData& x, const vData& y)
     if (n < 2)
         return vData();
     const int e = n / 2;
-    const std::vector<double> xv = Values(x);
-    const std::vector<double> yv = Values(y);
+    std::vector<double> xHolder;
+    std::vector<double> yHolder;
+    const double* xv = FirstColumn(x, xHolder);
+    const double* yv = FirstColumn(y, yHolder);
     std::vector<double> re(static_cast<size_t>(e));
     std::vector<double> im(re.size());
     double df = 0;
-    if (CrossSpectrum(xv.data(), yv.data(), n, 0, re.data(), im.data(), Step(x), &df) != 0)
+    if (CrossSpectrum(xv, yv, n, 0, re.data(), im.data(), Step(x), &df) != 0)
         return vData();
     std::vector<double> full(static_cast<size_t>(n) + 1, 0.0);
     full[e] = std::hypot(re[0], im[0]);

@@ -1,14 +1,24 @@
-// The panel's context menu for each kind of data, the unit, pane, start-line and chart-settings commands,
-// the current plot chosen in the grid, and the hot keys read from the settings.
+// The panel's context menu for each kind of data and outside the plot area, the unit, instance, pane,
+// start-line, data-properties and chart-settings commands, the current plot chosen in the grid, and the hot
+// keys read from the settings.
 
 #include "RotorNode/tests/multivectpanel_case.h"
+#include "testsupport/dialogs.h"
+#include "testsupport/modal_driver.h"
+#include "wxDbVibro/dialogs/vector_comp_dlg.h"
+#include "wxDbVibro/dialogs/vector_option_dlg.h"
 
+#include <dlfcn.h>
+#include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -46,6 +56,54 @@ protected:
         }
         return items;
     }
+};
+
+// A panel that records the rotation frequencies handed to it for storing.
+class F0Panel : public wxMultiVectPanel
+{
+public:
+    explicit F0Panel(wxWindow* parent) : wxMultiVectPanel(parent, "P-101", nullptr) {}
+    void SetF0(double f0) override { stored.push_back(f0); }
+    std::vector<double> stored;
+};
+
+// The labels of the menus that pop up on window while it lives: each is closed as soon as it shows.
+class PoppedMenus
+{
+public:
+    explicit PoppedMenus(wxWindow& window) : m_window(window)
+    {
+        m_window.Bind(wxEVT_MENU_OPEN, &PoppedMenus::OnOpen, this);
+    }
+    ~PoppedMenus() { m_window.Unbind(wxEVT_MENU_OPEN, &PoppedMenus::OnOpen, this); }
+    PoppedMenus(const PoppedMenus&) = delete;
+    PoppedMenus& operator=(const PoppedMenus&) = delete;
+
+    std::vector<std::vector<std::string>> menus;
+
+private:
+    void OnOpen(wxMenuEvent& event)
+    {
+        wxMenu* menu = event.GetMenu();
+        if (!menu || !event.IsPopup())
+            return;
+        std::vector<std::string> labels;
+        for (wxMenuItem* item : menu->GetMenuItems())
+        {
+            if (!item->IsSeparator())
+                labels.push_back(item->GetItemLabelText().ToStdString());
+        }
+        menus.push_back(labels);
+        // The pop-up runs a loop of its own until its menu hides, which GTK's own call does; it is looked up
+        // in the toolkit that wxWidgets loaded, whose headers the build does not need otherwise.
+        using Popdown = void (*)(GtkWidget*);
+        static const auto popdown = reinterpret_cast<Popdown>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
+        ASSERT_NE(popdown, nullptr) << dlerror();
+        GtkWidget* widget = menu->m_menu;
+        wxTheApp->CallAfter([widget] { popdown(widget); });
+    }
+
+    wxWindow& m_window;
 };
 } // namespace
 
@@ -226,4 +284,133 @@ TEST_F(PanelView, CurrentPlotChosenInTheGrid)
     panel->GetEventHandler()->ProcessEvent(select);
     EXPECT_EQ(Chart().Text(1).GetText(), second.m_time.Format("%x %X"));
     EXPECT_TRUE(Chart().Text(3).GetText().StartsWith("Rpm = 1800.0")) << Chart().Text(3).GetText();
+}
+
+TEST_F(PanelView, RightClickOutsideThePlotAreaShowsTheChartsOwnMenu)
+{
+    Show({Spectrum()});
+    wxDataViewChartEx& chart = Chart();
+    const wxSize size = chart.GetClientSize();
+    wxPoint onAxis(size.x / 2, size.y / 2);
+    while (onAxis.y < size.y && !chart.IsInsideAxisX(onAxis.x, onAxis.y))
+        ++onAxis.y;
+    ASSERT_LT(onAxis.y, size.y) << "the X axis lies below the plot area's middle";
+    PoppedMenus popped(chart);
+    const struct
+    {
+        const char* name;
+        wxPoint at;
+        bool panelMenu;
+    } clicks[] = {
+        {"inside the plot area", wxPoint(size.x / 2, size.y / 2), true},
+        {"on the X axis", onAxis, false},
+    };
+    for (const auto& click : clicks)
+    {
+        SCOPED_TRACE(click.name);
+        ASSERT_EQ(chart.IsInsidePlotArea(click.at.x, click.at.y), click.panelMenu);
+        popped.menus.clear();
+        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, chart.GetId(), chart.ClientToScreen(click.at));
+        event.SetEventObject(&chart);
+        chart.GetEventHandler()->ProcessEvent(event);
+        ASSERT_EQ(popped.menus.size(), 1u) << "one menu pops up";
+        const std::vector<std::string>& labels = popped.menus.front();
+        const bool panelMenu = std::find(labels.begin(), labels.end(), "Tools") != labels.end();
+        EXPECT_EQ(panelMenu, click.panelMenu) << (labels.empty() ? "" : labels.front());
+    }
+}
+
+TEST_F(PanelView, InstanceChoiceShowsTheChosenInstanceInTheSelectedUnit)
+{
+    // Three instances of 400 lines: 1, 2 and 6 on every line; their average 3.
+    std::vector<double> values(400, 1.0);
+    values.insert(values.end(), 400, 2.0);
+    values.insert(values.end(), 400, 6.0);
+    Show({Vector('S', 'R', values, 2.5, 25, 3)});
+    auto* choice = static_cast<wxChoice*>(Tool(ID_VECTOR_INSTANCE));
+    ASSERT_NE(choice, nullptr);
+    auto shownAt = [&](int selection)
+    {
+        choice->SetSelection(selection);
+        Click(choice, wxEVT_CHOICE);
+        return Chart().wxCurvaBase::Plot(0).Data().GetValue(40);
+    };
+    const struct
+    {
+        int selection;
+        double value;
+    } instances[] = {{0, 1}, {1, 2}, {2, 6}, {3, 3}};
+    for (const auto& instance : instances)
+        EXPECT_DOUBLE_EQ(shownAt(instance.selection), instance.value) << "selection " << instance.selection;
+
+    // In velocity the instances keep their proportions and the axis its quantity.
+    Fire(ID_VECTOR_UNIT_V);
+    const double first = shownAt(0);
+    EXPECT_NE(first, 1);
+    EXPECT_DOUBLE_EQ(shownAt(2), 6 * first);
+    EXPECT_EQ(Chart().AxisY(0).GetName(), "Velocity");
+}
+
+TEST_F(PanelView, DataPropertiesRedrawOnlyForAChangeAboveAThousandth)
+{
+    const struct
+    {
+        const char* name;
+        const char* typed;
+        bool ok;
+        double f0;
+        bool redrawn;
+    } cases[] = {
+        {"a change of 0.0005", "24.9505", true, 24.9505, false},
+        {"a change of 0.5", "25.45", true, 25.45, true},
+        {"cancelled", "25.45", false, 24.95, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto* recorder = new F0Panel(frame);
+        panel = recorder;
+        frame->Layout();
+        ASSERT_TRUE(panel->AddVector(Spectrum(24.95)));
+        panel->BuildTools();
+        const std::vector<double> before = Lines(1);
+        ASSERT_FALSE(before.empty());
+        ASSERT_EQ(before.front(), 24.95);
+        const wxString info = Chart().Text(3).GetText();
+
+        WhenModal<wxVectorOptionDlg>(
+            [&](wxVectorOptionDlg* dialog)
+            {
+                ASSERT_NE(dialog, nullptr);
+                dialog->GetSpeedControl()->SetValue(c.typed);
+                if (c.ok)
+                    ClickButton(*dialog, ID_VECTOROPTION_OK);
+            });
+        Fire(ID_VECTOR_PROPERTIES, wxEVT_BUTTON);
+
+        EXPECT_DOUBLE_EQ(panel->GetVectors()[0].GetBlock().F0, c.f0);
+        if (c.redrawn)
+        {
+            EXPECT_EQ(recorder->stored, std::vector<double>{25.45});
+            EXPECT_DOUBLE_EQ(Lines(1).front(), 25.45);
+            EXPECT_TRUE(Chart().Text(3).GetText().StartsWith("Rpm = 1527.0")) << Chart().Text(3).GetText();
+        }
+        else
+        {
+            EXPECT_TRUE(recorder->stored.empty());
+            EXPECT_EQ(Lines(1), before);
+            EXPECT_EQ(Chart().Text(3).GetText(), info);
+        }
+        panel->Destroy();
+    }
+}
+
+TEST_F(PanelView, AdvancedComputingNeedsADatabase)
+{
+    Show({Spectrum()});
+    bool opened = false;
+    WhenModal<wxVectorCompDlg>([&](wxVectorCompDlg* dialog) { opened = dialog != nullptr; });
+    Fire(ID_VECTOR_COMPUTING, wxEVT_BUTTON);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_FALSE(opened);
 }

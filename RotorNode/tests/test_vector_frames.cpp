@@ -11,6 +11,7 @@
 #include "RotorNode/vectors/vectframes.h"
 #include "RotorNode/views/pointvectors.h"
 #include "platform/odbc/statement.h"
+#include "testsupport/dialogs.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
 #include "testsupport/vector_blocks.h"
@@ -20,14 +21,18 @@
 #include "wxDbVibro/archive/comp_library.h"
 #include "wxDbVibro/archive/db_vectlevels.h"
 #include "wxDbVibro/connection/db_vibro.h"
+#include "wxDbVibro/dialogs/vector_comp_dlg.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/ui/wxdbvector.h"
 
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/zipstrm.h>
 
 #include <cstring>
@@ -99,7 +104,10 @@ protected:
         wxTheApp->ProcessIdle();
         node.reset();
         if (db)
-            db->ExecSql("DELETE FROM bearnmarks");
+        {
+            for (const char* table : {"bearnmarks", "vibrodbell", "calctypes"})
+                db->ExecSql(wxString("DELETE FROM ") + table);
+        }
         MachineTestCase::TearDown();
         // The other account's connection ends with the test.
         otherAccount.reset();
@@ -140,6 +148,15 @@ protected:
         std::vector<unsigned char> bytes(entry ? static_cast<size_t>(entry->GetSize()) : 0);
         zip.Read(bytes.data(), bytes.size());
         return bytes;
+    }
+
+    // Sends a command to the panel as its button or menu entry does.
+    static void Fire(wxWindow* panel, int id, wxEventType type = wxEVT_BUTTON, int checked = 1)
+    {
+        wxCommandEvent event(type, id);
+        event.SetEventObject(panel);
+        event.SetInt(checked);
+        panel->GetEventHandler()->ProcessEvent(event);
     }
 
     static double DoubleAt(const std::vector<unsigned char>& bytes, size_t offset)
@@ -422,4 +439,60 @@ TEST_F(VectorFrames, MachineMenuOpensAPointTrendFromTheLatestStart)
 
     wxDbVibroTg tags(db, false);
     EXPECT_EQ(ShowPointTrend(parent, node.get(), tags, 999999), nullptr) << "no such tag";
+}
+
+TEST_F(VectorFrames, CepstrumTakesTheSpectrumInDecibelsOverTheStoredZeroLevel)
+{
+    // Acceleration's zero level 0.02: the lines of 0.01 lie below it and read 0 dB, the line of 2 at 25 Hz
+    // reads 40 dB. The cepstrum of that one line is 0.1 |cos(pi k / 40)| folded with its mirror image.
+    Sql("INSERT INTO vibrodbell (ID, ZeroLevel) VALUES (1, 0.02), (2, 1), (3, 1)");
+    StoreVector(spectrumTag, 'S');
+    wxTagVectFrame* frame = Open(spectrumTag);
+    ASSERT_NE(frame, nullptr);
+    wxTagVectPanel* panel = frame->GetTagPanel();
+    const struct
+    {
+        int quefrency;
+        double value;
+    } expected[] = {{2, 0.13860128138807956}, {20, 0.007845909572784601}, {40, 0.14120354706230187}};
+    for (bool decibel : {false, true})
+    {
+        SCOPED_TRACE(decibel ? "shown in decibels" : "shown linear");
+        Fire(panel, ID_VECTOR_DECIBEL, wxEVT_MENU, decibel);
+        const size_t before = panel->GetChildren().size();
+        Fire(panel, ID_VECTOR_CEPSTRUM, wxEVT_MENU);
+        auto* derived = dynamic_cast<wxMultiVectFrame*>(panel->GetChildren().back());
+        ASSERT_TRUE(derived && panel->GetChildren().size() == before + 1);
+        ASSERT_EQ(derived->GetPanel()->GetVectors().size(), 1u);
+        const sCompBlock& cepstrum = derived->GetPanel()->GetVectors()[0].GetBlock();
+        ASSERT_EQ(cepstrum.Len, 400);
+        for (const auto& e : expected)
+            EXPECT_NEAR(cepstrum.data[e.quefrency], e.value, 1e-12) << "at " << e.quefrency;
+    }
+}
+
+TEST_F(VectorFrames, AdvancedComputingOfTheShownSpectrumByTheDatabasesTypes)
+{
+    Sql("INSERT INTO CalcTypes (ShortName, LongName, DLL, Func, isT, isF, Param1Desc, Param2Desc) VALUES "
+        "('Fmax', 'Peak frequency', 'comp_1', 'CompFmax_F1_F2', 0, 1, 'F1, Hz', 'F2, Hz'), "
+        "('RMS', 'Waveform RMS', 'comp_1', 'CompRMS', 1, 0, '', '')");
+    StoreVector(spectrumTag, 'S');
+    wxTagVectFrame* frame = Open(spectrumTag);
+    ASSERT_NE(frame, nullptr);
+    std::vector<wxString> algorithms;
+    wxString result;
+    WhenModal<wxVectorCompDlg>(
+        [&](wxVectorCompDlg* dialog)
+        {
+            ASSERT_NE(dialog, nullptr);
+            for (unsigned i = 0; i < dialog->GetAlgorithmControl()->GetCount(); ++i)
+                algorithms.push_back(dialog->GetAlgorithmControl()->GetString(i));
+            dialog->GetParameterGrid()->SetCellValue(0, 1, "10");
+            dialog->GetParameterGrid()->SetCellValue(1, 1, "500");
+            ClickButton(*dialog, ID_VECTORCOMP_APPLY);
+            result = dialog->GetResultControl()->GetValue();
+        });
+    Fire(frame->GetTagPanel(), ID_VECTOR_COMPUTING);
+    EXPECT_EQ(algorithms, std::vector<wxString>{"Peak frequency"}) << "the types for spectra only";
+    EXPECT_EQ(result, "25") << "the peak of the shown spectrum between 10 and 500 Hz";
 }

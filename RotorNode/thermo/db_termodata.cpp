@@ -67,9 +67,10 @@ wxBitmap wxDbMechTermoData::GetImageBitmap(int maxSide) const
     const int larger = std::max(image.GetWidth(), image.GetHeight());
     if (maxSide > 0 && larger > maxSide)
     {
-        const double scale = static_cast<double>(maxSide) / larger;
-        image.Rescale(std::max(1, static_cast<int>(image.GetWidth() * scale)),
-                      std::max(1, static_cast<int>(image.GetHeight() * scale)), wxIMAGE_QUALITY_HIGH);
+        // In integers: the factor maxSide / larger in floating point can make the larger side maxSide - 1.
+        const auto scaled = [&](int side)
+        { return std::max(1, static_cast<int>(static_cast<long long>(side) * maxSide / larger)); };
+        image.Rescale(scaled(image.GetWidth()), scaled(image.GetHeight()), wxIMAGE_QUALITY_HIGH);
     }
     return wxBitmap(image);
 }

@@ -23,8 +23,9 @@ public:
     // not size bytes comes without it (size 0, logged), and costs no memory. The previous row's file is
     // released first: a caller that needs it after the next fetch copies it.
     bool FetchNext();
-    // The stored camera file as a picture, scaled down to maxSide on its larger side (0: as stored); an
-    // invalid bitmap when the file is no picture.
+    // The stored camera file as a picture; when maxSide > 0 and its larger side exceeds maxSide, scaled so
+    // that side is maxSide and the other side * maxSide / larger (truncated, at least 1). An invalid bitmap
+    // when the file is no picture. Needs the display.
     wxBitmap GetImageBitmap(int maxSide) const;
 
     // The camera file that Insert writes, size bytes of data (the caller keeps them until then). The

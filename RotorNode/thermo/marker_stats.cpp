@@ -7,7 +7,7 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -15,24 +15,29 @@ namespace
 constexpr double regionMinStart = 100000;
 constexpr double regionMaxStart = -100000;
 
-// x + w in the coordinates' own width; a stored marker may hold any pair.
-std::int32_t Offset(std::int32_t v, std::int32_t extent)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + static_cast<std::uint32_t>(extent));
-}
-
+// The pixels of the line's walk inside the thermogram, from the first of them; a line outside it has none.
+// The end is x + w, y + h without wrapping, and only the part inside is walked, however long the line.
 void LineStats(wxDeviceIRBase& device, sIRMarker& marker)
 {
+    sIRInfo info;
+    device.GetInfo(info);
+    LinePixelWalker walker;
+    walker.Init(marker.x, marker.y, std::int64_t(marker.x) + marker.w, std::int64_t(marker.y) + marker.h);
+    std::int32_t px = 0;
+    std::int32_t py = 0;
+    if (!walker.ClipTo(info.width, info.height, px, py))
+    {
+        marker.mean = 0;
+        marker.min = regionMinStart;
+        marker.max = regionMaxStart;
+        return;
+    }
     const double e = marker.emissivity;
-    std::int32_t px = marker.x;
-    std::int32_t py = marker.y;
     const double first = device.GetTemperature(px, py, e);
     double sum = first;
     long long n = 1;
     marker.min = marker.max = first;
     marker.minPos = marker.maxPos = wxPoint(px, py);
-    LinePixelWalker walker;
-    walker.Init(px, py, Offset(marker.x, marker.w), Offset(marker.y, marker.h));
     while (walker.Next(px, py))
     {
         const double t = device.GetTemperature(px, py, e);
@@ -59,10 +64,19 @@ wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t 
     {
         case TERMO_MARKER_RECT:
         {
-            wxRect normal(marker.w < 0 ? Offset(marker.x, marker.w) : marker.x,
-                          marker.h < 0 ? Offset(marker.y, marker.h) : marker.y, std::abs(marker.w),
-                          std::abs(marker.h));
-            return normal.IsEmpty() ? wxRegion() : wxRegion(normal);
+            // Columns x to x + w - 1 and rows y to y + h - 1, normalised, in 64 bits and clipped to the
+            // picture: a stored box may hold any pair, the most negative extent too.
+            const auto span = [](std::int64_t from, std::int64_t extent, std::int64_t size)
+            {
+                return std::make_pair(std::max<std::int64_t>(std::min(from, from + extent), 0),
+                                      std::min<std::int64_t>(std::max(from, from + extent), size));
+            };
+            const auto [left, right] = span(marker.x, marker.w, width);
+            const auto [top, bottom] = span(marker.y, marker.h, height);
+            if (right <= left || bottom <= top)
+                return wxRegion();
+            return wxRegion(wxRect(static_cast<int>(left), static_cast<int>(top),
+                                   static_cast<int>(right - left), static_cast<int>(bottom - top)));
         }
         case TERMO_MARKER_ELLIPSE:
             return MakeEllipseRegion(box, width, height);

@@ -9,10 +9,11 @@
 class wxDeviceIRBase;
 
 // Fills mean, min, max and both positions of marker from device's open thermogram, each pixel asked with
-// the marker's emissivity. A point is its pixel; a line its walk from the start (ties keep the pixel nearer
-// the start); a rectangle, an ellipse or a polygon the pixels of the thermogram inside it, rows outer and
-// columns inner (ties keep the first met). A region without pixels leaves mean 0, min 100000, max -100000
-// and the positions as they were. False, nothing changed, for a type outside 0 to 4.
+// the marker's emissivity. A point is its pixel; a line the pixels of its walk from the start that lie in
+// the thermogram (ties keep the pixel nearer the start); a rectangle, an ellipse or a polygon the pixels of
+// the thermogram inside it, rows outer and columns inner (ties keep the first met). A line or region without
+// pixels in the thermogram leaves mean 0, min 100000, max -100000 and the positions as they were. False,
+// nothing changed, for a type outside 0 to 4.
 bool TermoMarkerStats(wxDeviceIRBase* device, sIRMarker& marker);
 
 // The pixels the toolkit paints for the ellipse inscribed in the box (outline included) within a width x

@@ -1,5 +1,5 @@
-// Spectral routines: scaling of power, amplitude and cross spectra on both transform paths, windows, band
-// power, cepstrum, correlation and polynomial fit, and GSL failures reported as status codes.
+// Spectral routines: scaling of power, amplitude and cross spectra at lengths of every kind of factors,
+// windows, band power, cepstrum, correlation and polynomial fit, and GSL failures reported as status codes.
 
 #include "signal/polyfit.h"
 #include "signal/spectra.h"
@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace
@@ -42,7 +44,7 @@ class PowerSpectrumLength : public ::testing::TestWithParam<int>
 {
 };
 
-TEST_P(PowerSpectrumLength, SineOnALineGivesItsMeanSquareOnBothTransformPaths)
+TEST_P(PowerSpectrumLength, SineOnALineGivesItsMeanSquareAtEveryKindOfLength)
 {
     const int n = GetParam();
     const std::vector<double> signal = Sine(n, 10, 2.0, 0.5);
@@ -66,7 +68,7 @@ TEST_P(PowerSpectrumLength, SineOnALineGivesItsMeanSquareOnBothTransformPaths)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PowerOfTwoAndMixedRadix, PowerSpectrumLength, ::testing::Values(1000, 1024, 1001));
+INSTANTIATE_TEST_SUITE_P(PowerOfTwoEvenAndOdd, PowerSpectrumLength, ::testing::Values(1000, 1024, 1001));
 
 TEST(PowerSpectrum, RefusesBadArgumentsWithoutWritingButSetsTheStepOnSuccessOnly)
 {
@@ -201,10 +203,15 @@ TEST(CrossCorrelation, PowerOfTwoPathEqualsTheDirectSums)
     for (int i = 0; i < n / 2; ++i)
         x[i] += 3.0;
     std::vector<double> fast(n + 1), direct(n + 1);
-    ASSERT_EQ(CrossCorrelation(x.data(), y.data(), n, fast.data()), 0);
+    // The autocorrelation too: there both transforms are one array.
+    for (const std::vector<double>* other : {&y, &x})
+    {
+        ASSERT_EQ(CrossCorrelation(x.data(), other->data(), n, fast.data()), 0);
+        ASSERT_EQ(CrossCorrelationDirect(x.data(), other->data(), n, direct.data()), 0);
+        for (int i = 0; i <= n; ++i)
+            EXPECT_NEAR(fast[i], direct[i], 1e-10) << (other == &x ? "auto" : "cross") << ", position " << i;
+    }
     ASSERT_EQ(CrossCorrelationDirect(x.data(), y.data(), n, direct.data()), 0);
-    for (int i = 0; i <= n; ++i)
-        EXPECT_NEAR(fast[i], direct[i], 1e-10) << "position " << i;
 
     // Lag L at n/2 + L is the sum of x[k + L] * y[k].
     const int lag = 5;
@@ -212,6 +219,39 @@ TEST(CrossCorrelation, PowerOfTwoPathEqualsTheDirectSums)
     for (int k = 0; k + lag < n; ++k)
         sum += x[k + lag] * y[k];
     EXPECT_NEAR(direct[n / 2 + lag], sum, 1e-12);
+}
+
+TEST(Spectra, LengthsInTurnGiveTheSameLinesEachTimeAndOnAnotherThread)
+{
+    // More lengths than the transform tables kept, forward and inverse transforms of one length in turn.
+    const int lengths[] = {1024, 1000, 1001, 96, 2048, 1024, 4096};
+    auto linesOf = [](int n)
+    {
+        const std::vector<double> x = Noise(n, static_cast<unsigned>(n));
+        std::vector<double> lines(n / 2);
+        std::vector<double> correlation(2 * (n / 2) + 1);
+        EXPECT_EQ(AmplitudeSpectrum(x.data(), n, 1, lines.data(), 0.01, nullptr), 0);
+        EXPECT_EQ(CrossCorrelation(x.data(), x.data(), n, correlation.data()), 0);
+        EXPECT_EQ(MagnitudeSpectrum(lines.data(), n / 2, lines.data()), 0);
+        lines.insert(lines.end(), correlation.begin(), correlation.end());
+        return lines;
+    };
+    std::vector<std::vector<double>> first;
+    for (int n : lengths)
+        first.push_back(linesOf(n));
+    std::vector<std::vector<double>> onThread;
+    std::thread(
+        [&]
+        {
+            for (int n : lengths)
+                onThread.push_back(linesOf(n));
+        })
+        .join();
+    for (size_t i = 0; i < std::size(lengths); ++i)
+    {
+        EXPECT_EQ(linesOf(lengths[i]), first[i]) << "again, n " << lengths[i];
+        EXPECT_EQ(onThread[i], first[i]) << "on another thread, n " << lengths[i];
+    }
 }
 
 TEST(CrossCorrelation, AutocorrelationPeaksAtLagZeroAndOddLengthsUseDirectSums)

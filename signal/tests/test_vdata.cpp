@@ -63,6 +63,40 @@ TEST(vDataLimits, OrderOfRowSequences)
     }
 }
 
+TEST(vDataLimits, LongSeriesBuiltAtOnceAgreeWithThoseGrownRowByRow)
+{
+    const double nan = std::nan("");
+    struct Case
+    {
+        const char* name;
+        std::vector<double> rows;
+        double min;
+        double max;
+        int order;
+    };
+    const Case cases[] = {
+        {"rising, the last row falls back", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 8.5}, 0, 9, 0},
+        {"falling past a NaN", {10, 9, nan, 8, 7, 6, 5, 4, 3, 2, 1}, 1, 10, -1},
+        {"a NaN first", {nan, 5, 4, 3, 2}, 2, 5, -1},
+        {"the maximum in the fourth of four rows, the minimum last", {0, 0, 0, 7, 0, 0, 0, 0, -3}, -3, 7, 0},
+        {"rising, one row behind in the middle", {0, 1, 2, 3, 4, 3.5, 6, 7}, 0, 7, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const vDataArgXPTR built = Explicit(c.rows);
+        vDataArgXPTR grown;
+        for (double v : c.rows)
+            grown.AddRow(&v);
+        for (const vDataArgXPTR* s : {&built, static_cast<const vDataArgXPTR*>(&grown)})
+        {
+            const char* how = s == &built ? ", built" : ", grown";
+            EXPECT_EQ(s->GetMin(), c.min) << c.name << how;
+            EXPECT_EQ(s->GetMax(), c.max) << c.name << how;
+            EXPECT_EQ(s->GetOrder(), c.order) << c.name << how;
+        }
+    }
+}
+
 TEST(vDataLimits, OnlyTheFirstColumnCountsButSetValueWidensByAnyColumn)
 {
     vDataArgXPTR s = Explicit({1, 100, 2, 50}, 2);

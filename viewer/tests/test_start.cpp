@@ -10,16 +10,13 @@
 #include "wxDbVibro/config/db_config.h"
 #include "wxUtils/treepath.h"
 
+#include "testsupport/demo_plant.h"
 #include "testsupport/log_capture.h"
 
 #include <wx/app.h>
-#include <wx/arrstr.h>
 #include <wx/config.h>
-#include <wx/ffile.h>
 #include <wx/utils.h>
 
-#include <algorithm>
-#include <string>
 #include <vector>
 
 namespace
@@ -183,41 +180,6 @@ TEST_F(StartTest, UnknownSetNameSelectsNothing)
 
 namespace
 {
-// The demo plant of db/demo.sql: its statements and the tables they fill.
-struct DemoPlant
-{
-    DemoPlant()
-    {
-        wxFFile file(KESTRON_SOURCE_DIR "/db/demo.sql");
-        wxString text;
-        file.ReadAll(&text, wxConvUTF8);
-        wxString statement;
-        for (const wxString& line : wxSplit(text, '\n', '\0'))
-        {
-            if (line.StartsWith("--"))
-                continue;
-            statement += line + "\n";
-            if (line.EndsWith(";"))
-            {
-                statements.push_back(statement);
-                const wxString table = statement.AfterFirst(' ').AfterFirst(' ').BeforeFirst(' ');
-                if (statement.StartsWith("INSERT INTO ") &&
-                    std::find(tables.begin(), tables.end(), table.ToStdString()) == tables.end())
-                    tables.push_back(table.ToStdString());
-                statement.clear();
-            }
-        }
-    }
-    std::vector<wxString> statements;
-    std::vector<std::string> tables;
-};
-
-const DemoPlant& Demo()
-{
-    static const DemoPlant demo;
-    return demo;
-}
-
 class DemoTest : public VibroTestCase
 {
 protected:

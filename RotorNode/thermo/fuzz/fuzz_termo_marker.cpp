@@ -1,6 +1,7 @@
 // A termopoints row of any bytes read back as a marker and measured on a stored thermogram of the HX
 // camera: the polygon's count and vertices stay within the record, and the statistics within what the
-// pixels hold. Ellipses need the display for their region and are only read back here.
+// pixels hold, for lines of any extent too. Ellipses need the display for their region and are only read
+// back here.
 
 #include "RotorNode/thermo/db_termopoints.h"
 #include "RotorNode/thermo/marker_stats.h"
@@ -11,17 +12,14 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace
 {
-// A line's walk takes max(|w|, |h|) + 1 requests; longer ones measure the time, not the code.
-constexpr long long longestWalk = 4096;
-
 struct Thermogram
 {
     std::unique_ptr<wxDeviceIRULIRHX> camera;
@@ -97,9 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         marker.emissivity = 0;
     if (marker.type == TERMO_MARKER_ELLIPSE)
         return 0;
-    if (marker.type == TERMO_MARKER_LINE &&
-        std::max(std::llabs(marker.w), std::llabs(marker.h)) > longestWalk)
-        return 0;
 
     Thermogram& thermogram = Open();
     marker.minPos = marker.maxPos = wxPoint(-1, -1);
@@ -111,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool empty = marker.min == 100000 && marker.max == -100000;
     if (!empty && !(marker.min <= marker.mean + 1e-9 && marker.mean <= marker.max + 1e-9))
         __builtin_trap();
-    // Extremes found inside a region are pixels of the image.
-    if (!empty && marker.type >= TERMO_MARKER_RECT &&
+    // Extremes found on a line or inside a region are pixels of the image.
+    if (!empty && marker.type >= TERMO_MARKER_LINE &&
         (!Inside(marker.minPos, thermogram.info) || !Inside(marker.maxPos, thermogram.info)))
         __builtin_trap();
     return 0;

@@ -1,10 +1,12 @@
 // The walk over a segment's pixels: every pixel from the start to the end once, in order, whichever way
-// the segment runs.
+// the segment runs; and the walk clipped to a picture, which gives the same pixels there for a segment of
+// any length.
 #include "RotorNode/thermo/line_pixel_walker.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace
@@ -22,9 +24,38 @@ std::vector<std::pair<int, int>> Walk(int x0, int y0, int x1, int y1)
     walker.Init(x0, y0, x1, y1);
     std::int32_t x = x0, y = y0;
     std::vector<std::pair<int, int>> pixels{{x, y}};
+    while (walker.Next(x, y) && pixels.size() < 1000000)
+        pixels.emplace_back(x, y);
+    return pixels;
+}
+
+using Pixels = std::vector<std::pair<int, int>>;
+
+// The walk clipped to a width x height picture; empty when no pixel lies inside.
+Pixels Clipped(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height)
+{
+    LinePixelWalker walker;
+    walker.Init(x0, y0, x1, y1);
+    std::int32_t x = -1, y = -1;
+    Pixels pixels;
+    if (!walker.ClipTo(width, height, x, y))
+        return pixels;
+    pixels.emplace_back(x, y);
     while (walker.Next(x, y) && pixels.size() < 1000)
         pixels.emplace_back(x, y);
     return pixels;
+}
+
+// The pixels of the whole walk that lie in the picture.
+Pixels Inside(const Pixels& walk, int width, int height)
+{
+    Pixels inside;
+    for (const auto& [x, y] : walk)
+    {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            inside.emplace_back(x, y);
+    }
+    return inside;
 }
 
 TEST(LinePixelWalker, PixelsOfSegments)
@@ -62,5 +93,49 @@ TEST(LinePixelWalker, EveryDirectionEndsAtItsEnd)
             }
         }
     }
+}
+// Every segment between two points of a frame around a 5 x 4 picture, and long ones through it: the clipped
+// walk gives exactly the whole walk's pixels inside, in its order.
+TEST(LinePixelWalker, ClippedWalkKeepsThePixelsInside)
+{
+    const int width = 5, height = 4;
+    for (int x0 = -3; x0 <= 7; ++x0)
+        for (int y0 = -3; y0 <= 6; ++y0)
+            for (int x1 = -3; x1 <= 7; ++x1)
+                for (int y1 = -3; y1 <= 6; ++y1)
+                    ASSERT_EQ(Clipped(x0, y0, x1, y1, width, height),
+                              Inside(Walk(x0, y0, x1, y1), width, height))
+                        << x0 << "," << y0 << " to " << x1 << "," << y1;
+    const std::vector<std::vector<int>> longOnes = {{-90000, -70001, 90007, 70003},
+                                                    {90000, -3, -90000, 5},
+                                                    {-7, -100001, 9, 100003},
+                                                    {-99991, 99998, 99993, -99990}};
+    for (const auto& s : longOnes)
+        EXPECT_EQ(Clipped(s[0], s[1], s[2], s[3], width, height),
+                  Inside(Walk(s[0], s[1], s[2], s[3]), width, height))
+            << s[0] << "," << s[1] << " to " << s[2] << "," << s[3];
+}
+
+// A stored line may reach anywhere in 32 bits and beyond: only its pixels in the picture are given, at once.
+TEST(LinePixelWalker, ClippedWalkOfHugeExtent)
+{
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    struct Case
+    {
+        const char* name;
+        std::int64_t x0, y0, x1, y1;
+        Pixels pixels;
+    };
+    const std::vector<Case> cases = {
+        {"horizontal through", lowest, 2, highest, 2, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        {"vertical up through", 3, highest, 3, lowest, {{3, 3}, {3, 2}, {3, 1}, {3, 0}}},
+        {"45 degrees up left into the corner", highest, highest, -1, -1, {{3, 3}, {2, 2}, {1, 1}, {0, 0}}},
+        {"end beyond 32 bits", 1, 1, highest + highest, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {"past the picture", lowest, 10, highest, 11, {}},
+        {"outside, pointing away", 5, 0, highest, lowest, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Clipped(c.x0, c.y0, c.x1, c.y1, 5, 4), c.pixels) << c.name;
 }
 } // namespace

@@ -10,10 +10,14 @@
 #include <wx/dcmemory.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
 constexpr double step = 0.03;
+// The ends of what a stored coordinate holds.
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
 
 // 12 x 8 at 20 degrees: 50 at (3, 2) and (7, 2), 10 at (5, 4), 60 at (5, 6).
 HxCameraFile Scene()
@@ -87,12 +91,43 @@ TEST_F(MarkerStats, ShapesTiesAndMeans)
          {5, 4},
          {3, 2}},
         {"ellipse", Marker(TERMO_MARKER_ELLIPSE, 0, 0, 12, 8), NAN, 10, 60, {5, 4}, {5, 6}},
+        // A line counts its pixels in the thermogram only, however far a stored row lets it reach.
+        {"line along row 2 from far left to far right",
+         Marker(TERMO_MARKER_LINE, -1000000000, 2, 2000000000, 0),
+         25,
+         20,
+         50,
+         {0, 2},
+         {3, 2}},
+        {"line up left from the largest corner: the first pixel inside is (7, 7)",
+         Marker(TERMO_MARKER_LINE, highest, highest, lowest, lowest),
+         20,
+         20,
+         20,
+         {7, 7},
+         {7, 7}},
+        {"line up column 5 from below the picture",
+         Marker(TERMO_MARKER_LINE, 5, 40, 0, -40),
+         23.75,
+         10,
+         60,
+         {5, 4},
+         {5, 6}},
+        {"line that never enters: the positions stay",
+         Marker(TERMO_MARKER_LINE, 100, 100, highest, 5),
+         0,
+         100000,
+         -100000,
+         {100, 100},
+         {100, 100}},
     };
     for (Case c : cases)
     {
         ASSERT_TRUE(TermoMarkerStats(&*camera, c.marker)) << c.name;
         if (!std::isnan(c.mean))
+        {
             EXPECT_NEAR(c.marker.mean, c.mean, step) << c.name;
+        }
         EXPECT_NEAR(c.marker.min, c.min, step) << c.name;
         EXPECT_NEAR(c.marker.max, c.max, step) << c.name;
         EXPECT_EQ(c.marker.minPos, c.minPos) << c.name;
@@ -155,6 +190,32 @@ TEST_F(MarkerStats, RegionWithoutPixelsAndUnknownType)
     unknown.mean = 7;
     EXPECT_FALSE(TermoMarkerStats(&*camera, unknown));
     EXPECT_EQ(unknown.mean, 7);
+}
+
+// Regions of extreme coordinates, as a damaged or hostile row holds them, are measured in bounded time and
+// keep their extremes inside the picture.
+TEST_F(MarkerStats, RegionsOfExtremeCoordinates)
+{
+    ASSERT_TRUE(Open(Scene()));
+    sIRMarker polygon(wxPoint(lowest, lowest), "Rg1", 0, "", *wxBLACK);
+    polygon.count = 4;
+    polygon.vertices[1] = wxPoint(highest, lowest);
+    polygon.vertices[2] = wxPoint(highest, highest);
+    polygon.vertices[3] = wxPoint(lowest, highest);
+    const std::vector<std::pair<const char*, sIRMarker>> cases = {
+        {"rectangle", Marker(TERMO_MARKER_RECT, lowest, lowest, highest, highest)},
+        {"rectangle of negative extent", Marker(TERMO_MARKER_RECT, highest, highest, lowest, lowest)},
+        {"ellipse", Marker(TERMO_MARKER_ELLIPSE, lowest, lowest, highest, highest)},
+        {"polygon", polygon},
+    };
+    for (auto [name, marker] : cases)
+    {
+        ASSERT_TRUE(TermoMarkerStats(&*camera, marker)) << name;
+        if (marker.max == -100000)
+            continue;
+        EXPECT_TRUE(wxRect(0, 0, 12, 8).Contains(marker.minPos)) << name;
+        EXPECT_TRUE(wxRect(0, 0, 12, 8).Contains(marker.maxPos)) << name;
+    }
 }
 
 TEST(EllipseRegion, ThePixelsTheToolkitPaints)

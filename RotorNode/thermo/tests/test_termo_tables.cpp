@@ -5,6 +5,7 @@
 #include "RotorNode/thermo/db_termodata.h"
 #include "RotorNode/thermo/db_termophoto.h"
 #include "RotorNode/thermo/db_termopoints.h"
+#include "RotorNode/thermo/tests/termo_rows.h"
 #include "testsupport/camera_files.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/schema_widths.h"
@@ -25,27 +26,6 @@ protected:
     TermoTables() : VibroTestCase({"termopoints", "termophoto", "termodata", "termoconf"}) {}
 
     static void SetUpTestSuite() { wxInitAllImageHandlers(); }
-
-    // A thermogram of machine 7 with bytes as its camera file, committed; its ID.
-    SQLUINTEGER AddThermogram(const std::vector<unsigned char>& bytes, const wxDateTime& date)
-    {
-        wxDbMechTermoData data(db, true);
-        data.mech_id = 7;
-        data.device_id = 3;
-        data.SetDate(date);
-        data.Tmin = 18.5;
-        data.Tmax = 81.25;
-        data.DX = -4;
-        data.DY = 9;
-        data.IsotermColor = 0x00FF00;
-        data.SetDevice("KESTRON HX-320");
-        data.SetFileName("IR_0001.jpg");
-        data.SetComment("drive end");
-        data.BindImage(bytes.data(), static_cast<SQLUINTEGER>(bytes.size()));
-        EXPECT_TRUE(data.InsertNew());
-        EXPECT_TRUE(db->CommitTrans());
-        return data.ID;
-    }
 
     SQLUINTEGER Count(const wxString& sql)
     {
@@ -115,7 +95,7 @@ TEST_F(TermoTables, CameraFileOfTwoMegabytes)
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<unsigned char>(i * 131 + (i >> 12));
     const wxDateTime date(14, wxDateTime::May, 2024, 10, 21, 5);
-    const SQLUINTEGER id = AddThermogram(bytes, date);
+    const SQLUINTEGER id = StoreThermogram(db, bytes, date);
     ASSERT_NE(id, 0u);
 
     wxDbMechTermoData data(db, false);
@@ -141,7 +121,7 @@ TEST_F(TermoTables, CameraFileOfTwoMegabytes)
 TEST_F(TermoTables, UpdateKeepsTheCameraFile)
 {
     const std::vector<unsigned char> bytes(1000, 7);
-    const SQLUINTEGER id = AddThermogram(bytes, wxDateTime::Now());
+    const SQLUINTEGER id = StoreThermogram(db, bytes, wxDateTime::Now());
     wxDbMechTermoData data(db, true);
     data.SetWhereClause(wxString::Format("ID=%u", static_cast<unsigned>(id)));
     ASSERT_TRUE(data.Query());
@@ -160,11 +140,11 @@ TEST_F(TermoTables, UpdateKeepsTheCameraFile)
 TEST_F(TermoTables, RowWhoseSizeIsDamagedComesWithoutItsFile)
 {
     const SQLUINTEGER damaged =
-        AddThermogram(std::vector<unsigned char>(64, 1), wxDateTime(1, wxDateTime::Jan, 2024));
+        StoreThermogram(db, std::vector<unsigned char>(64, 1), wxDateTime(1, wxDateTime::Jan, 2024));
     const SQLUINTEGER missing =
-        AddThermogram(std::vector<unsigned char>(64, 2), wxDateTime(2, wxDateTime::Jan, 2024));
+        StoreThermogram(db, std::vector<unsigned char>(64, 2), wxDateTime(2, wxDateTime::Jan, 2024));
     const SQLUINTEGER whole =
-        AddThermogram(std::vector<unsigned char>(64, 3), wxDateTime(3, wxDateTime::Jan, 2024));
+        StoreThermogram(db, std::vector<unsigned char>(64, 3), wxDateTime(3, wxDateTime::Jan, 2024));
     Sql(wxString::Format("UPDATE termodata SET size=2000000000 WHERE ID=%u", static_cast<unsigned>(damaged)));
     Sql(wxString::Format("UPDATE termodata SET image=NULL WHERE ID=%u", static_cast<unsigned>(missing)));
 
@@ -189,7 +169,7 @@ TEST_F(TermoTables, RowWhoseSizeIsDamagedComesWithoutItsFile)
 
 TEST_F(TermoTables, DeletedThermogramTakesPhotoAndMarkersAndKeepsItsId)
 {
-    const SQLUINTEGER id = AddThermogram(std::vector<unsigned char>(10, 1), wxDateTime::Now());
+    const SQLUINTEGER id = StoreThermogram(db, std::vector<unsigned char>(10, 1), wxDateTime::Now());
     const TempFolder folder;
     wxDbMechTermoPhoto photo(db, true);
     ASSERT_TRUE(photo.LoadFile(WritePicture(folder, 64, 48)));
@@ -204,7 +184,7 @@ TEST_F(TermoTables, DeletedThermogramTakesPhotoAndMarkersAndKeepsItsId)
     Sql(wxString::Format("DELETE FROM termodata WHERE ID=%u", static_cast<unsigned>(id)));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM termophoto"), 0u);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM termopoints"), 0u);
-    const SQLUINTEGER next = AddThermogram(std::vector<unsigned char>(10, 2), wxDateTime::Now());
+    const SQLUINTEGER next = StoreThermogram(db, std::vector<unsigned char>(10, 2), wxDateTime::Now());
     EXPECT_GT(next, id);
 }
 
@@ -220,7 +200,7 @@ TEST_F(TermoTables, PhotoWiderThan640IsStoredAsJpegOf640)
     for (const Case& c : {Case{1000, 750, 640, 480, false}, Case{640, 300, 640, 300, true}})
     {
         const std::string path = WritePicture(folder, c.width, c.height);
-        const SQLUINTEGER id = AddThermogram(std::vector<unsigned char>(10, 1), wxDateTime::Now());
+        const SQLUINTEGER id = StoreThermogram(db, std::vector<unsigned char>(10, 1), wxDateTime::Now());
         wxDbMechTermoPhoto photo(db, true);
         ASSERT_TRUE(photo.LoadFile(path));
         photo.ID = id;
@@ -247,7 +227,7 @@ TEST_F(TermoTables, PhotoWiderThan640IsStoredAsJpegOf640)
 
 TEST_F(TermoTables, MarkersRoundTrip)
 {
-    const SQLUINTEGER id = AddThermogram(std::vector<unsigned char>(10, 1), wxDateTime::Now());
+    const SQLUINTEGER id = StoreThermogram(db, std::vector<unsigned char>(10, 1), wxDateTime::Now());
     sIRMarker polygon(wxPoint(0, 0), "Polygon1", 0, "hot flange", wxColour(10, 20, 30));
     polygon.count = maxMarkerVertices;
     for (int i = 0; i < maxMarkerVertices; ++i)
