@@ -517,6 +517,22 @@ double Bin::GetValue(int ch)
     }
 }
 
+int Bin::ReadNextValues(double* values, int count)
+{
+    const int cursor = Bin::ReadNext();
+    if (cursor < 0)
+        return cursor;
+    const int fields = std::min(count, static_cast<int>(m_fields.size()));
+    for (int ch = 0; ch < fields; ++ch)
+    {
+        const sField& field = m_fields[static_cast<size_t>(ch)];
+        values[ch] = ReadDataValue(m_current + field.offset, field.type);
+    }
+    for (int ch = fields; ch < count; ++ch)
+        values[ch] = Bin::GetValue(ch);
+    return cursor;
+}
+
 double Bin::GetArgValue(int ch)
 {
     if (!m_open)

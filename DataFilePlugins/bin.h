@@ -45,6 +45,8 @@ public:
     int ReadNext() override;
     double GetValue(int ch) override;
     double GetArgValue(int ch) override;
+    // Without formulas, the values straight from the record where it lies in the read-ahead block.
+    int ReadNextValues(double* values, int count) override;
     wxString ChooseFile(wxWindow* parent, const wxString& wildcard, const wxString& defaultDir) override;
 
 private:

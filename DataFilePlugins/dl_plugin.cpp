@@ -146,6 +146,16 @@ std::vector<double> DL_Plugin::GetValues(const std::vector<int>& chans)
     return values;
 }
 
+int DL_Plugin::ReadNextValues(double* values, int count)
+{
+    const int cursor = ReadNext();
+    if (cursor < 0)
+        return cursor;
+    for (int ch = 0; ch < count; ++ch)
+        values[ch] = GetValue(ch);
+    return cursor;
+}
+
 wxString DL_Plugin::ChooseFile(wxWindow* parent, const wxString& wildcard, const wxString& defaultDir)
 {
     const wxString filter = wildcard.empty() ? _("All files (*.*)|*.*") : wildcard;

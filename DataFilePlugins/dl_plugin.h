@@ -82,6 +82,10 @@ public:
     // the reader's own argument). Empty, with the text in GetError, when nothing was read.
     virtual std::vector<vData> ReadData(const std::vector<int>& chans, unsigned start, int length, int order,
                                         int argChan);
+    // Reads the record at the cursor as ReadNext does, and the values of channels 0 to count - 1 into values
+    // (as GetValue gives them): one call a record for a host that takes every value. The new cursor, or -1
+    // with values left as they were. Added after the operations above, whose places it keeps.
+    virtual int ReadNextValues(double* values, int count);
 
 protected:
     wxString m_name;

@@ -28,6 +28,7 @@ MyApp::~MyApp() = default;
 bool MyApp::OnInit()
 {
     wxInitAllImageHandlers();
+    TypeHelpFilesByExtension();
     SetAppName("KESTRON-Omnira");
     InstallArtProvider();
     // Relative paths of later steps (catalogs, report folder, plug-ins) rest on the program folder.

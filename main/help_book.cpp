@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
+#include <wx/sysopt.h>
 
 wxString FindHelpBook(const wxString& programFolder, const wxString& languageName)
 {
@@ -21,4 +22,9 @@ bool InstallHelpBook(wxHtmlHelpController& help, const wxString& programFolder, 
         return false;
     }
     return help.AddBook(wxFileName(book));
+}
+
+void TypeHelpFilesByExtension()
+{
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 }

@@ -12,3 +12,8 @@ wxString FindHelpBook(const wxString& programFolder, const wxString& languageNam
 
 // Adds that book to help; false, with the controller left empty, when it is missing or does not read.
 bool InstallHelpBook(wxHtmlHelpController& help, const wxString& programFolder, const wxString& languageName);
+
+// The files of the book (HTML and its pictures) typed by their extensions from the file system's own table,
+// for the whole program: asked the type of the project file, wxWidgets would read the desktop's whole MIME
+// database, a sixth of the program's start.
+void TypeHelpFilesByExtension();

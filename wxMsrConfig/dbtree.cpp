@@ -139,12 +139,12 @@ bool wxDbTree::ReadTreeRows(TreeRows& rows)
     // One query for the whole tree instead of one per item: a large plant opens in a moment. Children
     // keep the order in which the table gives them.
     m_treeTable->SetWhereClause(wxString::Format("TreeID=%d", GetId()));
-    if (!m_treeTable->Query())
+    if (!m_treeTable->QueryInBlocks())
         return false;
     while (m_treeTable->GetNext())
         rows.byParent[m_treeTable->ParentID].push_back(m_treeTable->GetRow());
     m_nodetypes->SetWhereClause(wxString());
-    if (m_nodetypes->Query())
+    if (m_nodetypes->QueryInBlocks())
     {
         while (m_nodetypes->GetNext())
             rows.nodeTypes[m_nodetypes->ID] = m_nodetypes->GetRow();

@@ -1,9 +1,10 @@
-// Reading .dsk sets: a 1 GiB binary set of 8 FLOAT channels, value by value and as series (ReadData, in
-// slices of 2^20 records), against reading the same bytes with plain fread (goal: within 1.1x), and a 100 MB
-// text set against parsing the same numbers with a std::from_chars loop (goal: within 1.5x) and a strtod
-// loop; a descriptor of 40,000 sections against the same entries in one section (goal: within 3x); each
-// alternated with its reference (ratio of the medians); and a 10-term channel formula compiled and evaluated
-// 10^7 times. The sets are written into a temporary folder first and removed at the end.
+// Reading .dsk sets: a 1 GiB binary set of 8 FLOAT channels, value by value, record by record with all
+// values at once (ReadNextValues) and as series (ReadData, in slices of 2^20 records), against reading the
+// same bytes with plain fread (goal: within 1.1x), and a 100 MB text set against parsing the same numbers
+// with a std::from_chars loop (goal: within 1.5x) and a strtod loop; a descriptor of 40,000 sections against
+// the same entries in one section (goal: within 3x); each alternated with its reference (ratio of the
+// medians); and a 10-term channel formula compiled and evaluated 10^7 times. The sets are written into a
+// temporary folder first and removed at the end.
 
 #include "DataFilePlugins/bin.h"
 #include "DataFilePlugins/datatypes.h"
@@ -99,6 +100,21 @@ double ReadAll(Bin& reader)
     {
         for (int c = 0; c < kChannels; ++c)
             sum += reader.GetValue(c);
+    }
+    return sum;
+}
+
+// Every record through the reader with its values at once (ReadNextValues), every value summed.
+double ReadAllRecords(Bin& reader)
+{
+    double sum = 0.0;
+    double values[kChannels];
+    DL_Plugin& host = reader;
+    host.Seek(0, 0);
+    while (host.ReadNextValues(values, kChannels) >= 0)
+    {
+        for (const double value : values)
+            sum += value;
     }
     return sum;
 }
@@ -207,27 +223,33 @@ void RunPairs(benchmark::State& state, long long bytes, Own own, Reference refer
     state.counters["reference_MBps"] = bytes / Median(referenceTimes) / 1e6;
 }
 
-// Value by value (ReadNext, GetValue) against fread.
-void BM_BinaryReader(benchmark::State& state)
+// The binary set read whole by read(reader), alternated with fread of the same bytes.
+void RunBinaryAgainstFread(benchmark::State& state, double (*read)(Bin&))
 {
     Sets& sets = Sets::Get();
     Bin reader;
     if (!reader.Open(sets.binaryDescriptor))
         state.SkipWithError("open failed");
     RunPairs(
-        state, kBinaryBytes, [&] { return ReadAll(reader); }, [&] { return FreadAll(sets.binaryData); });
+        state, kBinaryBytes, [&] { return read(reader); }, [&] { return FreadAll(sets.binaryData); });
 }
 
-// As series (ReadData) against fread.
+// Value by value (ReadNext, GetValue).
+void BM_BinaryReader(benchmark::State& state)
+{
+    RunBinaryAgainstFread(state, ReadAll);
+}
+
+// Record by record with the values at once, as a host reaches the reader.
+void BM_BinaryRecords(benchmark::State& state)
+{
+    RunBinaryAgainstFread(state, ReadAllRecords);
+}
+
+// As series (ReadData).
 void BM_BinaryReadData(benchmark::State& state)
 {
-    Sets& sets = Sets::Get();
-    Bin reader;
-    if (!reader.Open(sets.binaryDescriptor))
-        state.SkipWithError("open failed");
-    RunPairs(
-        state, kBinaryBytes, [&] { return ReadAllSeries(reader); },
-        [&] { return FreadAll(sets.binaryData); });
+    RunBinaryAgainstFread(state, ReadAllSeries);
 }
 
 // Opening (the conversion) and reading every value against the from_chars loop; and against the strtod loop.
@@ -322,6 +344,7 @@ void BM_FormulaEvaluate(benchmark::State& state)
 // argument, for comparison), the sections of a descriptor within 3x of one section (each section adds a
 // header line and an index entry to its entries: linear).
 BENCHMARK(BM_BinaryReader)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_BinaryRecords)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_BinaryReadData)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_TextReader)
     ->Arg(0)

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -345,6 +346,42 @@ TEST_P(DskCases, Opens)
     }
     ASSERT_TRUE(opened) << host.reader->GetError();
     c.check(*host.reader);
+}
+
+TEST_P(DskCases, RecordsReadWholeGiveTheValuesReadOneByOne)
+{
+    const DskCase& c = GetParam();
+    if (c.error)
+        return;
+    const TempFolder folder("dsktest");
+    folder.Write("data.bin", c.data);
+    Reader host;
+    ASSERT_NE(host.reader, nullptr);
+    ASSERT_TRUE(host.reader->Open(folder.Write("set.dsk", c.descriptor)));
+    const std::vector<std::vector<double>> oneByOne = ReadAll(*host.reader);
+    // One channel past the last reads as GetValue reads it: 0.
+    const int count = host.reader->GetChanCount() + 1;
+    std::vector<std::vector<double>> whole;
+    host.reader->Seek(0, 0);
+    std::vector<double> values(static_cast<size_t>(count), -7);
+    while (host.reader->ReadNextValues(values.data(), count) >= 0)
+    {
+        EXPECT_EQ(values.back(), 0.0);
+        whole.emplace_back(values.begin(), values.end() - 1);
+    }
+    // A formula's NaN equals NaN here.
+    const auto same = [](const std::vector<double>& a, const std::vector<double>& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); });
+    };
+    ASSERT_EQ(whole.size(), oneByOne.size());
+    for (size_t r = 0; r < whole.size(); ++r)
+        EXPECT_TRUE(same(whole[r], oneByOne[r])) << "record " << r;
+    if (!whole.empty())
+    {
+        EXPECT_TRUE(same({values.begin(), values.end() - 1}, whole.back())) << "the end leaves the values";
+    }
 }
 
 TEST(BinReader, RejectedFormulaIsLogged)

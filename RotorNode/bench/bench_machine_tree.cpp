@@ -177,7 +177,7 @@ bool FillTree(wxDb& db, wxDbVibroNT& nodeTypes, std::vector<sItem>& items, unsig
 {
     wxDbVibroTr host(&db, "treetable", false);
     host.SetWhereClause(wxString::Format("TreeID=%u AND ID<%u", benchTree, firstId + count));
-    if (!host.Query())
+    if (!host.QueryInBlocks())
         return false;
     std::vector<wxDbVibroTr::Row> rows;
     while (host.GetNext())

@@ -20,7 +20,7 @@ void wxMachineFill::Read(wxDbVibroNT& nodeType, const wxDbVibroTr& host)
     wxDbMechanism& reader = *m_reader;
     reader.SetWhereClause("ID IN (" + ids + ")", params);
     reader.SetPrefetchFirstRow(true);
-    if (!reader.Query())
+    if (!reader.QueryInBlocks())
         return;
     // A machine whose picture does not read ends the rows here; the rest read their own.
     while (reader.GetNext())

@@ -24,10 +24,12 @@ struct sShown
     int state = 0;
     wxString value;
     wxString unit;
+    wxDateTime time;
     bool operator==(const sShown& other) const
     {
         return textId == other.textId && points == other.points && values == other.values &&
-               states == other.states && state == other.state && value == other.value && unit == other.unit;
+               states == other.states && state == other.state && value == other.value && unit == other.unit &&
+               time.IsValid() == other.time.IsValid() && (!time.IsValid() || time == other.time);
     }
 };
 
@@ -49,6 +51,7 @@ protected:
         shown.state = node.GetState();
         shown.value = node.GetValueText();
         shown.unit = node.GetUnitText();
+        shown.time = machine.GetLastTime();
         return shown;
     }
 
@@ -107,7 +110,8 @@ protected:
                      StoreMachine("E", {Point("1"), Point("2")})};
         EXPECT_NE(plant.e, 0u);
         const wxDateTime march(15, wxDateTime::Mar, 2026, 9);
-        Measure(plant.a, march, {2.0, 5.0});
+        // A's measurement with milliseconds, which the reads of many machines keep as a machine's own does.
+        Measure(plant.a, wxDateTime(15, wxDateTime::Mar, 2026, 9, 0, 0, 250), {2.0, 5.0});
         Measure(plant.b, march, {8.0});
         Measure(plant.d, march, {1.0});
         Measure(plant.e, march, {1.0, 1.0});
@@ -144,6 +148,7 @@ TEST_F(MachineFill, NodesOfOneTreeQueryShowWhatEachMachineShowsAlone)
     EXPECT_EQ(alone[e].states, (std::vector<SQLINTEGER>{8, 0}));
     EXPECT_EQ(alone[e].state, 8);
     EXPECT_EQ(alone[a].unit, "mm/s");
+    EXPECT_EQ(alone[a].time.GetMillisecond(), 250);
 
     auto nodes = FillTree(hostTreeId);
     ASSERT_EQ(nodes.size(), 4u);

@@ -237,6 +237,8 @@ TEST_F(MainFrameTest, HelpLandsOnAPageWithTextForEveryTopic)
     wxDbConfigFrame* f = OpenFrame();
     ASSERT_NE(f, nullptr);
     wxHtmlHelpController& help = *f->GetHelpController();
+    // As the program reads the book: its files typed by their extensions.
+    TypeHelpFilesByExtension();
     ASSERT_TRUE(InstallHelpBook(help, KESTRON_PROGRAM_DIR, "en_GB"));
     const auto expectPage = [&help](const char* page, const char* title)
     {

@@ -6,6 +6,7 @@
 
 #include "platform/odbc/connection.h"
 #include "platform/odbc/identifier.h"
+#include "platform/odbc/row_block.h"
 #include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/plant/db_taggroups.h"
@@ -34,19 +35,17 @@ bool wxDbMechanism::Prefetch()
     wxDbStatement statement(*GetDb());
     if (!statement.ExecSql(ids, params))
         return false;
-    while (statement.Fetch())
-    {
-        SQLUINTEGER id = 0;
-        SQLLEN length = 0;
-        if (!statement.GetData(1, SQL_C_ULONG, &id, sizeof(id), &length))
-            return false;
-        machines[id];
-    }
+    wxDbRowBlock idRows;
+    idRows.Add(SQL_C_ULONG);
+    while (statement.Fetch(idRows))
+        machines[idRows.Get<SQLUINTEGER>(1)];
+    if (!GetDb()->GetSqlState().empty())
+        return false;
 
     wxDbMechPoints& points = *PointsTable();
     points.SetWhereClause("mech_id IN (" + ids + ")", params);
     points.SetOrderByClause("mech_id, ID");
-    if (!points.Query())
+    if (!points.QueryInBlocks())
         return false;
     while (points.GetNext())
     {
@@ -76,15 +75,12 @@ bool wxDbMechanism::Prefetch()
                 QuoteSqlIdentifier(group.GetUnits()->GetTableName()) + " u ON u.ID = a.UnitID ORDER BY g.ID",
             params))
         return false;
-    while (statement.Fetch())
+    wxDbRowBlock groupRows;
+    groupRows.Add(SQL_C_CHAR).Add(SQL_C_ULONG).Add(SQL_C_CHAR);
+    while (statement.Fetch(groupRows))
     {
-        wxString name;
-        SQLUINTEGER type = 0;
-        SQLLEN length = 0;
-        wxString unit;
-        if (!statement.GetText(1, name) || !statement.GetData(2, SQL_C_ULONG, &type, sizeof(type), &length) ||
-            !statement.GetText(3, unit))
-            return false;
+        wxString name = groupRows.GetText(1, GetDb()->GetConverter());
+        const SQLUINTEGER type = groupRows.Get<SQLUINTEGER>(2);
         // Names compare as the server's collation does: without case and trailing blanks.
         name.MakeUpper();
         name.Trim();
@@ -96,9 +92,9 @@ bool wxDbMechanism::Prefetch()
             continue;
         machine.unitRead = true;
         if (type == TAG_GROUP_ANALOG)
-            machine.unit = unit;
+            machine.unit = groupRows.GetText(3, GetDb()->GetConverter());
     }
-    return true;
+    return GetDb()->GetSqlState().empty();
 }
 
 bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRead>& machines)
@@ -150,25 +146,17 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
         return false;
     // Of a machine's rows of one tag, the first stored counts, as the machine read alone takes it.
     std::unordered_map<unsigned long long, SQLBIGINT> rowOfTag;
-    while (statement.Fetch())
+    wxDbRowBlock rows;
+    rows.Add(SQL_C_SLONG).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(SQL_C_TYPE_TIMESTAMP).Add(SQL_C_DOUBLE);
+    rows.Add(SQL_C_ULONG).Add(SQL_C_SBIGINT);
+    while (statement.Fetch(rows))
     {
-        SQLINTEGER kind = 0;
-        SQLUINTEGER id = 0;
-        SQLUINTEGER tag = 0;
-        SQL_TIMESTAMP_STRUCT time{};
-        double value = 0;
-        SQLUINTEGER state = 0;
-        SQLBIGINT extra = 0;
-        SQLLEN length = 0;
-        SQLLEN stateLength = 0;
-        if (!statement.GetData(1, SQL_C_SLONG, &kind, sizeof(kind), &length) ||
-            !statement.GetData(2, SQL_C_ULONG, &id, sizeof(id), &length) ||
-            !statement.GetData(3, SQL_C_ULONG, &tag, sizeof(tag), &length) ||
-            !statement.GetData(4, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
-            !statement.GetData(5, SQL_C_DOUBLE, &value, sizeof(value), &length) ||
-            !statement.GetData(6, SQL_C_ULONG, &state, sizeof(state), &stateLength) ||
-            !statement.GetData(7, SQL_C_SBIGINT, &extra, sizeof(extra), &length))
-            return false;
+        const SQLINTEGER kind = rows.Get<SQLINTEGER>(1);
+        const SQLUINTEGER id = rows.Get<SQLUINTEGER>(2);
+        const SQLUINTEGER tag = rows.Get<SQLUINTEGER>(3);
+        const double value = rows.Get<double>(5);
+        const SQLUINTEGER state = rows.Get<SQLUINTEGER>(6);
+        const SQLBIGINT extra = rows.Get<SQLBIGINT>(7);
         const auto found = machines.find(id);
         if (found == machines.end())
             continue;
@@ -180,7 +168,7 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
                 continue;
             machine.measured = true;
             machine.lastId = tag;
-            machine.time = time;
+            machine.time = rows.GetTimestamp(4);
             machine.maxValue = value;
             machine.state = state;
             machine.resourceAt = static_cast<SQLINTEGER>(extra);
@@ -197,10 +185,10 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
             else
                 machine.spectra[tag] = state;
         }
-        else if (stateLength != SQL_NULL_DATA)
+        else if (!rows.IsNull(6))
             machine.ownStates.push_back(static_cast<SQLINTEGER>(state));
     }
-    return true;
+    return GetDb()->GetSqlState().empty();
 }
 
 bool wxDbMechanism::TakeMeasurementRead(const sMechRead& read)
