@@ -6,6 +6,7 @@
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxUtils/art/artprovider.h"
 #include "wxUtils/art/splash_start.h"
+#include "wxUtils/language.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/cshelp.h>
@@ -52,7 +53,7 @@ int MyApp::OnExit()
 
 void MyApp::SelectLanguage(const wxString& name)
 {
-    m_locale.Init(FindStartLanguage(name), wxLOCALE_LOAD_DEFAULT);
+    m_locale.Init(FindLanguageByName(name), wxLOCALE_LOAD_DEFAULT);
     wxLocale::AddCatalogLookupPathPrefix("locale");
     for (const char* catalog : {"wxtarvik", "wxcurva", "wxstd", "wxComPort"})
         m_locale.AddCatalog(catalog);

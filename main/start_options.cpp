@@ -26,14 +26,6 @@ bool ParseStartOptions(int argc, const wxChar* const* argv, StartOptions& option
     return true;
 }
 
-int FindStartLanguage(const wxString& name)
-{
-    if (name.empty())
-        return wxLANGUAGE_DEFAULT;
-    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
-    return info ? info->Language : wxLANGUAGE_DEFAULT;
-}
-
 wxString MakeInstanceName(const wxString& dsn)
 {
     wxString name = "KESTRON-Omnira" + dsn;

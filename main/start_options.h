@@ -16,10 +16,6 @@ struct StartOptions
 // the parser's error and keeps what was recognised.
 bool ParseStartOptions(int argc, const wxChar* const* argv, StartOptions& options);
 
-// The framework language named by name (canonical name or description); the system default when name is
-// empty or unknown.
-int FindStartLanguage(const wxString& name);
-
 // The single-instance name of a data source: the application name followed by the data source, reduced
 // to a valid file name.
 wxString MakeInstanceName(const wxString& dsn);

@@ -1,7 +1,6 @@
 #include "main/start_options.h"
 
 #include <gtest/gtest.h>
-#include <wx/intl.h>
 
 #include <vector>
 
@@ -47,14 +46,6 @@ TEST(StartOptions, HelpEndsStartAndMalformedLineKeepsWhatWasRecognised)
     StartOptions options = Parse({wxT("-u"), wxT("anna"), wxT("--nosuchoption")}, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(options.user, "anna");
-}
-
-TEST(StartOptions, UnknownLanguageIsTheSystemLanguage)
-{
-    EXPECT_EQ(FindStartLanguage(""), wxLANGUAGE_DEFAULT);
-    EXPECT_EQ(FindStartLanguage("xx_nosuch"), wxLANGUAGE_DEFAULT);
-    EXPECT_EQ(FindStartLanguage("ru"), wxLANGUAGE_RUSSIAN);
-    EXPECT_EQ(FindStartLanguage("en_GB"), wxLANGUAGE_ENGLISH_UK);
 }
 
 TEST(StartOptions, InstanceNameIsAFileName)

@@ -1,6 +1,7 @@
 #include "viewer/app/app.h"
 
 #include "wxUtils/art/artprovider.h"
+#include "wxUtils/language.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/image.h>
@@ -38,7 +39,7 @@ int MyApp::OnExit()
 
 void MyApp::SelectLanguage(const wxString& name)
 {
-    m_locale.Init(FindViewerLanguage(name), wxLOCALE_LOAD_DEFAULT);
+    m_locale.Init(FindLanguageByName(name), wxLOCALE_LOAD_DEFAULT);
     wxLocale::AddCatalogLookupPathPrefix("locale");
     for (const char* catalog : {"wxtarvik", "wxcurva", "wxstd"})
         m_locale.AddCatalog(catalog);

@@ -39,11 +39,3 @@ bool ParseViewerOptions(int argc, const wxChar* const* argv, ViewerOptions& opti
     }
     return true;
 }
-
-int FindViewerLanguage(const wxString& name)
-{
-    if (name.empty())
-        return wxLANGUAGE_DEFAULT;
-    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
-    return info ? info->Language : wxLANGUAGE_DEFAULT;
-}

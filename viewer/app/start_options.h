@@ -23,6 +23,3 @@ extern const char* const kViewerPasswordVariable;
 // the parser's error and keeps what was recognised. Without -p the password is taken from
 // kViewerPasswordVariable, which is then removed from the environment.
 bool ParseViewerOptions(int argc, const wxChar* const* argv, ViewerOptions& options);
-
-// The framework language named by name; the default language when name is empty or unknown.
-int FindViewerLanguage(const wxString& name);

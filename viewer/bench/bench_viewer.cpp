@@ -1,8 +1,10 @@
-// The viewer's two reads against the mariadb client's same statements, in the same run: a strip tick of
-// 100 plots with their states (drawn), and a chart window's attach to the archive of its TAGs (10 TAGs of
-// 100,000 rows, 1 TAG of 1,000,000 rows), with the program's peak memory. Needs the private server (source
-// DIR/env of scripts/dbserver first) and a display.
+// The viewer's two reads against the mariadb client's same statements, each run alternating with the
+// client's so that both see the same load: a strip tick of 100 plots with their states (drawn), and a chart
+// window's attach to the archive of its TAGs (10 TAGs of 100,000 rows, 1 TAG of 1,000,000 rows), with the
+// program's peak memory. Medians of both and their ratio. Needs the private server (source DIR/env of
+// scripts/dbserver first) and a display.
 #include "testsupport/bench_client.h"
+#include "testsupport/bench_reference.h"
 #include "testsupport/temp_folder.h"
 #include "viewer/data/archive_updater.h"
 #include "viewer/data/strip_updater.h"
@@ -14,13 +16,12 @@
 #include "wxCurva/windows/curvastripex.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/datetime.h>
 #include <wx/frame.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,6 @@ namespace
 constexpr long kStripTags = 100;
 constexpr long kFirstStripTag = 50000;
 constexpr long kFirstArchiveTag = 60000;
-
-double SecondsSince(const wxDateTime& start)
-{
-    return (wxDateTime::UNow() - start).GetMilliseconds().ToDouble() / 1000;
-}
 
 wxString Dsn()
 {
@@ -48,9 +44,6 @@ wxString Password()
     return wxString::FromUTF8(BenchEnvironment("KESTRON_DB_PASSWORD"));
 }
 
-// Seconds per call of the client benchmarks, by name, for the ratios of the viewer's.
-std::map<std::string, double> clientSeconds;
-
 // A connection of the benchmark's own for seeding: the end of another connection of the process (an
 // updater's) may end a shared one.
 struct Seed
@@ -64,14 +57,6 @@ struct Seed
     }
     wxDbVibro vibro;
 };
-
-void ReportRatio(benchmark::State& state, const std::string& reference, double seconds)
-{
-    state.counters["seconds_per_call"] = seconds;
-    const auto found = clientSeconds.find(reference);
-    if (found != clientSeconds.end() && found->second > 0)
-        state.counters["to_client"] = seconds / found->second;
-}
 
 void PeakMemory(benchmark::State& state)
 {
@@ -118,22 +103,14 @@ std::string WriteStatements(const TempFolder& folder, const std::string& name, c
     return path;
 }
 
-// The client running the statements of file, its seconds per call kept under name.
-void TimeClient(benchmark::State& state, const std::string& file, const std::string& name)
+// One run of the client over the statements of file: its seconds, negative when it failed.
+double TimeClient(const std::string& file)
 {
-    double total = 0;
-    for (auto _ : state)
-    {
-        const wxDateTime start = wxDateTime::UNow();
-        if (!RunClient(ClientArguments(), file.c_str(), "/dev/null"))
-            state.SkipWithError("the client failed");
-        total += SecondsSince(start);
-    }
-    clientSeconds[name] = total / static_cast<double>(state.iterations());
-    state.counters["seconds_per_call"] = clientSeconds[name];
+    const auto start = std::chrono::steady_clock::now();
+    return RunClient(ClientArguments(), file.c_str(), "/dev/null") ? SecondsSince(start) : -1;
 }
 
-void BM_StripTickClient(benchmark::State& state)
+void BM_StripTick(benchmark::State& state)
 {
     Seed seed;
     wxDb* db = seed.Db(state);
@@ -144,15 +121,7 @@ void BM_StripTickClient(benchmark::State& state)
     for (long i = 0; i < kStripTags; ++i)
         text += "SELECT Time, Value, StateID, ms FROM invalues WHERE TAGID = " +
                 std::to_string(kFirstStripTag + i) + ";\n";
-    TimeClient(state, WriteStatements(folder, "tick.sql", text), "strip");
-}
-
-void BM_StripTick(benchmark::State& state)
-{
-    Seed seed;
-    wxDb* db = seed.Db(state);
-    if (!db || !SeedStrip(*db))
-        return;
+    const std::string statements = WriteStatements(folder, "tick.sql", text);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Strips", wxPoint(0, 0), wxSize(1200, 800));
     auto* chart = new wxStripChartEx(frame, wxID_ANY);
     chart->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
@@ -167,23 +136,26 @@ void BM_StripTick(benchmark::State& state)
     {
         wxStripUpdater updater(Dsn(), User(), Password());
         updater.Attach(window);
-        double total = 0;
-        for (auto _ : state)
+        const auto tick = [&]
         {
-            const wxDateTime start = wxDateTime::UNow();
+            const auto start = std::chrono::steady_clock::now();
             updater.Update();
             window->Chart().Refresh();
             window->Chart().Update();
-            total += SecondsSince(start);
-        }
-        ReportRatio(state, "strip", total / static_cast<double>(state.iterations()));
+            return SecondsSince(start);
+        };
+        const auto client = [&] { return TimeClient(statements); };
+        std::vector<double> own, reference;
+        if (RunAlternated(state, tick, client, own, reference))
+            ReportMedians(state, own, reference);
         if (static_cast<wxStripChart&>(window->Chart()).History().GetCounter() == 0)
             state.SkipWithError("no step was added");
     }
     frame->Destroy();
 }
 
-void BM_AttachClient(benchmark::State& state)
+// Arguments: TAGs, rows of each.
+void BM_Attach(benchmark::State& state)
 {
     const long tags = state.range(0);
     const long rows = state.range(1);
@@ -201,24 +173,12 @@ void BM_AttachClient(benchmark::State& state)
                 "FROM archivescalar WHERE " +
                 where + " ORDER BY Time, ID;\n";
     }
-    TimeClient(state, WriteStatements(folder, "attach.sql", text), "attach" + std::to_string(tags));
-}
-
-void BM_Attach(benchmark::State& state)
-{
-    const long tags = state.range(0);
-    const long rows = state.range(1);
-    Seed seed;
-    wxDb* db = seed.Db(state);
-    if (!db || !SeedArchive(*db, tags, rows))
-        return;
+    const std::string statements = WriteStatements(folder, "attach.sql", text);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Charts", wxPoint(0, 0), wxSize(1200, 800));
     frame->Show();
     wxCurvaUpdater updater(Dsn(), User(), Password());
-    double total = 0;
-    for (auto _ : state)
+    const auto attach = [&]
     {
-        state.PauseTiming();
         auto* chart = new wxCurvaChartEx(frame, wxID_ANY);
         chart->AddAxisY("Y", *wxBLACK_PEN, *wxLIGHT_GREY_PEN);
         for (long i = 0; i < tags; ++i)
@@ -227,34 +187,27 @@ void BM_Attach(benchmark::State& state)
             chart->Plot(static_cast<unsigned>(i)).SetID(kFirstArchiveTag + i);
         }
         auto* window = new wxDbChartWindow(frame, chart, wxPoint(0, 0), wxSize(1200, 800));
-        state.ResumeTiming();
-        const wxDateTime start = wxDateTime::UNow();
+        const auto start = std::chrono::steady_clock::now();
         updater.Attach(window);
-        total += SecondsSince(start);
-        state.PauseTiming();
-        if (window->Chart().Plot(0).Data().GetSize() != static_cast<unsigned>(rows))
-            state.SkipWithError("not every row was read");
+        const double seconds = SecondsSince(start);
+        const bool complete = window->Chart().Plot(0).Data().GetSize() == static_cast<unsigned>(rows);
         updater.Detach(window);
         window->Destroy();
-        state.ResumeTiming();
-    }
-    ReportRatio(state, "attach" + std::to_string(tags), total / static_cast<double>(state.iterations()));
+        return complete ? seconds : -1;
+    };
+    const auto client = [&] { return TimeClient(statements); };
+    std::vector<double> own, reference;
+    if (RunAlternated(state, attach, client, own, reference))
+        ReportMedians(state, own, reference);
     PeakMemory(state);
     frame->Destroy();
 }
 } // namespace
 
-BENCHMARK(BM_StripTickClient)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK(BM_StripTick)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK(BM_AttachClient)
-    ->Args({10, 100000})
-    ->Args({1, 1000000})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+BENCHMARK(BM_StripTick)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(BM_Attach)
     ->Args({10, 100000})
     ->Args({1, 1000000})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+    ->Iterations(5)
+    ->UseManualTime();

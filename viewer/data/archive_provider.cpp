@@ -71,7 +71,8 @@ bool wxCurvaDataProvider::ReadArchive(long tagId, std::vector<double>& values, s
         return false;
     m_archive->SetWhereClause(where);
     m_archive->SetOrderByClause("Time, ID");
-    if (!m_archive->Query())
+    // Archives are long: their rows come a block at a time.
+    if (!m_archive->QueryInBlocks())
         return false;
     values.reserve(2 * n);
     times.reserve(n);

@@ -1,5 +1,6 @@
 #include "viewer/data/db_provider.h"
 
+#include "RotorNode/vectors/selectdlg.h"
 #include "platform/odbc/connection.h"
 #include "wxCurva/objects/curvaplot.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -7,6 +8,7 @@
 #include "wxDbVibro/ui/scalar_states_map.h"
 
 #include <wx/gdicmn.h>
+#include <wx/intl.h>
 #include <wx/utils.h>
 
 namespace
@@ -58,13 +60,6 @@ bool wxDbDataProvider::Commit()
     return m_db->GetDb() && m_db->GetDb()->CommitTrans();
 }
 
-const char* wxDbDataProvider::DefaultColourName(int index)
-{
-    static const char* const names[] = {"MEDIUM BLUE", "FOREST GREEN", "MAGENTA", "SIENNA",
-                                        "BROWN",       "MAROON",       "BLUE",    "DARK GREEN"};
-    return names[((index % 8) + 8) % 8];
-}
-
 int wxDbDataProvider::StoreSelection(const std::vector<wxCurvaPlotAttr>& picked, int firstColourIndex)
 {
     m_selection.clear();
@@ -73,7 +68,7 @@ int wxDbDataProvider::StoreSelection(const std::vector<wxCurvaPlotAttr>& picked,
     {
         auto copy = std::make_unique<wxCurvaPlotAttr>(attr);
         copy->SetStyle(static_cast<int>(m_plotStyle));
-        copy->Pen() = wxPen(wxTheColourDatabase->Find(DefaultColourName(firstColourIndex + k)),
+        copy->Pen() = wxPen(wxTheColourDatabase->Find(DefaultPlotColourName(firstColourIndex + k)),
                             static_cast<int>(m_plotWidth));
         m_selection[copy->GetID()] = std::move(copy);
         ++k;
@@ -82,17 +77,29 @@ int wxDbDataProvider::StoreSelection(const std::vector<wxCurvaPlotAttr>& picked,
     return k;
 }
 
-int wxDbDataProvider::SelectTags(wxWindow*, int)
+int wxDbDataProvider::SelectTags(wxWindow* parent, int firstColourIndex)
 {
-    // The TAG selection dialog comes with the archive frame's library; until then nothing is picked.
     m_selection.clear();
     m_walk = m_selection.end();
-    return 0;
+    std::vector<wxCurvaPlotAttr> picked;
+    {
+        // The dialog writes its filters back when it goes.
+        SelectDlg dialog(m_db.get(), parent, m_vector, -1, _("Select some TAGs"));
+        if (dialog.ShowModal() != wxID_OK)
+            return 0;
+        while (const wxCurvaPlotAttr* attr = dialog.NextSelected())
+            picked.push_back(*attr);
+    }
+    return StoreSelection(picked, firstColourIndex);
 }
 
-wxCurvaPlotAttr* wxDbDataProvider::SelectTag(wxWindow*, int)
+wxCurvaPlotAttr* wxDbDataProvider::SelectTag(wxWindow* parent, int subType)
 {
-    return nullptr;
+    SelectDlg dialog(m_db.get(), parent, m_vector, subType, _("Select some TAGs"), wxDefaultPosition, true);
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    const wxCurvaPlotAttr* attr = dialog.NextSelected();
+    return attr ? new wxCurvaPlotAttr(*attr) : nullptr;
 }
 
 wxCurvaPlotAttr* wxDbDataProvider::NextSelectedTag()

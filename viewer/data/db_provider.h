@@ -20,6 +20,8 @@ public:
 
     // The general setting "Period" (C notation, default 1.0), at least 1 second.
     double GetPeriod() override;
+    // The TAG selection dialog on this connection, several TAGs; after OK the picks become the selection
+    // (StoreSelection). The previous selection is dropped first, so Cancel leaves none.
     int SelectTags(wxWindow* parent, int firstColourIndex) override;
     wxCurvaPlotAttr* NextSelectedTag() override;
     long FindTag(const wxString& fullName) override;
@@ -27,7 +29,8 @@ public:
     // without a group or with a group of another type.
     bool GetTagAttr(long tagId, wxTagAttrEx& out) override;
 
-    // One TAG picked in a dialog of that sub-type; the caller owns it. Null after Cancel.
+    // One TAG picked in a single-selection dialog of that sub-type (below 0: any), as the dialog gives it (no
+    // style or colour applied); the caller owns it. Null after Cancel or without a pick.
     virtual wxCurvaPlotAttr* SelectTag(wxWindow* parent, int subType);
     // 0 to 4, as the connection's account allows.
     virtual int GetAccess() const;
@@ -40,9 +43,6 @@ public:
     // ID): each with PlotStyle, PlotWidth and the default colour of index firstColourIndex + k (mod 8); a
     // TAG picked twice is kept once, the later pick replacing the earlier. Returns the number picked.
     int StoreSelection(const std::vector<wxCurvaPlotAttr>& picked, int firstColourIndex);
-
-    // The name of the default plot colour of index (mod 8) in the colour database.
-    static const char* DefaultColourName(int index);
 
 protected:
     std::unique_ptr<wxDbVibro> m_db;
