@@ -1,6 +1,7 @@
 #include "wxUtils/reportview.h"
 
 #include "wxUtils/documents_folder.h"
+#include "wxUtils/html_charset.h"
 #include "wxUtils/reportview_office.h"
 #include "wxUtils/resource_bitmap.h"
 
@@ -96,6 +97,7 @@ wxHTMLWindow::wxHTMLWindow(wxWindow* parent, const wxString& reportFile, const w
       m_printing(std::make_unique<wxHtmlEasyPrinting>(_("Printing"), this)),
       m_reportFile(reportFile.empty() ? wxString() : FullName(reportFile)), m_extraFiles(extraFiles)
 {
+    wxHtmlFilterCharset::Install();
     if (!m_reportFile.empty())
     {
         ++OpenReports()[m_reportFile];

@@ -1,6 +1,6 @@
 // The report viewer: its report file goes on close unless saved, and only with the last viewer showing it;
 // Save As copies, refuses unknown types and converts through the office suite; the ribbon follows the
-// settings.
+// settings; a report is read in the character set its head names.
 #include "wxUtils/reportview.h"
 
 #include "testsupport/memory_config.h"
@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -338,5 +339,42 @@ TEST_F(ReportViewTest, TheBrowserSaysWhatIsMissingAndEndsItsLauncher)
     waitFor([&] { return !wxProcess::Exists(static_cast<int>(pid)); });
     EXPECT_FALSE(wxProcess::Exists(static_cast<int>(pid)));
     EXPECT_EQ(catcher.Messages().size(), 2u);
+}
+TEST_F(ReportViewTest, ReportsAreReadInTheCharacterSetTheirHeadNames)
+{
+    struct Case
+    {
+        const char* head;
+        const char* bytes;
+    } cases[] = {
+        {"<meta charset=\"utf-8\">", "71.7 \xC2\xB0"
+                                     "C"},
+        {"<META CHARSET=UTF-8>", "71.7 \xC2\xB0"
+                                 "C"},
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">", "71.7 \xC2\xB0"
+                                                                                    "C"},
+        {"<meta charset=\"windows-1251\">", "71.7 \xB0"
+                                            "C"},
+        // Without a set, and with bytes that are not of the set named, the text is read as ISO 8859-1.
+        {"", "71.7 \xB0"
+             "C"},
+        {"<meta charset=\"utf-8\">", "71.7 \xB0"
+                                     "C"},
+    };
+    for (const Case& c : cases)
+    {
+        const wxString path = folder + "/charset.htm";
+        {
+            wxFFile file(path, "wb");
+            const std::string text =
+                std::string("<html><head>") + c.head + "</head><body><p>" + c.bytes + "</p></body></html>";
+            ASSERT_TRUE(file.IsOpened() && file.Write(text.data(), text.size()) == text.size());
+        }
+        wxHTMLFrame* frame = Open(path);
+        EXPECT_TRUE(frame->GetReportWindow()->ToText().Contains(wxString::FromUTF8("71.7 \xC2\xB0"
+                                                                                   "C")))
+            << c.head << ": " << frame->GetReportWindow()->ToText();
+        Close(frame);
+    }
 }
 } // namespace
