@@ -2,7 +2,6 @@
 
 #include <wx/filesys.h>
 #include <wx/html/htmlpars.h>
-#include <wx/html/htmlwin.h>
 #include <wx/regex.h>
 #include <wx/strconv.h>
 
@@ -40,13 +39,4 @@ wxString wxHtmlFilterCharset::ReadFile(const wxFSFile& file) const
     const wxString text(bytes.data(), conversion, bytes.size());
     // Bytes that are not of the named set are read as the stock reader reads them.
     return text.empty() && !bytes.empty() ? latin : text;
-}
-
-void wxHtmlFilterCharset::Install()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    wxHtmlWindow::AddFilter(new wxHtmlFilterCharset);
 }

@@ -1,5 +1,5 @@
-// The HTML windows' reader of HTML files: the character set that the file's <meta charset="..."> names,
-// which the stock reader takes only in the http-equiv form.
+// A reader of HTML files in the character set that the file's <meta charset="..."> names, which the HTML
+// window's stock reader takes only in the http-equiv form.
 #pragma once
 
 #include <wx/html/htmlfilt.h>
@@ -12,7 +12,4 @@ public:
     // The text in the character set that its first <meta> tag names, else in ISO 8859-1 as the stock
     // reader takes it.
     wxString ReadFile(const wxFSFile& file) const override;
-
-    // Puts the reader before the stock ones of every HTML window, once.
-    static void Install();
 };

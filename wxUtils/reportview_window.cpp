@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/html/htmprint.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace
@@ -97,11 +99,18 @@ wxHTMLWindow::wxHTMLWindow(wxWindow* parent, const wxString& reportFile, const w
       m_printing(std::make_unique<wxHtmlEasyPrinting>(_("Printing"), this)),
       m_reportFile(reportFile.empty() ? wxString() : FullName(reportFile)), m_extraFiles(extraFiles)
 {
-    wxHtmlFilterCharset::Install();
     if (!m_reportFile.empty())
     {
         ++OpenReports()[m_reportFile];
-        LoadFile(wxFileName(m_reportFile));
+        // Read as the report's head names its character set; its pictures are found beside it.
+        wxFileSystem files;
+        if (const std::unique_ptr<wxFSFile> file(
+                files.OpenFile(wxFileSystem::FileNameToURL(wxFileName(m_reportFile))));
+            file)
+        {
+            m_FS->ChangePathTo(file->GetLocation());
+            SetPage(wxHtmlFilterCharset().ReadFile(*file));
+        }
     }
     {
         const wxLogNull quiet;

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace
@@ -311,9 +312,9 @@ TEST_F(TrendFrames, TimeAxisShowsDatesUnlessItsStoredFormatIsOneOfTime)
     for (const Case& c : cases)
     {
         // A frame keeps its chart's settings when it goes; the next one reads them.
-        auto* previous = new wxTrendChartFrame(nullptr, nullptr, "Archive graphics. P1 (X1)");
+        auto previous = std::make_unique<wxTrendChartFrame>(nullptr, nullptr, "Archive graphics. P1 (X1)");
         previous->Chart().AxisX().TickLabels().SetFormat(c.stored);
-        delete previous;
+        previous.reset();
         wxTrendChartFrame* frame = Frame(Trend({1, 2, 5}));
         const wxCurvaTickLabels& ticks = frame->Chart().AxisX().TickLabels();
         EXPECT_EQ(ticks.GetFormatType(), wxTICK_FORMAT_TIME) << c.stored;
