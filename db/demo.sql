@@ -741,3 +741,10 @@ INSERT INTO termopoints (ID, data_id, type, name, x, y, w, h, emission, color, c
     (2, 3, 1, 'L1', 8, 38, 104, 0, 0, 255, 'across the housing', NULL),
     (3, 3, 2, 'R1', 30, 26, 28, 24, 0, 16711680, 'bearing housing', NULL),
     (4, 3, 4, 'Rg1', 0, 0, 0, 0, 0, 16776960, 'motor foot', X'05000A00460028003E00460042005A0054000C005600000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000');
+INSERT INTO rootconf (AppName, String, LineNo) VALUES
+    ('KESTRON-Omnira', '[Analysis]', 0),
+    ('KESTRON-Omnira', 'W=1000', 1),
+    ('KESTRON-Omnira', 'H=640', 2),
+    ('KESTRON-Omnira', 'P=260', 3),
+    ('KESTRON-Omnira', 'StartTime=01.01.2026 00:00:00', 4),
+    ('KESTRON-Omnira', 'EndTime=31.12.2026 23:59:59', 5);

@@ -2,8 +2,10 @@
 // same rows in the same run: the tree of a machine with 100,000 archived vectors, unfiltered and filtered to
 // a tenth ("Alarm"), against the client selecting those rows with their Value (goal: at most 1.5 x), and
 // ShowTagTrend of a tag with 100,000 values against the client selecting them (goal: at most 2 x). Each pair
-// runs alternately; ratio is the median of the pairs' ratios. Needs the private server (source DIR/env of
-// scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
+// runs alternately; ratio is the median of the pairs' ratios. The fill's tree_ms is the tree control's own
+// part of it: the same items (texts, images, states, backgrounds) appended to a bare tree of the same style,
+// and beyond_tree the fill's median less that, over the client's. Needs the private server (source DIR/env
+// of scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
 
 #include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/tagtrend.h"
@@ -20,7 +22,11 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/imaglist.h>
 #include <wx/mstream.h>
+#include <wx/treectrl.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 #include <chrono>
@@ -150,6 +156,57 @@ wxDb* Prepare(benchmark::State& state)
     return db;
 }
 
+// One item of a filled tree, as the tree control takes it.
+struct TreeItem
+{
+    wxString text;
+    int image, state;
+    wxColour background;
+    bool isTag;
+};
+
+std::vector<TreeItem> ItemsOf(wxTreeCtrl* tree)
+{
+    std::vector<TreeItem> items;
+    wxTreeItemIdValue tags, vectors;
+    for (wxTreeItemId tag = tree->GetFirstChild(tree->GetRootItem(), tags); tag.IsOk();
+         tag = tree->GetNextChild(tree->GetRootItem(), tags))
+    {
+        items.push_back({tree->GetItemText(tag), tree->GetItemImage(tag), -1, wxColour(), true});
+        for (wxTreeItemId item = tree->GetFirstChild(tag, vectors); item.IsOk();
+             item = tree->GetNextChild(tag, vectors))
+            items.push_back({tree->GetItemText(item), tree->GetItemImage(item), tree->GetItemState(item),
+                             tree->GetItemBackgroundColour(item), false});
+    }
+    return items;
+}
+
+// The seconds the tree control alone takes for items, into a tree of the archive tree's style and state
+// images, frozen as the fill freezes its tree.
+double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const wxWindowUpdateLocker frozen(tree);
+        tree->DeleteAllItems();
+        const wxTreeItemId root = tree->AddRoot(wxString());
+        wxTreeItemId tag;
+        for (const TreeItem& item : items)
+        {
+            if (item.isTag)
+            {
+                tag = tree->AppendItem(root, item.text, item.image);
+                continue;
+            }
+            const wxTreeItemId child = tree->AppendItem(tag, item.text, item.image);
+            tree->SetItemState(child, item.state);
+            if (item.background.IsOk())
+                tree->SetItemBackgroundColour(child, item.background);
+        }
+    }
+    return SecondsSince(start);
+}
+
 // state.range(0): 0 unfiltered, 2 "Alarm" (a tenth of the rows).
 void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
 {
@@ -162,13 +219,29 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
                                           "archivevector WHERE TAGID = 990431") +
                               (state.range(0) > 0 ? " AND StateID > 3" : "") + " ORDER BY Time";
+    auto* bare = new wxFrame(nullptr, wxID_ANY, "Bench tree");
+    auto* tree = new wxTreeCtrl(bare, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
+                                    wxBORDER_NONE);
+    auto* states = new wxImageList(16, 16);
+    for (int i = 0; i < 3; ++i)
+        states->Add(wxBitmap(16, 16));
+    tree->AssignStateImageList(states);
+    tree->SetImageList(frame->GetTree()->GetImageList());
+    std::vector<double> treeAlone;
     RunPairs(state, query,
-             [frame]
+             [&]
              {
                  const auto start = std::chrono::steady_clock::now();
                  benchmark::DoNotOptimize(frame->FillTree());
-                 return SecondsSince(start);
+                 const double seconds = SecondsSince(start);
+                 treeAlone.push_back(TreeAlone(tree, ItemsOf(frame->GetTree())));
+                 return seconds;
              });
+    state.counters["tree_ms"] = Median(treeAlone) * 1e3;
+    state.counters["beyond_tree"] =
+        (state.counters["ours_ms"] - state.counters["tree_ms"]) / state.counters["client_ms"];
+    delete bare;  // at once, as the frame below: no event loop runs to destroy it later
     delete frame; // closed at once, before the configuration it reads goes
 }
 BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -27,13 +27,46 @@
 #include <wx/msgdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/treectrl.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
 {
+// The process's time zone for a scope: local times, their conversions and their texts follow it.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        m_had = std::getenv("TZ") != nullptr;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_had)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::string m_old;
+    bool m_had = false;
+};
+
 // Tables this test fills beyond the machine test case's.
 const char* const kOwnTables[] = {"bearnmarks", "scalarstates", "colors", "images"};
 
@@ -231,6 +264,54 @@ TEST_F(ArchiveFrame, TreeUnderTheFilters)
     EXPECT_TRUE(
         Data(tree, Child(tree, tag, 0))->GetToolTip().StartsWith("Acceleration, F0=25.0, DX=2.5, Len=400"))
         << Data(tree, Child(tree, tag, 0))->GetToolTip();
+}
+
+// Item texts are the rows' clock times as the local calendar has them: rows of one hour on different days,
+// several in one hour, and times that the change to summer time skips, which the calendar moves on by the
+// hour. A row whose blob is no archived vector gets no item.
+TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
+{
+    const SQLUINTEGER broken = Store(freeSpectrum, 'S', 0, 0, Day(1) + wxTimeSpan::Hours(1), 50);
+    Sql("UPDATE archivevector SET Value = 'not an archive', Size = 14 WHERE ID = ?",
+        wxDbParams().AddULong(broken));
+    const ScopedTimeZone berlin("Europe/Berlin");
+    for (const char* time : {"2026-03-29 01:59:30", "2026-03-29 02:30:00", "2026-03-29 02:45:10",
+                             "2026-03-29 03:05:00", "2026-03-29 03:50:59"})
+    {
+        const SQLUINTEGER id = Store(freeSpectrum, 'S', 0, 0, Day(0), 50);
+        Sql("UPDATE archivevector SET Time = ? WHERE ID = ?", wxDbParams().AddText(time).AddULong(id));
+    }
+    wxMainFrame* frame = Open(static_cast<int>(freeSpectrum), 0);
+    wxTreeCtrl* tree = frame->GetTree();
+    const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
+    std::vector<wxString> texts;
+    for (size_t i = 0; i < tree->GetChildrenCount(tag, false); ++i)
+        texts.push_back(tree->GetItemText(Child(tree, tag, i)));
+    EXPECT_EQ(texts, (std::vector<wxString>{"Sun Mar  1 12:00:00 2026", "Mon Mar  2 12:00:00 2026",
+                                            "Tue Mar  3 12:00:00 2026", "Sun Mar 29 01:59:30 2026",
+                                            "Sun Mar 29 03:30:00 2026", "Sun Mar 29 03:45:10 2026",
+                                            "Sun Mar 29 03:05:00 2026", "Sun Mar 29 03:50:59 2026"}));
+}
+
+// At the default width the filter panels would not fit side by side, and the ribbon would fold one into a
+// button that opens it as a popup.
+TEST_F(ArchiveFrame, NoFilterPanelFoldsAtTheDefaultWidth)
+{
+    wxMainFrame* frame = Open(0, static_cast<int>(first));
+    frame->SetSize(600, 400);
+    frame->Layout();
+    wxRibbonPage* filters = frame->GetRibbon()->GetPage(0);
+    ASSERT_NE(filters, nullptr);
+    int panels = 0;
+    for (wxWindow* child : filters->GetChildren())
+    {
+        if (auto* panel = dynamic_cast<wxRibbonPanel*>(child))
+        {
+            ++panels;
+            EXPECT_FALSE(panel->IsMinimised()) << panel->GetLabel();
+        }
+    }
+    EXPECT_EQ(panels, 5) << "By TAG, By state, Start date, End date, Update";
 }
 
 TEST_F(ArchiveFrame, FrameOfOneTagAndAStoredTagBeyondTheList)

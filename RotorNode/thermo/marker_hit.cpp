@@ -1,6 +1,7 @@
 #include "RotorNode/thermo/marker_hit.h"
 
 #include "RotorNode/thermo/marker_draw.h"
+#include "RotorNode/thermo/polygon_region.h"
 
 #include <wx/region.h>
 
@@ -39,7 +40,7 @@ bool OnPolygon(const std::vector<wxPoint>& points, const wxPoint& p)
     if (std::any_of(points.begin(), points.end(), [&p](const wxPoint& v) { return Near(v, p); }))
         return true;
     return !points.empty() &&
-           wxRegion(points.size(), points.data(), wxODDEVEN_RULE).Contains(p) == wxInRegion;
+           PolygonRegionIn(points.data(), points.size(), wxRect(p, wxSize(1, 1))).Contains(p) == wxInRegion;
 }
 
 std::int32_t PartOf(const sIRMarker& marker, int zoom, const wxPoint& p)

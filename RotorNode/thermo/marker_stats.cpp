@@ -1,6 +1,7 @@
 #include "RotorNode/thermo/marker_stats.h"
 
 #include "RotorNode/thermo/line_pixel_walker.h"
+#include "RotorNode/thermo/polygon_region.h"
 #include "devices/camera/deviceirbase.h"
 
 #include <wx/bitmap.h>
@@ -84,7 +85,8 @@ wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t 
         {
             const int count = marker.VertexCount();
             return count < 1 ? wxRegion()
-                             : wxRegion(static_cast<size_t>(count), marker.vertices.data(), wxODDEVEN_RULE);
+                             : PolygonRegionIn(marker.vertices.data(), static_cast<size_t>(count),
+                                               wxRect(0, 0, width, height));
         }
     }
 }
@@ -104,13 +106,15 @@ void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
         {
             if (region.Contains(column, row) != wxInRegion)
                 continue;
+            // The first pixel starts both extremes: the start values bound no temperature a camera
+            // gives for a small emissivity.
             const double t = device.GetTemperature(column, row, marker.emissivity);
-            if (t > max)
+            if (n == 0 || t > max)
             {
                 max = t;
                 marker.maxPos = wxPoint(column, row);
             }
-            if (t < min)
+            if (n == 0 || t < min)
             {
                 min = t;
                 marker.minPos = wxPoint(column, row);

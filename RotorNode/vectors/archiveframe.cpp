@@ -120,6 +120,9 @@ void wxMainFrame::BuildControls(int tagId, int equipmentId)
     icons.AddIcon(IconOf("IDC_ICO_ARCHIVEVECT", 32));
     SetIcons(icons);
 
+    // A frame narrower than its ribbon folds filter panels into buttons (at the default width the start
+    // picker's): the frame is never narrower than the ribbon's panels side by side.
+    SetMinClientSize(wxSize(m_ribbon->GetBestSize().x, -1));
     LoadSettings();
     FillTree();
 

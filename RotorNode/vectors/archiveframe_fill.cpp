@@ -5,10 +5,11 @@
 #include "RotorNode/vectors/fault_sets.h"
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "platform/odbc/connection.h"
+#include "platform/odbc/row_block.h"
+#include "platform/odbc/statement.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
-#include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/plant/db_equipments.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/plant/db_taggroups.h"
@@ -28,21 +29,6 @@ namespace
 {
 const char* const kSqlTime = "%Y-%m-%d %H:%M:%S";
 
-wxString YesNo(bool yes)
-{
-    return yes ? _("Yes") : _("No");
-}
-
-wxString Description(const wxVectorData& vector)
-{
-    const sCompBlock& block = vector.GetBlock();
-    return wxString::Format(_("%s, F0=%.1lf, DX=%.4lg, Len=%d, Navg=%d, Sync=%s, RealF0=%s"),
-                            vector.GetQuantityName(), block.F0, block.DX, static_cast<int>(block.Len),
-                            static_cast<int>(block.Navg), YesNo(block.flags & 0x80),
-                            YesNo(block.flags & 0x40)) +
-           " (" + wxVectorData::GetWindowName(block.flags & 0x3F) + ")";
-}
-
 // The point of the machine whose vector tag tag is: spectrum, envelope spectrum, waveform and envelope
 // waveform tags in that order, the lowest index of each kind first; -1 when none.
 int PointOfTag(const std::vector<sMechPoint>& points, SQLUINTEGER tag)
@@ -59,33 +45,37 @@ int PointOfTag(const std::vector<sMechPoint>& points, SQLUINTEGER tag)
     return -1;
 }
 
-// The columns of an archived vector that the tree shows.
-struct ArchivedRow
+// Local times of rows read in time order. The calendar converts each time through mktime, which looks the
+// time zone file up on disk at every call; a row in the hour of the last converted one is that time moved
+// by the difference, kept only when it reads back as the row's own clock time (so never across a change of
+// the zone's offset).
+class cRowTimes
 {
-    SQLUINTEGER id = 0;
-    wxDateTime time;
-    SQLUINTEGER state = 0;
-    SQLUINTEGER type = 0;
-};
+public:
+    wxDateTime From(const SQL_TIMESTAMP_STRUCT& column)
+    {
+        if (m_base.IsValid() && column.year == m_column.year && column.month == m_column.month &&
+            column.day == m_column.day && column.hour == m_column.hour && column.minute <= 59 &&
+            column.second <= 59)
+        {
+            const wxDateTime moved =
+                m_base + wxTimeSpan(0, static_cast<long>(column.minute) - m_column.minute,
+                                    static_cast<long>(column.second) - m_column.second,
+                                    static_cast<long>(column.fraction % 1000) - m_column.fraction % 1000);
+            const wxDateTime::Tm tm = moved.GetTm();
+            if (tm.mday == column.day && tm.hour == column.hour && tm.min == column.minute &&
+                tm.sec == column.second)
+                return moved;
+        }
+        m_column = column;
+        m_base = DateTimeFromColumn(column);
+        return m_base;
+    }
 
-// The current row of "ID, Time, StateID, Type, Size, Value" with its blob; false for a blob that is not
-// what its Size says.
-bool ReadRow(wxDb& db, ArchivedRow& row, std::vector<unsigned char>& blob)
-{
-    SQLLEN length = 0;
-    SQL_TIMESTAMP_STRUCT time{};
-    SQLUINTEGER size = 0;
-    if (!db.GetData(1, SQL_C_ULONG, &row.id, sizeof(row.id), &length) ||
-        !db.GetData(2, SQL_C_TYPE_TIMESTAMP, &time, sizeof(time), &length) ||
-        !db.GetData(3, SQL_C_ULONG, &row.state, sizeof(row.state), &length) ||
-        !db.GetData(4, SQL_C_ULONG, &row.type, sizeof(row.type), &length) ||
-        !db.GetData(5, SQL_C_ULONG, &size, sizeof(size), &length) || size == 0)
-        return false;
-    row.time = DateTimeFromColumn(FromDriverTimestamp(time));
-    blob.resize(size);
-    return db.GetData(6, SQL_C_BINARY, blob.data(), static_cast<SQLLEN>(size), &length) &&
-           length == static_cast<SQLLEN>(size);
-}
+private:
+    SQL_TIMESTAMP_STRUCT m_column{};
+    wxDateTime m_base;
+};
 
 } // namespace
 
@@ -168,8 +158,8 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
     if (text.empty())
         text = m_tags->GetFullName();
 
-    auto* data = new wxTAGItemData(0, static_cast<int>(tagId), static_cast<int>(m_tags->GroupID), subType,
-                                   equipmentName, equipmentName);
+    auto* data =
+        new wxTAGItemData(static_cast<int>(tagId), static_cast<int>(m_tags->GroupID), subType, equipmentName);
     if (m_machine)
     {
         m_machine->SetWhereClause("ID = ?", wxDbParams().AddULong(m_tags->EquipmentID));
@@ -209,33 +199,41 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
         return 0;
     }
     int count = 0;
-    wxVectorData vector;
-    std::vector<unsigned char> blob;
-    while (db->GetNext())
+    wxDbRowBlock rows;
+    rows.Add(SQL_C_ULONG)
+        .Add(SQL_C_TYPE_TIMESTAMP)
+        .Add(SQL_C_ULONG)
+        .Add(SQL_C_ULONG)
+        .Add(SQL_C_ULONG)
+        .Add(SQL_C_BINARY);
+    cRowTimes times;
+    while (db->GetStatement().Fetch(rows))
     {
-        ArchivedRow row;
-        if (!ReadRow(*db, row, blob) || !UnzipVector(blob.data(), blob.size(), vector))
+        // A blob that is not what its Size says is no vector.
+        const std::vector<unsigned char>& blob = rows.GetBytes(6);
+        sCompBlock head;
+        if (blob.empty() || blob.size() != rows.Get<SQLUINTEGER>(5) ||
+            !ReadVectorHead(blob.data(), blob.size(), head))
             continue;
+        const SQLUINTEGER id = rows.Get<SQLUINTEGER>(1);
+        const SQLUINTEGER state = rows.Get<SQLUINTEGER>(3);
+        const SQLUINTEGER type = rows.Get<SQLUINTEGER>(4);
         int image = m_stateImages[3];
         // Compared unsigned, as stored: any state of 4 or more is an alarm.
-        if (row.state >= 4)
+        if (state >= 4)
             image = m_stateImages[0];
-        else if (row.state >= 1)
+        else if (state >= 1)
             image = m_stateImages[1];
         else if (hasLevels)
             image = m_stateImages[2];
-        const sCompBlock& block = vector.GetBlock();
-        const int kind = (block.kind == 'S' ? kArchiveKindSpectrum : 0) |
-                         (block.subtype == 'E' ? kArchiveKindEnvelope : 0);
-        auto* vectorData =
-            new wxTAGItemData(static_cast<int>(row.id), static_cast<int>(tagId),
-                              static_cast<int>(m_tags->GroupID), kind, equipmentName, Description(vector));
-        const wxTreeItemId child = m_tree->AppendItem(item, row.time.Format("%c"), image, -1, vectorData);
-        m_tree->SetItemState(child, static_cast<std::int8_t>(block.rangeUse) < 100 ? 1 : 2);
+        const wxTreeItemId child =
+            m_tree->AppendItem(item, times.From(rows.GetTimestamp(2)).Format("%c"), image, -1,
+                               new wxTAGItemData(static_cast<int>(id), *data, head));
+        m_tree->SetItemState(child, static_cast<std::int8_t>(head.rangeUse) < 100 ? 1 : 2);
         static const wxColour backgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232),
                                                wxColour(255, 232, 232)};
-        if (row.type >= 1 && row.type <= 3)
-            m_tree->SetItemBackgroundColour(child, backgrounds[row.type - 1]);
+        if (type >= 1 && type <= 3)
+            m_tree->SetItemBackgroundColour(child, backgrounds[type - 1]);
         ++count;
     }
     if (count == 0)

@@ -2,6 +2,8 @@
 // vector of that tag.
 #pragma once
 
+#include "platform/comp_1/comp_block.h"
+
 #include <wx/treebase.h>
 
 // Kind bits of a vector item: a spectrum, an envelope (so 0 waveform, 1 spectrum, 2 envelope waveform,
@@ -12,15 +14,20 @@ constexpr int kArchiveKindEnvelope = 2;
 class wxTAGItemData : public wxTreeItemData
 {
 public:
-    wxTAGItemData(int archiveId, int tagId, int groupId, int kind, const wxString& equipmentName,
-                  const wxString& toolTip)
-        : archiveId(archiveId), tagId(tagId), groupId(groupId), kind(kind), m_equipmentName(equipmentName),
-          m_toolTip(toolTip)
+    // A tag item.
+    wxTAGItemData(int tagId, int groupId, int subType, const wxString& equipmentName)
+        : archiveId(0), tagId(tagId), groupId(groupId), kind(subType), m_equipmentName(equipmentName)
     {
     }
+    // A vector item under the item of tag, which outlives it (the tree deletes children first): the
+    // equipment name is the tag's, the tool tip is made from the vector's header when asked for, so that a
+    // tree of many thousand vectors keeps no texts of its own for them.
+    wxTAGItemData(int archiveId, const wxTAGItemData& tag, const sCompBlock& head);
 
-    wxString GetEquipmentName() const { return m_equipmentName; }
-    wxString GetToolTip() const { return m_toolTip; }
+    wxString GetEquipmentName() const { return m_tag ? m_tag->m_equipmentName : m_equipmentName; }
+    // A tag's equipment name; a vector's description: quantity, F0, DX, Len, Navg, the start and F0 flags
+    // and the window.
+    wxString GetToolTip() const;
     wxString GetMachineText() const { return m_machineText; }
     wxString GetPointText() const { return m_pointText; }
     void SetMachine(int id, const wxString& text)
@@ -45,8 +52,17 @@ public:
     int pointIndex = -1;
 
 private:
+    // The tag item's data for a vector item, else null.
+    const wxTAGItemData* m_tag = nullptr;
+    // The header fields of a vector item's description.
+    double m_f0 = 0;
+    double m_dx = 0;
+    std::int32_t m_len = 0;
+    std::int16_t m_navg = 0;
+    char m_unit = 0;
+    char m_subtype = 0;
+    std::uint8_t m_flags = 0;
     wxString m_equipmentName;
-    wxString m_toolTip;
     wxString m_machineText;
     wxString m_pointText;
 };

@@ -13,6 +13,7 @@
 
 wxBEGIN_EVENT_TABLE(wxCompPanel, wxPanel)
     EVT_CHECKBOX(wxID_ANY, wxCompPanel::OnUseMean)
+    EVT_IDLE(wxCompPanel::OnIdle)
 wxEND_EVENT_TABLE()
 
 wxCompPanel::wxCompPanel(wxWindow* parent, const wxArrayString& channels, wxCurvaBase* spectrum,
@@ -21,7 +22,8 @@ wxCompPanel::wxCompPanel(wxWindow* parent, const wxArrayString& channels, wxCurv
       m_spectrum(spectrum), m_waveform(waveform), m_octave(octave)
 {
     // Four line breaks give the text the height of the five lines of a description.
-    m_info = new wxStaticText(this, wxID_ANY, "\n\n\n\n");
+    m_infoText = "\n\n\n\n";
+    m_info = new wxStaticText(this, wxID_ANY, m_infoText);
     m_info->SetFont(wxFont(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_LIGHT));
     m_mean = new wxCheckBox(this, wxID_ANY, _("Use MEAN col"));
     if (wxConfigBase* config = wxConfigBase::Get())
@@ -98,12 +100,25 @@ void wxCompPanel::AddBlock(const ADCData& block)
     info += "\n";
     info += wxString::Format(_("Length = %5d\nFreq = %7.1f (Hz)\nFrot = %7.1f (Hz)"),
                              static_cast<int>(params.Length), params.Freq1, block.GetRotation());
-    m_info->SetLabel(info);
+    m_infoText = info;
+    ShowInfo();
+}
+
+void wxCompPanel::ShowInfo()
+{
+    if (IsShownOnScreen() && m_info->GetLabel() != m_infoText)
+        m_info->SetLabel(m_infoText);
+}
+
+void wxCompPanel::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    ShowInfo();
 }
 
 wxString wxCompPanel::GetInfo() const
 {
-    return m_info->GetLabel();
+    return m_infoText;
 }
 
 wxString wxCompPanel::GetInfoLine() const

@@ -26,7 +26,9 @@ public:
     // One column per name (and "MEAN" when checked): columns are added at the end or taken from the front;
     // the cell texts stay until the next block.
     void SetColumns(const wxArrayString& channels);
-    // Shows the block's description: its time, its signal kind, Length, Freq1 and rotation frequency.
+    // Shows the block's description: its time, its signal kind, Length, Freq1 and rotation frequency. A
+    // page that is not on the screen takes it when it is next shown (at idle time): a changed label lays
+    // out the whole frame again, and the chart page on the screen with it.
     void AddBlock(const ADCData& block);
     // The description's first line, the block's date and time.
     wxString GetInfoLine() const;
@@ -39,11 +41,14 @@ public:
 
 private:
     void OnUseMean(wxCommandEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void ShowInfo();
     // Right-aligned, vertically centred, read-only cells in columns from .. to - 1.
     void FormatColumns(int from, int to);
     void LabelColumns(const wxArrayString& channels);
 
     wxStaticText* m_info = nullptr;
+    wxString m_infoText;
     wxCheckBox* m_mean = nullptr;
     wxGrid* m_grid = nullptr;
     wxCurvaBase* m_spectrum;

@@ -36,16 +36,18 @@ void ShowTexts(MyChart* chart, const wxString& description, const wxString& name
     }
 }
 
-// The page drawn with its new data: at once when it is on the screen, at its next showing otherwise.
+// The page drawn with its new data: at once when it is on the screen, by its own painting when it is next
+// shown otherwise; its cursor read-out in either case. Axes fitted to the data are laid out again.
 void DrawPage(MyChart* chart)
 {
     wxCurvaChartEx& control = chart->ChartEx();
     if (chart->IsFitPending())
+    {
         chart->FitToData();
+        control.Refresh();
+    }
     if (chart->IsShownOnScreen())
         control.RefreshData();
-    else
-        control.Refresh();
     control.OnCursorMoving(-1, -1);
 }
 } // namespace

@@ -6,8 +6,9 @@
 // 1600 x 900) against its 33 ms goal (per_goal: goal <= 0.75) and against a plain Cairo program drawing its
 // four traces the same way on the same kind of target (vertical extents in whole pixels, the steps between
 // columns antialiased; and everything antialiased as a second form); the chart's fixed part (axes, grid, tick
-// labels, title, legend, cursor: the chart with its plots hidden) has the goal of 5 ms. Runs on a display
-// (xvfb-run -a bench_plot).
+// labels, title, legend, cursor: the chart with its plots hidden) has the goal of 5 ms; a live measurement
+// page of eight short sines drawn whole and redrawn for new data. Runs on a display (xvfb-run -a
+// bench_plot).
 
 #include "testsupport/bench_reference.h"
 #include "wxCurva/control/curvachart.h"
@@ -295,14 +296,16 @@ void PlainCairoChart(cairo_t* cr, BenchChart& chart, bool antialiased)
 constexpr int kChartWidth = 1600, kChartHeight = 900;
 constexpr double kGoalSeconds = 0.033;
 
-// Arguments: drawing through the Cairo renderer. The chart redraw alternated with the plain program drawing
-// its traces the same way (reference_ms, ratio) and antialiased (antialiased_ms, antialiased_ratio);
+// Arguments: drawing through the Cairo renderer; redrawing for new data (the fixed part copied, as
+// RefreshData draws) rather than drawing everything. The chart redraw alternated with the plain program
+// drawing its traces the same way (reference_ms, ratio) and antialiased (antialiased_ms, antialiased_ratio);
 // per_goal: the median redraw over the 33 ms goal.
 void BM_ChartRedraw(benchmark::State& state)
 {
     BenchChart chart(kChartWidth, kChartHeight, 4, 1000000, false);
     if (state.range(0) != 0)
         chart->SetRenderer(wxGraphicsRenderer::GetCairoRenderer());
+    const bool dataOnly = state.range(1) != 0;
     wxBitmap bitmap(kChartWidth, kChartHeight, 24);
     wxMemoryDC dc(bitmap);
     wxBitmap plainBitmap(kChartWidth, kChartHeight, 24);
@@ -313,7 +316,10 @@ void BM_ChartRedraw(benchmark::State& state)
     const auto drawChart = [&]
     {
         const auto start = std::chrono::steady_clock::now();
-        chart->DoDrawing(&dc);
+        if (dataOnly)
+            chart->DoDataDrawing(&dc);
+        else
+            chart->DoDrawing(&dc);
         own.push_back(SecondsSince(start));
     };
     const auto drawPlain = [&](bool smooth, std::vector<double>& times)
@@ -338,9 +344,8 @@ void BM_ChartRedraw(benchmark::State& state)
     state.counters["per_goal"] = Median(own) / kGoalSeconds;
 }
 BENCHMARK(BM_ChartRedraw)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgNames({"cairo"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"cairo", "data"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60)
     ->UseManualTime();
@@ -364,6 +369,53 @@ void BM_ChartFixedPart(benchmark::State& state)
     state.counters["fixed_ms"] = Median(times) * 1e3;
 }
 BENCHMARK(BM_ChartFixedPart)->Unit(benchmark::kMillisecond)->Iterations(60)->UseManualTime();
+
+// A live measurement page: eight sines of 2048 samples at 25.6 kHz (100 to 800 Hz, growing levels) on a
+// chart of 1200 x 650 with a dotted grid, drawn whole or (argument data) redrawn for new data as each block
+// arrives. redraw_ms: the median.
+void BM_LivePageRedraw(benchmark::State& state)
+{
+    const bool dataOnly = state.range(0) != 0;
+    constexpr int kWidth = 1200, kHeight = 650, kSamples = 2048;
+    wxFrame* frame =
+        new wxFrame(nullptr, wxID_ANY, "Bench", wxDefaultPosition, wxSize(kWidth + 100, kHeight + 100));
+    auto* chart = new wxCurvaChart(frame, wxID_ANY, wxPoint(0, 0), wxSize(kWidth, kHeight));
+    chart->SetClientSize(kWidth, kHeight);
+    chart->AddAxisY("Y", *wxBLACK_PEN, wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_DOT));
+    chart->AxisX().GridPen() = wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_DOT);
+    for (int k = 1; k <= 8; ++k)
+    {
+        std::vector<double> y(kSamples);
+        for (int i = 0; i < kSamples; ++i)
+            y[i] = 0.5 * k * std::sqrt(2.0) * std::sin(2 * M_PI * 100.0 * k * i / 25600.0);
+        chart->AddPlot(wxString::Format("Input %d", k), vData(1 / 25600.0, 0.0, std::move(y), 1),
+                       *wxBLACK_PEN);
+    }
+    chart->FitAll();
+    chart->Refresh();
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    std::vector<double> times;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        if (dataOnly)
+            chart->DoDataDrawing(&dc);
+        else
+            chart->DoDrawing(&dc);
+        times.push_back(SecondsSince(start));
+        state.SetIterationTime(times.back());
+    }
+    state.counters["redraw_ms"] = Median(times) * 1e3;
+    frame->Destroy();
+}
+BENCHMARK(BM_LivePageRedraw)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"data"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->UseManualTime();
 
 // Arguments: explicit X values (searched) rather than uniform ones.
 void BM_MouseMoveHitTest(benchmark::State& state)

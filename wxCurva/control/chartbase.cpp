@@ -87,6 +87,7 @@ void wxCurvaBase::Init()
 
 void wxCurvaBase::CopyAttributes(wxCurvaBase& other)
 {
+    m_fixedPart.Forget();
     m_lines = other.m_lines;
     m_texts = other.m_texts;
     m_curves = other.m_curves;

@@ -3,6 +3,7 @@
 // scrolls and zooms with mouse and keys, and keeps its settings in the process configuration.
 #pragma once
 
+#include "wxCurva/control/chartfixedpart.h"
 #include "wxCurva/objects/curvaaxis.h"
 #include "wxCurva/objects/curvalegend.h"
 #include "wxCurva/objects/curvaline.h"
@@ -59,7 +60,13 @@ public:
     virtual double P2D_Y(int pixel, int axis);
     virtual int D2P_Y(double value, int axis);
     virtual void DoDrawing(wxDC* dc);
+    // Draws the chart for new data in its plots or free objects, in memory and then on the window: the
+    // fixed part (background, plot area, title, axes, grid, labels, marker lines, a legend beside the plots)
+    // is copied from the last such drawing while the size, plot area, axis ranges and scales, marker lines
+    // and plot names are the same; any other change of it must go through Refresh, which draws it anew.
     virtual void RefreshData();
+    // DoDrawing as RefreshData does it, on any DC of the window's size.
+    void DoDataDrawing(wxDC* dc);
     virtual wxBitmap* CreateBitmap(double sx, double sy);
     virtual void OnCursorMoving(int x, int y);
     virtual void OnLocalMenu(int x, int y);
@@ -204,6 +211,13 @@ private:
     void CopyAttributes(wxCurvaBase& other);
     // The plots as the legend takes them: a list that owns nothing.
     std::vector<wxCurvaPlotAttr*> PlotList() const;
+    // Background, plot area, title, axes and marker lines, and the legend when it lies beside the plots.
+    void DrawFixedPart(wxDC* dc, const wxRect& area, bool legendBeside);
+    // The fixed part from its picture, drawn into the picture first when that is not the current one.
+    void CopyFixedPart(wxDC* dc, const wxRect& area, bool legendBeside);
+    wxCurvaFixedPart::Key FixedPartKey(bool legendBeside);
+    // Whether the legend lies wholly outside the plot area, where the plots never draw.
+    bool IsLegendBeside(wxDC* dc, const wxRect& area);
     // A chart that goes away in the middle of a drag gives the process's rubber band free.
     void ReleaseBand();
     // The first object of a list whose box holds the point, -1 when none.
@@ -225,6 +239,9 @@ private:
     std::vector<std::unique_ptr<wxCurvaPlotAttr>> m_plots;
     std::vector<int> m_plotAxes;
     wxOverlay m_overlay;
+    wxCurvaFixedPart m_fixedPart;
+    // Set while RefreshData draws.
+    bool m_dataRedraw = false;
     bool m_buffered = true;
     wxGraphicsRenderer* m_renderer = nullptr;
     std::vector<wxCurvaLine> m_lines;

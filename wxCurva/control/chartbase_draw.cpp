@@ -12,6 +12,7 @@
 #include <wx/log.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -36,6 +37,23 @@ std::unique_ptr<wxGraphicsContext> ContextFor(wxGraphicsRenderer* renderer, wxDC
 #endif
     return nullptr;
 }
+
+// The DC to draw on: the given one, or one over a context of the renderer when it has one for that DC.
+class RenderedDC
+{
+public:
+    RenderedDC(wxGraphicsRenderer* renderer, wxDC* dc) : m_dc(dc)
+    {
+        if (std::unique_ptr<wxGraphicsContext> context = ContextFor(renderer, dc))
+            m_gcdc = std::make_unique<wxGCDC>(context.release());
+    }
+
+    wxDC* Get() const { return m_gcdc ? m_gcdc.get() : m_dc; }
+
+private:
+    wxDC* m_dc;
+    std::unique_ptr<wxGCDC> m_gcdc;
+};
 
 bool IsDrawable(const wxCurvaTextObj& text)
 {
@@ -64,44 +82,126 @@ void wxCurvaBase::OnPaint(wxPaintEvent&)
 
 void wxCurvaBase::RefreshData()
 {
+    // Drawn off the screen and shown at once: the rasteriser works in memory, and nothing flickers.
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0)
+        return;
     wxClientDC dc(this);
-    DoDrawing(&dc);
+    wxBufferedDC buffered(&dc, client);
+    DoDataDrawing(&buffered);
+}
+
+void wxCurvaBase::DoDataDrawing(wxDC* dc)
+{
+    m_dataRedraw = true;
+    DoDrawing(dc);
+    m_dataRedraw = false;
 }
 
 void wxCurvaBase::DoDrawing(wxDC* dc)
 {
-    std::unique_ptr<wxGraphicsContext> context = ContextFor(m_renderer, dc);
-    std::unique_ptr<wxGCDC> gcdc;
-    if (context)
-        gcdc = std::make_unique<wxGCDC>(context.release());
-    wxDC* target = gcdc ? gcdc.get() : dc;
-
-    const wxSize client = GetClientSize();
-    target->SetPen(*wxTRANSPARENT_PEN);
-    target->SetBrush(wxBrush(GetBackgroundColour()));
-    target->DrawRectangle(0, 0, client.x, client.y);
+    const RenderedDC rendered(m_renderer, dc);
+    wxDC* target = rendered.Get();
 
     const wxRect area = m_plotArea.GetBounds();
     if (area.width < kMinAreaWidth || area.height < kMinAreaHeight)
-        return;
-    m_plotArea.Draw(target);
-    m_title.Draw(target);
-    int leftOffset = 0, rightOffset = 0;
-    for (const auto& axis : m_axesY)
     {
-        int& offset = axis->GetPosition() ? rightOffset : leftOffset;
-        axis->Draw(target, area, offset, true);
-        offset += axis->GetExtent(target, true).width;
+        const wxSize client = GetClientSize();
+        target->SetPen(*wxTRANSPARENT_PEN);
+        target->SetBrush(wxBrush(GetBackgroundColour()));
+        target->DrawRectangle(0, 0, client.x, client.y);
+        return;
     }
-    m_axisX.Draw(target, area, 0, false);
-    DrawLines(target, area);
+    const bool legendBeside = IsLegendBeside(target, area);
+    // A picture copied over the target is the same as the drawing only where the background covers all.
+    if (m_dataRedraw && GetBackgroundColour().Alpha() == wxALPHA_OPAQUE)
+        CopyFixedPart(target, area, legendBeside);
+    else
+        DrawFixedPart(target, area, legendBeside);
     DrawPlots(target, area, m_axisX.GetMin(), m_axisX.GetMax());
-    DrawLegend(target, area);
+    if (!legendBeside)
+        DrawLegend(target, area);
     DrawImages(target, area);
     DrawCurves(target, area);
     DrawTexts(target, area);
     if (HasFocus())
         DrawFocus(target, true);
+}
+
+void wxCurvaBase::DrawFixedPart(wxDC* dc, const wxRect& area, bool legendBeside)
+{
+    const wxSize client = GetClientSize();
+    dc->SetPen(*wxTRANSPARENT_PEN);
+    dc->SetBrush(wxBrush(GetBackgroundColour()));
+    dc->DrawRectangle(0, 0, client.x, client.y);
+    m_plotArea.Draw(dc);
+    m_title.Draw(dc);
+    int leftOffset = 0, rightOffset = 0;
+    for (const auto& axis : m_axesY)
+    {
+        int& offset = axis->GetPosition() ? rightOffset : leftOffset;
+        axis->Draw(dc, area, offset, true);
+        offset += axis->GetExtent(dc, true).width;
+    }
+    m_axisX.Draw(dc, area, 0, false);
+    DrawLines(dc, area);
+    if (legendBeside)
+        DrawLegend(dc, area);
+}
+
+void wxCurvaBase::CopyFixedPart(wxDC* dc, const wxRect& area, bool legendBeside)
+{
+    const wxCurvaFixedPart::Key key = FixedPartKey(legendBeside);
+    const wxBitmap* picture = m_fixedPart.Find(key);
+    if (!picture)
+    {
+        wxBitmap& bitmap = m_fixedPart.Store(key);
+        wxMemoryDC memory(bitmap);
+        {
+            const RenderedDC rendered(m_renderer, &memory);
+            DrawFixedPart(rendered.Get(), area, legendBeside);
+        }
+        memory.SelectObject(wxNullBitmap);
+        picture = &bitmap;
+    }
+    dc->DrawBitmap(*picture, 0, 0);
+}
+
+wxCurvaFixedPart::Key wxCurvaBase::FixedPartKey(bool legendBeside)
+{
+    wxCurvaFixedPart::Key key;
+    key.client = GetClientSize();
+    key.area = m_plotArea.GetBounds();
+    key.numbers = {double(legendBeside), double(reinterpret_cast<std::uintptr_t>(m_renderer))};
+    key.texts = {m_title.GetText()};
+    for (unsigned i = 0; i <= AxisYNums(); ++i)
+    {
+        wxCurvaAxis& axis = Axis(i);
+        key.numbers.insert(key.numbers.end(), {axis.GetMin(), axis.GetMax(), double(axis.GetLogScale()),
+                                               double(axis.GetPosition())});
+        key.texts.push_back(axis.Title().GetText());
+    }
+    for (const wxCurvaLine& line : m_lines)
+        key.numbers.insert(key.numbers.end(),
+                           {line.GetVal(), double(line.GetAxis()), double(line.GetVisible())});
+    for (const auto& plot : m_plots)
+    {
+        key.numbers.push_back(double(plot->GetVisible()));
+        key.texts.push_back(plot->GetName());
+    }
+    return key;
+}
+
+bool wxCurvaBase::IsLegendBeside(wxDC* dc, const wxRect& area)
+{
+    if (!m_legend.GetVisible() || m_plots.empty())
+        return true;
+    int wl = 0, hl = 0;
+    m_legend.GetExtent(dc, PlotList(), &wl, &hl);
+    const wxRect box = m_legend.GetPosition()
+                           ? wxRect(area.x + area.width + 2, area.y + area.height - hl, wl, hl)
+                           : wxRect(area.x, GetClientSize().y - hl, wl, hl);
+    return !box.Intersects(area);
 }
 
 void wxCurvaBase::DrawPlots(wxDC* dc, const wxRect& area, double, double)

@@ -86,6 +86,7 @@ void wxCurvaBase::UpdateLayout()
 
 void wxCurvaBase::Refresh(bool eraseBackground, const wxRect* rect)
 {
+    m_fixedPart.Forget();
     UpdateLayout();
     wxWindow::Refresh(eraseBackground, rect);
 }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "signal/vdata.h"
+#include "wxCurva/objects/curvapixelruns.h"
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
@@ -21,8 +23,9 @@ class wxCurvaAxis;
 // the pen changes, since stroking costs far more per call than per line. A dense trace is made of vertical
 // and horizontal segments between whole pixels and of steps from one pixel column to the next, where
 // antialiasing changes little but costs most of the redraw: with a solid pen that has no round ends wider
-// than a pixel they are drawn in whole pixels, a step as the two vertical halves a pixel raster gives it,
-// and reach the rasteriser as boxes. Lines sloped across several columns keep antialiasing. Drawings whose
+// than a pixel they are drawn in whole pixels, a step as the two vertical halves a pixel raster gives it;
+// a thin pen's pixels are filled as the outline of their columns (CurvaPixelRuns), a wider pen's segments
+// reach the rasteriser as boxes. Lines sloped across several columns keep antialiasing. Drawings whose
 // lines must look as the DC's own lines do (crisp false) stroke every line with the pen as it is.
 class CurvaSegments
 {
@@ -43,8 +46,8 @@ public:
             m_dc->DrawLine(x1, y1, x2, y2);
             return;
         }
-        m_dc->CalcBoundingBox(x1, y1);
-        m_dc->CalcBoundingBox(x2, y2);
+        m_box.Include(x1, y1);
+        m_box.Include(x2, y2);
         if (x1 == x2 || y1 == y2)
         {
             Straight(x1, y1, x2, y2);
@@ -69,6 +72,7 @@ public:
     {
         if (!m_context)
             return;
+        m_box.AddTo(m_dc);
         StrokeStraight();
         m_sloped.Stroke(m_context);
         m_penChecked = false;
@@ -77,6 +81,32 @@ public:
     size_t Count() const { return m_count; }
 
 private:
+    // The box of the segments, given to the DC's bounding box once a drawing rather than per segment.
+    class Box
+    {
+    public:
+        void Include(int x, int y)
+        {
+            m_left = std::min(m_left, x), m_right = std::max(m_right, x);
+            m_top = std::min(m_top, y), m_bottom = std::max(m_bottom, y);
+        }
+
+        void AddTo(wxDC* dc)
+        {
+            if (m_left > m_right)
+                return;
+            dc->CalcBoundingBox(m_left, m_top);
+            dc->CalcBoundingBox(m_right, m_bottom);
+            *this = Box();
+        }
+
+    private:
+        int m_left = INT_MAX;
+        int m_top = INT_MAX;
+        int m_right = INT_MIN;
+        int m_bottom = INT_MIN;
+    };
+
     class Path
     {
     public:
@@ -103,10 +133,12 @@ private:
 
     void Straight(int x1, int y1, int x2, int y2)
     {
-        if (CrispPen())
-            m_straight.Add(x1, y1, x2, y2);
-        else
+        if (!CrispPen())
             m_sloped.Add(x1, y1, x2, y2);
+        else if (m_dc->GetPen().GetWidth() <= 1)
+            m_pixels.Add(x1, y1, x2, y2);
+        else
+            m_straight.Add(x1, y1, x2, y2);
     }
 
     // Whether the straight segments of the DC's pen may be drawn as whole pixels.
@@ -124,27 +156,35 @@ private:
 
     void StrokeStraight()
     {
-        if (m_straight.Empty())
+        if (m_straight.Empty() && m_pixels.Empty())
             return;
-        // A thin pen's ends reach half a pixel beyond the end points, as square ends do; a wide pen
-        // keeps its own. Mitred joins and such ends are what the rasteriser turns into boxes.
-        wxPen crisp(m_dc->GetPen());
-        if (crisp.GetWidth() <= 1)
-            crisp.SetCap(wxCAP_PROJECTING);
-        crisp.SetJoin(wxJOIN_MITER);
-        const wxAntialiasMode mode = m_context->GetAntialiasMode();
-        m_context->SetPen(crisp);
-        m_context->SetAntialiasMode(wxANTIALIAS_NONE);
-        m_straight.Stroke(m_context);
-        m_context->SetAntialiasMode(mode);
+        if (!m_pixels.Empty())
+        {
+            m_pixels.Fill(m_context, m_dc->GetPen().GetColour());
+            m_context->SetBrush(m_dc->GetBrush());
+        }
+        if (!m_straight.Empty())
+        {
+            // A wide pen keeps its ends; mitred joins and such ends are what the rasteriser turns into
+            // boxes.
+            wxPen crisp(m_dc->GetPen());
+            crisp.SetJoin(wxJOIN_MITER);
+            const wxAntialiasMode mode = m_context->GetAntialiasMode();
+            m_context->SetPen(crisp);
+            m_context->SetAntialiasMode(wxANTIALIAS_NONE);
+            m_straight.Stroke(m_context);
+            m_context->SetAntialiasMode(mode);
+        }
         m_context->SetPen(m_dc->GetPen());
     }
 
     wxDC* m_dc;
     wxGraphicsContext* m_context;
     bool m_crispAllowed;
+    Box m_box;
     Path m_sloped;
     Path m_straight;
+    CurvaPixelRuns m_pixels;
     bool m_penChecked = false;
     bool m_crisp = false;
     size_t m_count = 0;

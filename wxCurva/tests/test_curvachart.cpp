@@ -1,11 +1,14 @@
 // The chart with cursors: plot hand-over, cursors moved by mouse and keys with and without snapping, the plot
-// under the pointer, cursors kept in place across resizing and deleting, and the overlay that a cursor keeps
-// only while it moves.
+// under the pointer, cursors kept in place across resizing and deleting, the overlay that a cursor keeps
+// only while it moves, and redraws of new data over the kept fixed part.
 
 #include "chartfixture.h"
 
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -249,4 +252,81 @@ TEST_F(CurvaChart, DoubleClickReachesTheHookAndClonesCarryCursors)
     EXPECT_EQ(wxCURSOR_STYLE_CROSS, copy->Cursor(0).GetStyle());
     EXPECT_EQ(wxPoint(5, 6), copy->Cursor(0).GetPoint());
     EXPECT_EQ(*wxRED, copy->Cursor(0).Pen().GetColour());
+}
+
+namespace
+{
+// The chart drawn on a bitmap of its client size, fully or as a redraw of new data.
+wxImage Drawn(wxCurvaChart* chart, bool dataOnly)
+{
+    wxBitmap bitmap(chart->GetClientSize(), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        if (dataOnly)
+            chart->DoDataDrawing(&dc);
+        else
+            chart->DoDrawing(&dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+} // namespace
+
+TEST_F(CurvaChart, DataRedrawsCopyTheFixedPartWhileItIsTheSame)
+{
+    wxCurvaChart* chart = MakeInteractiveChart();
+    chart->Title().SetText("Title");
+    chart->Legend().SetVisible(true);
+    chart->AddLine(wxCurvaLine(5.0, 0, *wxRED_PEN, "Limit"));
+    chart->Refresh();
+    const auto newData = [&](double shift)
+    {
+        std::vector<double> y(251);
+        for (size_t i = 0; i < y.size(); ++i)
+            y[i] = std::fmod(i * 0.37 + shift, 10.0);
+        chart->Plot(0).Data() = vData(1.0, 0.0, std::move(y), 1);
+    };
+    // The first data redraw draws the fixed part, the next ones copy it, with the plots of their data.
+    const wxImage full = Drawn(chart, false);
+    EXPECT_TRUE(SamePixels(Drawn(chart, true), full));
+    newData(1.5);
+    const wxImage moved = Drawn(chart, true);
+    EXPECT_FALSE(SamePixels(moved, full));
+    EXPECT_TRUE(SamePixels(moved, Drawn(chart, false)));
+
+    // What the fixed part is drawn with changes it without a Refresh; anything else goes through Refresh.
+    struct Change
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"X range", [&] { chart->AxisX().SetRange(10, 60); }},
+        {"Y range", [&] { chart->AxisY(0).SetRange(-5, 15); }},
+        {"log scale", [&] { chart->AxisX().SetLogScale(true); }},
+        {"marker line", [&] { chart->Line(0).SetVal(8.0); }},
+        {"plot name", [&] { chart->Plot(0).SetName("Renamed"); }},
+        {"plot hidden", [&] { chart->Plot(0).SetVisible(false); }},
+        {"title", [&] { chart->Title().SetText("Another title"); }},
+        {"grid pen, refreshed",
+         [&]
+         {
+             chart->AxisY(0).GridPen() = wxPen(*wxGREEN, 1);
+             chart->Refresh();
+         }},
+    };
+    for (const Change& change : changes)
+    {
+        const wxImage before = Drawn(chart, true);
+        change.apply();
+        newData(change.name[0]);
+        const wxImage after = Drawn(chart, true);
+        EXPECT_FALSE(SamePixels(after, before)) << change.name;
+        EXPECT_TRUE(SamePixels(after, Drawn(chart, false))) << change.name;
+    }
 }

@@ -33,6 +33,7 @@ wxBEGIN_EVENT_TABLE(wxCurvaWindow, wxCurvaBaseWindow)
     EVT_MENU(wxID_CURVA_CURSOR_SNAP, wxCurvaWindow::OnCursorSnap)
     EVT_MENU(wxID_CURVA_CURSOR_MODE, wxCurvaWindow::OnCursorMode)
     EVT_SIZE(wxCurvaWindow::OnSize)
+    EVT_IDLE(wxCurvaWindow::OnIdle)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -152,7 +153,19 @@ void wxCurvaWindow::UpdateReadout()
         const int index = data.GetX()->FindIndex(x, mode);
         m_grid->SetVal(row, data.GetValue(static_cast<unsigned>(index)));
     }
-    PlaceReadouts();
+    m_placePending = !IsShownOnScreen();
+    if (!m_placePending)
+        PlaceReadouts();
+}
+
+void wxCurvaWindow::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_placePending && IsShownOnScreen())
+    {
+        m_placePending = false;
+        PlaceReadouts();
+    }
 }
 
 void wxCurvaWindow::PlaceReadouts()

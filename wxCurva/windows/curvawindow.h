@@ -50,8 +50,11 @@ protected:
     void OnSize(wxSizeEvent& event);
 
 private:
+    // The values under the cursor in the grid, and the read-outs on the axes placed; a window that is not
+    // on the screen places them at idle time once it is (placing measures every tick label).
     void UpdateReadout();
     void PlaceReadouts();
+    void OnIdle(wxIdleEvent& event);
     bool CursorVisible();
     void ShowReadouts(bool visible, bool cross);
     void OnReadoutTimer(wxTimerEvent& event);
@@ -62,6 +65,7 @@ private:
     wxDateTime m_lastUpdate;
     // A move dropped by the throttle is shown once the period is over, so the read-out ends at the cursor.
     wxTimer m_trailing;
+    bool m_placePending = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -75,6 +75,13 @@ void ReadVectorHeader(const unsigned char header[compHeaderSize], sCompBlock& b)
     b.flags = header[27];
 }
 
+bool VectorHeaderFits(const sCompBlock& block, size_t maxBytes)
+{
+    return block.Len >= 1 && block.Navg >= 1 &&
+           static_cast<unsigned long long>(block.Len) * static_cast<unsigned long long>(block.Navg) <=
+               maxBytes / sizeof(double);
+}
+
 wxVectorData::wxVectorData() = default;
 
 wxVectorData::~wxVectorData() = default;
@@ -158,11 +165,9 @@ bool wxVectorData::Read(wxInputStream& in, size_t maxBytes)
         return false;
     sCompBlock block{};
     ReadVectorHeader(header, block);
-    if (block.Len < 1 || block.Navg < 1)
+    if (!VectorHeaderFits(block, maxBytes))
         return false;
     const unsigned long long count = static_cast<unsigned long long>(block.Len) * block.Navg;
-    if (count > maxBytes / sizeof(double))
-        return false;
     std::vector<double> values;
     while (values.size() < count)
     {

@@ -99,3 +99,6 @@ protected:
 // The header of the archived form, field by field, little-endian.
 void WriteVectorHeader(const sCompBlock& block, unsigned char header[compHeaderSize]);
 void ReadVectorHeader(const unsigned char header[compHeaderSize], sCompBlock& block);
+// Whether a header promises values that a reader takes: Len and Navg at least 1, the Len x Navg values
+// within maxBytes.
+bool VectorHeaderFits(const sCompBlock& block, size_t maxBytes);

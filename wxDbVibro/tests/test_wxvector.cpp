@@ -428,3 +428,143 @@ TEST_F(VectorTest, ArchivesStoreWhatDoesNotShrinkAndReadBackEither)
         EXPECT_EQ(read, lines) << c.name;
     }
 }
+
+namespace
+{
+// The archived record of a spectrum of len lines (values promised by the header; only given of them
+// written), as the header's bytes and the values.
+std::vector<unsigned char> SpectrumRecord(int len, int given, bool shrinks)
+{
+    std::vector<double> lines(static_cast<size_t>(given));
+    for (size_t j = 0; j < lines.size(); ++j)
+        lines[j] = shrinks ? 0.25 : 0.01 + 0.5 * std::fabs(std::sin(0.37 * j)) / (1 + j % 64);
+    std::vector<double> all(static_cast<size_t>(len), 0.0);
+    sCompBlock b = Block(all, len, 1, 0.25, 'V', 'S');
+    b.F0 = 24.5;
+    b.rangeUse = 110;
+    b.flags = 3 | compSyncStart;
+    unsigned char header[compHeaderSize];
+    WriteVectorHeader(b, header);
+    std::vector<unsigned char> record(header, header + compHeaderSize);
+    record.resize(compHeaderSize + lines.size() * sizeof(double));
+    std::memcpy(record.data() + compHeaderSize, lines.data(), lines.size() * sizeof(double));
+    return record;
+}
+
+std::vector<unsigned char> OurArchive(const std::vector<unsigned char>& record)
+{
+    wxMemoryInputStream in(record.data(), record.size());
+    std::vector<unsigned char> archive;
+    EXPECT_TRUE(ZipVectorStream(in, archive));
+    return archive;
+}
+
+// An archive as the library's own ZIP writer makes it: deflated or stored, with an archive comment or not.
+std::vector<unsigned char> LibraryArchive(const std::vector<unsigned char>& record, bool stored,
+                                          const wxString& comment)
+{
+    wxMemoryOutputStream out;
+    {
+        wxZipOutputStream zip(out);
+        auto* entry = new wxZipEntry("Data");
+        if (stored)
+            entry->SetMethod(wxZIP_METHOD_STORE);
+        zip.PutNextEntry(entry);
+        zip.Write(record.data(), record.size());
+        zip.SetComment(comment);
+        zip.Close();
+    }
+    std::vector<unsigned char> archive(out.GetLength());
+    out.CopyTo(archive.data(), archive.size());
+    return archive;
+}
+
+size_t Directory(const std::vector<unsigned char>& archive)
+{
+    const unsigned char* end = archive.data() + archive.size() - 22;
+    return end[16] | end[17] << 8 | end[18] << 16 | static_cast<size_t>(end[19]) << 24;
+}
+
+void Put32(std::vector<unsigned char>& archive, size_t at, unsigned long value)
+{
+    for (int i = 0; i < 4; ++i)
+        archive[at + static_cast<size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
+}
+} // namespace
+
+// The archive tree reads only each vector's head: it must find the vectors the whole reader reads, with
+// the same header, and refuse what that reader refuses for its form or its header.
+TEST_F(VectorTest, HeadsOfArchivesAreFoundAsTheWholeVectorReaderFindsThem)
+{
+    const std::vector<unsigned char> flat = SpectrumRecord(400, 400, true);
+    const std::vector<unsigned char> lines = SpectrumRecord(400, 400, false);
+    struct Case
+    {
+        const char* name;
+        std::vector<unsigned char> archive;
+        bool read;
+    };
+    std::vector<Case> cases = {
+        {"deflated, by our writer", OurArchive(flat), true},
+        {"stored blocks, by our writer", OurArchive(lines), true},
+        {"deflated, by the library's writer", LibraryArchive(lines, false, wxString()), true},
+        {"stored, by the library's writer", LibraryArchive(lines, true, wxString()), true},
+        {"with an archive comment", LibraryArchive(flat, false, wxString('c', 3000)), true},
+        {"values promised beyond the entry", OurArchive(SpectrumRecord(401, 400, true)), false},
+        {"Len zero", OurArchive(SpectrumRecord(0, 400, true)), false},
+        {"a header alone", OurArchive(std::vector<unsigned char>(flat.begin(), flat.begin() + 28)), false},
+        {"not an archive", flat, false},
+        {"empty", {}, false},
+    };
+    Case prefixed{"behind a prefix of other bytes", std::vector<unsigned char>(300, 'x'), true};
+    const std::vector<unsigned char> plain = OurArchive(flat);
+    prefixed.archive.insert(prefixed.archive.end(), plain.begin(), plain.end());
+    cases.push_back(prefixed);
+    Case noEnd{"without its end record", plain, false};
+    noEnd.archive.resize(plain.size() - 22);
+    cases.push_back(noEnd);
+    Case badLocal{"a broken local header", plain, false};
+    badLocal.archive[0] = 'Q';
+    cases.push_back(badLocal);
+    Case method{"an unknown method", plain, false};
+    method.archive[8] = 12;
+    method.archive[Directory(plain) + 10] = 12;
+    cases.push_back(method);
+    Case small{"a stated size below a header", plain, false};
+    Put32(small.archive, 22, 20);
+    Put32(small.archive, Directory(plain) + 24, 20);
+    cases.push_back(small);
+
+    for (const Case& c : cases)
+    {
+        wxVectorData whole;
+        EXPECT_EQ(UnzipVector(c.archive.data(), c.archive.size(), whole), c.read) << c.name;
+        sCompBlock head;
+        head.Len = 77;
+        ASSERT_EQ(ReadVectorHead(c.archive.data(), c.archive.size(), head), c.read) << c.name;
+        if (!c.read)
+        {
+            EXPECT_EQ(head.Len, 0) << c.name << ": a refused head is zeroed";
+            continue;
+        }
+        EXPECT_EQ(head.data, nullptr) << c.name;
+        EXPECT_EQ(head.Len, 400) << c.name;
+        EXPECT_EQ(head.Navg, 1) << c.name;
+        EXPECT_EQ(head.DX, 0.25) << c.name;
+        EXPECT_EQ(head.F0, 24.5) << c.name;
+        EXPECT_EQ(head.rangeUse, 110) << c.name;
+        EXPECT_EQ(head.unit, 'V') << c.name;
+        EXPECT_EQ(head.kind, 'S') << c.name;
+        EXPECT_EQ(head.flags, 3 | compSyncStart) << c.name;
+    }
+
+    // Values cut short behind a whole header: the head is read (it never reads the values), the vector not.
+    std::vector<unsigned char> cut = OurArchive(std::vector<unsigned char>(flat.begin(), flat.begin() + 28));
+    Put32(cut, 22, 28 + 400 * 8);
+    Put32(cut, Directory(cut) + 24, 28 + 400 * 8);
+    wxVectorData whole;
+    EXPECT_FALSE(UnzipVector(cut.data(), cut.size(), whole));
+    sCompBlock head;
+    EXPECT_TRUE(ReadVectorHead(cut.data(), cut.size(), head));
+    EXPECT_FALSE(ReadVectorHead(nullptr, 100, head));
+}

@@ -171,6 +171,25 @@ TEST_F(MarkerStats, EmissivityOfEveryRequest)
     EXPECT_GT(half.max, file.max + 5);
 }
 
+// A stored emissivity near 0 makes every pixel warmer than the scene hotter than the extremes' start
+// values: the coldest and the hottest pixel are still found.
+TEST_F(MarkerStats, TemperaturesBeyondTheExtremesStartValues)
+{
+    HxCameraFile file;
+    file.width = 4;
+    file.height = 2;
+    file.temperatures = {45, 40, 50, 55, 60, 65, 70, 42};
+    ASSERT_TRUE(Open(file));
+    sIRMarker rect = Marker(TERMO_MARKER_RECT, 0, 0, 4, 2);
+    rect.emissivity = 1e-20;
+    ASSERT_TRUE(TermoMarkerStats(&*camera, rect));
+    EXPECT_GT(rect.min, 100000);
+    EXPECT_LE(rect.min, rect.mean);
+    EXPECT_LE(rect.mean, rect.max);
+    EXPECT_EQ(rect.minPos, wxPoint(1, 0));
+    EXPECT_EQ(rect.maxPos, wxPoint(2, 1));
+}
+
 TEST_F(MarkerStats, RegionWithoutPixelsAndUnknownType)
 {
     ASSERT_TRUE(Open(Scene()));
