@@ -121,8 +121,8 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
     // state above normal, the only ones that can raise a point's state (only the state crosses: a condition
     // on the data would make the server read every spectrum), either null where there is none; 2 the state
     // of the newest scalar row of each own tag (the tags beside the route tags, which are named with the
-    // machine ID, "_V_" and a suffix). Columns: kind, machine, row or tag, time, value, state, the resource or
-    // the row's ID, then for a point its spectrum's tag, state and row ID.
+    // machine ID, "_V_" and a suffix). Columns: kind, machine, row or tag, time, value, state, the resource
+    // or the row's ID, then for a point its spectrum's tag, state and row ID.
     const wxString sql =
         "SELECT STRAIGHT_JOIN 0, m.MechID, m.ID, m.Time, m.MaxVal, m.StateID, m.ResourceAt, NULL, NULL, NULL "
         "FROM " +
