@@ -23,8 +23,8 @@ kestron_wx_target(wx::gui base core html aui ribbon propgrid adv xml)
 
 find_package(GSL REQUIRED)
 
-# The fuzz build compiles the tests' support too (its camera files).
-if(KESTRON_BUILD_TESTS OR KESTRON_FUZZ)
+# The fuzz and benchmark builds compile the tests' support too (its camera files, mains and fixtures).
+if(KESTRON_BUILD_TESTS OR KESTRON_FUZZ OR KESTRON_BUILD_BENCH)
     find_package(GTest REQUIRED)
 endif()
 if(KESTRON_BUILD_BENCH)

@@ -4,6 +4,7 @@
 
 #include "main/login.h"
 #include "main/start_options.h"
+#include "wxUtils/report_header.h"
 
 #include <wx/variant.h>
 
@@ -11,8 +12,6 @@
 
 class wxDbVibro;
 
-// The program's version as the title and the about box show it.
-constexpr const char* kVersion = "1.0";
 class wxSettingsUIResource;
 
 class AppSession

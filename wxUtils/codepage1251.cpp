@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <unordered_map>
 
 namespace
 {
@@ -44,4 +45,32 @@ wxString FromCodePage1251(const char* bytes, std::size_t size)
 wxString FromCodePage1251(const char* text)
 {
     return text ? FromCodePage1251(text, std::strlen(text)) : wxString();
+}
+
+std::string ToCodePage1251(const wxString& text)
+{
+    // The reverse of the byte table; ASCII maps to itself and is looked up in neither.
+    static const std::unordered_map<wchar_t, char> bytes = []
+    {
+        std::unordered_map<wchar_t, char> made;
+        const std::array<wchar_t, 256>& table = Table();
+        for (int b = 128; b < 256; ++b)
+            if (table[b] != L'\xFFFD')
+                made.emplace(table[b], static_cast<char>(b));
+        return made;
+    }();
+    std::string out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUniChar c = *it;
+        if (c.IsAscii())
+        {
+            out += static_cast<char>(c.GetValue());
+            continue;
+        }
+        const auto found = bytes.find(static_cast<wchar_t>(c.GetValue()));
+        out += found != bytes.end() ? found->second : '?';
+    }
+    return out;
 }

@@ -16,6 +16,18 @@ void wxHTMLMaps::AddListValue(const wxString& group, const wxString& name, const
     m_groups[group][name].push_back(value);
 }
 
+bool wxHTMLMaps::SetListValue(const wxString& group, const wxString& name, int row, const wxString& value)
+{
+    const auto table = m_groups.find(group);
+    if (table == m_groups.end())
+        return false;
+    const auto column = table->second.find(name);
+    if (column == table->second.end() || row < 0 || static_cast<size_t>(row) >= column->second.size())
+        return false;
+    column->second[static_cast<size_t>(row)] = value;
+    return true;
+}
+
 wxString wxHTMLMaps::GetValue(const wxString& name) const
 {
     const wxString* value = FindValue(name);

@@ -20,6 +20,8 @@ public:
     void SetValues(const std::map<wxString, wxString>& values);
     // One row is added by appending one value to every column of the group.
     void AddListValue(const wxString& group, const wxString& name, const wxString& value);
+    // Replaces the value at row of name in group; false, nothing changed, when there is no such value.
+    bool SetListValue(const wxString& group, const wxString& name, int row, const wxString& value);
 
     // A name without a value answers with its own text, so a template shows what it asked for.
     wxString GetValue(const wxString& name) const;

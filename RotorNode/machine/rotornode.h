@@ -19,6 +19,17 @@ class wxMachineFill;
 using wxTextPromptFunction =
     std::function<bool(const wxString& caption, const wxString& message, wxString& text, int maxLength)>;
 
+// The machine's commands of its tree menu (the host passes 10001 to 10100 on to the node).
+enum
+{
+    ID_MACHINE_REPORT_CURRENT = 10001,
+    ID_MACHINE_REPORT_DATE = 10002,
+    ID_MACHINE_REPORT_HISTORY = 10003,
+    ID_MACHINE_CHART_SETS = 10005,
+    ID_MACHINE_TREND_MAX = 10006,
+    ID_MACHINE_VECTORS_ARCHIVE = 10007
+};
+
 // The colour of a control date: yellow when it falls on the day of now, red when earlier, white else.
 wxColour ControlDateColour(const wxDateTime& controlDate, const wxDateTime& now);
 
@@ -46,10 +57,11 @@ public:
     // "%.1lf" of the latest measurement's largest value; empty without a measurement.
     wxString GetValueText() override;
     wxString GetUnitText() override;
-    // Until the machine's own menu comes: one submenu per vector kind ("Show spectrum", "Show envelope
-    // spectrum", "Show waveform", "Show envelope waveform") of the points with such a tag, ids from 10020 up.
+    // The submenu "Custom reports" (current state, selected date, all list; disabled without a
+    // measurement), "Chart sets", "Trend of the max" (with more than one point; disabled without a
+    // measurement) and "Vectors archive" (when a point keeps vectors).
     bool BuildContextMenu(wxMenu* menu) override;
-    // An item of those submenus opens the point's newest vector of that kind in a frame of its own.
+    // Carries out one of those commands with windows above parent; other ids do nothing.
     void OnContextMenuCommand(wxWindow* parent, int id) override;
     bool HasViewPanel() override { return true; }
     // No view of its own yet: the host shows none.
@@ -68,6 +80,15 @@ public:
     bool Delete() override;
 
     wxDbMechanism* GetMachine() const { return m_machine.get(); }
+
+    // The report of the measurement at when (invalid: the latest one) in a report viewer; nothing without
+    // that measurement or the template.
+    void CreateReport(wxWindow* parent, const wxDateTime& when);
+    // The history report from the day of from (invalid: from the first measurement) in a report viewer.
+    void CreateHistoryReport(wxWindow* parent, const wxDateTime& from);
+    // The time of a measurement the user picks from the machine's measurements; invalid when there is none
+    // or the user cancels.
+    wxDateTime SelectMeasDate(wxWindow* parent, const wxString& title);
     // The latest measurement's time plus the control period; invalid without a measurement.
     wxDateTime GetControlDate() const;
 
@@ -80,10 +101,6 @@ private:
     void CopyLabels(const wxRotorNode& source);
 
     std::unique_ptr<wxDbMechanism> m_machine;
-    // The tags of the items of the last context menu, in the order of their ids: the vector tags, then
-    // from m_firstTrendItem on the points' value tags of the trend items.
-    std::vector<SQLUINTEGER> m_vectorMenuTags;
-    size_t m_firstTrendItem = 0;
     // The fill of the tree this node was made in, kept so that its machines go before the connection.
     std::shared_ptr<wxMachineFill> m_fill;
 };

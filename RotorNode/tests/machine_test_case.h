@@ -10,6 +10,7 @@
 #include "wxDbVibro/tree/db_treetable.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class MachineTestCase : public VibroTestCase
@@ -23,15 +24,23 @@ protected:
     static constexpr SQLUINTEGER sharedLevelGroup = 103;
     static constexpr SQLUINTEGER envelopeGroup = 104;
 
-    MachineTestCase()
-        : VibroTestCase({"taggroups",       "taganaloggroups",    "tagvectorgroups",
-                         "vectlevels",      "equipments",         "archivescalar",
-                         "archivevector",   "mechmeasures",       "mnemo",
-                         "routmechs",       "invalues",           "units",
-                         "acquisitionsets", "vibrostandards",     "mechclasses",
-                         "mechtemplates",   "mechtemplatepoints", "offroutedata",
-                         "balancingdata",   "centeringdata"})
+    // extraTables: the further tables a suite fills, emptied as the others are.
+    explicit MachineTestCase(const std::vector<std::string>& extraTables = {})
+        : VibroTestCase(WithTables(extraTables))
     {
+    }
+
+    static std::vector<std::string> WithTables(const std::vector<std::string>& extraTables)
+    {
+        std::vector<std::string> tables = {"taggroups",       "taganaloggroups",    "tagvectorgroups",
+                                           "vectlevels",      "equipments",         "archivescalar",
+                                           "archivevector",   "mechmeasures",       "mnemo",
+                                           "routmechs",       "invalues",           "units",
+                                           "acquisitionsets", "vibrostandards",     "mechclasses",
+                                           "mechtemplates",   "mechtemplatepoints", "offroutedata",
+                                           "balancingdata",   "centeringdata"};
+        tables.insert(tables.end(), extraTables.begin(), extraTables.end());
+        return tables;
     }
 
     void SetUp() override

@@ -1,7 +1,7 @@
 // The point frames over the private server: a point with a level set shows its spectrum in the masks' unit
 // with its bearing and gear sets and keeps its settings, a changed rotation frequency is stored only with
 // update rights, a point without masks takes dropped vectors, the newest or the dated vector of a tag opens,
-// a damaged vector closes its frame, and the machine's menu opens its points' vectors and trends.
+// a damaged vector closes its frame, and the routes page's menus open its points' vectors and trends.
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/tests/machine_test_case.h"
@@ -9,6 +9,7 @@
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/vectors/vectframes.h"
+#include "RotorNode/views/matablepanel.h"
 #include "RotorNode/views/pointvectors.h"
 #include "platform/odbc/statement.h"
 #include "testsupport/dialogs.h"
@@ -361,24 +362,30 @@ TEST_F(VectorFrames, NewestOrDatedVectorOfAPointTag)
     wxTheApp->ProcessIdle();
 }
 
-TEST_F(VectorFrames, MachineMenuListsThePointsByKindAndOpensTheNewestVector)
+TEST_F(VectorFrames, RoutesPageChartMenuListsThePointsByKindAndOpensTheMeasurementsVector)
 {
-    StoreVector(spectrumTag, 'S');
-    wxMenu menu;
-    ASSERT_TRUE(node->BuildContextMenu(&menu));
-    const int spectra = menu.FindItem("Show spectrum");
-    const int waveforms = menu.FindItem("Show waveform");
+    const wxDateTime measured(3, wxDateTime::Feb, 2026, 9, 30, 0);
+    StoreVector(spectrumTag, 'S', measured);
+    Sql("INSERT INTO mechmeasures (MechID, Time, MaxVal) VALUES (?, ?, 1.5)",
+        wxDbParams().AddULong(machineId).AddText(measured.Format("%Y-%m-%d %H:%M:%S")));
+    auto* page = new MaTablePanel(parent, static_cast<wxRotorNode*>(node.get()));
+    ASSERT_EQ(page->GetGrid()->GetNumberRows(), 1);
+    const std::unique_ptr<wxMenu> menu = page->BuildChartMenu();
+    ASSERT_NE(menu, nullptr);
+    const int spectra = menu->FindItem("Spectrum");
+    const int waveforms = menu->FindItem("Waveform");
     ASSERT_NE(spectra, wxNOT_FOUND);
     ASSERT_NE(waveforms, wxNOT_FOUND);
-    EXPECT_EQ(menu.FindItem("Show envelope spectrum"), wxNOT_FOUND) << "no point has an envelope tag";
-    wxMenu* spectrumMenu = menu.FindItem(spectra)->GetSubMenu();
+    EXPECT_EQ(menu->FindItem("Envelope spectrum"), wxNOT_FOUND) << "no point has an envelope tag";
+    wxMenu* spectrumMenu = menu->FindItem(spectra)->GetSubMenu();
     ASSERT_NE(spectrumMenu, nullptr);
     ASSERT_EQ(spectrumMenu->GetMenuItemCount(), 2u);
-    EXPECT_EQ(spectrumMenu->FindItemByPosition(0)->GetId(), 10020);
+    EXPECT_EQ(spectrumMenu->FindItemByPosition(0)->GetId(), 6200);
     EXPECT_EQ(spectrumMenu->FindItemByPosition(0)->GetItemLabelText(), "Point 1");
-    EXPECT_EQ(menu.FindItem(waveforms)->GetSubMenu()->FindItemByPosition(0)->GetId(), 10022);
+    EXPECT_EQ(menu->FindItem(waveforms)->GetSubMenu()->FindItemByPosition(1)->GetId(), 6001);
 
-    node->OnContextMenuCommand(parent, 10020);
+    wxCommandEvent item(wxEVT_MENU, 6200);
+    page->ProcessWindowEvent(item);
     wxTheApp->ProcessPendingEvents();
     wxTagVectFrame* opened = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
@@ -396,7 +403,7 @@ TEST_F(VectorFrames, MachineMenuListsThePointsByKindAndOpensTheNewestVector)
     EXPECT_EQ(topic, kVectorHelpTopic);
 }
 
-TEST_F(VectorFrames, MachineMenuOpensAPointTrendFromTheLatestStart)
+TEST_F(VectorFrames, RoutesPageTrendMenuOpensAPointTrendFromTheLatestStart)
 {
     const SQLUINTEGER valueTag = MachineOf(*node).GetPoints()[0].tagId;
     ASSERT_NE(valueTag, 0u);
@@ -411,14 +418,16 @@ TEST_F(VectorFrames, MachineMenuOpensAPointTrendFromTheLatestStart)
             wxDbParams().AddULong(machineId).AddText(time).AddLong(k == 0 || k == 2 ? 1 : 0));
     }
 
-    wxMenu menu;
-    ASSERT_TRUE(node->BuildContextMenu(&menu));
-    const int trends = menu.FindItem("Trend");
-    ASSERT_NE(trends, wxNOT_FOUND);
-    wxMenu* trendMenu = menu.FindItem(trends)->GetSubMenu();
-    ASSERT_EQ(trendMenu->GetMenuItemCount(), 2u);
+    node = MakeNode(machineId);
+    ASSERT_TRUE(node);
+    auto* page = new MaTablePanel(parent, static_cast<wxRotorNode*>(node.get()));
+    const std::unique_ptr<wxMenu> trendMenu = page->BuildTrendMenu();
+    ASSERT_NE(trendMenu, nullptr);
+    ASSERT_EQ(trendMenu->GetMenuItemCount(), 3u) << "two points and the trend of the max";
     EXPECT_EQ(trendMenu->FindItemByPosition(0)->GetItemLabelText(), "Point 1");
-    node->OnContextMenuCommand(parent, trendMenu->FindItemByPosition(0)->GetId());
+    EXPECT_EQ(trendMenu->FindItemByPosition(2)->GetId(), 8002);
+    wxCommandEvent item(wxEVT_MENU, trendMenu->FindItemByPosition(0)->GetId());
+    page->ProcessWindowEvent(item);
     wxTrendChartFrame* opened = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
         opened = opened ? opened : dynamic_cast<wxTrendChartFrame*>(window);

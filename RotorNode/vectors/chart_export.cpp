@@ -134,20 +134,6 @@ bool WriteTable(const wxString& path, const ChartExport& data, double step, int 
 }
 } // namespace
 
-std::string ToCodePage1251(const wxString& text)
-{
-    static const wxCSConv codePage("CP1251");
-    std::string out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-    {
-        const wxString one(*it);
-        const wxCharBuffer bytes = one.mb_str(codePage);
-        out += bytes.length() == 1 ? bytes.data()[0] : '?';
-    }
-    return out;
-}
-
 bool DskPathFromChoice(wxString& path)
 {
     const wxFileName name(path);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "signal/vdata.h"
+#include "wxUtils/codepage1251.h"
 
 #include <wx/string.h>
 
@@ -41,9 +42,6 @@ struct ChartExport
     double max = 0;
     std::vector<ExportChannel> channels;
 };
-
-// text in code page 1251, "?" for each character the code page lacks.
-std::string ToCodePage1251(const wxString& text);
 
 // The .dsk path of a name chosen in the save dialog, which adds no extension of its own: a name without one
 // gets ".dsk"; false for any extension but "dsk" itself.

@@ -21,21 +21,25 @@ void ReadGroup(wxDb* db, SQLUINTEGER groupId, TrendPlotData& trend)
 {
     wxDbVibroGrEx groups(db, false, TAG_GROUP_ANALOG, 0);
     groups.SetWhereClause("ID = ?", wxDbParams().AddULong(groupId));
-    if (!groups.Query() || !groups.GetNext())
-        return;
-    if (wxDbVibroUn* unit = groups.GetUnits())
+    if (groups.Query() && groups.GetNext())
+        TakeTrendGroup(groups, trend);
+}
+} // namespace
+
+void TakeTrendGroup(const wxDbVibroGrEx& group, TrendPlotData& trend)
+{
+    if (const wxDbVibroUn* unit = group.GetUnits())
     {
         trend.axisName = unit->GetQuantity();
         trend.unit = unit->GetShortName();
     }
-    trend.minV = groups.MinV;
-    trend.maxV = groups.MaxV;
-    trend.loLo = groups.LoLo;
-    trend.lo = groups.Lo;
-    trend.hi = groups.Hi;
-    trend.hiHi = groups.HiHi;
+    trend.minV = group.MinV;
+    trend.maxV = group.MaxV;
+    trend.loLo = group.LoLo;
+    trend.lo = group.Lo;
+    trend.hi = group.Hi;
+    trend.hiHi = group.HiHi;
 }
-} // namespace
 
 wxTrendChartFrame* ShowTagTrend(wxWindow* parent, wxDbVibroTg& tags, const wxString& title,
                                 const wxDateTime& markTime, const wxString& plotName)

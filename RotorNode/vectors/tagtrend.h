@@ -5,7 +5,9 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+class wxDbVibroGrEx;
 class wxDbVibroTg;
+struct TrendPlotData;
 class wxTrendChartFrame;
 class wxWindow;
 
@@ -15,3 +17,7 @@ class wxWindow;
 // fitted to its values. Null only when the frame cannot take the trend.
 wxTrendChartFrame* ShowTagTrend(wxWindow* parent, wxDbVibroTg& tags, const wxString& title,
                                 const wxDateTime& markTime, const wxString& plotName);
+
+// Axis name and unit (the group's unit), the Y range and the four levels of the analog group row group stands
+// on, into trend.
+void TakeTrendGroup(const wxDbVibroGrEx& group, TrendPlotData& trend);

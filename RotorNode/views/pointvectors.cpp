@@ -5,14 +5,18 @@
 #include "RotorNode/vectors/tagtrend.h"
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "RotorNode/vectors/trendchartframe.h"
+#include "RotorNode/vectors/trendplotdata.h"
 #include "RotorNode/vectors/vectframes.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/plant/db_mechanism.h"
+#include "wxDbVibro/plant/db_taggroups.h"
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/routes/db_resource.h"
+#include "wxDbVibro/ui/scalar_states_map.h"
 
 #include <wx/intl.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -35,10 +39,15 @@ const sMechPoint* PointOfVectorTag(const std::vector<sMechPoint>& points, int ta
     return nullptr;
 }
 
-wxDbMechanism* MachineOf(wxTreeNodeBase* node)
+// Shows frame at position unless that is the default one. The move follows the show: a vector frame's first
+// showing restores its stored rectangle.
+void PlaceAndShow(wxTopLevelWindow* frame, const wxPoint& position)
 {
-    return node ? reinterpret_cast<wxDbMechanism*>(const_cast<wchar_t*>(node->GetValue("TablePtr")))
-                : nullptr;
+    if (!frame)
+        return;
+    frame->Show();
+    if (position != wxDefaultPosition)
+        frame->Move(position);
 }
 
 // The time of the machine's latest measurement flagged as the start of a trend period; invalid when none is.
@@ -52,6 +61,20 @@ wxDateTime LatestStart(wxDb* db, SQLUINTEGER machine)
     return measures.GetTime();
 }
 } // namespace
+
+wxDbMechanism* MachineOf(wxTreeNodeBase* node)
+{
+    return node ? reinterpret_cast<wxDbMechanism*>(const_cast<wchar_t*>(node->GetValue("TablePtr")))
+                : nullptr;
+}
+
+void AddPointMarks(wxMultiVectPanel& panel, const sMechPoint& point)
+{
+    if (point.bearId != 0)
+        panel.AddBearingMarks(static_cast<int>(point.bearId));
+    if (point.optFactor > 0)
+        panel.AddFaultSet(point.optFactor * point.rotFactor, OptionalFaultLabel(point.optName));
+}
 
 wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
                                  const wxDateTime& time)
@@ -80,11 +103,14 @@ wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVib
     wxMultiVectPanel* panel = frame->GetPanel();
     if (!panel)
         return nullptr;
-    if (point->bearId != 0)
-        panel->AddBearingMarks(static_cast<int>(point->bearId));
-    if (point->optFactor > 0)
-        panel->AddFaultSet(point->optFactor * point->rotFactor, OptionalFaultLabel(point->optName));
+    AddPointMarks(*panel, *point);
     return frame;
+}
+
+void ShowPointVectorsAt(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
+                        const wxPoint& position, const wxDateTime& time)
+{
+    PlaceAndShow(ShowPointVectors(parent, node, archive, tag, time), position);
 }
 
 wxTrendChartFrame* ShowPointTrend(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroTg& tags, int tag)
@@ -107,4 +133,52 @@ wxTrendChartFrame* ShowPointTrend(wxWindow* parent, wxTreeNodeBase* node, wxDbVi
         }
     }
     return ShowTagTrend(parent, tags, title, LatestStart(tags.GetDb(), machine->ID), caption);
+}
+
+void ShowPointTrendAt(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroTg& tags, int tag,
+                      const wxPoint& position)
+{
+    PlaceAndShow(ShowPointTrend(parent, node, tags, tag), position);
+}
+
+wxTrendChartFrame* ShowMaxTrend(wxWindow* parent, wxTreeNodeBase* node)
+{
+    wxDbMechanism* machine = MachineOf(node);
+    if (!machine)
+        return nullptr;
+    wxDb* db = machine->GetDb();
+    const wxString title =
+        _("Archive graphics") + ". " + node->GetShortName() + " (" + machine->GetTextID() + ")";
+    auto states = std::make_unique<wxScalarStatesMap>(db, 16);
+
+    TrendPlotData trend;
+    trend.name = _("Max");
+    trend.description = _("Maximal value");
+    wxDbVibroGrEx groups(db, false, TAG_GROUP_ANALOG, 0);
+    groups.SetWhereClause("ShortName = ?", wxDbParams().AddText(wxString::Format("%u_V", machine->ID)));
+    if (groups.Query() && groups.GetNext())
+        TakeTrendGroup(groups, trend);
+
+    wxDbMechMeas measures(db, false);
+    measures.SetWhereClause("MechID = ?", wxDbParams().AddULong(machine->ID));
+    measures.SetOrderByClause("Time");
+    if (measures.Query())
+    {
+        for (int k = 0; measures.GetNext(); ++k)
+        {
+            const double row[2] = {measures.MaxVal, static_cast<double>(measures.StateID)};
+            trend.data.Append(static_cast<double>(measures.GetTime().GetTicks()), row);
+            trend.labels.Add(measures.GetComment());
+            if (measures.IsFirst != 0)
+                trend.startIndex = k;
+        }
+    }
+
+    auto* frame = new wxTrendChartFrame(parent, nullptr, title);
+    if (!frame->SetTrend(trend, states.release()))
+    {
+        frame->Destroy();
+        return nullptr;
+    }
+    return frame;
 }

@@ -1,6 +1,5 @@
 #include "main/reports/report_values.h"
 
-#include "main/app_session.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_vibro.h"
 #include "wxDbVibro/files/safe_path.h"
@@ -38,22 +37,6 @@ wxString TreeReportFileName(const wxString& dir, const wxDateTime& now)
 wxString RouteReportFileName(const wxString& dir, const wxString& routeName)
 {
     return dir + "/Resource_route_" + SafePathComponent(routeName) + ".html";
-}
-
-void SetReportHeader(wxHTMLMaps& maps, const wxDateTime& now)
-{
-    if (const wxLocale* locale = wxGetLocale())
-    {
-        const wxString language = locale->GetCanonicalName().Left(2);
-        if (!language.empty() && language != "en")
-            maps.SetValue("LANG", language);
-    }
-    maps.SetValue("VENDOR", "KESTRON");
-    maps.SetValue("VENDOR_WWW", _("https://www.kestron.example/"));
-    maps.SetValue("PROG_NAME", "KESTRON-Omnira");
-    maps.SetValue("VERSION", kVersion);
-    maps.SetValue("DATE", wxString());
-    maps.SetValue("TODAY", now.Format("%x %X"));
 }
 
 void AddRouteRows(wxDb* db, const std::vector<SQLUINTEGER>& machineIds, wxHTMLMaps& maps)

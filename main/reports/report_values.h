@@ -3,6 +3,7 @@
 #pragma once
 
 #include "wxUtils/htmlmaps.h"
+#include "wxUtils/report_header.h"
 
 #include <wx/datetime.h>
 
@@ -19,10 +20,6 @@ wxString GetReportTemplateDir(const wxDbVibro& connection);
 wxString TreeReportFileName(const wxString& dir, const wxDateTime& now);
 // dir + "/Resource_route_" + the route name as one file name + ".html".
 wxString RouteReportFileName(const wxString& dir, const wxString& routeName);
-
-// LANG (the interface language's first two letters, unless English or unknown), VENDOR, VENDOR_WWW,
-// PROG_NAME, VERSION, an empty DATE and TODAY (now in the locale's date and time forms).
-void SetReportHeader(wxHTMLMaps& maps, const wxDateTime& now);
 
 // Group "1": per machine of machineIds a machine row, then a row per point; machines that do not read
 // are left out.

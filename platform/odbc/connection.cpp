@@ -42,6 +42,7 @@ bool wxDb::Open(const wxDbConnectInf& info)
     Close();
     m_dsn = info.GetDsn();
     m_user = info.GetUserID();
+    m_password = info.GetPassword();
     if (m_henv == SQL_NULL_HENV)
     {
         m_errors.Record("HY009", "No ODBC environment for the connection");

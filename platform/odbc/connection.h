@@ -54,6 +54,8 @@ public:
 
     const wxString& GetDatasourceName() const { return m_dsn; }
     const wxString& GetUsername() const { return m_user; }
+    // The password of the log-in, for a program started on the same log-in; never logged or shown.
+    const wxString& GetPassword() const { return m_password; }
     // As the driver reports them for the open connection.
     wxString GetServerName();
     wxString GetDatabaseName();
@@ -85,6 +87,7 @@ private:
     unsigned long long m_opening = 0;
     wxString m_dsn;
     wxString m_user;
+    wxString m_password;
     wxDbErrorHistory m_errors;
     wxDbTextConverter m_converter;
     std::unique_ptr<wxDbStatement> m_statement;

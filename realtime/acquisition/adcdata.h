@@ -36,6 +36,8 @@ public:
     // Hz, as the device reported it.
     double GetRotation() const { return m_rotation; }
     wxLongLong GetTime() const { return m_time; }
+    // A block of a stored measurement takes the measurement's time.
+    void SetTime(wxLongLong time) { m_time = time; }
 
 private:
     wxString m_name;

@@ -2,10 +2,12 @@
 // plug-ins of the program folder, the settings command and the about box.
 #include "realtime/frame/vectorframe.h"
 
+#include "platform/devnotify/uevent.h"
 #include "realtime/acquisition/mythread.h"
 #include "realtime/drivers/device_client.h"
 #include "realtime/frame/comppanel.h"
 #include "realtime/frame/data_owners.h"
+#include "realtime/frame/devchangenotifier.h"
 #include "realtime/frame/mychart.h"
 #include "realtime/frame/settings_resource.h"
 #include "realtime/processing/block_chain.h"
@@ -32,10 +34,8 @@ namespace
 constexpr const char* kVersion = "1.0";
 const wxArtClient kArtClient = wxART_MAKE_CLIENT_ID_FROM_STR("wxART_OTHER_C");
 
-// Save, Load, the analysis commands, calibration and checking: the program does not do their work yet.
-const int kUnavailable[] = {ID_RT_SAVE,        ID_RT_LOAD,    ID_RT_ORBIT,       ID_RT_FULL_SPECTRUM,
-                            ID_RT_POLAR,       ID_RT_BODE,    ID_RT_CORRELATION, ID_RT_CEPSTRUM,
-                            ID_RT_CALIBRATION, ID_RT_CHECKING};
+// Calibration and checking: the program does not do their work yet.
+const int kUnavailable[] = {ID_RT_CALIBRATION, ID_RT_CHECKING};
 
 bool IsAvailable(int id)
 {
@@ -71,6 +71,16 @@ wxBEGIN_EVENT_TABLE(wxVectorFrame, wxAdvFrame)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_START, wxVectorFrame::OnStart)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_STOP, wxVectorFrame::OnStop)
     EVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED(ID_RT_LOAD, wxVectorFrame::OnOpenMenu)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_LOAD, wxVectorFrame::OnOpenMenu)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SAVE, wxVectorFrame::OnSave)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_ORBIT, wxVectorFrame::OnOrbit)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_FULL_SPECTRUM, wxVectorFrame::OnFullSpectrum)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_POLAR, wxVectorFrame::OnPolar)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_BODE, wxVectorFrame::OnBode)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_CORRELATION, wxVectorFrame::OnCorrelation)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_CEPSTRUM, wxVectorFrame::OnCepstrum)
+    EVT_MENU_RANGE(ID_RT_OPEN_FILE, ID_RT_OPEN_FILE + kRtMenuRange - 1, wxVectorFrame::OnOpenFile)
+    EVT_MENU_RANGE(ID_RT_OPEN_SET, ID_RT_OPEN_SET + kRtMenuRange - 1, wxVectorFrame::OnOpenMSFile)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SETTINGS, wxVectorFrame::OnSettings)
     EVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED(ID_RT_DEVICE, wxVectorFrame::OnDeviceMenu)
     EVT_MENU_RANGE(ID_RT_CHOOSE_DEVICE, ID_RT_CHOOSE_DEVICE + kRtMenuRange - 1, wxVectorFrame::OnChoiceADC)
@@ -126,10 +136,15 @@ wxVectorFrame::wxVectorFrame(const wxString& title, const wxString& device)
     sizer->Add(m_notebook, 1, wxEXPAND);
     SetSizer(sizer);
     Layout();
+    wxArrayString usbDevices;
+    usbDevices.Add(kUsbDeviceClassId);
+    m_notifier = std::make_unique<DevChangeNotifier>(this, kNoticeInterface, ID_RT_DEVICE_ARRIVAL,
+                                                     ID_RT_DEVICE_REMOVAL, usbDevices);
 }
 
 wxVectorFrame::~wxVectorFrame()
 {
+    m_notifier.reset();
     // A frame destroyed without its close event still ends the measurement first.
     Stop();
     m_comp->CloseTrends();

@@ -16,13 +16,19 @@
 #include <vector>
 
 class AverageBuffers;
+class DevChangeNotifier;
 class DLMS_BaseImpl;
+class DLMS_StreamBase;
+struct FileBlock;
 class DL_PluginImpl;
 class MyChart;
 class MyThread;
 class cDeviceBase;
 class wxCompPanel;
+class wxCurvaBase;
 class wxDeviceClientData;
+class wxFrame;
+class wxMemoryOutputStream;
 class wxMenu;
 class wxNotebook;
 class wxRibbonBar;
@@ -97,6 +103,7 @@ public:
     MyChart* GetWaveformChart() const { return m_waveform; }
     MyChart* GetSpectrumChart() const { return m_spectrum; }
     MyChart* GetOctaveChart() const { return m_octave; }
+    DevChangeNotifier* GetNotifier() const { return m_notifier.get(); }
     wxCompPanel* GetCompPanel() const { return m_comp; }
     wxNotebook* GetNotebook() const { return m_notebook; }
     size_t GetDataPluginCount() const { return m_dataPlugins.size(); }
@@ -107,6 +114,28 @@ public:
     // The menu of the Load button: one entry per data plug-in, then the measurement-set plug-ins (after a
     // separator when data plug-ins precede them).
     std::unique_ptr<wxMenu> MakeOpenMenu() const;
+
+    // Files. What the pages show written to path: as a .dsk descriptor with its data file when the extension
+    // is exactly "dsk", else as a .dskz set, in the format of "DSKFormat"; false, with "Save file \"%s\"
+    // Error!" logged, when it is not written whole.
+    bool SaveTo(const wxString& path);
+    // format: -1 text, 3 FLOAT, 4 DOUBLE; any other code the text form without line feeds. False when the
+    // descriptor or the data file is not written whole (a written descriptor stays).
+    bool SaveDsk(const wxString& path, int format);
+    // Through the first measurement-set plug-in (false without one): the streams "Waveform" and "Spectrum"
+    // in FLOAT for 3, DOUBLE for any other code. The plug-in holds a new empty set afterwards.
+    bool SaveDskz(const wxString& path, int format);
+    // The chart's argument and every plot described in the stream, the records written to out (FLOAT for 3,
+    // DOUBLE otherwise); the record count, the first plot's rows.
+    int ChartToStream(DLMS_StreamBase& stream, wxCurvaBase& chart, wxMemoryOutputStream& out, int format);
+    // The file at path through data plug-in or measurement-set plug-in number plugin, shown as one block;
+    // false, with the error logged, when it is not.
+    bool OpenDataFile(size_t plugin, const wxString& path);
+    bool OpenSetFile(size_t plugin, const wxString& path);
+
+    // The orbit (false) or polar plot (true) of the channels picked from the waveform page, filtered by
+    // "OrbitFilter" at "OrbitHarmonic" times the last block's rotation frequency.
+    void ShowOrbit(bool polar);
 
     // What Add device asks the user: given the folder, the default file name and the file filter, the
     // chosen path, or empty for Cancel. A file dialog unless replaced.
@@ -129,6 +158,12 @@ private:
     // Text 0 emptied, text 1 the device's information, on all three pages.
     void SetDeviceTexts();
     char GetUnitLetter() const;
+    // 'E' when the current parameters measure the envelope, else 'R'.
+    char GetKindLetter() const;
+    bool ShowFileBlock(FileBlock& made, const wxString& path, const wxString& error);
+    // The channels X and Y picked from the waveform page's plots, then the frame make opens on them shown;
+    // nothing for Cancel.
+    void OpenTwoChannelFrame(const std::function<wxFrame*(wxCurvaBase& chart, unsigned x, unsigned y)>& make);
     MyChart* GetShownChart() const;
 
     // Devices.
@@ -149,13 +184,23 @@ private:
     void OnStart(wxRibbonButtonBarEvent& event);
     void OnStop(wxRibbonButtonBarEvent& event);
     void OnOpenMenu(wxRibbonButtonBarEvent& event);
+    void OnSave(wxRibbonButtonBarEvent& event);
+    void OnOrbit(wxRibbonButtonBarEvent& event);
+    void OnFullSpectrum(wxRibbonButtonBarEvent& event);
+    void OnPolar(wxRibbonButtonBarEvent& event);
+    void OnBode(wxRibbonButtonBarEvent& event);
+    void OnCorrelation(wxRibbonButtonBarEvent& event);
+    void OnCepstrum(wxRibbonButtonBarEvent& event);
+    void OnOpenFile(wxCommandEvent& event);
+    void OnOpenMSFile(wxCommandEvent& event);
     void OnSettings(wxRibbonButtonBarEvent& event);
     void OnDeviceMenu(wxRibbonButtonBarEvent& event);
     void OnChoiceADC(wxCommandEvent& event);
     void OnSetupADC(wxRibbonButtonBarEvent& event);
     void OnAddADC(wxRibbonButtonBarEvent& event);
     void OnDeleteADC(wxRibbonButtonBarEvent& event);
-    // 3308 arrival, 3309 removal; the event's string is the device-interface path of the notice.
+    // 3308 arrival, 3309 removal, posted by the notifier; the event's string is the device-interface path of
+    // the notice.
     void OnDeviceADC(wxCommandEvent& event);
     void OnUnits(wxRibbonToolBarEvent& event);
     void OnAbout(wxRibbonBarEvent& event);
@@ -198,6 +243,8 @@ private:
     std::vector<std::unique_ptr<DL_PluginImpl>> m_dataPlugins;
     std::vector<std::unique_ptr<DLMS_BaseImpl>> m_setPlugins;
     DriverPrompt m_driverPrompt;
+    // Last: made at the end of construction, deleted first.
+    std::unique_ptr<DevChangeNotifier> m_notifier;
 
     wxDECLARE_EVENT_TABLE();
 };

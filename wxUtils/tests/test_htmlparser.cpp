@@ -177,6 +177,22 @@ TEST(HTMLMaps, SetValuesReplacesSameNamedValuesOnly)
     EXPECT_EQ(maps.GetRowCount("g"), 3);
 }
 
+TEST(HTMLMaps, SetListValueReplacesOnlyAnExistingCell)
+{
+    wxHTMLMaps maps = MakeMaps({});
+    EXPECT_TRUE(maps.SetListValue("g", "c", 3, "last"));
+    EXPECT_EQ(maps.GetListValue("g", "c", 3), "last");
+    EXPECT_EQ(maps.GetListValue("g", "c", 2), "c2");
+    // Beyond a column, in a missing column or group: nothing is added, so no row count changes.
+    EXPECT_FALSE(maps.SetListValue("g", "b", 1, "x"));
+    EXPECT_FALSE(maps.SetListValue("g", "b", -1, "x"));
+    EXPECT_FALSE(maps.SetListValue("g", "z", 0, "x"));
+    EXPECT_FALSE(maps.SetListValue("nogroup", "a", 0, "x"));
+    EXPECT_EQ(maps.GetListValue("g", "b", 1), "b");
+    EXPECT_EQ(maps.GetRowCount("g"), 3);
+    EXPECT_EQ(maps.FindGroup("nogroup"), nullptr);
+}
+
 TEST(HTMLParser, CopiesTextByteForByte)
 {
     RunCases({
