@@ -61,7 +61,9 @@ CREATE TABLE archivescalar (
     Value DOUBLE NOT NULL DEFAULT 0,
     StateID INT UNSIGNED NOT NULL DEFAULT 0,
     Reason VARCHAR(126) NOT NULL DEFAULT '',
-    KEY archivescalar_tag_time (TAGID, Time)
+    -- The value and state ride in the index, so that the rows of many points at one time are read from it
+    -- alone (a machine's last measurement, the tree's state roll-up).
+    KEY archivescalar_tag_time (TAGID, Time, StateID, Value)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE archivevector (
@@ -73,7 +75,9 @@ CREATE TABLE archivevector (
     Value LONGBLOB NULL,
     Reason VARCHAR(126) NOT NULL DEFAULT '',
     Type INT UNSIGNED NOT NULL DEFAULT 0,
-    KEY archivevector_tag_time (TAGID, Time)
+    -- The state and size ride in the index: whether a point's spectrum at a time raises its state is read
+    -- from it alone, without the row beside the data.
+    KEY archivevector_tag_time (TAGID, Time, StateID, Size)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
 CREATE TABLE docs (

@@ -122,6 +122,14 @@ protected:
             wxDbParams()
                 .AddULong(TagId(wxString::Format("%u_V_0S", plant.e)))
                 .AddULong(TagId(wxString::Format("%u_V_1S", plant.e))));
+        // E's point 1 has a second value and a second raised spectrum at that time, stored later: the first
+        // stored of each counts, and together they make one point row of the read of many machines.
+        Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) "
+            "VALUES ('2026-03-15 09:00:00', ?, 6.5, 2)",
+            wxDbParams().AddULong(TagId(wxString::Format("%u_V_0", plant.e))));
+        Sql("INSERT INTO archivevector (TAGID, Time, StateID, Size, Value) VALUES (?, '2026-03-15 09:00:00', "
+            "2, 1, x'03')",
+            wxDbParams().AddULong(TagId(wxString::Format("%u_V_0S", plant.e))));
         Sql("INSERT INTO tags (ID, EquipmentID, ShortName) VALUES (7001, ?, 'Oil temperature')",
             wxDbParams().AddULong(plant.c));
         Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-03-01 00:00:00', 7001, "

@@ -4,6 +4,7 @@
 #include "realtime/startup/ini_location.h"
 #include "realtime/startup/start_options.h"
 #include "wxUtils/art/artprovider.h"
+#include "wxUtils/language.h"
 #include "wxUtils/program_folder.h"
 
 #include <wx/app.h>
@@ -26,12 +27,6 @@ void InstallHandlers()
     wxFileSystem::AddHandler(new wxMemoryFSHandler); // the file system owns its handlers
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     InstallArtProvider();
-}
-
-int FindLanguage(const wxString& name)
-{
-    const wxLanguageInfo* info = name.empty() ? nullptr : wxLocale::FindLanguageInfo(name);
-    return info ? info->Language : wxLANGUAGE_DEFAULT;
 }
 } // namespace
 
@@ -61,7 +56,7 @@ wxVectorFrame* LiveMeterStart::Start(int argc, const wxChar* const* argv)
         wxTheApp->SetAppName("wxLiveMeter");
 
     m_locale = std::make_unique<wxLocale>();
-    m_locale->Init(FindLanguage(options.language), wxLOCALE_LOAD_DEFAULT);
+    m_locale->Init(FindLanguageByName(options.language), wxLOCALE_LOAD_DEFAULT);
     wxLocale::AddCatalogLookupPathPrefix("locale");
     for (const char* catalog : {"wxtarvik", "wxcurva", "wxstd", "wxComPort"})
         m_locale->AddCatalog(catalog);

@@ -115,40 +115,49 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
     const wxString newest = "(SELECT ID AS MechID, (SELECT MAX(n.Time) FROM " + measures +
                             " n WHERE n.MechID = " + machinery + ".ID) AS t FROM " + selected +
                             " GROUP BY ID) l";
-    // Rows of four kinds: 0 the newest measurement (its ID, time, largest value, state and resource), 1 the
-    // scalar rows of the points at its time, 2 the states of the points' spectra at that time where the first
-    // stored spectrum of a tag holds a level state above normal, the only ones that can raise a point's
-    // state (only the state crosses: a condition on the data would make the server read every spectrum), 3
-    // the state of the newest scalar row of each own tag (the tags beside the route tags, which are named
-    // with the machine ID, "_V_" and a suffix). Columns: kind, machine, row or tag, time, value, state, the
-    // resource or the row's ID.
+    // Rows of three kinds: 0 the newest measurement (its ID, time, largest value, state and resource); 1 a
+    // point at that time, in one pass over the points: its scalar row (tag, value, state, row ID) and the
+    // state of its spectrum (tag, state, row ID) where the first stored spectrum of the tag holds a level
+    // state above normal, the only ones that can raise a point's state (only the state crosses: a condition
+    // on the data would make the server read every spectrum), either null where there is none; 2 the state
+    // of the newest scalar row of each own tag (the tags beside the route tags, which are named with the
+    // machine ID, "_V_" and a suffix). Columns: kind, machine, row or tag, time, value, state, the resource
+    // or the row's ID, then for a point its spectrum's tag, state and row ID.
     const wxString sql =
-        "SELECT STRAIGHT_JOIN 0, m.MechID, m.ID, m.Time, m.MaxVal, m.StateID, m.ResourceAt FROM " + newest +
-        " JOIN " + measures + " m ON m.MechID = l.MechID AND m.Time = l.t UNION ALL " +
-        "SELECT STRAIGHT_JOIN 1, l.MechID, s.TAGID, s.Time, s.Value, s.StateID, s.ID FROM " + newest +
-        " JOIN " + points +
-        " p ON p.mech_id = l.MechID JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t " +
-        "UNION ALL SELECT STRAIGHT_JOIN 2, l.MechID, v.TAGID, v.Time, 0, v.StateID, v.ID FROM " + newest +
-        " JOIN " + points + " p ON p.mech_id = l.MechID AND p.sp_tag_id > 0 " +
-        "JOIN archivevector v ON v.TAGID = p.sp_tag_id AND v.Time = l.t WHERE v.Size > 0 AND v.StateID "
-        "BETWEEN 1 "
-        "AND 15 AND NOT EXISTS (SELECT 1 FROM archivevector w WHERE w.TAGID = v.TAGID AND w.Time = v.Time "
-        "AND " +
-        "w.Size > 0 AND w.ID < v.ID) " +
-        "UNION ALL SELECT 3, t.EquipmentID, t.ID, NULL, 0, (SELECT s.StateID FROM archivescalar s " +
-        "WHERE s.TAGID = t.ID ORDER BY s.Time DESC LIMIT 1), 0 FROM tags t WHERE t.EquipmentID IN (" + ids +
-        ") AND t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'";
+        "SELECT STRAIGHT_JOIN 0, m.MechID, m.ID, m.Time, m.MaxVal, m.StateID, m.ResourceAt, NULL, NULL, NULL "
+        "FROM " +
+        newest + " JOIN " + measures + " m ON m.MechID = l.MechID AND m.Time = l.t UNION ALL " +
+        "SELECT STRAIGHT_JOIN 1, l.MechID, s.TAGID, NULL, s.Value, s.StateID, s.ID, v.TAGID, v.StateID, v.ID "
+        "FROM " +
+        newest + " JOIN " + points +
+        " p ON p.mech_id = l.MechID LEFT JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t " +
+        "LEFT JOIN archivevector v ON p.sp_tag_id > 0 AND v.TAGID = p.sp_tag_id AND v.Time = l.t AND "
+        "v.Size > 0 AND v.StateID BETWEEN 1 AND 15 AND NOT EXISTS (SELECT 1 FROM archivevector w WHERE "
+        "w.TAGID = v.TAGID AND w.Time = v.Time AND w.Size > 0 AND w.ID < v.ID) " +
+        "UNION ALL SELECT 2, t.EquipmentID, t.ID, NULL, 0, (SELECT s.StateID FROM archivescalar s " +
+        "WHERE s.TAGID = t.ID ORDER BY s.Time DESC LIMIT 1), 0, NULL, NULL, NULL FROM tags t WHERE " +
+        "t.EquipmentID IN (" + ids + ") AND t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'";
     wxDbParams all;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         all.Append(params);
     wxDbStatement statement(*GetDb());
     if (!statement.ExecSql(sql, all))
         return false;
-    // Of a machine's rows of one tag, the first stored counts, as the machine read alone takes it.
+    // Of a machine's rows of one tag, the first stored counts, as the machine read alone takes it; false when
+    // the row does not count.
     std::unordered_map<unsigned long long, SQLBIGINT> rowOfTag;
+    const auto counts = [&rowOfTag](SQLUINTEGER machine, SQLUINTEGER tag, SQLBIGINT row)
+    {
+        const unsigned long long key = static_cast<unsigned long long>(machine) << 32 | tag;
+        const auto known = rowOfTag.find(key);
+        if (known != rowOfTag.end() && known->second <= row)
+            return false;
+        rowOfTag[key] = row;
+        return true;
+    };
     wxDbRowBlock rows;
     rows.Add(SQL_C_SLONG).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(SQL_C_TYPE_TIMESTAMP).Add(SQL_C_DOUBLE);
-    rows.Add(SQL_C_ULONG).Add(SQL_C_SBIGINT);
+    rows.Add(SQL_C_ULONG).Add(SQL_C_SBIGINT).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(SQL_C_SBIGINT);
     while (statement.Fetch(rows))
     {
         const SQLINTEGER kind = rows.Get<SQLINTEGER>(1);
@@ -173,17 +182,13 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
             machine.state = state;
             machine.resourceAt = static_cast<SQLINTEGER>(extra);
         }
-        else if (kind == 1 || kind == 2)
+        else if (kind == 1)
         {
-            const unsigned long long key = static_cast<unsigned long long>(id) << 32 | tag;
-            const auto known = rowOfTag.find(key);
-            if (known != rowOfTag.end() && known->second <= extra)
-                continue;
-            rowOfTag[key] = extra;
-            if (kind == 1)
+            if (!rows.IsNull(7) && counts(id, tag, extra))
                 machine.rows[tag] = std::make_pair(value, state);
-            else
-                machine.spectra[tag] = state;
+            const SQLUINTEGER spectrum = rows.Get<SQLUINTEGER>(8);
+            if (!rows.IsNull(10) && counts(id, spectrum, rows.Get<SQLBIGINT>(10)))
+                machine.spectra[spectrum] = rows.Get<SQLUINTEGER>(9);
         }
         else if (!rows.IsNull(6))
             machine.ownStates.push_back(static_cast<SQLINTEGER>(state));
