@@ -70,6 +70,20 @@ inline void ReportMedians(benchmark::State& state, const std::vector<double>& ow
         state.counters["ratio"] = Median(own) / Median(reference);
 }
 
+// For a benchmark that times itself and its reference in alternation, each run in seconds: the medians of
+// both as counters named by ownName and referenceName (in milliseconds), and the median of the pairs' ratios.
+inline void ReportPairs(benchmark::State& state, const std::vector<double>& own,
+                        const std::vector<double>& reference, const std::string& ownName,
+                        const std::string& referenceName)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(own.size(), reference.size()); ++i)
+        ratios.push_back(own[i] / reference[i]);
+    state.counters[ownName] = Median(own) * 1e3;
+    state.counters[referenceName] = Median(reference) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+}
+
 // Runs program with args and reads the number its standard output ends with; a negative value when it
 // could not run or printed none.
 inline double RunReference(const std::string& program, const std::vector<std::string>& args)

@@ -115,31 +115,14 @@ void RunPairs(benchmark::State& state, const std::string& query, Ours ours)
 {
     std::vector<std::string> arguments = ClientArguments();
     arguments.insert(arguments.end(), {"--batch", "--quick", "-e", query});
-    std::vector<double> mine, theirs, ratios;
-    bool oursFirst = true;
-    for (auto _ : state)
+    std::vector<double> mine, theirs;
+    const auto runClient = [&]
     {
-        double own = 0, client = 0;
-        const auto runClient = [&]
-        {
-            const auto start = std::chrono::steady_clock::now();
-            if (!RunClient(arguments, nullptr, "/dev/null"))
-                state.SkipWithError("the mariadb client failed");
-            return SecondsSince(start);
-        };
-        if (oursFirst)
-            own = ours(), client = runClient();
-        else
-            client = runClient(), own = ours();
-        oursFirst = !oursFirst;
-        state.SetIterationTime(own);
-        mine.push_back(own);
-        theirs.push_back(client);
-        ratios.push_back(own / client);
-    }
-    state.counters["ours_ms"] = Median(mine) * 1e3;
-    state.counters["client_ms"] = Median(theirs) * 1e3;
-    state.counters["ratio"] = Median(ratios);
+        const auto start = std::chrono::steady_clock::now();
+        return RunClient(arguments, nullptr, "/dev/null") ? SecondsSince(start) : -1.0;
+    };
+    if (RunAlternated(state, ours, runClient, mine, theirs))
+        ReportPairs(state, mine, theirs, "ours_ms", "client_ms");
 }
 
 wxDb* Prepare(benchmark::State& state)

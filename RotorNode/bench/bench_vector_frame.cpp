@@ -169,24 +169,10 @@ template <class Ours>
 void RunPairs(benchmark::State& state, Ours ours)
 {
     CairoCurves reference;
-    std::vector<double> mine, theirs, ratios;
-    bool oursFirst = true;
-    for (auto _ : state)
-    {
-        double own = 0, cairo = 0;
-        if (oursFirst)
-            own = ours(), cairo = reference.Draw();
-        else
-            cairo = reference.Draw(), own = ours();
-        oursFirst = !oursFirst;
-        state.SetIterationTime(own);
-        mine.push_back(own);
-        theirs.push_back(cairo);
-        ratios.push_back(own / cairo);
-    }
-    state.counters["frame_ms"] = Median(mine) * 1e3;
-    state.counters["cairo_ms"] = Median(theirs) * 1e3;
-    state.counters["ratio"] = Median(ratios);
+    std::vector<double> mine, theirs;
+    if (RunAlternated(
+            state, ours, [&reference] { return reference.Draw(); }, mine, theirs))
+        ReportPairs(state, mine, theirs, "frame_ms", "cairo_ms");
 }
 
 // The server's connection with the bench spectra stored, or null with the benchmark skipped.

@@ -172,7 +172,7 @@ void BM_PlotAgainstPlainCairo(benchmark::State& state)
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight), cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
 
-    std::vector<double> ours, reference, ratios;
+    std::vector<double> ours, reference;
     const auto drawOurs = [&]
     {
         const auto start = std::chrono::steady_clock::now();
@@ -190,23 +190,8 @@ void BM_PlotAgainstPlainCairo(benchmark::State& state)
         cairo_surface_flush(surface.get());
         return SecondsSince(start);
     };
-    bool oursFirst = true;
-    for (auto _ : state)
-    {
-        double mine = 0, theirs = 0;
-        if (oursFirst)
-            mine = drawOurs(), theirs = drawReference();
-        else
-            theirs = drawReference(), mine = drawOurs();
-        oursFirst = !oursFirst;
-        state.SetIterationTime(mine);
-        ours.push_back(mine);
-        reference.push_back(theirs);
-        ratios.push_back(mine / theirs);
-    }
-    state.counters["plot_ms"] = Median(ours) * 1e3;
-    state.counters["cairo_ms"] = Median(reference) * 1e3;
-    state.counters["ratio"] = Median(ratios);
+    if (RunAlternated(state, drawOurs, drawReference, ours, reference))
+        ReportPairs(state, ours, reference, "plot_ms", "cairo_ms");
 }
 BENCHMARK(BM_PlotAgainstPlainCairo)->UseManualTime()->Unit(benchmark::kMillisecond);
 
