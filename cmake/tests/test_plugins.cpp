@@ -114,7 +114,8 @@ public:
 };
 
 const std::map<std::string, const char*> kFunctionLibraries = {{"comp_1.so", "CompRMS_F1_F2"},
-                                                               {"DbPrecheck.so", "EntryPoint1_5"}};
+                                                               {"DbPrecheck.so", "EntryPoint1_5"},
+                                                               {"user_functions.so", "EchoFirst"}};
 
 class EveryPlugin : public ::testing::TestWithParam<Plugin>
 {
