@@ -113,9 +113,8 @@ public:
     using DLLManager::FindExport;
 };
 
-const std::map<std::string, const char*> kFunctionLibraries = {{"comp_1.so", "CompRMS_F1_F2"},
-                                                               {"DbPrecheck.so", "EntryPoint1_5"},
-                                                               {"user_functions.so", "EchoFirst"}};
+const std::map<std::string, const char*> kFunctionLibraries = {
+    {"comp_1.so", "CompRMS_F1_F2"}, {"DbPrecheck.so", "EntryPoint1_5"}, {"user_functions.so", "EchoFirst"}};
 
 class EveryPlugin : public ::testing::TestWithParam<Plugin>
 {

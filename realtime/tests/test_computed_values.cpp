@@ -155,9 +155,10 @@ TEST_P(UserFunctionCall, FillsTheRecordForTheDomain)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserFunctionCall,
-    ::testing::Values(RecordCase{"OddLengthSpectrum", kDomainSpectrum, 1025, 0, 512, 25600.0 / 1025, 'S', 6, 0},
-                      RecordCase{"Waveform", kDomainTime, 1024, 3, 1024, 1.0 / 25600, 'T', 0, 3},
-                      RecordCase{"TwelveParametersPassTen", kDomainSpectrum, 2048, 12, 1024, 12.5, 'S', 6, 10}),
+    ::testing::Values(
+        RecordCase{"OddLengthSpectrum", kDomainSpectrum, 1025, 0, 512, 25600.0 / 1025, 'S', 6, 0},
+        RecordCase{"Waveform", kDomainTime, 1024, 3, 1024, 1.0 / 25600, 'T', 0, 3},
+        RecordCase{"TwelveParametersPassTen", kDomainSpectrum, 2048, 12, 1024, 12.5, 'S', 6, 10}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 TEST(ComputedValue, StopsAtTheFirstChannelThatFails)
@@ -277,15 +278,20 @@ TEST(ComputedLists, ReadNumberedGroupsUpToAGapAndKeepAnEntryWhoseLibraryIsMissin
     LogCapture log;
     const wxString lib = kLibrary;
     const MemoryConfig config(
-        "[Functions/1]\nDllName=" + lib + "\nFunName=Rms\nName=RMS\nDomain=2\n"
+        "[Functions/1]\nDllName=" + lib +
+        "\nFunName=Rms\nName=RMS\nDomain=2\n"
         "[Functions/1/Params/1]\nName=F1\n[Functions/1/Params/2]\nName=\n[Functions/1/Params/3]\nName=F3\n"
         "[Functions/2]\nDllName=missing_library\nFunName=Rms\nName=Lost\n"
         "[Functions/2/Params/1]\nName=Gain\n"
-        "[Functions/4]\nDllName=" + lib + "\nFunName=Rms\nName=Unread\n"
+        "[Functions/4]\nDllName=" +
+        lib +
+        "\nFunName=Rms\nName=Unread\n"
         "[Computed/1]\nName=Gone\nFormat=%.2f\nDomain=2\nAVS=S\n"
         "[Computed/1/Function]\nDllName=missing_library\nFunName=Rms\nName=Lost\n"
         "[Computed/1/Params/1]\nValue=2.5\n"
-        "[Computed/2]\nAVS=\n[Computed/2/Function]\nDllName=" + lib + "\nFunName=EchoFirst\nName=Echo\n"
+        "[Computed/2]\nAVS=\n[Computed/2/Function]\nDllName=" +
+        lib +
+        "\nFunName=EchoFirst\nName=Echo\n"
         "[Computed/2/Params/1]\nValue=1.5\n[Computed/2/Params/2]\nValue=3\n");
     wxConfigBase* cfg = wxConfigBase::Get();
     std::vector<sCompFunction> functions;
@@ -357,15 +363,24 @@ struct FormatCase
 TEST(ValueFormat, AppliesOneFloatingConversionAndReplacesAnyOther)
 {
     const std::vector<FormatCase> cases = {
-        {"%.3g", 1.5, true, "1.5"},       {"%8.2f V", 2.0, true, "    2.00 V"},
-        {"%+e", 1.0, true, "+1.000000e+00"}, {"%#.4G", 0.5, true, "0.5000"},
-        {"%lf", 0.25, true, "0.250000"},  {"%.1f %%", 12.34, true, "12.3 %"},
-        {"%%", 3.0, true, "%"},           {"plain text", 3.0, true, "plain text"},
-        {"", 3.0, true, ""},              {"%s", 1234.5, false, "1.23e+03"},
-        {"%n", 1.0, false, "1"},          {"%*g", 2.0, false, "2"},
-        {"%.3g%g", 2.0, false, "2"},      {"%d", 2.0, false, "2"},
-        {"%", 2.0, false, "2"},           {"%.*f", 2.0, false, "2"},
-        {"%Lf", 2.0, false, "2"},         {"50%", 2.0, false, "2"},
+        {"%.3g", 1.5, true, "1.5"},
+        {"%8.2f V", 2.0, true, "    2.00 V"},
+        {"%+e", 1.0, true, "+1.000000e+00"},
+        {"%#.4G", 0.5, true, "0.5000"},
+        {"%lf", 0.25, true, "0.250000"},
+        {"%.1f %%", 12.34, true, "12.3 %"},
+        {"%%", 3.0, true, "%"},
+        {"plain text", 3.0, true, "plain text"},
+        {"", 3.0, true, ""},
+        {"%s", 1234.5, false, "1.23e+03"},
+        {"%n", 1.0, false, "1"},
+        {"%*g", 2.0, false, "2"},
+        {"%.3g%g", 2.0, false, "2"},
+        {"%d", 2.0, false, "2"},
+        {"%", 2.0, false, "2"},
+        {"%.*f", 2.0, false, "2"},
+        {"%Lf", 2.0, false, "2"},
+        {"50%", 2.0, false, "2"},
     };
     for (const FormatCase& c : cases)
     {
