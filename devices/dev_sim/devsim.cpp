@@ -3,7 +3,14 @@
 #include "devices/dev_sim/devsimdlg.h"
 
 #include <wx/config.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/intl.h>
+
+#include <locale.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -88,7 +95,39 @@ bool cDeviceSim::SetOutput(int channel, sOutputParams* params)
         return false;
     const std::lock_guard<std::mutex> guard(m_outputLock);
     m_outputs[channel] = *params;
+    if (channel == 0)
+        WriteShaker();
     return true;
+}
+
+void cDeviceSim::SetShaker(double gain, const wxString& file)
+{
+    const std::lock_guard<std::mutex> guard(m_outputLock);
+    m_shakerGain = gain;
+    m_shakerFile = file;
+}
+
+void cDeviceSim::WriteShaker() const
+{
+    if (m_shakerFile.empty())
+        return;
+    const sOutputParams& drive = m_outputs[0];
+    const double acceleration = drive.On ? drive.Ampl * m_shakerGain : 0.0;
+    char line[64];
+    // The C notation for the instrument that reads it, whatever the locale; whole at once for a reader that
+    // opens it meanwhile.
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t old = uselocale(c);
+    std::snprintf(line, sizeof line, "%.17g %.17g\n", acceleration, drive.On ? drive.Freq : 0.0);
+    uselocale(old);
+    freelocale(c);
+    const wxString temporary = m_shakerFile + ".new";
+    {
+        wxFFile out(temporary, "w");
+        if (!out.IsOpened() || !out.Write(line, std::strlen(line)))
+            return;
+    }
+    wxRenameFile(temporary, m_shakerFile, true);
 }
 
 bool cDeviceSim::GetOutput(int channel, sOutputParams* params)
@@ -105,6 +144,7 @@ bool cDeviceSim::StopOutput()
     const std::lock_guard<std::mutex> guard(m_outputLock);
     for (sOutputParams& output : m_outputs)
         output.On = false;
+    WriteShaker();
     return true;
 }
 
@@ -116,6 +156,8 @@ void cDeviceSim::SaveSettings(wxConfigBase* config)
     config->Write("ReportLength", m_reportLength);
     config->Write("ReportFreq1", m_reportFreq1);
     config->Write("DeviceId", m_deviceId);
+    config->Write("ShakerGain", m_shakerGain);
+    config->Write("ShakerFile", m_shakerFile);
     for (int input = 0; input < kInputs; ++input)
         config->Write(wxString::Format("Sensitivity%d", input + 1), m_sensitivity[input]);
 }
@@ -128,6 +170,7 @@ bool cDeviceSim::LoadSettings(wxConfigBase* config)
     m_reportLength = static_cast<int>(config->ReadLong("ReportLength", 0));
     m_reportFreq1 = config->ReadDouble("ReportFreq1", 0.0);
     m_deviceId = config->Read("DeviceId", wxString());
+    SetShaker(config->ReadDouble("ShakerGain", 0.0), config->Read("ShakerFile", wxString()));
     for (int input = 0; input < kInputs; ++input)
         m_sensitivity[input] =
             config->ReadDouble(wxString::Format("Sensitivity%d", input + 1), kDefaultSensitivity);

@@ -1,7 +1,8 @@
 // The simulator, an online acquisition device without hardware: eight inputs, each a sine of its own
 // frequency and level, delivered at the pace of a real block, and two generator outputs, the first of which
 // drives input 0 (the reference of a calibration). Its settings can make it fail a block, report another
-// block length or sampling frequency than it was asked for, and claim a device-interface path.
+// block length or sampling frequency than it was asked for, claim a device-interface path, and make output 0
+// drive a shaker of a given gain whose vibration it writes to a file that a simulated instrument follows.
 #pragma once
 
 #include "devices/online/devicebase.h"
@@ -42,7 +43,9 @@ public:
     // Keys "FailBlock" (the n-th block after Open fails, 0 never), "ReportLength" and "ReportFreq1" (the
     // block length and sampling frequency written back in place of the asked ones, 0 keeps them; the block
     // has that many samples, none for a length below 1, at that frequency when it is above 0),
-    // "DeviceId", and "Sensitivity1" to "Sensitivity8" (mV/g).
+    // "DeviceId", "Sensitivity1" to "Sensitivity8" (mV/g), "ShakerGain" (m/s^2 RMS per volt of output 0,
+    // which input 0 then measures; 0: input 0 carries the output's volts as the sine's peak) and
+    // "ShakerFile" (where output 0's vibration is written at every change: "<RMS m/s^2> <Hz>", "0 0" off).
     void SaveSettings(wxConfigBase* config) override;
     bool Reserved28(void*) override { return false; }
     bool LoadSettings(wxConfigBase* config) override;
@@ -63,10 +66,13 @@ public:
     void SetReportLength(int length) { m_reportLength = length; }
     void SetReportFreq1(double frequency) { m_reportFreq1 = frequency; }
     void SetDeviceId(const wxString& id) { m_deviceId = id; }
+    void SetShaker(double gain, const wxString& file);
 
 private:
     // The samples of one input for the block starting at m_time.
     void Generate(int input, int length, double frequency, const sOutputParams& drive, double* out) const;
+    // Under the output lock.
+    void WriteShaker() const;
 
     bool m_opened = false;
     wxString m_lastMessage;
@@ -75,6 +81,8 @@ private:
     double m_reportFreq1 = 0.0;
     wxString m_deviceId;
     double m_sensitivity[kInputs];
+    double m_shakerGain = 0.0;
+    wxString m_shakerFile;
 
     int m_blocks = 0;
     // Seconds of signal delivered since Open, so that successive blocks continue each sine.

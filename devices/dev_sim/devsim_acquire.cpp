@@ -33,7 +33,8 @@ void cDeviceSim::Generate(int input, int length, double frequency, const sOutput
                           double* out) const
 {
     const bool driven = input == 0 && drive.On;
-    const double amplitude = driven ? drive.Ampl : std::sqrt(2.0) * InputLevel(input);
+    const double peak = m_shakerGain > 0 ? std::sqrt(2.0) * drive.Ampl * m_shakerGain : drive.Ampl;
+    const double amplitude = driven ? peak : std::sqrt(2.0) * InputLevel(input);
     const double sine = driven ? drive.Freq : InputFrequency(input);
     for (int i = 0; i < length; ++i)
         out[i] = amplitude * std::sin(2 * kPi * sine * (m_time + i / frequency));

@@ -303,13 +303,17 @@ extern "C"
         return Finish(ComponentRms(s, k), result);
     }
 
-    // The component at F in the quantity's customary measure (peak, RMS or peak-to-peak).
+    // The component at F as the channel check holds it against its nominal values: the RMS of an
+    // acceleration (the nominal values are RMS accelerations), the RMS of a velocity, the peak-to-peak of a
+    // displacement.
     bool CompStd_FR(const void* block, double* result)
     {
         Spectrum s;
         int k = 0;
         if (!block || !result || !GetSpectrum(Block(block), s) || !ComponentLine(Block(block), s, k))
             return false;
-        return Finish(StandardMeasure(ComponentRms(s, k), WantedUnit(Block(block))), result);
+        const double rms = ComponentRms(s, k);
+        const char unit = WantedUnit(Block(block));
+        return Finish(UnitOrder(unit) == 0 ? rms : StandardMeasure(rms, unit), result);
     }
 }

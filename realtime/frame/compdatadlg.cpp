@@ -152,7 +152,8 @@ void wxCompDataDlg::ShowFunction()
     {
         m_domain->Append(DomainName(kDomainSpectrum), reinterpret_cast<void*>(intptr_t{kDomainSpectrum}));
         m_domain->Append(DomainName(kDomainTime), reinterpret_cast<void*>(intptr_t{kDomainTime}));
-        const int effective = m_value->function.Domain != kDomainAny ? m_value->function.Domain : m_value->Domain;
+        const int effective =
+            m_value->function.Domain != kDomainAny ? m_value->function.Domain : m_value->Domain;
         m_domain->SetSelection(effective == kDomainSpectrum ? 0 : 1);
     }
 

@@ -5,8 +5,8 @@
 #include <wx/grid.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -57,8 +57,8 @@ wxCompFuncDlg::wxCompFuncDlg(wxWindow* parent, const sCompFunction& function)
     auto* parameters = new wxStaticBoxSizer(wxVERTICAL, this, _("Parameters"));
     box = parameters->GetStaticBox();
     const int count = std::min(static_cast<int>(m_function.Params.size()), kMaxParams);
-    m_count = new wxSpinCtrl(box, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                             wxSP_ARROW_KEYS, 0, kMaxParams, count);
+    m_count = new wxSpinCtrl(box, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                             0, kMaxParams, count);
     m_names = new wxGrid(box, wxID_ANY, wxDefaultPosition, wxSize(-1, 88));
     m_names->CreateGrid(static_cast<int>(m_function.Params.size()), 1);
     m_names->SetColLabelValue(0, _("Parameter"));

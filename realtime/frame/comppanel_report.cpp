@@ -60,8 +60,8 @@ wxString wxCompPanel::WriteReport(wxArrayString& pictures)
     maps.SetValue("OSPECTR", SavePicture(m_octave, report, "%d%m%Y_%H%M%S_os.png", pictures));
     if (m_trend)
     {
-        maps.SetValue("TREND",
-                      SavePicture(&m_trend->GetPage(0)->Chart(), report, "%d%m%Y_%H%M%S_trend.png", pictures));
+        maps.SetValue(
+            "TREND", SavePicture(&m_trend->GetPage(0)->Chart(), report, "%d%m%Y_%H%M%S_trend.png", pictures));
         maps.SetValue("HAS_TREND", "yes");
     }
     return report.Write();

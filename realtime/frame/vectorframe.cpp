@@ -34,14 +34,6 @@ namespace
 constexpr const char* kVersion = "1.0";
 const wxArtClient kArtClient = wxART_MAKE_CLIENT_ID_FROM_STR("wxART_OTHER_C");
 
-// Calibration and checking: the program does not do their work yet.
-const int kUnavailable[] = {ID_RT_CALIBRATION, ID_RT_CHECKING};
-
-bool IsAvailable(int id)
-{
-    return std::find(std::begin(kUnavailable), std::end(kUnavailable), id) == std::end(kUnavailable);
-}
-
 struct Button
 {
     int id;
@@ -82,6 +74,8 @@ wxBEGIN_EVENT_TABLE(wxVectorFrame, wxAdvFrame)
     EVT_MENU_RANGE(ID_RT_OPEN_FILE, ID_RT_OPEN_FILE + kRtMenuRange - 1, wxVectorFrame::OnOpenFile)
     EVT_MENU_RANGE(ID_RT_OPEN_SET, ID_RT_OPEN_SET + kRtMenuRange - 1, wxVectorFrame::OnOpenMSFile)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SETTINGS, wxVectorFrame::OnSettings)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_CALIBRATION, wxVectorFrame::OnCalibration)
+    EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_CHECKING, wxVectorFrame::OnChecking)
     EVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED(ID_RT_DEVICE, wxVectorFrame::OnDeviceMenu)
     EVT_MENU_RANGE(ID_RT_CHOOSE_DEVICE, ID_RT_CHOOSE_DEVICE + kRtMenuRange - 1, wxVectorFrame::OnChoiceADC)
     EVT_RIBBONBUTTONBAR_CLICKED(ID_RT_SETUP_DEVICE, wxVectorFrame::OnSetupADC)
@@ -350,7 +344,7 @@ void wxVectorFrame::EnableCommand(int id, bool enable)
     const auto bar = m_bars.find(id);
     if (bar == m_bars.end())
         return;
-    m_enabled[id] = enable && IsAvailable(id);
+    m_enabled[id] = enable;
     bar->second->EnableButton(id, m_enabled[id]);
 }
 

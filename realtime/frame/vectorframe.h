@@ -150,8 +150,7 @@ private:
     void LoadDataPlugins();
     void LoadDevices(const wxString& device);
     void SaveState();
-    // Commands record their enabled state here; the commands whose work this program does not do yet
-    // stay disabled whatever the state says.
+    // Commands record their enabled state here.
     void EnableCommand(int id, bool enable);
     void SetDeviceButton(const wxString& label);
     void SetStatus(const wxString& suffix);
@@ -194,6 +193,9 @@ private:
     void OnOpenFile(wxCommandEvent& event);
     void OnOpenMSFile(wxCommandEvent& event);
     void OnSettings(wxRibbonButtonBarEvent& event);
+    // The calibration and check dialogs on the selected device, which has a generator output.
+    void OnCalibration(wxRibbonButtonBarEvent& event);
+    void OnChecking(wxRibbonButtonBarEvent& event);
     void OnDeviceMenu(wxRibbonButtonBarEvent& event);
     void OnChoiceADC(wxCommandEvent& event);
     void OnSetupADC(wxRibbonButtonBarEvent& event);

@@ -65,8 +65,10 @@ TEST_F(LiveMeter, StartsOnTheSimulatorWithItsPagesUnitsAndPlots)
     EXPECT_TRUE(frame->IsCommandEnabled(ID_RT_START_ONCE));
     EXPECT_TRUE(frame->IsCommandEnabled(ID_RT_START));
     EXPECT_FALSE(frame->IsCommandEnabled(ID_RT_STOP));
-    // The simulator has outputs, but calibration and checking are not there yet; nor are Save and Load.
-    for (int id : {ID_RT_CALIBRATION, ID_RT_CHECKING, ID_RT_SAVE, ID_RT_LOAD, ID_RT_ORBIT, ID_RT_CEPSTRUM})
+    // The simulator has outputs: calibration and checking; Save and the analyses wait for a block.
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_RT_CALIBRATION));
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_RT_CHECKING));
+    for (int id : {ID_RT_SAVE, ID_RT_LOAD, ID_RT_ORBIT, ID_RT_CEPSTRUM})
         EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
 
     ClickTool(ID_RT_UNIT_V);

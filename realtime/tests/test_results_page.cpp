@@ -112,7 +112,8 @@ protected:
 
 TEST_F(ResultsPage, ShowsEachChannelsResultAndTheMeanAndErrorInARowThatFails)
 {
-    Make("UseMeanCol=1\n" + EchoValue(1, "First") + EchoValue(2, "Failing", "1"), Names({"Input 1", "Input 2"}));
+    Make("UseMeanCol=1\n" + EchoValue(1, "First") + EchoValue(2, "Failing", "1"),
+         Names({"Input 1", "Input 2"}));
     wxGrid* grid = panel->GetGrid();
     ASSERT_EQ(grid->GetNumberRows(), 2);
     EXPECT_EQ(grid->GetRowLabelValue(0), "First (T, V)");
@@ -202,7 +203,8 @@ protected:
         ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
         wxFileName::Mkdir(folder + "/Report", 0700, wxPATH_MKDIR_FULL);
         wxFFile(folder + "/Report/wxVector_Template_prot.html", "w")
-            .Write("[$(BEGIN CHAN1)C$(COLUMN);$(END)][$(BEGIN 1)N$(NAME):$(CHANi)($(BEGIN $CHANi)V$(VAL);$(END))$(END)]"
+            .Write("[$(BEGIN CHAN1)C$(COLUMN);$(END)][$(BEGIN 1)N$(NAME):$(CHANi)($(BEGIN "
+                   "$CHANi)V$(VAL);$(END))$(END)]"
                    "[$(HAS_TREND=no)][$(SPECTR=-)][$(TREND=-)][$(LABEL)][$(PROG_NAME)]");
         wxSetWorkingDirectory(folder);
         spectrum = new wxCurvaWindow(frame, nullptr, wxID_ANY, wxDefaultPosition, wxSize(200, 100));
@@ -263,7 +265,8 @@ TEST_F(ResultsReport, AReportThatCannotBeMadeIsLoggedAndNotShown)
     // Folders in the place of the report files of the next seconds.
     const wxDateTime now = wxDateTime::Now();
     for (int s = 0; s < 3; ++s)
-        wxFileName::Mkdir(folder + "/Report" + (now + wxTimeSpan::Seconds(s)).Format("/%d%m%Y_%H%M%S_vt.html"));
+        wxFileName::Mkdir(folder + "/Report" +
+                          (now + wxTimeSpan::Seconds(s)).Format("/%d%m%Y_%H%M%S_vt.html"));
     wxArrayString pictures;
     EXPECT_TRUE(panel->WriteReport(pictures).empty());
     EXPECT_TRUE(log.HasErrorContaining("_vt.html"));

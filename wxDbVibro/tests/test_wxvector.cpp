@@ -173,7 +173,12 @@ TEST_F(VectorTest, BandRmsOfASineLine)
 
     b.F0 = 25;
     EXPECT_NEAR(Call("CompRMS_FR", b, 'A', {2.0}), a / std::sqrt(2.0), 1e-12);
-    EXPECT_NEAR(Call("CompStd_FR", b, 'A', {2.0}), a, 1e-9);
+    // The channel check's measure: an acceleration's RMS, a velocity's RMS, a displacement's peak-to-peak.
+    EXPECT_NEAR(Call("CompStd_FR", b, 'A', {2.0}), a / std::sqrt(2.0), 1e-12);
+    const double velocity = a / std::sqrt(2.0) / (2 * M_PI * 50 * 0.001);
+    EXPECT_NEAR(Call("CompStd_FR", b, 'V', {2.0}), velocity, 1e-9);
+    EXPECT_NEAR(Call("CompStd_FR", b, 'S', {2.0}), 2 * std::sqrt(2.0) * velocity / (2 * M_PI * 50 * 0.001),
+                1e-6);
     EXPECT_NEAR(Call("EstimateRPM", b, 0, {}), 50.0, 1e-9);
 
     wxVectorData rec;

@@ -3,15 +3,21 @@
 //
 // qt5810_simulator --fd N [--ready N] [fault options] [--length-reply TEXT] [--rate-reply TEXT] [--scale0 X]
 //                  [--scale1 X] [--speed TEXT] [--block-extra N] [--start C] [--status N]
+//                  [--shaker FILE [--sensor-error X]]
 // The replies to "$4#" and "$1#" carry the given text in place of the number asked; "$E#" answers the speed
 // text (default "1500"); the block is N bytes longer (or shorter for N < 0); the start reply's fourth byte is
 // C (default '1'). Input 1 carries 2048 + 500 sin(32 periods per block), input 2 2048 + 1000 sin(64 periods
-// per block). The fault options are those of SimulatorFaults.
+// per block). With a shaker file, both inputs carry instead the shaker's vibration as the file says it at
+// each block: a line "<RMS acceleration m/s^2> <frequency Hz>" (the simulator device writes it), measured
+// by sensors that read X too high (0.04: 4 %), at the sampling rate of "$1#", continuing from block to
+// block; samples are acceleration / scale counts. The fault options are those of SimulatorFaults.
 
 #include "testsupport/instrument_simulator.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -22,7 +28,29 @@ struct State
 {
     int mask = 1;
     int length = 1024;
+    double rate = 25600;
     std::string sensitivity[2] = {"100.5", "98.25"};
+    // Seconds of shaking delivered, so that blocks continue the sine.
+    double time = 0;
+};
+
+// What the sensors on the shaker see.
+struct Shaker
+{
+    std::string file;
+    double sensorError = 0;
+    float scale[2] = {1, 1};
+
+    // The vibration written in the file now; false while there is none.
+    bool Read(double& acceleration, double& frequency) const
+    {
+        std::FILE* in = std::fopen(file.c_str(), "r");
+        if (!in)
+            return false;
+        const bool read = std::fscanf(in, "%lf %lf", &acceleration, &frequency) == 2;
+        std::fclose(in);
+        return read && acceleration > 0 && frequency > 0;
+    }
 };
 
 // A text reply: the echo, the text and its closing zero byte.
@@ -31,24 +59,35 @@ std::string Text(const std::string& echo, const std::string& text)
     return echo + text + std::string(1, '\0');
 }
 
-std::string Block(const State& state, int extra)
+std::string Block(State& state, const Shaker& shaker, int extra)
 {
     std::string block;
     const double pi = std::acos(-1.0);
+    double acceleration = 0, frequency = 0;
+    const bool shaking = !shaker.file.empty() && shaker.Read(acceleration, frequency);
     for (int input = 0; input < 2; ++input)
     {
         if (!(state.mask & (1 << input)))
             continue;
-        const double amplitude = input == 0 ? 500.0 : 1000.0;
-        const double periods = input == 0 ? 32.0 : 64.0;
+        double amplitude = input == 0 ? 500.0 : 1000.0;
+        double cycle = (input == 0 ? 32.0 : 64.0) / state.length; // periods per sample
+        double phase = 0;
+        if (!shaker.file.empty())
+        {
+            amplitude =
+                shaking ? std::sqrt(2.0) * acceleration * (1 + shaker.sensorError) / shaker.scale[input] : 0;
+            cycle = frequency / state.rate;
+            phase = 2 * pi * frequency * state.time;
+        }
         for (int i = 0; i < state.length; ++i)
         {
             const auto value = static_cast<std::int16_t>(
-                2048 + std::lround(amplitude * std::sin(2 * pi * periods * i / state.length)));
+                2048 + std::lround(amplitude * std::sin(phase + 2 * pi * cycle * i)));
             block.push_back(static_cast<char>(value & 0xff));
             block.push_back(static_cast<char>((value >> 8) & 0xff));
         }
     }
+    state.time += state.length / state.rate;
     if (extra < 0)
         block.resize(block.size() - static_cast<size_t>(-extra));
     else
@@ -87,13 +126,20 @@ int main(int argc, char** argv)
     const char start = options.Get("--start", "1")[0];
     const char status = static_cast<char>(std::atoi(options.Get("--status", "0").c_str()));
 
+    std::setlocale(LC_NUMERIC, "C");
     State state;
+    Shaker shaker;
+    shaker.file = options.Get("--shaker");
+    shaker.sensorError = std::strtod(options.Get("--sensor-error", "0").c_str(), nullptr);
+    shaker.scale[0] = scale[0];
+    shaker.scale[1] = scale[1];
     // Set-up commands echo their head and the first character of their argument.
     const auto echoed = [](const char* head)
     { return [head](const std::string& a) { return head + a.substr(0, 1); }; };
-    const auto block = [&](const char* head) {
+    const auto block = [&](const char* head)
+    {
         return [&, head](const std::string&)
-        { return head + std::string(1, start) + Block(state, blockExtra); };
+        { return head + std::string(1, start) + Block(state, shaker, blockExtra); };
     };
     const SimulatorTable table = {
         {"$C#", echoed("$C#")},
@@ -113,7 +159,13 @@ int main(int argc, char** argv)
              state.length = std::atoi((lengthReply.empty() ? a : lengthReply).c_str());
              return Text("$4#", lengthReply.empty() ? a : lengthReply);
          }},
-        {"$1#", [&](const std::string& a) { return Text("$1#", rateReply.empty() ? a : rateReply); }},
+        {"$1#",
+         [&](const std::string& a)
+         {
+             if (std::atof(a.c_str()) > 0)
+                 state.rate = std::atof(a.c_str());
+             return Text("$1#", rateReply.empty() ? a : rateReply);
+         }},
         {"$P#", [](const std::string&) { return Text("$P#", "QT-5810"); }},
         {"$Q#", [](const std::string&) { return Text("$Q#", "0042"); }},
         {"$R#", [](const std::string&) { return Text("$R#", "2.1"); }},
