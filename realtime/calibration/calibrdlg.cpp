@@ -48,9 +48,9 @@ wxTextCtrl* MakeValueField(wxWindow* parent)
 
 void SetToggleBitmap(wxToggleButton* toggle, bool pressed)
 {
-    toggle->SetBitmap(wxArtProvider::GetBitmap(pressed ? wxART_ERROR : wxART_GO_FORWARD, "wxART_OTHER_C",
-                                               wxSize(16, 16)),
-                      wxLEFT);
+    toggle->SetBitmap(
+        wxArtProvider::GetBitmap(pressed ? wxART_ERROR : wxART_GO_FORWARD, "wxART_OTHER_C", wxSize(16, 16)),
+        wxLEFT);
 }
 
 wxString CalibrValueText(double value)
@@ -94,12 +94,13 @@ wxCalibrDlg::wxCalibrDlg(wxWindow* parent, cDeviceBase* generator, ADCFifo* queu
     m_parameter->SetSelection(0);
     add(_("Parameter:"), m_parameter);
     m_quantity = new wxChoice(box, 5111);
-    for (const char* name : {wxTRANSLATE("Acceleration"), wxTRANSLATE("Velocity"), wxTRANSLATE("Displacement")})
+    for (const char* name :
+         {wxTRANSLATE("Acceleration"), wxTRANSLATE("Velocity"), wxTRANSLATE("Displacement")})
         m_quantity->Append(wxGetTranslation(name));
     m_quantity->SetSelection(1);
     add(_("Quantity:"), m_quantity);
-    m_value = new wxSpinCtrlDouble(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
-                                   0, 50, 5, 0.1);
+    m_value = new wxSpinCtrlDouble(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   wxSP_ARROW_KEYS, 0, 50, 5, 0.1);
     add(_("Value:"), m_value);
     m_channel = new wxChoice(box, 5125);
     add(_("Channel:"), m_channel);
@@ -296,8 +297,7 @@ void wxCalibrDlg::Start()
     m_correct->Disable();
 
     const double rate = SampleRateFor(frequency);
-    m_generatorThread =
-        std::make_unique<DACThread>(this, m_generator, CalibrRunParams(rate, m_length, 0), 2);
+    m_generatorThread = std::make_unique<DACThread>(this, m_generator, CalibrRunParams(rate, m_length, 0), 2);
     m_generatorThread->Run();
     m_runChannel = m_channel->GetSelection();
     cDeviceBase* device = GetDeviceUnderTest();

@@ -43,6 +43,8 @@ public:
     wxTextCtrl* GetOutputField() const { return m_output; }
     wxChoice* GetChannelChoice() const { return m_channel; }
     wxSpinCtrlDouble* GetSensorField() const { return m_sensor; }
+    wxSpinCtrlDouble* GetValueSpin() const { return m_value; }
+    wxChoice* GetQuantityChoice() const { return m_quantity; }
 
 private:
     void OnChannel(wxCommandEvent& event);

@@ -46,7 +46,8 @@ wxCheckDlg::wxCheckDlg(wxWindow* parent, cDeviceBase* generator, ADCFifo* queue)
 
     auto* conditions = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Conditions"));
     wxWindow* box = conditions->GetStaticBox();
-    conditions->Add(new wxStaticText(box, wxID_ANY, _("Temperature:")), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 4);
+    conditions->Add(new wxStaticText(box, wxID_ANY, _("Temperature:")), 0, wxALIGN_CENTRE_VERTICAL | wxALL,
+                    4);
     m_temperature = new wxSpinCtrlDouble(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                          wxSP_ARROW_KEYS, 0, 50, 20, 1);
     conditions->Add(m_temperature, 1, wxALL, 4);

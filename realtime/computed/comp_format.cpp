@@ -9,19 +9,38 @@ bool IsDigit(wxUniChar c)
     return c >= '0' && c <= '9';
 }
 
-// Skips the conversion that starts after the '%' at i; false when it is none that takes one double.
+// Width and precision of two digits at most: a number is shown in a grid cell, and a width of millions
+// would make a text of megabytes for every cell of every block.
+constexpr size_t kMaxDigits = 2;
+
+// Skips the digits at i, at most kMaxDigits of them; false for more.
+bool SkipDigits(const wxString& format, size_t& i)
+{
+    const size_t start = i;
+    while (i < format.length() && IsDigit(format[i]))
+        ++i;
+    return i - start <= kMaxDigits;
+}
+
+// Skips the conversion that starts after the '%' at i; false when it is none that takes one double. Each
+// flag may stand once.
 bool SkipConversion(const wxString& format, size_t& i)
 {
     const size_t n = format.length();
+    wxString flags;
     while (i < n && wxString("-+ #0").Find(format[i]) != wxNOT_FOUND)
-        ++i;
-    while (i < n && IsDigit(format[i]))
-        ++i;
+    {
+        if (flags.Find(format[i]) != wxNOT_FOUND)
+            return false;
+        flags += format[i++];
+    }
+    if (!SkipDigits(format, i))
+        return false;
     if (i < n && format[i] == '.')
     {
         ++i;
-        while (i < n && IsDigit(format[i]))
-            ++i;
+        if (!SkipDigits(format, i))
+            return false;
     }
     if (i < n && format[i] == 'l')
         ++i;

@@ -133,7 +133,8 @@ TEST(CalibrationRun, BlockValueIsTheComponentAtTheTestFrequency)
     sAcqSet set = MakeAcqSet(CalibrRunParams(3200, 1024, 0));
     set.Chans[0].Window = 2;
     ASSERT_EQ(generator.Acquire(&set), 0);
-    const ADCData block(CalibrRunParams(3200, 1024, 0), 2, 0, generator.GetWaveforms(), generator.GetSpectra());
+    const ADCData block(CalibrRunParams(3200, 1024, 0), 2, 0, generator.GetWaveforms(),
+                        generator.GetSpectra());
     double value = 0;
     ASSERT_TRUE(BlockValue(GetCompFunction("comp_1", "CompRMS_FR"), block, 400, 'A', &value));
     EXPECT_NEAR(value, std::sqrt(2.0), 0.01);

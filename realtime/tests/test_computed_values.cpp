@@ -357,7 +357,7 @@ struct FormatCase
     const char* format;
     double value;
     bool applied;
-    const char* text;
+    std::string text;
 };
 
 TEST(ValueFormat, AppliesOneFloatingConversionAndReplacesAnyOther)
@@ -385,7 +385,7 @@ TEST(ValueFormat, AppliesOneFloatingConversionAndReplacesAnyOther)
     for (const FormatCase& c : cases)
     {
         EXPECT_EQ(IsValueFormat(c.format), c.applied) << c.format;
-        EXPECT_EQ(FormatValue(c.format, c.value), c.text) << c.format;
+        EXPECT_EQ(FormatValue(c.format, c.value), wxString(c.text)) << c.format;
     }
 }
 
