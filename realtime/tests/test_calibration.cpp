@@ -211,8 +211,9 @@ protected:
             std::vector<std::string>{"--shaker", shaker, "--sensor-error", "0.04", "--scale0", "0.001",
                                      "--scale1", "0.001"});
         ASSERT_TRUE(instrument->Running());
-        std::string ini = SimulatorIni("[Devices/QT-5810/PortSetting]\nPort=" + pty.SlavePath() +
-                                       "\n[Calibr]\nLength=2048\nTestFreq=160\nTestVal=5\nTestAVS=0\nADCch=0\n");
+        std::string ini =
+            SimulatorIni("[Devices/QT-5810/PortSetting]\nPort=" + pty.SlavePath() +
+                         "\n[Calibr]\nLength=2048\nTestFreq=160\nTestVal=5\nTestAVS=0\nADCch=0\n");
         ini.insert(ini.find("Length=2048\n") + 12,
                    "ShakerGain=20\nShakerFile=" + shaker + "\nFailBlock=" + std::to_string(failBlock) + "\n");
         WriteBytes(bin + "/test.ini", "ADC=Simulator\n" + ini);
@@ -326,7 +327,8 @@ TEST_F(Check, StepsThroughEveryPointOfBothInputs)
     {
         Toggle(dialog, true);
         EXPECT_EQ(dialog.GetInput(), input);
-        EXPECT_EQ(dialog.GetStatus(), wxString::Format("Testing Input %d, point 1/8 by Freqiency", input + 1));
+        EXPECT_EQ(dialog.GetStatus(),
+                  wxString::Format("Testing Input %d, point 1/8 by Freqiency", input + 1));
         sOutputParams output;
         shaker.GetOutput(0, &output);
         EXPECT_EQ(output.Freq, 10);
@@ -366,7 +368,8 @@ TEST_F(Check, CertificateScalesToTheNominalsAndSpeaksTheUsersLanguage)
     points[0].test[0][1] = 9.7;
     wxString english;
     wxFFile(dialog.WriteReport()).ReadAll(&english);
-    EXPECT_TRUE(english.StartsWith("[en][1.00;0.00;0.00;0.00;0.00;0.00;0.00;0.00;][3.0][Device][20.0]")) << english;
+    EXPECT_TRUE(english.StartsWith("[en][1.00;0.00;0.00;0.00;0.00;0.00;0.00;0.00;][3.0][Device][20.0]"))
+        << english;
     {
         const ScopedWxLocale german("de_DE.UTF-8");
         wxString text;
