@@ -33,12 +33,13 @@ wxString Ini()
     for (int k = 1; k <= kValues; ++k)
     {
         const bool rms = k % 2 == 1;
-        ini += wxString::Format("[Computed/%d]\nName=v%d\nFormat=%%.3g\nDomain=%d\nAVS=%s\n", k, k, rms ? 1 : 2,
-                                rms ? "V" : "A");
-        ini += wxString::Format("[Computed/%d/Function]\nDllName=comp_1\nFunName=%s\nName=f%d\nDomain=%d\n", k,
-                                rms ? "CompRMS_F1_F2" : "CompExc", k, rms ? 1 : 2);
+        ini += wxString::Format("[Computed/%d]\nName=v%d\nFormat=%%.3g\nDomain=%d\nAVS=%s\n", k, k,
+                                rms ? 1 : 2, rms ? "V" : "A");
+        ini += wxString::Format("[Computed/%d/Function]\nDllName=comp_1\nFunName=%s\nName=f%d\nDomain=%d\n",
+                                k, rms ? "CompRMS_F1_F2" : "CompExc", k, rms ? 1 : 2);
         if (rms)
-            ini += wxString::Format("[Computed/%d/Params/1]\nValue=10\n[Computed/%d/Params/2]\nValue=1000\n", k, k);
+            ini += wxString::Format("[Computed/%d/Params/1]\nValue=10\n[Computed/%d/Params/2]\nValue=1000\n",
+                                    k, k);
     }
     return ini;
 }

@@ -95,3 +95,13 @@ void StopRunThreads(std::unique_ptr<DACThread>& generator, std::unique_ptr<DACTh
     generator.reset();
     test.reset();
 }
+
+void EndRun(std::unique_ptr<DACThread>& generatorThread, std::unique_ptr<DACThread>& testThread,
+            cDeviceBase* test, cDeviceBase* generator)
+{
+    StopRunThreads(generatorThread, testThread);
+    if (test)
+        test->Close();
+    if (generator)
+        generator->StopOutput();
+}

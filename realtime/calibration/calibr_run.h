@@ -41,3 +41,7 @@ std::unique_ptr<cDeviceBaseImpl> LoadDeviceUnderTest();
 
 // Stops, waits for and deletes the threads held, and clears the pointers.
 void StopRunThreads(std::unique_ptr<DACThread>& generator, std::unique_ptr<DACThread>& test);
+// The end of a run: its threads stopped, the device under test (if any) closed, then the generator (if
+// any) stopped.
+void EndRun(std::unique_ptr<DACThread>& generatorThread, std::unique_ptr<DACThread>& testThread,
+            cDeviceBase* test, cDeviceBase* generator);

@@ -167,16 +167,8 @@ wxCalibrDlg::~wxCalibrDlg()
 bool wxCalibrDlg::LoadSettings()
 {
     wxConfigBase* config = wxConfigBase::Get();
+    m_settings.Load(config, *this);
     const wxConfigPathChanger inGroup(config, "/Calibr/");
-    Move(static_cast<int>(config->ReadLong("X", 0)), static_cast<int>(config->ReadLong("Y", 0)));
-    m_rates.low = ReadConfigNumber(config, "FreqLow", 8000);
-    m_rates.middle = ReadConfigNumber(config, "FreqDef", 16000);
-    m_rates.high = ReadConfigNumber(config, "FreqHigh", 32000);
-    m_length = config->ReadLong("Length", 8192);
-    m_amplMult = ReadConfigNumber(config, "AmplMult", 0.04);
-    m_errDacGood = ReadConfigNumber(config, "ErrDACgood", 0.005);
-    m_errDacBad = ReadConfigNumber(config, "ErrDACbad", 0.05);
-    m_errAdcGood = ReadConfigNumber(config, "ErrADCgood", 0.05);
     m_frequency->SetValue(ReadConfigNumber(config, "TestFreq", 160));
     m_value->SetValue(ReadConfigNumber(config, "TestVal", 5));
     const long quantity = config->ReadLong("TestAVS", 0);
@@ -186,10 +178,7 @@ bool wxCalibrDlg::LoadSettings()
     const long channel = config->ReadLong("ADCch", 0);
     if (cDeviceBase* device = GetDeviceUnderTest())
     {
-        {
-            const wxConfigPathChanger inDevice(config, "/Devices/" + device->GetName() + "/");
-            device->LoadSettings(config);
-        }
+        LoadDeviceSettings(config, *device);
         for (int input = 0; input < device->GetInputCount(); ++input)
             m_channel->Append(device->GetInputName(input));
         if (channel >= 0 && channel < static_cast<long>(m_channel->GetCount()))
@@ -204,18 +193,8 @@ bool wxCalibrDlg::LoadSettings()
 bool wxCalibrDlg::SaveSettings()
 {
     wxConfigBase* config = wxConfigBase::Get();
+    m_settings.Save(config, *this);
     const wxConfigPathChanger inGroup(config, "/Calibr/");
-    const wxPoint position = GetPosition();
-    config->Write("X", position.x);
-    config->Write("Y", position.y);
-    config->Write("Length", m_length);
-    WriteConfigNumber(config, "FreqLow", m_rates.low);
-    WriteConfigNumber(config, "FreqDef", m_rates.middle);
-    WriteConfigNumber(config, "FreqHigh", m_rates.high);
-    WriteConfigNumber(config, "AmplMult", m_amplMult);
-    WriteConfigNumber(config, "ErrDACgood", m_errDacGood);
-    WriteConfigNumber(config, "ErrDACbad", m_errDacBad);
-    WriteConfigNumber(config, "ErrADCgood", m_errAdcGood);
     WriteConfigNumber(config, "TestFreq", m_frequency->GetValue());
     WriteConfigNumber(config, "TestVal", m_value->GetValue());
     config->Write("TestAVS", static_cast<long>(m_quantity->GetSelection()));
@@ -223,10 +202,7 @@ bool wxCalibrDlg::SaveSettings()
     if (m_channel->GetCount() > 0)
         config->Write("ADCch", static_cast<long>(m_channel->GetSelection()));
     if (cDeviceBase* device = GetDeviceUnderTest())
-    {
-        const wxConfigPathChanger inDevice(config, "/Devices/" + device->GetName() + "/");
-        device->SaveSettings(config);
-    }
+        SaveDeviceSettings(config, *device);
     return true;
 }
 
@@ -281,7 +257,7 @@ void wxCalibrDlg::Start()
     m_refMean = m_testMean = 0.0;
     const double frequency = m_frequency->GetValue();
     const double target = m_value->GetValue();
-    double level = m_amplMult * target;
+    double level = m_settings.amplMult * target;
     const int parameter = m_parameter->GetSelection();
     if (parameter == 1)
         level /= std::sqrt(2.0);
@@ -297,14 +273,15 @@ void wxCalibrDlg::Start()
     m_correct->Disable();
 
     const double rate = SampleRateFor(frequency);
-    m_generatorThread = std::make_unique<DACThread>(this, m_generator, CalibrRunParams(rate, m_length, 0), 2);
+    m_generatorThread =
+        std::make_unique<DACThread>(this, m_generator, CalibrRunParams(rate, m_settings.length, 0), 2);
     m_generatorThread->Run();
     m_runChannel = m_channel->GetSelection();
     cDeviceBase* device = GetDeviceUnderTest();
     if (device && m_runChannel >= 0 && (device->Open(), device->IsOpened()))
     {
-        m_testThread =
-            std::make_unique<DACThread>(this, device, CalibrRunParams(rate, m_length, m_runChannel), 2);
+        m_testThread = std::make_unique<DACThread>(this, device,
+                                                   CalibrRunParams(rate, m_settings.length, m_runChannel), 2);
         m_testThread->Run();
     }
     // The device under test is the run's thread's until the run stops.
@@ -319,11 +296,7 @@ void wxCalibrDlg::Stop()
     if (m_toggle->GetValue())
         m_toggle->SetValue(false);
     SetToggleBitmap(m_toggle, false);
-    StopRunThreads(m_generatorThread, m_testThread);
-    if (cDeviceBase* device = GetDeviceUnderTest())
-        device->Close();
-    if (m_generator)
-        m_generator->StopOutput();
+    EndRun(m_generatorThread, m_testThread, GetDeviceUnderTest(), m_generator);
     m_activity->Stop();
     m_activity->Hide();
     m_channel->Enable();
@@ -362,12 +335,14 @@ void wxCalibrDlg::Evaluate(const ADCData& block)
             deviation = std::fabs(target - m_refMean) / target;
             instant = CalibrValueText(x);
             average = CalibrValueText(m_refMean);
-            colour = deviation <= m_errDacGood ? kGreen : deviation <= m_errDacBad ? kYellow : kRed;
+            colour = deviation <= m_settings.errDacGood  ? kGreen
+                     : deviation <= m_settings.errDacBad ? kYellow
+                                                         : kRed;
             if (g_settle > 0)
             {
                 --g_settle;
             }
-            else if (deviation > m_errDacGood && m_generator)
+            else if (deviation > m_settings.errDacGood && m_generator)
             {
                 m_output->SetValue(wxString::Format("%.3g", CorrectLevel(*m_generator, target, x)));
                 g_settle = 4;
@@ -381,7 +356,7 @@ void wxCalibrDlg::Evaluate(const ADCData& block)
         deviation = std::fabs(m_testMean - m_refMean) / m_refMean;
         instant = CalibrValueText(x);
         average = CalibrValueText(m_testMean);
-        colour = deviation <= m_errAdcGood ? kGreen : kRed;
+        colour = deviation <= m_settings.errAdcGood ? kGreen : kRed;
     }
     wxTextCtrl* const* row = m_values[reference ? 0 : 1];
     row[0]->SetValue(instant);

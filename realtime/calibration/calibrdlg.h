@@ -4,7 +4,7 @@
 // then rescales the input's stored sensitivity by the ratio of the means.
 #pragma once
 
-#include "realtime/calibration/calibr_run.h"
+#include "realtime/calibration/calibr_settings.h"
 
 #include <wx/dialog.h>
 
@@ -29,7 +29,7 @@ public:
 
     bool LoadSettings();
     bool SaveSettings();
-    double SampleRateFor(double frequency) const { return m_rates.For(frequency); }
+    double SampleRateFor(double frequency) const { return m_settings.rates.For(frequency); }
     // The sensitivity of the run's input times test mean / reference mean, when they differ by more than
     // 1 %; false when the device under test is missing or does not open, or the write fails.
     bool Correct();
@@ -65,12 +65,7 @@ private:
     std::unique_ptr<DACThread> m_generatorThread;
     std::unique_ptr<DACThread> m_testThread;
     CompFunction m_compute = nullptr;
-    long m_length = 8192;
-    sCalibrRates m_rates;
-    double m_amplMult = 0.04;
-    double m_errDacGood = 0.005;
-    double m_errDacBad = 0.05;
-    double m_errAdcGood = 0.05;
+    sCalibrSettings m_settings;
     double m_refMean = 0.0;
     double m_testMean = 0.0;
     int m_refCount = 0;

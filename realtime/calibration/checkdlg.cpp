@@ -152,24 +152,10 @@ wxCheckDlg::~wxCheckDlg()
 bool wxCheckDlg::LoadSettings()
 {
     wxConfigBase* config = wxConfigBase::Get();
-    {
-        const wxConfigPathChanger inGroup(config, "/Calibr/");
-        Move(static_cast<int>(config->ReadLong("X", 0)), static_cast<int>(config->ReadLong("Y", 0)));
-        m_length = config->ReadLong("Length", 8192);
-        m_rates.low = ReadConfigNumber(config, "FreqLow", 8000);
-        m_rates.middle = ReadConfigNumber(config, "FreqDef", 16000);
-        m_rates.high = ReadConfigNumber(config, "FreqHigh", 32000);
-        m_amplMult = ReadConfigNumber(config, "AmplMult", 0.04);
-        m_errDacGood = ReadConfigNumber(config, "ErrDACgood", 0.005);
-        m_errDacBad = ReadConfigNumber(config, "ErrDACbad", 0.05);
-        m_errAdcGood = ReadConfigNumber(config, "ErrADCgood", 0.05);
-        m_baseFreq = ReadConfigNumber(config, "BaseFreq", 80);
-    }
+    m_settings.Load(config, *this);
+    m_baseFreq = ReadConfigNumber(config, "/Calibr/BaseFreq", 80);
     if (cDeviceBase* device = GetDeviceUnderTest())
-    {
-        const wxConfigPathChanger inDevice(config, "/Devices/" + device->GetName() + "/");
-        device->LoadSettings(config);
-    }
+        LoadDeviceSettings(config, *device);
     m_freqPoints = MakeFrequencyPoints();
     m_amplPoints = MakeAmplitudePoints();
     m_input = m_phase = m_point = -1;
@@ -179,26 +165,10 @@ bool wxCheckDlg::LoadSettings()
 bool wxCheckDlg::SaveSettings()
 {
     wxConfigBase* config = wxConfigBase::Get();
-    {
-        const wxConfigPathChanger inGroup(config, "/Calibr/");
-        const wxPoint position = GetPosition();
-        config->Write("X", position.x);
-        config->Write("Y", position.y);
-        config->Write("Length", m_length);
-        WriteConfigNumber(config, "FreqLow", m_rates.low);
-        WriteConfigNumber(config, "FreqDef", m_rates.middle);
-        WriteConfigNumber(config, "FreqHigh", m_rates.high);
-        WriteConfigNumber(config, "AmplMult", m_amplMult);
-        WriteConfigNumber(config, "ErrDACgood", m_errDacGood);
-        WriteConfigNumber(config, "ErrDACbad", m_errDacBad);
-        WriteConfigNumber(config, "ErrADCgood", m_errAdcGood);
-        WriteConfigNumber(config, "BaseFreq", m_baseFreq);
-    }
+    m_settings.Save(config, *this);
+    WriteConfigNumber(config, "/Calibr/BaseFreq", m_baseFreq);
     if (cDeviceBase* device = GetDeviceUnderTest())
-    {
-        const wxConfigPathChanger inDevice(config, "/Devices/" + device->GetName() + "/");
-        device->SaveSettings(config);
-    }
+        SaveDeviceSettings(config, *device);
     return true;
 }
 
@@ -250,19 +220,20 @@ void wxCheckDlg::Start()
     const wxString suffix = byFrequency ? _(" by Freqiency") : _(" by Amplitude");
     m_frequency->SetValue(wxString::Format("%.1f", frequency));
     m_inputLabel->SetLabel(wxString::Format(_("Input %d:"), m_input + 1));
-    StartGenerator(*m_generator, m_amplMult, frequency);
-    m_output->SetValue(wxString::Format("%.3g", m_amplMult));
+    StartGenerator(*m_generator, m_settings.amplMult, frequency);
+    m_output->SetValue(wxString::Format("%.3g", m_settings.amplMult));
     m_settle = 4;
     m_good = 0;
 
-    const double rate = m_rates.For(frequency);
-    m_generatorThread = std::make_unique<DACThread>(this, m_generator, CalibrRunParams(rate, m_length, 0), 2);
+    const double rate = m_settings.rates.For(frequency);
+    const long length = m_settings.length;
+    m_generatorThread = std::make_unique<DACThread>(this, m_generator, CalibrRunParams(rate, length, 0), 2);
     m_generatorThread->Run();
     cDeviceBase* device = GetDeviceUnderTest();
     if (device && (device->Open(), device->IsOpened()))
     {
         ShowInput(*device, m_input);
-        m_testThread = std::make_unique<DACThread>(this, device, CalibrRunParams(rate, m_length, m_input), 2);
+        m_testThread = std::make_unique<DACThread>(this, device, CalibrRunParams(rate, length, m_input), 2);
         m_testThread->Run();
     }
     ShowTesting(count, suffix);
@@ -277,11 +248,7 @@ void wxCheckDlg::Stop()
     if (m_toggle->GetValue())
         m_toggle->SetValue(false);
     SetToggleBitmap(m_toggle, false);
-    StopRunThreads(m_generatorThread, m_testThread);
-    if (cDeviceBase* device = GetDeviceUnderTest())
-        device->Close();
-    if (m_generator)
-        m_generator->StopOutput();
+    EndRun(m_generatorThread, m_testThread, GetDeviceUnderTest(), m_generator);
     m_activity->Stop();
     m_activity->Hide();
     m_sensor->Enable(GetDeviceUnderTest() != nullptr);
@@ -327,7 +294,7 @@ void wxCheckDlg::Evaluate(const ADCData& block)
             {
                 --m_settle;
             }
-            else if (deviation > m_errDacGood && m_generator)
+            else if (deviation > m_settings.errDacGood && m_generator)
             {
                 m_output->SetValue(wxString::Format("%.3g", CorrectLevel(*m_generator, nominal, value)));
                 m_settle = 4;
@@ -398,7 +365,7 @@ void wxCheckDlg::NextPoint()
         {
             m_phase = 1;
             m_point = 0;
-            SetPoint(m_baseFreq, m_amplMult);
+            SetPoint(m_baseFreq, m_settings.amplMult);
         }
     }
     ShowTesting(count, suffix);
@@ -413,7 +380,7 @@ void wxCheckDlg::SetPoint(double frequency, double level)
     m_generator->GetOutput(0, &output);
     if (output.Freq == frequency)
         return;
-    const double oldRate = m_rates.For(output.Freq);
+    const double oldRate = m_settings.rates.For(output.Freq);
     if (level > 0)
     {
         output.Ampl = level;
@@ -421,7 +388,7 @@ void wxCheckDlg::SetPoint(double frequency, double level)
     }
     output.Freq = frequency;
     m_generator->SetOutput(0, &output);
-    const double rate = m_rates.For(frequency);
+    const double rate = m_settings.rates.For(frequency);
     if (rate != oldRate)
     {
         for (DACThread* thread : {m_generatorThread.get(), m_testThread.get()})

@@ -4,7 +4,7 @@
 // readings; its report is the check certificate.
 #pragma once
 
-#include "realtime/calibration/calibr_run.h"
+#include "realtime/calibration/calibr_settings.h"
 #include "realtime/calibration/checkpoints.h"
 
 #include <wx/dialog.h>
@@ -70,13 +70,9 @@ private:
     std::unique_ptr<DACThread> m_generatorThread;
     std::unique_ptr<DACThread> m_testThread;
     CompFunction m_compute = nullptr;
-    long m_length = 8192;
-    sCalibrRates m_rates;
+    // Of the limits only ErrDACgood is used here; all are kept as read.
+    sCalibrSettings m_settings;
     double m_baseFreq = 80;
-    double m_amplMult = 0.04;
-    double m_errDacGood = 0.005;
-    double m_errDacBad = 0.05;
-    double m_errAdcGood = 0.05;
     std::vector<sCheckFreqPoint> m_freqPoints;
     std::vector<sCheckAmplPoint> m_amplPoints;
     int m_input = -1;

@@ -3,6 +3,7 @@
 // lists.
 
 #include "realtime/frame/compdatadlg.h"
+#include "realtime/frame/compflistdlg.h"
 #include "realtime/frame/compfuncdlg.h"
 #include "realtime/frame/comppanel.h"
 #include "realtime/frame/trendchart.h"
@@ -22,6 +23,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -362,4 +364,41 @@ TEST_F(ResultsPage, TestWithAMissingLibraryLeavesOkOff)
     ClickButton(dialog, 5102);
     EXPECT_TRUE(ok->IsEnabled());
     EXPECT_NE(dialog.GetFunction().entry, nullptr);
+}
+
+TEST_F(ResultsPage, DeletingAMiddleRowRelabelsTheRestAndLeavesAPlotOfTheLastRowAtZero)
+{
+    Make(EchoValue(1, "A") + EchoValue(2, "B") + EchoValue(3, "C"), Names({"I1"}));
+    DoubleClick(2, 0);
+    ASSERT_NE(panel->GetTrend(), nullptr);
+    panel->GetGrid()->SetGridCursor(1, 0);
+    ClickButton(*panel, 5119);
+    ASSERT_EQ(panel->GetGrid()->GetNumberRows(), 2);
+    EXPECT_EQ(panel->GetGrid()->GetRowLabelValue(1), "C (T, V)");
+    panel->AddBlock(*Block({4.0}));
+    EXPECT_EQ(Cell(1, 0), "4");
+    const vData& data = panel->GetTrend()->GetPage(0)->Chart().Plot(0).Data();
+    ASSERT_EQ(data.GetSize(), 1u);
+    EXPECT_EQ(data.GetValue(0, 0), 0.0);
+}
+
+TEST_F(ResultsPage, EmptyingTheFunctionListLeavesNothingToChoose)
+{
+    Make("[Functions/1]\nDllName=" + kLibrary + "\nFunName=Rms\nName=RMS\n", Names({"I1"}));
+    sCompValue value;
+    wxCompDataDlg dialog(frame, &value, &panel->GetFunctions());
+    ASSERT_EQ(dialog.GetFunctionChoice()->GetSelection(), 0);
+    WhenModal<wxCompFListDlg>(
+        [](wxCompFListDlg* list)
+        {
+            ASSERT_NE(list, nullptr);
+            list->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ClickButton(*list, 5119);
+            EXPECT_FALSE(list->FindWindow(5119)->IsEnabled());
+            ClickButton(*list, 5100);
+        });
+    ClickButton(dialog, 5110);
+    EXPECT_TRUE(panel->GetFunctions().empty());
+    EXPECT_EQ(dialog.GetFunctionChoice()->GetCount(), 0u);
+    EXPECT_EQ(dialog.GetFunctionChoice()->GetSelection(), wxNOT_FOUND);
 }
