@@ -135,7 +135,8 @@ void BM_ResultsAddBlock(benchmark::State& state)
     state.counters["of_block"] = Median(ownTimes) / (kLength / kFreq1);
     frame->Destroy();
     wxTheApp->Yield(true);
-    delete wxConfigBase::Set(previous);
+    const std::unique_ptr<wxConfigBase> ours(
+        wxConfigBase::Set(previous)); // Set hands back the one set before
 }
 BENCHMARK(BM_ResultsAddBlock)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 } // namespace

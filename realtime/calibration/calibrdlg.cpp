@@ -36,14 +36,27 @@ char WantedUnit(int quantity)
 }
 } // namespace
 
-wxTextCtrl* MakeValueField(wxWindow* parent)
+wxSizer* MakeValueGrid(wxWindow* box, const char* const (&heads)[3], const char* const (&rows)[2],
+                       wxTextCtrl* (&fields)[2][3])
 {
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(64, -1),
-                                 wxTE_READONLY | wxTE_RIGHT);
-    field->SetBackgroundColour(*wxBLACK);
-    field->SetForegroundColour(kGreen);
-    field->SetFont(wxFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    return field;
+    auto* grid = new wxFlexGridSizer(3, 4, 4, 4);
+    grid->AddSpacer(0);
+    for (const char* head : heads)
+        grid->Add(new wxStaticText(box, wxID_ANY, wxGetTranslation(head)), 0, wxALIGN_CENTRE);
+    for (int row = 0; row < 2; ++row)
+    {
+        grid->Add(new wxStaticText(box, wxID_ANY, wxGetTranslation(rows[row])), 0, wxALIGN_CENTRE_VERTICAL);
+        for (wxTextCtrl*& field : fields[row])
+        {
+            field = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(64, -1),
+                                   wxTE_READONLY | wxTE_RIGHT);
+            field->SetBackgroundColour(*wxBLACK);
+            field->SetForegroundColour(kGreen);
+            field->SetFont(wxFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+            grid->Add(field);
+        }
+    }
+    return grid;
 }
 
 void SetToggleBitmap(wxToggleButton* toggle, bool pressed)
@@ -114,21 +127,9 @@ wxCalibrDlg::wxCalibrDlg(wxWindow* parent, cDeviceBase* generator, ADCFifo* queu
 
     auto* values = new wxStaticBoxSizer(wxVERTICAL, this, _("Values"));
     box = values->GetStaticBox();
-    auto* grid = new wxFlexGridSizer(3, 4, 4, 4);
-    grid->AddSpacer(0);
-    for (const char* head : {wxTRANSLATE("Instant"), wxTRANSLATE("Average"), wxTRANSLATE("Dev (%)")})
-        grid->Add(new wxStaticText(box, wxID_ANY, wxGetTranslation(head)), 0, wxALIGN_CENTRE);
-    const char* rows[] = {wxTRANSLATE("Reference:"), wxTRANSLATE("Test:")};
-    for (int row = 0; row < 2; ++row)
-    {
-        grid->Add(new wxStaticText(box, wxID_ANY, wxGetTranslation(rows[row])), 0, wxALIGN_CENTRE_VERTICAL);
-        for (wxTextCtrl*& field : m_values[row])
-        {
-            field = MakeValueField(box);
-            grid->Add(field);
-        }
-    }
-    values->Add(grid, 0, wxALL, 4);
+    const char* const heads[] = {wxTRANSLATE("Instant"), wxTRANSLATE("Average"), wxTRANSLATE("Dev (%)")};
+    const char* const rows[] = {wxTRANSLATE("Reference:"), wxTRANSLATE("Test:")};
+    values->Add(MakeValueGrid(box, heads, rows, m_values), 0, wxALL, 4);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_toggle = new wxToggleButton(this, 5102, _("Start"));

@@ -15,6 +15,7 @@ class wxActivityIndicator;
 class wxToggleButton;
 class wxButton;
 class wxChoice;
+class wxSizer;
 class wxSpinCtrlDouble;
 class wxTextCtrl;
 
@@ -88,8 +89,10 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The read-only value field of the calibration dialogs: right-aligned, green on black, 11-point bold.
-wxTextCtrl* MakeValueField(wxWindow* parent);
+// The grid of value fields of the calibration dialogs: a header row of heads, then per row its label and
+// three read-only fields (right-aligned, green on black, 11-point bold) into fields; labels translated.
+wxSizer* MakeValueGrid(wxWindow* box, const char* const (&heads)[3], const char* const (&rows)[2],
+                       wxTextCtrl* (&fields)[2][3]);
 // The start/stop toggle's picture for its state.
 void SetToggleBitmap(wxToggleButton* toggle, bool pressed);
 // "%.3f" below 0.1, else "%#.3g".

@@ -79,21 +79,9 @@ wxCheckDlg::wxCheckDlg(wxWindow* parent, cDeviceBase* generator, ADCFifo* queue)
     m_output = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1), wxTE_READONLY);
     line->Add(m_output);
     results->Add(line, 0, wxALL, 4);
-    auto* grid = new wxFlexGridSizer(3, 4, 4, 4);
-    grid->AddSpacer(0);
-    for (const char* head : {wxTRANSLATE("A (m/s*s)"), wxTRANSLATE("V (mm/s)"), wxTRANSLATE("D (mkm)")})
-        grid->Add(new wxStaticText(box, wxID_ANY, wxGetTranslation(head)), 0, wxALIGN_CENTRE);
-    const char* rows[] = {wxTRANSLATE("Ref values:"), wxTRANSLATE("Test values:")};
-    for (int row = 0; row < 2; ++row)
-    {
-        grid->Add(new wxStaticText(box, wxID_ANY, wxGetTranslation(rows[row])), 0, wxALIGN_CENTRE_VERTICAL);
-        for (wxTextCtrl*& field : m_values[row])
-        {
-            field = MakeValueField(box);
-            grid->Add(field);
-        }
-    }
-    results->Add(grid, 0, wxALL, 4);
+    const char* const heads[] = {wxTRANSLATE("A (m/s*s)"), wxTRANSLATE("V (mm/s)"), wxTRANSLATE("D (mkm)")};
+    const char* const rows[] = {wxTRANSLATE("Ref values:"), wxTRANSLATE("Test values:")};
+    results->Add(MakeValueGrid(box, heads, rows, m_values), 0, wxALL, 4);
     m_status = new wxStaticText(box, wxID_ANY, _("Set sensor of Input 1 on the shaker"));
     m_status->SetFont(m_status->GetFont().Bold());
     results->Add(m_status, 0, wxEXPAND | wxALL, 4);
