@@ -43,6 +43,8 @@ public:
     std::vector<sCheckFreqPoint>& GetFrequencyPoints() { return m_freqPoints; }
     std::vector<sCheckAmplPoint>& GetAmplitudePoints() { return m_amplPoints; }
     double GetBaseFreq() const { return m_baseFreq; }
+    int GetGoodCount() const { return m_good; }
+    int GetSettleCount() const { return m_settle; }
     wxString GetStatus() const;
     bool IsRunning() const;
     wxSpinCtrlDouble* GetTemperature() const { return m_temperature; }

@@ -350,6 +350,23 @@ TEST_F(Check, StepsThroughEveryPointOfBothInputs)
     EXPECT_NEAR(last.reference[1][1], last.reference[1][0] / (2 * M_PI * 80) * 1000, 80 * 0.03);
 }
 
+TEST_F(Check, ARestartedRunSettlesAfresh)
+{
+    TestShaker shaker(25.0); // 1 / AmplMult: the first point reads its nominal at once
+    ASSERT_TRUE(shaker.Open());
+    wxCheckDlg dialog(frame, &shaker, &queue);
+    Toggle(dialog, true);
+    ASSERT_TRUE(Await([&] { return dialog.GetGoodCount() == 1; }, 20000));
+    Toggle(dialog, false);
+    Toggle(dialog, true);
+    // A block of the stopped run's level must not count as the second good one.
+    EXPECT_EQ(dialog.GetGoodCount(), 0);
+    EXPECT_EQ(dialog.GetSettleCount(), 4);
+    EXPECT_EQ(dialog.GetPoint(), 0);
+    Toggle(dialog, false);
+    queue.Clear();
+}
+
 TEST_F(Check, CertificateScalesToTheNominalsAndSpeaksTheUsersLanguage)
 {
     TempFolder folder{"certificate"};

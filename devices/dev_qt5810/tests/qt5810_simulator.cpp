@@ -7,10 +7,10 @@
 // The replies to "$4#" and "$1#" carry the given text in place of the number asked; "$E#" answers the speed
 // text (default "1500"); the block is N bytes longer (or shorter for N < 0); the start reply's fourth byte is
 // C (default '1'). Input 1 carries 2048 + 500 sin(32 periods per block), input 2 2048 + 1000 sin(64 periods
-// per block). With a shaker file, both inputs carry instead the shaker's vibration as the file says it at
-// each block: a line "<RMS acceleration m/s^2> <frequency Hz>" (the simulator device writes it), measured
-// by sensors that read X too high (0.04: 4 %), at the sampling rate of "$1#", continuing from block to
-// block; samples are acceleration / scale counts. The fault options are those of SimulatorFaults.
+// per block). With a shaker file, both inputs carry instead the shaker's vibration while the file says it
+// shakes (read at each block): a line "<RMS acceleration m/s^2> <frequency Hz>" (the simulator device writes
+// it), measured by sensors that read X too high (0.04: 4 %), at the sampling rate of "$1#", continuing from
+// block to block; samples are acceleration / scale counts. The fault options are those of SimulatorFaults.
 
 #include "testsupport/instrument_simulator.h"
 
@@ -72,10 +72,9 @@ std::string Block(State& state, const Shaker& shaker, int extra)
         double amplitude = input == 0 ? 500.0 : 1000.0;
         double cycle = (input == 0 ? 32.0 : 64.0) / state.length; // periods per sample
         double phase = 0;
-        if (!shaker.file.empty())
+        if (shaking)
         {
-            amplitude =
-                shaking ? std::sqrt(2.0) * acceleration * (1 + shaker.sensorError) / shaker.scale[input] : 0;
+            amplitude = std::sqrt(2.0) * acceleration * (1 + shaker.sensorError) / shaker.scale[input];
             cycle = frequency / state.rate;
             phase = 2 * pi * frequency * state.time;
         }
