@@ -494,7 +494,7 @@ TEST_F(MainFrameTest, TheStatusLineIsWrittenOnceItHasRoom)
     f->OnIdle(idle);
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string::npos, printed.find("Invalid rectangle")) << printed;
-    EXPECT_EQ("SQL State = OK!", bar->GetStatusText(1));
+    EXPECT_EQ(bar->GetStatusText(1), "SQL State = OK!");
     bar->SetSize(room);
     f->OnIdle(idle);
     EXPECT_TRUE(bar->GetStatusText(1).Contains("no_such_table")) << bar->GetStatusText(1);
