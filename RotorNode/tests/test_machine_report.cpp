@@ -6,6 +6,7 @@
 #include "RotorNode/tests/machine_views_case.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/vector_blocks.h"
+#include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview.h"
 
 #include <wx/ffile.h>
@@ -13,6 +14,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -232,6 +234,74 @@ TEST_F(MachineReport, TwoReportsOfOneSecondShareNoFile)
     for (const wxString& picture : second.GetPictures())
         EXPECT_EQ(files.count(picture), 0u) << picture;
     EXPECT_EQ(second.GetPictures().size(), 2u);
+}
+
+// The standard's line names the machine's standard, and its class only when it has one (", class 0" was
+// shown for none); without a standard it gives the limits alone. The device line drops its separators
+// without a device; the logo the templates show lies beside the report, shared and so not among the files
+// the viewer removes.
+TEST_F(MachineReport, StandardDeviceAndLogoOfBothReports)
+{
+    Sql("INSERT INTO mechclasses (ID, ClassID, StandID, LongName, AVS, Hi, HiHi) VALUES (13, 3, 9, 'Orphan', "
+        "2, "
+        "1, 2)");
+    Measure(Day(5), {2, 5, 8});
+    const struct
+    {
+        const char* name;
+        SQLUINTEGER classRow;
+        bool standardsKept;
+        const char* standard;
+        const char* classNumber;
+        const char* line;
+    } cases[] = {
+        {"no class: standard 0 of limits by hand", 0, true, "By hand", "",
+         "<p>Standard: By hand; warning 4.5, alarm 7.1"},
+        {"a class of a standard", 12, true, "ISO 10816", "2",
+         "<p>Standard: ISO 10816, class 2; warning 4.5, alarm 7.1"},
+        {"a class whose standard is gone", 13, true, "", "3", "<p>Warning 4.5, alarm 7.1"},
+        {"no class and no standards", 0, false, "", "", "<p>Warning 4.5, alarm 7.1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (!c.standardsKept)
+            Sql("DELETE FROM vibrostandards");
+        Sql("UPDATE machinery SET Class_ID = ? WHERE ID = ?",
+            wxDbParams().AddULong(c.classRow).AddULong(machineId));
+        Reload();
+        for (const bool history : {false, true})
+        {
+            SCOPED_TRACE(history ? "history" : "measurement");
+            wxMachineReport report(Node(), wxString::FromUTF8(folder.Path()));
+            ASSERT_TRUE(history ? report.WriteHistory(parent, wxDefaultDateTime)
+                                : report.WriteMeasurement(parent, wxDefaultDateTime));
+            EXPECT_EQ(Value(report.GetMaps(), "STANDARD"), c.standard);
+            EXPECT_EQ(Value(report.GetMaps(), "CLASS"), c.classNumber);
+            wxString html;
+            ASSERT_TRUE(wxFFile(report.GetReportFile()).ReadAll(&html, wxConvUTF8));
+            EXPECT_TRUE(html.Contains(c.line)) << html;
+            EXPECT_EQ(html.Contains("class 0"), false) << html;
+            if (!history)
+            {
+                EXPECT_TRUE(html.Contains("<p>Measurement of " + Day(5).Format("%x %X") + "</p>")) << html;
+            }
+
+            wxString templateText;
+            const wxString templateFile =
+                wxMachineReport::GetTemplateDir() +
+                (history ? "/Resource_Template_hist.html" : "/Resource_Template_date.html");
+            ASSERT_TRUE(wxFFile(templateFile).ReadAll(&templateText, wxConvUTF8));
+            const std::vector<wxString> shown = GetLinkedPictures(templateText);
+            EXPECT_NE(std::find(shown.begin(), shown.end(), "kestron.png"), shown.end());
+            for (const wxString& picture : shown)
+            {
+                EXPECT_TRUE(InFolder(picture)) << picture;
+                for (const wxString& own : report.GetPictures())
+                    EXPECT_NE(wxFileName(own).GetFullName(), picture);
+            }
+        }
+    }
 }
 
 TEST_F(MachineReport, HistoryReportListsMeasurementsWithTrendAndParameterTable)
