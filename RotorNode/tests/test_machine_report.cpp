@@ -4,11 +4,17 @@
 
 #include "RotorNode/machine/machine_report.h"
 #include "RotorNode/tests/machine_views_case.h"
+#include "RotorNode/vectors/tagvectpanel.h"
+#include "RotorNode/vectors/vectframes.h"
+#include "RotorNode/views/pointvectors.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/vector_blocks.h"
+#include "wxDbChart/dataviewchart.h"
+#include "wxDbVibro/archive/db_archivevector.h"
 #include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview.h"
 
+#include <wx/config.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -16,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace
@@ -73,14 +80,17 @@ protected:
                 .AddText(reason));
     }
 
-    void Spectrum(SQLUINTEGER tag, const wxDateTime& time)
+    // The archived row's ID.
+    SQLUINTEGER Spectrum(SQLUINTEGER tag, const wxDateTime& time, size_t peak = 10)
     {
         std::vector<double> lines(400, 0.02);
-        lines[10] = 2;
+        lines[peak] = 2;
         sCompBlock block = AccelerationBlock(lines, 'S', 'R');
         block.DX = 2.5;
         block.F0 = 25;
-        ASSERT_NE(StoreArchivedVector(db, block, tag, 0, time), 0u);
+        const SQLUINTEGER id = StoreArchivedVector(db, block, tag, 0, time);
+        EXPECT_NE(id, 0u);
+        return id;
     }
 
     // A picture of 200 x 150 for the machine record.
@@ -189,6 +199,58 @@ TEST_F(MachineReport, MeasurementReportHoldsPointsParametersPictureAndSpectra)
     wxFFile(report.GetReportFile()).ReadAll(&html);
     EXPECT_TRUE(html.Contains("&lt;b&gt;x&lt;/b&gt;"));
     EXPECT_TRUE(html.Contains(stamp + "_3e.png"));
+}
+
+// The report draws its spectra in turn through one hidden frame: each picture is the one a frame made for
+// that spectrum alone draws (points with a catalogue bearing, none and a missing one, spectra and an envelope
+// spectrum of different peaks, every fault set shown and peaks found), nothing of the one before left on it.
+TEST_F(MachineReport, SpectraDrawnInTurnAreThePicturesOfTheirOwnFrames)
+{
+    Measure(Day(5), {2, 5, 8});
+    const struct
+    {
+        SQLUINTEGER tag;
+        size_t peak;
+        const char* file;
+    } spectra[] = {{Machine().GetPoint(0).spTagId, 10, "_1.png"},
+                   {Machine().GetPoint(1).spTagId, 150, "_2.png"},
+                   {Machine().GetPoint(2).spTagId, 300, "_3.png"},
+                   {Machine().GetPoint(2).espTagId, 40, "_3e.png"}};
+    wxConfigBase* settings = wxConfigBase::Get();
+    settings->Write("OffRtChartS/PeaksAuto", true);
+    settings->Write("OffRtChartS/PeaksAutoMax", 3L);
+    for (const auto& spectrum : spectra)
+        settings->Write(
+            wxString::Format("TagVectDataS/%u/FaultsChck", Spectrum(spectrum.tag, Day(5), spectrum.peak)),
+            "11111");
+    Reload();
+    wxMachineReport report(Node(), wxString::FromUTF8(folder.Path()));
+    ASSERT_TRUE(report.WriteMeasurement(parent, wxDefaultDateTime));
+    const wxString stamp = wxFileName(report.GetReportFile()).GetName().AfterFirst('_');
+
+    wxDbVibroAv archive(db, false);
+    for (const auto& spectrum : spectra)
+    {
+        SCOPED_TRACE(spectrum.file);
+        const std::unique_ptr<wxTagVectFrame> frame(
+            ShowPointVectors(parent, &Node(), &archive, static_cast<int>(spectrum.tag), Day(5)));
+        ASSERT_TRUE(frame && frame->GetTagPanel());
+        frame->LoadPosition(wxString());
+        frame->GetTagPanel()->BuildTools();
+        frame->GetTagPanel()->LoadFaultSettings();
+        frame->Layout();
+        const double scale = 680.0 / frame->GetSize().x;
+        const std::unique_ptr<wxBitmap> own(frame->GetTagPanel()->Chart().CreateBitmap(scale, scale));
+        ASSERT_TRUE(own);
+        const wxImage expected = own->ConvertToImage();
+        const wxImage drawn(wxString::FromUTF8(folder.File((stamp + spectrum.file).ToStdString())));
+        ASSERT_TRUE(drawn.IsOk());
+        ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+        EXPECT_EQ(
+            std::memcmp(drawn.GetData(), expected.GetData(),
+                        3 * static_cast<size_t>(drawn.GetWidth()) * static_cast<size_t>(drawn.GetHeight())),
+            0);
+    }
 }
 
 TEST_F(MachineReport, ChosenDateTakesThatMeasurementAndTheParametersFromItsDay)
