@@ -30,23 +30,29 @@ std::vector<wxString> GetLinkedPictures(const wxString& html)
     return pictures;
 }
 
-void CopyLinkedPictures(const wxString& templateFile, const wxString& reportFile)
+void CopyLinkedPictures(const wxString& source, const wxString& target)
 {
     wxString text;
-    wxFFile templateText(templateFile, "rb");
-    if (!templateText.IsOpened() || !templateText.ReadAll(&text, wxConvUTF8))
+    wxFFile html(source, "rb");
+    if (!html.IsOpened())
         return;
-    const wxString from = wxFileName(templateFile).GetPath();
-    const wxString to = wxFileName(reportFile).GetPath();
+    // A report in another character set than UTF-8 still names its pictures in ASCII.
+    if (!html.ReadAll(&text, wxConvUTF8) || text.empty())
+    {
+        if (!html.Seek(0) || !html.ReadAll(&text, wxConvISO8859_1))
+            return;
+    }
+    const wxString from = wxFileName(source).GetPath();
+    const wxString to = wxFileName(target).GetPath();
     for (const wxString& picture : GetLinkedPictures(text))
     {
-        const wxFileName source(from + "/" + picture);
-        const wxFileName target(to + "/" + picture);
-        if (!source.FileExists() || target.FileExists() || source.SameAs(target))
+        const wxFileName original(from + "/" + picture);
+        const wxFileName copy(to + "/" + picture);
+        if (!original.FileExists() || copy.FileExists() || original.SameAs(copy))
             continue;
-        if (!target.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) && !target.DirExists())
-            wxLogWarning(_("Cannot create the folder of the report picture \"%s\"."), target.GetFullPath());
-        else if (!wxCopyFile(source.GetFullPath(), target.GetFullPath(), false))
-            wxLogWarning(_("Cannot copy the report picture \"%s\"."), source.GetFullPath());
+        if (!copy.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) && !copy.DirExists())
+            wxLogWarning(_("Cannot create the folder of the report picture \"%s\"."), copy.GetFullPath());
+        else if (!wxCopyFile(original.GetFullPath(), copy.GetFullPath(), false))
+            wxLogWarning(_("Cannot copy the report picture \"%s\"."), original.GetFullPath());
     }
 }

@@ -10,7 +10,7 @@
 // addresses, absolute names, names with a macro and names that climb out of the folder are left out.
 std::vector<wxString> GetLinkedPictures(const wxString& html);
 
-// The pictures templateFile shows, copied from its folder beside reportFile where they are missing there
-// (a copy that fails is logged as a warning). They are shared by the reports of that folder: no report's
-// viewer owns them.
-void CopyLinkedPictures(const wxString& templateFile, const wxString& reportFile);
+// The pictures the HTML file source shows (a template, or a report being saved elsewhere), copied from its
+// folder beside target where they are missing there (a copy that fails is logged as a warning). They are
+// shared by the reports of that folder: no report's viewer owns them.
+void CopyLinkedPictures(const wxString& source, const wxString& target);
