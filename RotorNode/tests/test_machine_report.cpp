@@ -80,12 +80,16 @@ protected:
                 .AddText(reason));
     }
 
-    // The archived row's ID.
-    SQLUINTEGER Spectrum(SQLUINTEGER tag, const wxDateTime& time, size_t peak = 10)
+    // A spectrum of 400 lines in each of its instances, its peak moving on by 5 lines in each; the archived
+    // row's ID.
+    SQLUINTEGER Spectrum(SQLUINTEGER tag, const wxDateTime& time, size_t peak = 10, int instances = 1)
     {
-        std::vector<double> lines(400, 0.02);
-        lines[peak] = 2;
+        std::vector<double> lines(400 * static_cast<size_t>(instances), 0.02);
+        for (int k = 0; k < instances; ++k)
+            lines[400 * static_cast<size_t>(k) + peak + 5 * static_cast<size_t>(k)] = 2;
         sCompBlock block = AccelerationBlock(lines, 'S', 'R');
+        block.Len = 400;
+        block.Navg = static_cast<std::uint16_t>(instances);
         block.DX = 2.5;
         block.F0 = 25;
         const SQLUINTEGER id = StoreArchivedVector(db, block, tag, 0, time);
@@ -203,7 +207,8 @@ TEST_F(MachineReport, MeasurementReportHoldsPointsParametersPictureAndSpectra)
 
 // The report draws its spectra in turn through one hidden frame: each picture is the one a frame made for
 // that spectrum alone draws (points with a catalogue bearing, none and a missing one, spectra and an envelope
-// spectrum of different peaks, every fault set shown and peaks found), nothing of the one before left on it.
+// spectrum of different peaks, every fault set shown and peaks found), nothing of the one before left on it;
+// the envelope spectrum of two instances needs other tools and gets a frame of its own.
 TEST_F(MachineReport, SpectraDrawnInTurnAreThePicturesOfTheirOwnFrames)
 {
     Measure(Day(5), {2, 5, 8});
@@ -211,23 +216,27 @@ TEST_F(MachineReport, SpectraDrawnInTurnAreThePicturesOfTheirOwnFrames)
     {
         SQLUINTEGER tag;
         size_t peak;
+        int instances;
         const char* file;
-    } spectra[] = {{Machine().GetPoint(0).spTagId, 10, "_1.png"},
-                   {Machine().GetPoint(1).spTagId, 150, "_2.png"},
-                   {Machine().GetPoint(2).spTagId, 300, "_3.png"},
-                   {Machine().GetPoint(2).espTagId, 40, "_3e.png"}};
+    } spectra[] = {{Machine().GetPoint(0).spTagId, 10, 1, "_1.png"},
+                   {Machine().GetPoint(1).spTagId, 150, 1, "_2.png"},
+                   {Machine().GetPoint(2).spTagId, 300, 1, "_3.png"},
+                   {Machine().GetPoint(2).espTagId, 40, 2, "_3e.png"}};
     wxConfigBase* settings = wxConfigBase::Get();
     settings->Write("OffRtChartS/PeaksAuto", true);
     settings->Write("OffRtChartS/PeaksAutoMax", 3L);
     for (const auto& spectrum : spectra)
-        settings->Write(
-            wxString::Format("TagVectDataS/%u/FaultsChck", Spectrum(spectrum.tag, Day(5), spectrum.peak)),
-            "11111");
+        settings->Write(wxString::Format("TagVectDataS/%u/FaultsChck",
+                                         Spectrum(spectrum.tag, Day(5), spectrum.peak, spectrum.instances)),
+                        "11111");
     Reload();
+    const wxString before = config.Text();
     wxMachineReport report(Node(), wxString::FromUTF8(folder.Path()));
     ASSERT_TRUE(report.WriteMeasurement(parent, wxDefaultDateTime));
     const wxString stamp = wxFileName(report.GetReportFile()).GetName().AfterFirst('_');
 
+    // A frame per spectrum in turn, from the same settings: each stores its size and chart for the next.
+    const MemoryConfig sameStart(before);
     wxDbVibroAv archive(db, false);
     for (const auto& spectrum : spectra)
     {
