@@ -4,6 +4,7 @@
 
 #include "RotorNode/tests/machine_views_case.h"
 #include "RotorNode/views/mapanel.h"
+#include "RotorNode/views/maparpanel.h"
 #include "RotorNode/views/mapictwindow.h"
 #include "RotorNode/views/matablepanel.h"
 #include "RotorNode/views/selectmeasdatedlg.h"
@@ -81,10 +82,11 @@ TEST_F(MachineView, SettingsAndPointsChooseThePages)
          true,
          {"Scheme"}},
         {"false and no", {{"Vibration", "false"}, {"Others", "No"}}, true, {"Scheme"}},
-        {"an unknown text is off", {{"Vibration", "maybe"}}, true, {"Scheme"}},
-        {"Vibration absent", {}, true, {"Scheme", "Routes"}},
-        {"Vibration on in capitals", {{"Vibration", "YES"}}, true, {"Scheme", "Routes"}},
-        {"no points, Vibration on", {{"Vibration", "1"}}, false, {"Scheme"}},
+        {"an unknown text is off", {{"Vibration", "maybe"}}, true, {"Scheme", "Others"}},
+        {"Vibration absent", {{"Others", "0"}}, true, {"Scheme", "Routes"}},
+        {"every switch absent", {}, true, {"Scheme", "Routes", "Others"}},
+        {"on in capitals", {{"Vibration", "YES"}, {"Others", "TRUE"}}, true, {"Scheme", "Routes", "Others"}},
+        {"no points, Vibration on", {{"Vibration", "1"}}, false, {"Scheme", "Others"}},
     };
     const SQLUINTEGER bare = StoreMachine("P0", {});
     ASSERT_NE(bare, 0u);
@@ -97,7 +99,10 @@ TEST_F(MachineView, SettingsAndPointsChooseThePages)
         ASSERT_TRUE(node) << c.name;
         MaPanel* view = View();
         EXPECT_EQ(Tabs(*view), c.tabs) << c.name;
-        EXPECT_EQ(view->GetRoutesPage() != nullptr, c.tabs.size() > 1) << c.name;
+        EXPECT_EQ(view->GetRoutesPage() != nullptr,
+                  std::find(c.tabs.begin(), c.tabs.end(), "Routes") != c.tabs.end())
+            << c.name;
+        EXPECT_EQ(view->GetOthersPage() != nullptr, c.tabs.back() == "Others") << c.name;
         view->Destroy();
         wxTheApp->ProcessIdle();
     }
@@ -107,18 +112,18 @@ TEST_F(MachineView, RememberedTabIsClampedToTheNextView)
 {
     const SQLUINTEGER bare = StoreMachine("P0", {});
     MaPanel* view = View();
-    ASSERT_EQ(view->GetPageCount(), 2u);
-    view->SetSelection(1);
-    EXPECT_EQ(MaPanel::GetRememberedPage(), 1);
+    ASSERT_EQ(view->GetPageCount(), 3u);
+    view->SetSelection(2);
+    EXPECT_EQ(MaPanel::GetRememberedPage(), 2);
     view->Destroy();
 
     view = View();
-    EXPECT_EQ(view->GetSelection(), 1) << "the next view opens on the same tab";
+    EXPECT_EQ(view->GetSelection(), 2) << "the next view opens on the same tab";
     view->Destroy();
 
     node = MakeNode(bare);
     view = View();
-    ASSERT_EQ(view->GetPageCount(), 1u);
+    ASSERT_EQ(view->GetPageCount(), 2u);
     EXPECT_EQ(view->GetSelection(), 0);
     EXPECT_EQ(MaPanel::GetRememberedPage(), 0) << "a tab beyond the pages falls back to the first";
     view->Destroy();
@@ -132,6 +137,26 @@ TEST_F(MachineView, HelpTopicFollowsThePageShown)
     EXPECT_EQ(HelpTopic(*view), ID_HELP_SCHEME);
     view->SetSelection(1);
     EXPECT_EQ(HelpTopic(*view), ID_HELP_ROUTES);
+    view->SetSelection(2);
+    EXPECT_EQ(HelpTopic(*view), ID_HELP_OTHERS);
+}
+
+TEST_F(MachineView, SinglePageNeverChangesTheRememberedTab)
+{
+    const SQLUINTEGER bare = StoreMachine("P0", {});
+    MaPanel* view = View();
+    view->SetSelection(2);
+    view->Destroy();
+    Setting("Others", "0");
+    node = MakeNode(bare);
+    view = View();
+    ASSERT_EQ(view->GetPageCount(), 1u);
+    view->SetSelection(0);
+    EXPECT_EQ(MaPanel::GetRememberedPage(), 0) << "clamped at construction";
+    Setting("Others", "1");
+    view->Destroy();
+    view = View();
+    EXPECT_EQ(view->GetSelection(), 0);
 }
 
 TEST_F(MachineView, EditModeReachesTheScheme)
@@ -143,23 +168,37 @@ TEST_F(MachineView, EditModeReachesTheScheme)
     EXPECT_FALSE(view->GetSchemePage()->IsEditMode());
 }
 
-TEST_F(MachineView, RefreshReadsStateSchemeAndRoutesThenReachesTheHost)
+TEST_F(MachineView, RefreshReadsStateSchemeRoutesAndParametersThenReachesTheHost)
 {
+    Sql("INSERT INTO taggroups (ShortName, LongName, Type, Format) VALUES ('T', 'Temperature', 0, '%.1f')");
+    Sql("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) SELECT MAX(ID), 2, 0, 100, 50, "
+        "70 "
+        "FROM taggroups");
+    Sql("INSERT INTO tags (EquipmentID, GroupID, ShortName) SELECT ?, MAX(ID), 'Temp' FROM taggroups",
+        wxDbParams().AddULong(machineId));
+    Reload();
     int hostRefreshes = 0;
     parent->Bind(
         wxEVT_MENU, [&](wxCommandEvent&) { ++hostRefreshes; }, 10101);
     MaPanel* view = View();
     ASSERT_NE(view->GetRoutesPage(), nullptr);
+    ASSERT_NE(view->GetOthersPage(), nullptr);
     EXPECT_EQ(view->GetRoutesPage()->GetGrid()->GetNumberRows(), 0);
+    EXPECT_EQ(view->GetOthersPage()->GetGrid()->GetNumberRows(), 0);
     EXPECT_EQ(view->GetSchemePage()->GetLabel(0).GetValueText(), "");
 
     // Stored past the view, as another page stores a measurement.
     Measure(Day(4), {5.5, 8.25});
+    Sql("INSERT INTO archivescalar (TAGID, Time, Value, StateID) SELECT MAX(ID), '2026-03-04 10:00:00', 20, "
+        "0 "
+        "FROM tags");
     Command(*view, 10101);
     EXPECT_EQ(Node().GetState(), 8) << "the node's state is read again";
     EXPECT_EQ(view->GetSchemePage()->GetLabel(0).GetValueText(), "5.5");
     EXPECT_EQ(view->GetSchemePage()->GetLabel(1).GetUnitText(), "Alarm");
+    EXPECT_EQ(view->GetSchemePage()->GetLabel(2).GetValueText(), "20.0");
     EXPECT_EQ(view->GetRoutesPage()->GetGrid()->GetNumberRows(), 1);
+    EXPECT_EQ(view->GetOthersPage()->GetGrid()->GetNumberRows(), 1) << "the parameters page read again";
     EXPECT_EQ(hostRefreshes, 1);
 }
 

@@ -30,7 +30,10 @@ public:
     int PosHigh() const { return m_posHigh; }
     int Active() const { return m_activeThumb; }
     wxRect Bar() const { return m_barRect; }
-    wxSpinCtrlDouble* LowEdit() const { return static_cast<wxSpinCtrlDouble*>(GetCompositeWindowParts().front()); }
+    wxSpinCtrlDouble* LowEdit() const
+    {
+        return static_cast<wxSpinCtrlDouble*>(GetCompositeWindowParts().front());
+    }
 };
 
 class RangeCtrlTest : public testing::Test

@@ -22,7 +22,8 @@ protected:
 
     void StoreLabel(SQLUINTEGER tag, const wxString& name, int x, int y, int ptrX = 0, int ptrY = 0)
     {
-        Sql("INSERT INTO mnemo (ID, TagID, ShortName, PosX, PosY, PtrX, PtrY, Format, Font, FgColor, BgColor) "
+        Sql("INSERT INTO mnemo (ID, TagID, ShortName, PosX, PosY, PtrX, PtrY, Format, Font, FgColor, "
+            "BgColor) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, '%.2f', '', 255, 16711680)",
             wxDbParams()
                 .AddULong(machineId)
@@ -40,7 +41,8 @@ protected:
         Sql("INSERT INTO taggroups (ShortName, LongName, Type, Format) VALUES (?, 'Temperature', 0, '%.1f')",
             wxDbParams().AddText(name + "_G"));
         const SQLUINTEGER group = LastId("taggroups");
-        Sql("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES (?, 2, 0, 100, 50, 70)",
+        Sql("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) VALUES (?, 2, 0, 100, 50, "
+            "70)",
             wxDbParams().AddULong(group));
         Sql("INSERT INTO tags (EquipmentID, GroupID, ShortName, LongName) VALUES (?, ?, ?, ?)",
             wxDbParams().AddULong(machineId).AddULong(group).AddText(name).AddText(name + " long"));
@@ -62,7 +64,8 @@ protected:
         int x, y, ptrX, ptrY;
         bool operator==(const StoredRow& other) const
         {
-            return tag == other.tag && x == other.x && y == other.y && ptrX == other.ptrX && ptrY == other.ptrY;
+            return tag == other.tag && x == other.x && y == other.y && ptrX == other.ptrX &&
+                   ptrY == other.ptrY;
         }
     };
     std::vector<StoredRow> StoredRows()
@@ -125,9 +128,9 @@ TEST_F(SchemePage, PointsWithoutRowsStandDiagonallyAndAreWrittenAtClose)
     EXPECT_TRUE(StoredRows().empty());
     page->Destroy();
     wxTheApp->ProcessIdle();
-    EXPECT_EQ(StoredRows(), (std::vector<StoredRow>{{PointTag(0), 0, 0, 0, 0},
-                                                    {PointTag(1), 20, 20, 0, 0},
-                                                    {PointTag(2), 40, 40, 0, 0}}));
+    EXPECT_EQ(StoredRows(),
+              (std::vector<StoredRow>{
+                  {PointTag(0), 0, 0, 0, 0}, {PointTag(1), 20, 20, 0, 0}, {PointTag(2), 40, 40, 0, 0}}));
 }
 
 TEST_F(SchemePage, StoredRowsGoToTheLabelsOfTheirOwnTags)
@@ -144,7 +147,9 @@ TEST_F(SchemePage, StoredRowsGoToTheLabelsOfTheirOwnTags)
     {
         const char* name;
         wxPoint position, pointer;
-    } expected[] = {{"first", {100, 110}, {5, 6}}, {"2", {20, 20}, {0, 0}}, {"third", {300, 310}, {0, 0}},
+    } expected[] = {{"first", {100, 110}, {5, 6}},
+                    {"2", {20, 20}, {0, 0}},
+                    {"third", {300, 310}, {0, 0}},
                     {"Temp", {0, 0}, {0, 0}}};
     for (size_t i = 0; i < 4; ++i)
     {
@@ -226,7 +231,8 @@ TEST_F(SchemePage, MenusOfferWhatTheLabelKeeps)
     for (const auto& c : cases)
         EXPECT_EQ(MenuIds(*page->CreateLabelMenu(c.label)), c.ids) << c.label;
     const std::vector<int> nodeMenu = MenuIds(*page->CreatePictureMenu());
-    EXPECT_EQ(std::count(nodeMenu.begin(), nodeMenu.end(), 3027), 1) << "Documents where the database keeps them";
+    EXPECT_EQ(std::count(nodeMenu.begin(), nodeMenu.end(), 3027), 1)
+        << "Documents where the database keeps them";
     Sql("RENAME TABLE docs TO docs_away");
     const std::vector<int> withoutDocs = MenuIds(*page->CreatePictureMenu());
     Sql("RENAME TABLE docs_away TO docs");
@@ -285,9 +291,10 @@ TEST_F(SchemePage, RefusedInsertKeepsTheStoredLayout)
     Mouse(*page, wxEVT_LEFT_DOWN, {12, 12});
     Mouse(*page, wxEVT_MOTION, {62, 42});
     Mouse(*page, wxEVT_LEFT_UP, {62, 42});
-    Sql(wxString::Format("CREATE TRIGGER refuse_label BEFORE INSERT ON mnemo FOR EACH ROW BEGIN IF NEW.TagID = %u "
-                         "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END",
-                         PointTag(1)));
+    Sql(wxString::Format(
+        "CREATE TRIGGER refuse_label BEFORE INSERT ON mnemo FOR EACH ROW BEGIN IF NEW.TagID = %u "
+        "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END",
+        PointTag(1)));
     {
         LogCapture log;
         EXPECT_FALSE(page->SavePositions());

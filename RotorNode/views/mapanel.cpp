@@ -1,7 +1,9 @@
-// MaPanel: its pages by the settings, its tabs, and the commands it routes to the node, the pages and the host.
+// MaPanel: its pages by the settings, its tabs, and the commands it routes to the node, the pages and the
+// host.
 #include "RotorNode/views/mapanel.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "RotorNode/views/maparpanel.h"
 #include "RotorNode/views/mapictwindow.h"
 #include "RotorNode/views/matablepanel.h"
 #include "platform/odbc/timestamp.h"
@@ -48,7 +50,8 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
-    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0), wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE),
+    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0),
+                    wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE),
       m_node(node)
 {
     if (wxAuiDockArt* art = m_mgr.GetArtProvider())
@@ -64,7 +67,9 @@ MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
     m_scheme = new MaPictWindow(this, node, picture);
     if (PageSwitch("Vibration") && points > 0)
         m_routes = new MaTablePanel(this, node);
-    // Balancing, Offroute, Alignment and Thermography are read as their pages come; "Others" likewise.
+    // Balancing, Offroute, Alignment and Thermography are read as their pages come.
+    if (PageSwitch("Others"))
+        m_others = new MaParTablePanel(this, node);
 
     {
         wxDbVibroImg images(node->m_nodeType->GetDb(), false);
@@ -78,8 +83,8 @@ MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
         const char* title;
         const char* icon;
     } pages[] = {
-        {m_routes, "Routes", "IDC_ICO_VIBRO"},         {m_offroute, "Off-route", "IDC_ICO_VIBRO"},
-        {m_balancing, "Balancing", "IDC_ICO_BALANCE"}, {m_alignment, "Alignment", "IDC_ICO_CENTR"},
+        {m_routes, "Routes", "IDC_ICO_VIBRO"},          {m_offroute, "Off-route", "IDC_ICO_VIBRO"},
+        {m_balancing, "Balancing", "IDC_ICO_BALANCE"},  {m_alignment, "Alignment", "IDC_ICO_CENTR"},
         {m_thermography, "Thermography", "IDC_ICO_IR"}, {m_others, "Others", "IDC_ICO_PARAM"},
     };
     {
@@ -157,9 +162,12 @@ void MaPanel::OnHelp(wxHelpEvent& event)
         {
             wxWindow* page;
             long topic;
-        } topics[] = {{m_routes, ID_HELP_ROUTES},       {m_offroute, ID_HELP_OFFROUTE},
-                      {m_balancing, ID_HELP_BALANCING}, {m_alignment, ID_HELP_ALIGNMENT},
-                      {m_thermography, ID_HELP_THERMOGRAPHY}, {m_others, ID_HELP_OTHERS}};
+        } topics[] = {{m_routes, ID_HELP_ROUTES},
+                      {m_offroute, ID_HELP_OFFROUTE},
+                      {m_balancing, ID_HELP_BALANCING},
+                      {m_alignment, ID_HELP_ALIGNMENT},
+                      {m_thermography, ID_HELP_THERMOGRAPHY},
+                      {m_others, ID_HELP_OTHERS}};
         for (const auto& candidate : topics)
         {
             if (candidate.page == page)

@@ -6,6 +6,7 @@
 
 #include <wx/aui/auibook.h>
 
+class MaParTablePanel;
 class MaPictWindow;
 class MaTablePanel;
 class wxRotorNode;
@@ -32,7 +33,7 @@ public:
     MaPictWindow* GetSchemePage() const { return m_scheme; }
     // Null when the page was not made.
     MaTablePanel* GetRoutesPage() const { return m_routes; }
-    wxWindow* GetOthersPage() const { return m_others; }
+    MaParTablePanel* GetOthersPage() const { return m_others; }
 
     // The tab that the next machine view opens on, shared by every view of the process.
     static int GetRememberedPage() { return s_rememberedPage; }
@@ -55,7 +56,7 @@ private:
     wxWindow* m_balancing = nullptr;
     wxWindow* m_alignment = nullptr;
     wxWindow* m_thermography = nullptr;
-    wxWindow* m_others = nullptr;
+    MaParTablePanel* m_others = nullptr;
 
     static int s_rememberedPage;
 

@@ -174,8 +174,9 @@ void MaPictWindow::LoadIndicators()
 size_t MaPictWindow::AddIndicator(const IndicatorInfo& info, const wxString& name, const wxPoint& position,
                                   const wxPoint& pointer, const wxString& format)
 {
-    auto label = std::make_unique<wxIndicatorText>(name, wxString(), wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT),
-                                                   *wxYELLOW, *wxBLACK, *wxGREEN, nullptr);
+    auto label =
+        std::make_unique<wxIndicatorText>(name, wxString(), wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT),
+                                          *wxYELLOW, *wxBLACK, *wxGREEN, nullptr);
     label->x = position.x;
     label->y = position.y;
     label->ptrX = pointer.x;

@@ -170,7 +170,8 @@ void MaPictWindow::OnMouse(wxMouseEvent& event)
             }
         }
         else if (hit >= 0)
-            GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, m_editMode ? ID_SCHEME_EDIT : ID_SCHEME_TREND));
+            GetEventHandler()->QueueEvent(
+                new wxCommandEvent(wxEVT_MENU, m_editMode ? ID_SCHEME_EDIT : ID_SCHEME_TREND));
         else
             GetParent()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kSelectParent));
     }
@@ -225,8 +226,8 @@ void MaPictWindow::OnMouse(wxMouseEvent& event)
         SetCursor(wxCursor(m_dragMode));
         Refresh();
     }
-    if (event.Dragging() && event.LeftIsDown() && m_editMode && m_dragMode != wxCURSOR_ARROW && s_dragged >= 0 &&
-        s_dragged < count)
+    if (event.Dragging() && event.LeftIsDown() && m_editMode && m_dragMode != wxCURSOR_ARROW &&
+        s_dragged >= 0 && s_dragged < count)
     {
         wxIndicatorText& label = *m_indicators[static_cast<size_t>(s_dragged)];
         if (m_dragMode == wxCURSOR_SIZING)
