@@ -53,7 +53,8 @@ protected:
 
     // A dialog answer that names the parameter and, unless empty, types its limits (Max, HiHi, Hi, Lo,
     // LoLo, Min) and quantity.
-    static std::function<void(wxDbTAGDlg&)> Name(const wxString& name, const std::vector<wxString>& limits = {},
+    static std::function<void(wxDbTAGDlg&)> Name(const wxString& name,
+                                                 const std::vector<wxString>& limits = {},
                                                  const wxString& quantity = wxString())
     {
         return [=](wxDbTAGDlg& dialog)
@@ -91,7 +92,8 @@ protected:
     }
 
     // A parameter of the machine stored as the page stores one; its tag ID.
-    SQLUINTEGER AddParameter(MaParTablePanel& page, const wxString& name, const std::vector<wxString>& limits = {})
+    SQLUINTEGER AddParameter(MaParTablePanel& page, const wxString& name,
+                             const std::vector<wxString>& limits = {})
     {
         ModalAnswers answers;
         answers.Answer<wxDbTAGDlg>(wxID_OK, Name(name, limits));
@@ -241,7 +243,8 @@ TEST_F(ParametersPage, ChangingOneValueLeavesTheOthersBitIdentical)
     const SQLUINTEGER b = AddParameter(*page, "B");
     page->Destroy();
     Sql("INSERT INTO archivescalar (TAGID, Time, Value, StateID, Reason) VALUES "
-        "(?, '2026-03-01 10:00:00', 12.3456789, 0, 'first'), (?, '2026-03-01 10:00:00', 7.77777777, 0, 'first')",
+        "(?, '2026-03-01 10:00:00', 12.3456789, 0, 'first'), (?, '2026-03-01 10:00:00', 7.77777777, 0, "
+        "'first')",
         wxDbParams().AddULong(a).AddULong(b));
     page = Page();
     ASSERT_EQ(page->GetGrid()->GetNumberRows(), 1);

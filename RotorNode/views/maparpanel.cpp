@@ -49,8 +49,8 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 MaParTablePanel::MaParTablePanel(wxWindow* parent, wxRotorNode* node)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE), m_node(node),
-      m_db(node->m_db)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+      m_node(node), m_db(node->m_db)
 {
     m_states = std::make_unique<wxScalarStatesMap>(m_db, 16);
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -81,7 +81,8 @@ MaParTablePanel::MaParTablePanel(wxWindow* parent, wxRotorNode* node)
 
     auto* parameters = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Parameters"));
     parameters->AddStretchSpacer();
-    for (const auto& [id, label] : {std::pair{ID_PARAMS_ADD, _("Add")}, {ID_PARAMS_DELETE, _("Delete")},
+    for (const auto& [id, label] : {std::pair{ID_PARAMS_ADD, _("Add")},
+                                    {ID_PARAMS_DELETE, _("Delete")},
                                     {ID_PARAMS_CHANGE, _("Change")}})
         parameters->Add(new wxButton(parameters->GetStaticBox(), id, label), 0, wxALL, 2);
     top->Add(parameters, 0, wxEXPAND | wxALL, 4);
@@ -90,7 +91,8 @@ MaParTablePanel::MaParTablePanel(wxWindow* parent, wxRotorNode* node)
     bottom->Add(new wxButton(this, ID_PARAMS_TREND, _("Trend")), 0, wxALL, 2);
     bottom->Add(new wxButton(this, ID_PARAMS_CHARTS, _("Charts")), 0, wxALL, 2);
     bottom->AddStretchSpacer();
-    for (const auto& [id, label] : {std::pair{ID_PARAMS_ADD_MEASURE, _("Add")}, {ID_PARAMS_DELETE_MEASURE, _("Delete")},
+    for (const auto& [id, label] : {std::pair{ID_PARAMS_ADD_MEASURE, _("Add")},
+                                    {ID_PARAMS_DELETE_MEASURE, _("Delete")},
                                     {ID_PARAMS_CHANGE_MEASURE, _("Change")}})
         bottom->Add(new wxButton(this, id, label), 0, wxALL, 2);
     top->Add(bottom, 0, wxEXPAND | wxALL, 4);
@@ -137,7 +139,8 @@ int MaParTablePanel::ParameterOf(int col) const
     return col >= 1 && col <= ParameterCount() ? col - 1 : -1;
 }
 
-void MaParTablePanel::InsertParColumn(int index, SQLUINTEGER tag, const wxString& label, const wxString& format)
+void MaParTablePanel::InsertParColumn(int index, SQLUINTEGER tag, const wxString& label,
+                                      const wxString& format)
 {
     const int col = index + 1;
     m_grid->InsertCols(col);
@@ -207,9 +210,11 @@ void MaParTablePanel::SetRow(int row)
         const int col = i + 1;
         m_grid->SetCellAlignment(row, col, wxALIGN_RIGHT, wxALIGN_CENTRE);
         const double value = measure.values[index];
-        m_grid->SetCellValue(row, col, std::isnan(value) ? wxString() : FormatParameter(m_formats[index], value));
+        m_grid->SetCellValue(row, col,
+                             std::isnan(value) ? wxString() : FormatParameter(m_formats[index], value));
         m_grid->SetCellBackgroundColour(row, col,
-                                        !std::isnan(value) && m_states->Find(static_cast<int>(measure.states[index]))
+                                        !std::isnan(value) &&
+                                                m_states->Find(static_cast<int>(measure.states[index]))
                                             ? m_states->GetColour()
                                             : m_grid->GetDefaultCellBackgroundColour());
     }
@@ -237,8 +242,8 @@ void MaParTablePanel::OnTrend(wxCommandEvent&)
     if (index < 0)
         return;
     wxDbVibroTg tags(m_db, false);
-    ShowPointTrendAt(wxGetTopLevelParent(this), m_node, tags, static_cast<int>(m_tagIds[static_cast<size_t>(index)]),
-                     wxDefaultPosition);
+    ShowPointTrendAt(wxGetTopLevelParent(this), m_node, tags,
+                     static_cast<int>(m_tagIds[static_cast<size_t>(index)]), wxDefaultPosition);
 }
 
 void MaParTablePanel::OnCharts(wxCommandEvent& event)

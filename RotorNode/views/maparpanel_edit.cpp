@@ -4,11 +4,11 @@
 #include "RotorNode/views/maparpanel.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "RotorNode/views/computation_text.h"
 #include "RotorNode/views/mechparamsdlg.h"
 #include "RotorNode/views/tagdlg.h"
 #include "platform/odbc/connection.h"
 #include "platform/odbc/timestamp.h"
-#include "signal/textutils.h"
 #include "wxDbVibro/archive/db_archivescalar.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -60,8 +60,8 @@ bool SetGroupLook(wxDb* db, SQLUINTEGER id, const wxString& format, const wxStri
 
 bool Confirm(wxWindow* parent, const wxString& what)
 {
-    return wxMessageBox(what + _("Are You sure?"), _("Confirm deleting"), wxYES_NO | wxICON_WARNING, parent) ==
-           wxYES;
+    return wxMessageBox(what + _("Are You sure?"), _("Confirm deleting"), wxYES_NO | wxICON_WARNING,
+                        parent) == wxYES;
 }
 } // namespace
 
@@ -114,8 +114,7 @@ void MaParTablePanel::OnAddPar(wxCommandEvent&)
         tag.EquipmentID = machine.ID;
         const wxString baseName = tag.GetShortName();
         const wxString path = tag.GetPath();
-        wxVector<int> points;
-        SplitToLongs(path, points, " \t\r\n");
+        const std::vector<int> points = PathPoints(path);
         const size_t count = points.empty() ? 1 : points.size();
         for (size_t k = 0; k < count; ++k)
         {
@@ -124,14 +123,14 @@ void MaParTablePanel::OnAddPar(wxCommandEvent&)
                 const int point = points.empty() ? -1 : points[k];
                 if (point < 0 || static_cast<size_t>(point) >= machine.GetPointCount())
                     continue;
-                tag.SetPath(wxString::Format("%u_V_%dR", machine.ID, point));
+                tag.SetPath(wxString::Format("%u_V_%dR", machine.ID, point)); // the tag's Path column
                 tag.SetShortName(baseName + "_" + machine.GetPoint(static_cast<size_t>(point)).textId);
             }
             tag.ID = 0;
             if (tag.Insert() != wxDB_SUCCESS)
                 continue;
-            InsertParColumn(ParameterCount(), GetLastInsertedId(&tag), tag.GetShortName() + "\n" + group.GetUnitName(),
-                            group.GetFormat());
+            InsertParColumn(ParameterCount(), GetLastInsertedId(&tag),
+                            tag.GetShortName() + "\n" + group.GetUnitName(), group.GetFormat());
             ++added;
         }
     }
@@ -172,8 +171,9 @@ void MaParTablePanel::OnEditPar(wxCommandEvent&)
     const bool loaded = stored.Query() && stored.GetNext();
     const bool formatChanged = !loaded || stored.GetFormat() != edited.GetFormat();
     const bool changed = !loaded || stored.UnitID != edited.UnitID || stored.MinV != edited.MinV ||
-                         stored.MaxV != edited.MaxV || stored.HiHi != edited.HiHi || stored.LoLo != edited.LoLo ||
-                         stored.Hi != edited.Hi || stored.Lo != edited.Lo || formatChanged;
+                         stored.MaxV != edited.MaxV || stored.HiHi != edited.HiHi ||
+                         stored.LoLo != edited.LoLo || stored.Hi != edited.Hi || stored.Lo != edited.Lo ||
+                         formatChanged;
     if (changed)
     {
         if (const SQLUINTEGER found = FindEqualGroup(m_db, edited))
@@ -208,7 +208,8 @@ void MaParTablePanel::OnEditPar(wxCommandEvent&)
     if (rating.Query() && rating.GetNext())
     {
         wxDbVibroAs scalars(m_db, true);
-        scalars.SetWhereClause("TAGID IN (SELECT ID FROM tags WHERE GroupID=?)", wxDbParams().AddULong(rating.ID));
+        scalars.SetWhereClause("TAGID IN (SELECT ID FROM tags WHERE GroupID=?)",
+                               wxDbParams().AddULong(rating.ID));
         std::vector<std::pair<SQLUINTEGER, SQLUINTEGER>> rerated;
         if (scalars.Query())
         {
@@ -220,7 +221,8 @@ void MaParTablePanel::OnEditPar(wxCommandEvent&)
             }
         }
         for (const auto& [id, state] : rerated)
-            m_db->ExecSql("UPDATE archivescalar SET StateID=? WHERE ID=?", wxDbParams().AddULong(state).AddULong(id));
+            m_db->ExecSql("UPDATE archivescalar SET StateID=? WHERE ID=?",
+                          wxDbParams().AddULong(state).AddULong(id));
         m_formats[static_cast<size_t>(index)] = rating.GetFormat();
         m_db->CommitTrans();
         m_grid->SetColLabelValue(index + 1, tag.GetShortName() + "\n" + rating.GetUnitName());

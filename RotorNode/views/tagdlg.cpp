@@ -1,6 +1,7 @@
 #include "RotorNode/views/tagdlg.h"
 
 #include "RotorNode/machine/machine_report.h"
+#include "RotorNode/views/computation_text.h"
 #include "wxCurva/objects/curvaformat.h"
 #include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
@@ -10,8 +11,6 @@
 #include "wxDbVibro/plant/db_tags.h"
 #include "wxDbVibro/plant/db_units.h"
 #include "wxUtils/number_text.h"
-
-#include "signal/textutils.h"
 
 #include <wx/choicdlg.h>
 #include <wx/choice.h>
@@ -50,17 +49,6 @@ bool FieldNumber(const wxTextCtrl* field, double& value)
     return true;
 }
 
-// The point index a computed parameter's Path names: the leading digits after its last "_"; 0 when there
-// are none.
-int PathPoint(const wxString& path)
-{
-    const wxString last = path.AfterLast('_');
-    size_t digits = 0;
-    while (digits < last.length() && wxIsdigit(last[digits]))
-        ++digits;
-    unsigned long point = 0;
-    return digits > 0 && last.Left(digits).ToULong(&point) && point < 100000 ? static_cast<int>(point) : 0;
-}
 } // namespace
 
 // clang-format off
@@ -162,7 +150,8 @@ void wxDbTAGDlg::BuildLimits(wxWindow* parent, wxSizer* sizer)
 {
     auto* fields = new wxFlexGridSizer(2, 4, 4);
     fields->AddGrowableCol(1);
-    const double values[] = {m_group->MaxV, m_group->HiHi, m_group->Hi, m_group->Lo, m_group->LoLo, m_group->MinV};
+    const double values[] = {m_group->MaxV, m_group->HiHi, m_group->Hi,
+                             m_group->Lo,   m_group->LoLo, m_group->MinV};
     const wxString format = m_group->GetFormat();
     for (int i = 0; i < 6; ++i)
     {
@@ -196,7 +185,7 @@ void wxDbTAGDlg::BuildPane()
     {
         int point = 0;
         if (m_isNew)
-            m_tag->SetPath("0");
+            m_tag->SetPath("0"); // the tag's Path column
         else
             point = PathPoint(m_tag->GetPath());
         // A stored point beyond the machine's points stays selected by none, and OK keeps its Path.
@@ -262,7 +251,8 @@ bool wxDbTAGDlg::FindSelectedAlgorithm()
     const int selection = m_algorithm->GetSelection();
     if (selection == wxNOT_FOUND)
         return false;
-    const auto id = static_cast<SQLUINTEGER>(reinterpret_cast<wxUIntPtr>(m_algorithm->GetClientData(selection)));
+    const auto id =
+        static_cast<SQLUINTEGER>(reinterpret_cast<wxUIntPtr>(m_algorithm->GetClientData(selection)));
     m_calcTypes->ClearMemberVars();
     m_calcTypes->SetWhereClause("ID=?", wxDbParams().AddULong(id));
     return m_calcTypes->Query() && m_calcTypes->GetNext();
@@ -294,13 +284,12 @@ bool wxDbTAGDlg::FillParameters()
 
 bool wxDbTAGDlg::ShowFormula()
 {
-    const wxArrayString fields = wxSplit(m_tag->GetFormula(), ',', '\0');
-    if (fields.size() < 4)
+    sComputation computation;
+    if (!ParseFormula(m_tag->GetFormula(), computation))
         return false;
-    const wxChar quantity = fields[3].empty() ? 'A' : static_cast<wxChar>(fields[3][0]);
-    m_avs->SetSelection(quantity == 'V' ? 1 : quantity == 'S' ? 2 : 0);
+    m_avs->SetSelection(computation.quantity == 'V' ? 1 : computation.quantity == 'S' ? 2 : 0);
     wxDbVibroCalcType byFunc(m_tag->GetDb(), false);
-    byFunc.SetWhereClause("Func=?", wxDbParams().AddText(fields[1]));
+    byFunc.SetWhereClause("Func=?", wxDbParams().AddText(computation.func));
     if (!byFunc.Query() || !byFunc.GetNext())
         return false;
     int item = wxNOT_FOUND;
@@ -314,14 +303,12 @@ bool wxDbTAGDlg::ShowFormula()
     m_algorithm->SetSelection(item);
     FillParameters();
     // The values are stored in the C notation and shown in the locale's.
-    for (size_t i = 4; i < fields.size() && !fields[i].empty(); ++i)
+    for (size_t i = 0; i < computation.values.size(); ++i)
     {
-        const int row = static_cast<int>(i - 4);
+        const int row = static_cast<int>(i);
         if (row >= m_parameters->GetNumberRows())
             break;
-        double value = 0;
-        m_parameters->SetCellValue(row, 1,
-                                   fields[i].ToCDouble(&value) ? wxString::FromDouble(value) : fields[i]);
+        m_parameters->SetCellValue(row, 1, wxString::FromDouble(computation.values[i]));
     }
     return true;
 }
@@ -355,10 +342,8 @@ void wxDbTAGDlg::OnPoint(wxCommandEvent&)
         wxArrayString names;
         for (int i = 0; i < points; ++i)
             names.Add(m_machine->GetPoint(static_cast<size_t>(i)).name);
-        wxVector<int> listed;
-        SplitToLongs(m_tag->GetPath(), listed, " \t\r\n");
         wxArrayInt chosen;
-        for (const int index : listed)
+        for (const int index : PathPoints(m_tag->GetPath()))
         {
             if (index >= 0 && index < points)
                 chosen.Add(index);
@@ -383,7 +368,7 @@ void wxDbTAGDlg::OnPoint(wxCommandEvent&)
     }
     else
         path = wxString::Format("%d", k);
-    m_tag->SetPath(path);
+    m_tag->SetPath(path); // the tag's Path column
 }
 
 bool wxDbTAGDlg::Refuse(wxWindow* field)
@@ -420,7 +405,7 @@ bool wxDbTAGDlg::TakeEntries()
         return Refuse(m_parameters);
     if (!m_pane->IsExpanded())
     {
-        m_tag->SetPath(wxString());
+        m_tag->SetPath(wxString()); // the tag's Path column
         m_tag->SetFormula(wxString());
     }
     m_group->MinV = minV;
@@ -465,14 +450,16 @@ bool wxDbTAGDlg::TakeComputation()
 {
     if (!FindSelectedAlgorithm())
     {
-        m_tag->SetPath(wxString());
+        m_tag->SetPath(wxString()); // the tag's Path column
         m_tag->SetFormula(wxString());
         return true;
     }
     // Numbers in the C notation, as the routes' unloading reads them: "1,5" would split the field.
-    wxString formula = wxString::Format("%s,%s,%c,%c", m_calcTypes->GetDll(), m_calcTypes->GetFunc(),
-                                        m_calcTypes->isF != 0 ? 'S' : 'T',
-                                        kAvsLetters[std::max(m_avs->GetSelection(), 0)]);
+    sComputation computation;
+    computation.dll = m_calcTypes->GetDll();
+    computation.func = m_calcTypes->GetFunc();
+    computation.kind = m_calcTypes->isF != 0 ? 'S' : 'T';
+    computation.quantity = kAvsLetters[std::max(m_avs->GetSelection(), 0)];
     for (int row = 0; row < m_calcTypes->GetParamCount(); ++row)
     {
         double value = 0;
@@ -481,10 +468,12 @@ bool wxDbTAGDlg::TakeComputation()
             m_parameters->SetGridCursor(row, 1);
             return false;
         }
-        formula << "," << wxString::FromCDouble(value);
+        computation.values.push_back(value);
     }
+    const wxString formula = FormatFormula(computation);
     if (!m_isNew && m_point->GetSelection() != wxNOT_FOUND)
-        m_tag->SetPath(wxString::Format("%u_V_%dR", m_machine->ID, m_point->GetSelection()));
+        m_tag->SetPath(
+            wxString::Format("%u_V_%dR", m_machine->ID, m_point->GetSelection())); // the tag's Path column
     m_tag->SetFormula(formula);
     return true;
 }
