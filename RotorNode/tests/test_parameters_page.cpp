@@ -125,6 +125,7 @@ TEST_F(ParametersPage, MachineWithoutParametersOffersOnlyTheirAdding)
     EXPECT_EQ(page->GetGrid()->GetNumberCols(), 2);
     EXPECT_EQ(page->GetGrid()->GetColLabelValue(0), "Date");
     EXPECT_EQ(page->GetGrid()->GetColLabelValue(1), "Comment");
+    EXPECT_FALSE(page->GetGrid()->IsEditable()) << "no cell can be typed into";
     page->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     for (const int id : {ID_PARAMS_DELETE, ID_PARAMS_CHANGE, ID_PARAMS_ADD_MEASURE, ID_PARAMS_CHANGE_MEASURE,
                          ID_PARAMS_TREND})

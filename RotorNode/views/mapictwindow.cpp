@@ -92,6 +92,7 @@ MaPictWindow::MaPictWindow(wxWindow* parent, wxRotorNode* node, const wxBitmap& 
     m_measure->SelectObjectAsSource(wxBitmap(1, 1));
     m_alpha = OpacityAlpha();
     m_states = std::make_unique<wxScalarStatesMap>(node->m_db, kStateIconSize);
+    m_scalars = std::make_unique<wxDbVibroAs>(node->m_db, false);
     m_showMenu = [](wxWindow* window, wxMenu& menu) { window->PopupMenu(&menu); };
     LoadIndicators();
     FitVirtualSize();
@@ -203,8 +204,7 @@ bool MaPictWindow::RefreshIndicator(size_t index)
     }
     else
     {
-        wxDbVibroAs scalars(m_node->m_db, false);
-        LatestValue(scalars, m_infos[index].tagId, value, state);
+        LatestValue(*m_scalars, m_infos[index].tagId, value, state);
     }
     wxColour colour = kUnknownStateColour;
     wxString stateText;

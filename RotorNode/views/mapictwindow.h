@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class wxDbVibroAs;
 class wxIndicatorText;
 class wxMemoryDC;
 class wxMenu;
@@ -117,6 +118,8 @@ private:
     wxBitmap m_picture;
     bool m_modified = false;
     std::unique_ptr<wxScalarStatesMap> m_states;
+    // The parameters' latest values are read through one record.
+    std::unique_ptr<wxDbVibroAs> m_scalars;
     unsigned char m_alpha = 255;
     std::vector<IndicatorInfo> m_infos;
     std::vector<std::unique_ptr<wxIndicatorText>> m_indicators;
