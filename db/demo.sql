@@ -504,6 +504,15 @@ INSERT INTO mnemo (ID, TagID, ShortName, PosX, PosY, PtrX, PtrY, Format, FgColor
     (4, 6, 'Motor DE', 200, 20, 270, 120, '%.1f', 0, 16777215),
     (4, 7, 'Pump DE', 330, 250, 400, 190, '%.1f', 0, 16777215),
     (4, 8, 'Pump NDE', 500, 20, 550, 110, '%.1f', 0, 16777215);
+INSERT INTO mnemo (ID, TagID, ShortName, PosX, PosY, PtrX, PtrY, Format, FgColor, BgColor) VALUES
+    (4, 20, 'Bearing temperature', 20, 280, 0, 0, '%.1f', 0, 16777215),
+    (4, 21, 'Motor current', 240, 280, 0, 0, '%.1f', 0, 16777215),
+    (4, 200, 'Motor DE min', 20, 310, 0, 0, '%.1f', 0, 16777215),
+    (4, 201, 'Motor DE max', 190, 310, 0, 0, '%.1f', 0, 16777215),
+    (4, 202, 'Motor DE mean', 360, 310, 0, 0, '%.1f', 0, 16777215),
+    (4, 203, 'Pump DE min', 20, 340, 0, 0, '%.1f', 0, 16777215),
+    (4, 204, 'Pump DE max', 190, 340, 0, 0, '%.1f', 0, 16777215),
+    (4, 205, 'Pump DE mean', 360, 340, 0, 0, '%.1f', 0, 16777215);
 INSERT INTO units (ID, ShortName, LongName, Quantity) VALUES (5, 'A', 'Current', 'Current');
 INSERT INTO taggroups (ID, ShortName, LongName, Type, Format) VALUES
     (31, 'P102 temperature', 'Bearing temperature of P-102', 0, '%.1f'),

@@ -54,6 +54,9 @@ MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
                     wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE),
       m_node(node)
 {
+    // The view is made when the machine is selected in the tree: the focus stays where the user is, so
+    // the tree's keys go on walking the tree.
+    wxWindow* const focused = wxWindow::FindFocus();
     if (wxAuiDockArt* art = m_mgr.GetArtProvider())
         art->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
     const long iconSize = wxSettingsUI::GetLong("Tabs icon size", 16);
@@ -100,6 +103,8 @@ MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
     if (s_rememberedPage < 0 || static_cast<size_t>(s_rememberedPage) >= GetPageCount())
         s_rememberedPage = 0;
     SetSelection(static_cast<size_t>(s_rememberedPage));
+    if (focused && wxWindow::FindFocus() != focused)
+        focused->SetFocus();
 }
 
 MaPanel::~MaPanel() = default;

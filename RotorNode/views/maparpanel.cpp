@@ -117,7 +117,8 @@ MaParTablePanel::MaParTablePanel(wxWindow* parent, wxRotorNode* node)
                         found ? group.GetFormat() : wxString());
     }
     FillResults();
-    m_grid->SetFocus();
+    // The page is made when the machine is selected in the tree: the focus stays where the user is, so
+    // the tree's keys go on walking the tree.
 }
 
 MaParTablePanel::~MaParTablePanel() = default;
