@@ -8,6 +8,7 @@
 #include "RotorNode/views/mapictwindow.h"
 #include "RotorNode/views/matablepanel.h"
 #include "RotorNode/views/selectmeasdatedlg.h"
+#include "testsupport/log_capture.h"
 #include "testsupport/modal_answers.h"
 #include "wxDbVibro/ui/indicator_text.h"
 #include "wxUtils/reportview.h"
@@ -207,6 +208,7 @@ TEST_F(MachineView, DatedReportsTakeTheRoutesCursorMeasurementWithoutAChooser)
     Measure(Day(3), {1, 2});
     Measure(Day(5), {3, 4});
     Reload();
+    const LogCapture log;
     for (const int id : {ID_MACHINE_REPORT_DATE, ID_MACHINE_REPORT_HISTORY})
     {
         MaPanel* view = View();
@@ -228,6 +230,8 @@ TEST_F(MachineView, DatedReportsTakeTheRoutesCursorMeasurementWithoutAChooser)
         view->Destroy();
         wxTheApp->ProcessIdle();
     }
+    for (const wxString& error : log.Errors())
+        ADD_FAILURE() << error;
 }
 
 TEST_F(MachineView, DatedReportWithoutRoutesPageAsksForTheDate)
