@@ -93,30 +93,33 @@ bool Store(wxDb& db)
     if (!Clear(db))
         return false;
     const wxMemoryBuffer picture = Picture();
-    bool ok = BenchRun(db, wxString::Format("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, "
-                                            "DllName) VALUES (%u, 2, 0, 'Bench machine', 'machinery', "
-                                            "'RotorNode')",
-                                            kType)) &&
-              BenchRun(db, wxString::Format("INSERT INTO taggroups (ID, ShortName, Type, Format) VALUES (%u, "
-                                            "'Bench vibration', 0, '%%.1f'), (%u, 'Bench parameters', 0, "
-                                            "'%%.2f')",
-                                            kGroup, kGroup + 1)) &&
-              BenchRun(db, wxString::Format("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) "
-                                            "VALUES (%u, 2, 0, 20, 4.5, 7.1), (%u, 2, 0, 100, 70, 85)",
-                                            kGroup, kGroup + 1));
+    bool ok =
+        BenchRun(db, wxString::Format("INSERT INTO nodetypes (ID, TypeID, ParentID, ShortName, TableName, "
+                                      "DllName) VALUES (%u, 2, 0, 'Bench machine', 'machinery', "
+                                      "'RotorNode')",
+                                      kType)) &&
+        BenchRun(db, wxString::Format("INSERT INTO taggroups (ID, ShortName, Type, Format) VALUES (%u, "
+                                      "'Bench vibration', 0, '%%.1f'), (%u, 'Bench parameters', 0, "
+                                      "'%%.2f')",
+                                      kGroup, kGroup + 1)) &&
+        BenchRun(db, wxString::Format("INSERT INTO taganaloggroups (GroupID, UnitID, MinV, MaxV, Hi, HiHi) "
+                                      "VALUES (%u, 2, 0, 20, 4.5, 7.1), (%u, 2, 0, 100, 70, 85)",
+                                      kGroup, kGroup + 1));
     for (int m = 0; ok && m < kMachines; ++m)
     {
         const unsigned machine = MachineId(m);
-        ok = BenchRun(db, wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) "
-                                           "VALUES (%u, 0, %u, 'Bench %u', 1)",
-                                           machine, kType, machine)) &&
-             BenchRun(db,
-                      wxString::Format("INSERT INTO machinery (ID, TextID, AVS, Hi, HiHi, Size, Image) VALUES "
-                                       "(%u, 'B%d', 2, 4.5, 7.1, ?, ?)",
-                                       machine, m),
-                      wxDbParams()
-                          .AddLong(static_cast<std::int64_t>(picture.GetDataLen()))
-                          .AddBlob(picture.GetData(), picture.GetDataLen()));
+        ok =
+            BenchRun(db,
+                     wxString::Format("INSERT INTO treetable (ID, ParentID, NodeTypeID, ShortName, TreeID) "
+                                      "VALUES (%u, 0, %u, 'Bench %u', 1)",
+                                      machine, kType, machine)) &&
+            BenchRun(db,
+                     wxString::Format("INSERT INTO machinery (ID, TextID, AVS, Hi, HiHi, Size, Image) VALUES "
+                                      "(%u, 'B%d', 2, 4.5, 7.1, ?, ?)",
+                                      machine, m),
+                     wxDbParams()
+                         .AddLong(static_cast<std::int64_t>(picture.GetDataLen()))
+                         .AddBlob(picture.GetData(), picture.GetDataLen()));
         wxString tags = "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES ";
         wxString points = "INSERT INTO mechpoints (mech_id, tag_id, Name, TextID) VALUES ";
         wxString labels = "INSERT INTO mnemo (ID, TagID, ShortName, PosX, PosY, PtrX, PtrY, Format) VALUES ";
@@ -127,8 +130,8 @@ bool Store(wxDb& db)
                                      point ? kGroup : kGroup + 1) +
                     (point ? wxString::Format("%u_V_%d')", machine, k) : wxString::Format("Par%d')", k));
             if (point)
-                points += wxString::Format("%s(%u, %u, 'Point %d', '%d')", k ? ", " : "", machine, TagId(m, k),
-                                           k + 1, k + 1);
+                points += wxString::Format("%s(%u, %u, 'Point %d', '%d')", k ? ", " : "", machine,
+                                           TagId(m, k), k + 1, k + 1);
             labels += wxString::Format("%s(%u, %u, 'L%d', %d, %d, %d, %d, '%%.1f')", k ? ", " : "", machine,
                                        TagId(m, k), k, 90 * k, 40 + 50 * k, 90 * k + 60, 400);
         }
@@ -140,8 +143,9 @@ bool Store(wxDb& db)
             measures += wxString::Format("%s(%u, '%s', %g, 0, 'visit %d')", t ? ", " : "", machine, Stamp(t),
                                          1 + (t % 30) * 0.1, t);
             for (int k = 0; k < kPoints + kParameters; ++k)
-                values += wxString::Format("%s('%s', %u, %g, 0, '')", t || k ? ", " : "", Stamp(t), TagId(m, k),
-                                           k < kPoints ? 1 + ((t + k) % 30) * 0.1 : 40.0 + (t + k) % 30);
+                values +=
+                    wxString::Format("%s('%s', %u, %g, 0, '')", t || k ? ", " : "", Stamp(t), TagId(m, k),
+                                     k < kPoints ? 1 + ((t + k) % 30) * 0.1 : 40.0 + (t + k) % 30);
         }
         ok = ok && BenchRun(db, measures) && BenchRun(db, values);
     }
@@ -184,7 +188,9 @@ double Switch(wxWindow* canvas, wxWindow*& current, Make make)
     wxCommandEvent editMode(wxEVT_MENU, 20000);
     editMode.SetInt(0);
     view->GetEventHandler()->ProcessEvent(editMode);
-    delete current;
+    // A child window goes at once, as the main window's previous view does.
+    if (current)
+        current->Destroy();
     current = view;
     canvas->Update();
     return SecondsSince(start);
@@ -242,15 +248,15 @@ void BM_MachineViewSwitchAgainstEmptyPages(benchmark::State& state)
             for (int m = 0; m < kMachines; ++m)
             {
                 const double one = Switch(canvas, reference,
-                                  [&]
-                                  {
-                                      auto* book = new wxAuiNotebook(canvas, wxID_ANY, wxDefaultPosition,
-                                                                     wxSize(0, 0),
-                                                                     wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS);
-                                      for (const char* title : {"Scheme", "Routes", "Others"})
-                                          book->AddPage(new wxPanel(book), title, false);
-                                      return book;
-                                  });
+                                          [&]
+                                          {
+                                              auto* book = new wxAuiNotebook(
+                                                  canvas, wxID_ANY, wxDefaultPosition, wxSize(0, 0),
+                                                  wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS);
+                                              for (const char* title : {"Scheme", "Routes", "Others"})
+                                                  book->AddPage(new wxPanel(book), title, false);
+                                              return book;
+                                          });
                 if (one < 0)
                     return -1.0;
                 emptySwitches.push_back(one);
@@ -259,8 +265,6 @@ void BM_MachineViewSwitchAgainstEmptyPages(benchmark::State& state)
             return seconds / kMachines;
         },
         own, empty);
-    delete view;
-    delete reference;
     frame->Destroy();
     wxTheApp->ProcessIdle();
     ReportMedians(state, own, empty);
