@@ -89,27 +89,12 @@ void MaPictWindow::OnPaint(wxPaintEvent&)
 
 int MaPictWindow::HitTestLabel(const wxPoint& point) const
 {
-    for (size_t i = 0; i < m_indicators.size(); ++i)
-    {
-        const wxIndicatorText& label = *m_indicators[i];
-        int width = 0, height = 0;
-        label.Measure(*m_measure, &width, &height);
-        if (wxRect(label.x, label.y, width, height).Contains(point))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return HitTestLabels(m_indicators, *m_measure, point);
 }
 
 int MaPictWindow::HitTestPointer(const wxPoint& point) const
 {
-    for (size_t i = 0; i < m_indicators.size(); ++i)
-    {
-        const long long dx = static_cast<long long>(m_indicators[i]->ptrX) - point.x;
-        const long long dy = static_cast<long long>(m_indicators[i]->ptrY) - point.y;
-        if (dx * dx + dy * dy < 5)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return HitTestPointers(m_indicators, point);
 }
 
 void MaPictWindow::Select(int index)
