@@ -16,6 +16,7 @@
 #include <wx/config.h>
 #include <wx/ffile.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 
 namespace
 {
@@ -158,6 +159,19 @@ TEST_F(MachineView, SinglePageNeverChangesTheRememberedTab)
     view->Destroy();
     view = View();
     EXPECT_EQ(view->GetSelection(), 0);
+}
+
+TEST_F(MachineView, FocusStaysWhereTheUserIs)
+{
+    // As in the main window, the tree keeps the focus while the selection makes the machine's view.
+    auto* tree = new wxTextCtrl(parent, wxID_ANY);
+    parent->Show();
+    tree->SetFocus();
+    wxTheApp->Yield();
+    if (wxWindow::FindFocus() != tree)
+        GTEST_SKIP() << "the display gives no focus to the test's window";
+    View();
+    EXPECT_EQ(wxWindow::FindFocus(), tree);
 }
 
 TEST_F(MachineView, EditModeReachesTheScheme)
