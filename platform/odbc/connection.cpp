@@ -159,10 +159,47 @@ void wxDb::ForgetSchema()
 {
     m_knownTables.clear();
     m_columnCounts.clear();
+    m_tablesRead = false;
+    m_columnCountsRead = false;
+}
+
+void wxDb::ReadTables()
+{
+    if (!IsOpen())
+        return;
+    m_tablesRead = true;
+    wxDbStatement statement(*this);
+    if (!statement.ExecSql("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
+        return;
+    wxString name;
+    while (statement.Fetch() && statement.GetText(1, name))
+        m_knownTables.insert(name);
+}
+
+void wxDb::ReadColumnCounts()
+{
+    if (!IsOpen())
+        return;
+    m_columnCountsRead = true;
+    wxDbStatement statement(*this);
+    if (!statement.ExecSql("SELECT TABLE_NAME, COUNT(*) FROM information_schema.COLUMNS "
+                           "WHERE TABLE_SCHEMA = DATABASE() GROUP BY TABLE_NAME"))
+        return;
+    wxString name;
+    SQLINTEGER count = 0;
+    SQLLEN length = 0;
+    while (statement.Fetch() && statement.GetText(1, name) &&
+           statement.GetData(2, SQL_C_SLONG, &count, sizeof(count), &length))
+    {
+        if (count > 0)
+            m_columnCounts[name] = count;
+    }
 }
 
 int wxDb::GetColumnCount(const wxString& tableName)
 {
+    if (!m_columnCountsRead)
+        ReadColumnCounts();
     const auto known = m_columnCounts.find(tableName);
     if (known != m_columnCounts.end())
         return known->second;
@@ -176,6 +213,8 @@ int wxDb::GetColumnCount(const wxString& tableName)
 
 bool wxDb::TableExists(const wxString& tableName)
 {
+    if (!m_tablesRead)
+        ReadTables();
     if (m_knownTables.count(tableName))
         return true;
     const bool exists = CountSchemaRows("SELECT COUNT(*) FROM information_schema.TABLES "

@@ -79,6 +79,9 @@ private:
 
     wxString GetInfoText(SQLUSMALLINT infoType);
     int CountSchemaRows(const wxString& sql, const wxDbParams& params);
+    // Learn the names of every table of the current database, and the column counts of every table.
+    void ReadTables();
+    void ReadColumnCounts();
 
     SQLHENV m_henv;
     SQLHDBC m_hdbc = SQL_NULL_HDBC;
@@ -93,9 +96,13 @@ private:
     std::unique_ptr<wxDbStatement> m_statement;
     wxDbStatementCache m_statementCache;
     // Tables known to exist and their column counts, so that opening table objects for every tree node
-    // asks the server once a table. Forgotten whenever this connection changes the schema.
+    // asks the server once a table: the first question reads those of every table of the database in one
+    // statement, a table missing from that reading is asked for alone (it may have been made since).
+    // Forgotten whenever this connection changes the schema.
     std::set<wxString> m_knownTables;
     std::map<wxString, int> m_columnCounts;
+    bool m_tablesRead = false;
+    bool m_columnCountsRead = false;
     // The batch open on the connection and the batches opened so far.
     wxDbBatch* m_batch = nullptr;
     unsigned long m_batches = 0;
