@@ -82,7 +82,8 @@ wxArrayString wxLanguageCatalogLoader::GetAvailableTranslations(const wxString& 
         // Files and folders alike: a name is tested for the catalog only when its language can be chosen, so
         // that no other name costs a look at the disk.
         wxString name;
-        for (bool more = dir.GetFirst(&name, wxString(), wxDIR_DIRS | wxDIR_FILES); more; more = dir.GetNext(&name))
+        for (bool more = dir.GetFirst(&name, wxString(), wxDIR_DIRS | wxDIR_FILES); more;
+             more = dir.GetNext(&name))
         {
             if (CanBeChosen(name) && HasCatalog(folder + "/" + name, domain))
                 languages.Add(name);

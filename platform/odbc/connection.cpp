@@ -169,7 +169,8 @@ void wxDb::ReadTables()
         return;
     m_tablesRead = true;
     wxDbStatement statement(*this);
-    if (!statement.ExecSql("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
+    if (!statement.ExecSql(
+            "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
         return;
     wxString name;
     while (statement.Fetch() && statement.GetText(1, name))
