@@ -123,6 +123,7 @@ bool wxDb::GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQ
 
 bool wxDb::CommitTrans()
 {
+    ForgetListing();
     if (!IsOpen())
         return false;
     if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_COMMIT)))
@@ -133,6 +134,7 @@ bool wxDb::CommitTrans()
 
 bool wxDb::RollbackTrans()
 {
+    ForgetListing();
     if (!IsOpen())
         return false;
     if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK)))
@@ -159,29 +161,32 @@ void wxDb::ForgetSchema()
 {
     m_knownTables.clear();
     m_columnCounts.clear();
-    m_tablesRead = false;
-    m_columnCountsRead = false;
+    ForgetListing();
 }
 
-void wxDb::ReadTables()
+void wxDb::ForgetListing()
 {
-    if (!IsOpen())
-        return;
-    m_tablesRead = true;
+    m_listedTables.clear();
+    m_listedColumnCounts.clear();
+    m_tablesListed = false;
+    m_columnCountsListed = false;
+}
+
+void wxDb::ListTables()
+{
+    m_tablesListed = true;
     wxDbStatement statement(*this);
     if (!statement.ExecSql(
             "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
         return;
     wxString name;
     while (statement.Fetch() && statement.GetText(1, name))
-        m_knownTables.insert(name);
+        m_listedTables.insert(name);
 }
 
-void wxDb::ReadColumnCounts()
+void wxDb::ListColumnCounts()
 {
-    if (!IsOpen())
-        return;
-    m_columnCountsRead = true;
+    m_columnCountsListed = true;
     wxDbStatement statement(*this);
     if (!statement.ExecSql("SELECT TABLE_NAME, COUNT(*) FROM information_schema.COLUMNS "
                            "WHERE TABLE_SCHEMA = DATABASE() GROUP BY TABLE_NAME"))
@@ -193,17 +198,23 @@ void wxDb::ReadColumnCounts()
            statement.GetData(2, SQL_C_SLONG, &count, sizeof(count), &length))
     {
         if (count > 0)
-            m_columnCounts[name] = count;
+            m_listedColumnCounts[name] = count;
     }
 }
 
 int wxDb::GetColumnCount(const wxString& tableName)
 {
-    if (!m_columnCountsRead)
-        ReadColumnCounts();
     const auto known = m_columnCounts.find(tableName);
     if (known != m_columnCounts.end())
         return known->second;
+    if (!autoCommit && IsOpen())
+    {
+        if (!m_columnCountsListed)
+            ListColumnCounts();
+        const auto listed = m_listedColumnCounts.find(tableName);
+        if (listed != m_listedColumnCounts.end())
+            return m_columnCounts[tableName] = listed->second;
+    }
     const int count = CountSchemaRows("SELECT COUNT(*) FROM information_schema.COLUMNS "
                                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
                                       wxDbParams().AddText(tableName));
@@ -214,10 +225,18 @@ int wxDb::GetColumnCount(const wxString& tableName)
 
 bool wxDb::TableExists(const wxString& tableName)
 {
-    if (!m_tablesRead)
-        ReadTables();
     if (m_knownTables.count(tableName))
         return true;
+    if (!autoCommit && IsOpen())
+    {
+        if (!m_tablesListed)
+            ListTables();
+        if (m_listedTables.count(tableName))
+        {
+            m_knownTables.insert(tableName);
+            return true;
+        }
+    }
     const bool exists = CountSchemaRows("SELECT COUNT(*) FROM information_schema.TABLES "
                                         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
                                         wxDbParams().AddText(tableName)) > 0;

@@ -79,9 +79,10 @@ private:
 
     wxString GetInfoText(SQLUSMALLINT infoType);
     int CountSchemaRows(const wxString& sql, const wxDbParams& params);
-    // Learn the names of every table of the current database, and the column counts of every table.
-    void ReadTables();
-    void ReadColumnCounts();
+    // The names of every table of the current database, and the column counts of every table.
+    void ListTables();
+    void ListColumnCounts();
+    void ForgetListing();
 
     SQLHENV m_henv;
     SQLHDBC m_hdbc = SQL_NULL_HDBC;
@@ -96,13 +97,17 @@ private:
     std::unique_ptr<wxDbStatement> m_statement;
     wxDbStatementCache m_statementCache;
     // Tables known to exist and their column counts, so that opening table objects for every tree node
-    // asks the server once a table: the first question reads those of every table of the database in one
-    // statement, a table missing from that reading is asked for alone (it may have been made since).
-    // Forgotten whenever this connection changes the schema.
+    // asks the server once a table. Forgotten whenever this connection changes the schema.
     std::set<wxString> m_knownTables;
     std::map<wxString, int> m_columnCounts;
-    bool m_tablesRead = false;
-    bool m_columnCountsRead = false;
+    // On a connection whose owner ends its transactions, the first question of a transaction reads the
+    // tables and column counts of the whole database in one statement each; that reading answers the
+    // transaction's later questions and goes with its end, so that a table another client removes is
+    // noticed from the next transaction on. A table missing from it is asked for alone (it may be new).
+    std::set<wxString> m_listedTables;
+    std::map<wxString, int> m_listedColumnCounts;
+    bool m_tablesListed = false;
+    bool m_columnCountsListed = false;
     // The batch open on the connection and the batches opened so far.
     wxDbBatch* m_batch = nullptr;
     unsigned long m_batches = 0;

@@ -401,9 +401,10 @@ TEST_F(OdbcTable, StatementsAreTracedWithTheirResultsButNotTheirValues)
     EXPECT_TRUE(other.lines.empty());
 }
 
-// The first question about the schema reads every table's existence and column count in one statement; a
-// table made by another client after that reading is still found, one dropped by this connection is gone.
-TEST_F(OdbcTable, SchemaFactsOfEveryTableComeFromOneReading)
+// The first question of a transaction about the schema reads every table's existence and column count in one
+// statement; a table made by another client after that reading is still found, one another client removes is
+// noticed from the next transaction on, one dropped by this connection at once.
+TEST_F(OdbcTable, SchemaFactsOfEveryTableComeFromOneReadingATransaction)
 {
     const wxString other = ScratchName() + "_other";
     ASSERT_TRUE(db->ExecSql("DROP TABLE IF EXISTS " + other));
@@ -428,6 +429,15 @@ TEST_F(OdbcTable, SchemaFactsOfEveryTableComeFromOneReading)
     EXPECT_EQ(db->GetColumnCount(ScratchName() + "_none"), 0);
 
     ASSERT_TRUE(db->ExecSql("DROP TABLE " + other));
+    EXPECT_FALSE(db->TableExists(other));
+    EXPECT_EQ(db->GetColumnCount(other), 0);
+
+    // Made before this transaction's reading, never asked for, then removed by the other client.
+    ASSERT_TRUE(creator->ExecSql("CREATE TABLE " + other + " (ID INT)"));
+    ASSERT_TRUE(db->RollbackTrans());
+    EXPECT_TRUE(db->TableExists("colors"));
+    ASSERT_TRUE(creator->ExecSql("DROP TABLE " + other));
+    ASSERT_TRUE(db->CommitTrans());
     EXPECT_FALSE(db->TableExists(other));
     EXPECT_EQ(db->GetColumnCount(other), 0);
 }
