@@ -635,4 +635,17 @@ TEST_F(ArchiveFrame, TheKeyboardStartsAndStaysInTheTree)
     EXPECT_EQ(tree->GetFocusedItem(), Child(tree, tag, 18));
     EXPECT_NE(frame->GetChartPanel(), before) << "the vector above is shown";
     EXPECT_TRUE(FocusReaches(tree));
+
+    // Typing looks through the vectors of collapsed tags as well: the next item after the focused one that
+    // starts with "s" is the waveforms' first, "Sun Mar  1 12:00:00 2026".
+    const wxTreeItemId waveforms = tree->GetNextSibling(tag);
+    ASSERT_FALSE(tree->IsExpanded(waveforms));
+    wxKeyEvent letter(wxEVT_CHAR);
+    letter.m_keyCode = 's';
+    letter.m_uniChar = 's';
+    letter.SetEventObject(tree);
+    tree->ProcessWindowEvent(letter);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(tree->GetItemParent(tree->GetFocusedItem()), waveforms);
+    EXPECT_EQ(tree->GetItemText(tree->GetFocusedItem()), "Sun Mar  1 12:00:00 2026");
 }

@@ -70,7 +70,8 @@ void wxArchiveTree::MakeAll() const
         return;
     auto* self = const_cast<wxArchiveTree*>(this);
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId tag = wxTreeCtrl::GetFirstChild(root, cookie); tag.IsOk(); tag = GetNextChild(root, cookie))
+    for (wxTreeItemId tag = wxTreeCtrl::GetFirstChild(root, cookie); tag.IsOk();
+         tag = GetNextChild(root, cookie))
         self->MakeVectors(tag);
 }
 
