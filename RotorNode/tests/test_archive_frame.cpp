@@ -30,6 +30,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -42,12 +43,17 @@
 
 namespace
 {
-// Yields to the window system until window has the keyboard focus, for at most two seconds.
-bool FocusReaches(const wxWindow* window)
+// Yields to the window system until window has the keyboard focus, for at most two seconds. Tests beside
+// this one show windows on the same display, which take the display's focus from its frame: the frame is
+// brought back, and gets the focus where it left it.
+bool FocusReaches(wxWindow* window)
 {
+    auto* frame = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (wxWindow::FindFocus() != window && std::chrono::steady_clock::now() < until)
     {
+        if (frame && !frame->IsActive())
+            frame->Raise();
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
