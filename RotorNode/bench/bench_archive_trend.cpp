@@ -1,13 +1,16 @@
 // The archive frame's tree fill and the tag trend on large archives, against the mariadb client querying the
-// same rows in the same run: the tree of a machine with 100,000 archived vectors, unfiltered and filtered to
-// a tenth ("Alarm"), against the client selecting those rows with their Value (goal: at most 1.5 x), and
-// ShowTagTrend of a tag with 100,000 values against the client selecting them (goal: at most 2 x). Each pair
-// runs alternately; ratio is the median of the pairs' ratios. The fill's tree_ms is the tree control's own
-// part of it: the same items (texts, images, states, backgrounds) appended to a bare tree of the same style,
-// and beyond_tree the fill's median less that, over the client's. Needs the private server (source DIR/env
-// of scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
+// same rows in the same run: the tree of 100,000 archived vectors, unfiltered and filtered to a tenth
+// ("Alarm"), against the client selecting those rows with their Value (goal: at most 1.5 x), and
+// ShowTagTrend of a tag with 100,000 values against the client selecting them (goal: at most 2 x). The tree
+// holds the vectors of one tag (all under the tag the fill opens) or of a machine's eight tags (the opened
+// tag's eighth made items, the others kept until expanded). Each pair runs alternately; ratio is the median
+// of the pairs' ratios. The fill's tree_ms is the tree control's own part of it: the same items (texts,
+// images, states, backgrounds, buttons) appended to a bare tree of the same style, and beyond_tree the
+// fill's median less that, over the client's. Needs the private server (source DIR/env of scripts/dbserver)
+// and a display (xvfb-run -a bench_archive_trend).
 
 #include "RotorNode/vectors/archiveframe.h"
+#include "RotorNode/vectors/archivetree.h"
 #include "RotorNode/vectors/tagtrend.h"
 #include "RotorNode/vectors/trendchartframe.h"
 #include "platform/odbc/connection.h"
@@ -42,6 +45,9 @@ constexpr unsigned kVectorGroup = 990431;
 constexpr unsigned kVectorTag = 990431;
 constexpr unsigned kScalarGroup = 990432;
 constexpr unsigned kScalarTag = 990432;
+// The machine whose vectors are spread over eight tags, 990433 to 990440.
+constexpr unsigned kSpreadMachine = 990433;
+constexpr int kSpreadTags = 8;
 
 // The rows 0 .. kRows - 1 of a recursive count, for INSERT ... SELECT.
 std::string Count()
@@ -58,19 +64,25 @@ bool StoreRows(wxDb& db)
     if (stored >= 0)
         return stored == 1;
     stored = 0;
-    for (const char* sql :
-         {"DELETE FROM archivevector WHERE TAGID = 990431", "DELETE FROM archivescalar WHERE TAGID = 990432",
-          "DELETE FROM tags WHERE ID IN (990431, 990432)",
-          "DELETE FROM taggroups WHERE ID IN (990431, 990432)",
-          "DELETE FROM tagvectorgroups WHERE GroupID = 990431",
-          "DELETE FROM taganaloggroups WHERE GroupID = 990432", "DELETE FROM equipments WHERE ID = 990431",
-          "INSERT INTO equipments (ID, ShortName, LongName) VALUES (990431, 'BENCH', 'Bench machine')",
-          "INSERT INTO taggroups (ID, ShortName, Type) VALUES (990431, 'Bench spectra', 2), "
-          "(990432, 'Bench values', 0)",
-          "INSERT INTO tagvectorgroups (GroupID, SubType) VALUES (990431, 1)",
-          "INSERT INTO taganaloggroups (GroupID, MinV, MaxV, Lo, Hi) VALUES (990432, 0, 20, 1, 7)",
-          "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES (990431, 990431, 990431, 'B_S'), "
-          "(990432, 990431, 990432, 'B_V')"})
+    for (
+        const char* sql :
+        {"DELETE FROM archivevector WHERE TAGID BETWEEN 990431 AND 990440",
+         "DELETE FROM archivescalar WHERE TAGID = 990432",
+         "DELETE FROM tags WHERE ID BETWEEN 990431 AND 990440",
+         "DELETE FROM taggroups WHERE ID IN (990431, 990432)",
+         "DELETE FROM tagvectorgroups WHERE GroupID = 990431",
+         "DELETE FROM taganaloggroups WHERE GroupID = 990432",
+         "DELETE FROM equipments WHERE ID IN (990431, 990433)",
+         "INSERT INTO equipments (ID, ShortName, LongName) VALUES (990431, 'BENCH', 'Bench machine'), "
+         "(990433, 'SPREAD', 'Bench machine of eight tags')",
+         "INSERT INTO taggroups (ID, ShortName, Type) VALUES (990431, 'Bench spectra', 2), "
+         "(990432, 'Bench values', 0)",
+         "INSERT INTO tagvectorgroups (GroupID, SubType) VALUES (990431, 1)",
+         "INSERT INTO taganaloggroups (GroupID, MinV, MaxV, Lo, Hi) VALUES (990432, 0, 20, 1, 7)",
+         "INSERT INTO tags (ID, EquipmentID, GroupID, ShortName) VALUES (990431, 990431, 990431, 'B_S'), "
+         "(990432, 990431, 990432, 'B_V'), (990433, 990433, 990431, 'S_1'), (990434, 990433, 990431, 'S_2'), "
+         "(990435, 990433, 990431, 'S_3'), (990436, 990433, 990431, 'S_4'), (990437, 990433, 990431, 'S_5'), "
+         "(990438, 990433, 990431, 'S_6'), (990439, 990433, 990431, 'S_7'), (990440, 990433, 990431, 'S_8')"})
     {
         if (!BenchRun(db, sql))
             return false;
@@ -99,11 +111,18 @@ bool StoreRows(wxDb& db)
         "INSERT INTO archivevector (TAGID, Time, StateID, Size, Value, Reason, Type) " + Count() +
         "SELECT 990431, TIMESTAMPADD(MINUTE, k + 1, '2025-01-01'), IF(k % 10 = 0, 8, 0), a.Size, a.Value, "
         "'Bench', k % 4 FROM n, (SELECT Size, Value FROM archivevector WHERE TAGID = 990431 LIMIT 1) a";
+    // The same rows spread over the eight tags in turn, a tenth of each tag's in alarm.
+    const std::string spread =
+        "INSERT INTO archivevector (TAGID, Time, StateID, Size, Value, Reason, Type) " + Count() +
+        "SELECT 990433 + k % 8, TIMESTAMPADD(MINUTE, k + 1, '2025-01-01'), IF(k DIV 8 % 10 = 0, 8, 0), "
+        "a.Size, "
+        "a.Value, 'Bench', k % 4 FROM n, (SELECT Size, Value FROM archivevector WHERE TAGID = 990431 LIMIT "
+        "1) a";
     const std::string values = "INSERT INTO archivescalar (Time, TAGID, Value, StateID, Reason) " + Count() +
                                "SELECT TIMESTAMPADD(MINUTE, k, '2025-01-01'), 990432, 3 + SIN(k / 500.0), 0, "
                                "IF(k % 100 = 0, 'checked', '') FROM n";
     if (!BenchRun(db, "SET SESSION max_recursive_iterations = 1000000") || !BenchRun(db, vectors) ||
-        !BenchRun(db, values))
+        !BenchRun(db, spread) || !BenchRun(db, values))
         return false;
     stored = 1;
     return true;
@@ -145,27 +164,32 @@ struct TreeItem
     wxString text;
     int image, state;
     wxColour background;
-    bool isTag;
+    bool isTag, button;
 };
 
+// The items the fill made, without making those a tag keeps for later.
 std::vector<TreeItem> ItemsOf(wxTreeCtrl* tree)
 {
+    auto* archive = dynamic_cast<wxArchiveTree*>(tree);
     std::vector<TreeItem> items;
     wxTreeItemIdValue tags, vectors;
     for (wxTreeItemId tag = tree->GetFirstChild(tree->GetRootItem(), tags); tag.IsOk();
          tag = tree->GetNextChild(tree->GetRootItem(), tags))
     {
-        items.push_back({tree->GetItemText(tag), tree->GetItemImage(tag), -1, wxColour(), true});
+        const bool kept = archive && archive->HasUnmadeVectors(tag);
+        items.push_back({tree->GetItemText(tag), tree->GetItemImage(tag), -1, wxColour(), true, kept});
+        if (kept)
+            continue;
         for (wxTreeItemId item = tree->GetFirstChild(tag, vectors); item.IsOk();
              item = tree->GetNextChild(tag, vectors))
             items.push_back({tree->GetItemText(item), tree->GetItemImage(item), tree->GetItemState(item),
-                             tree->GetItemBackgroundColour(item), false});
+                             tree->GetItemBackgroundColour(item), false, false});
     }
     return items;
 }
 
 // The seconds the tree control alone takes for items, into a tree of the archive tree's style and state
-// images, frozen as the fill freezes its tree.
+// images, frozen as the fill freezes its tree, the first tag expanded as the fill expands it.
 double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -173,12 +197,16 @@ double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
         const wxWindowUpdateLocker frozen(tree);
         tree->DeleteAllItems();
         const wxTreeItemId root = tree->AddRoot(wxString());
-        wxTreeItemId tag;
+        wxTreeItemId tag, first;
         for (const TreeItem& item : items)
         {
             if (item.isTag)
             {
                 tag = tree->AppendItem(root, item.text, item.image);
+                if (item.button)
+                    tree->SetItemHasChildren(tag, true);
+                if (!first.IsOk())
+                    first = tag;
                 continue;
             }
             const wxTreeItemId child = tree->AppendItem(tag, item.text, item.image);
@@ -186,22 +214,28 @@ double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
             if (item.background.IsOk())
                 tree->SetItemBackgroundColour(child, item.background);
         }
+        if (first.IsOk())
+            tree->Expand(first);
     }
     return SecondsSince(start);
 }
 
-// state.range(0): 0 unfiltered, 2 "Alarm" (a tenth of the rows).
+// state.range(0): 0 unfiltered, 2 "Alarm" (a tenth of the rows); state.range(1): the tags, 1 or 8.
 void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
 {
     const MemoryConfig config("[Analysis]\nStartTime=01.01.2024 00:00:00\nEndTime=01.01.2027 00:00:00\n");
     wxDb* db = Prepare(state);
     if (!db)
         return;
-    auto* frame = new wxMainFrame(nullptr, "Bench", db, static_cast<int>(kVectorTag), 0);
+    const bool spread = state.range(1) == kSpreadTags;
+    auto* frame = spread ? new wxMainFrame(nullptr, "Bench", db, 0, static_cast<int>(kSpreadMachine))
+                         : new wxMainFrame(nullptr, "Bench", db, static_cast<int>(kVectorTag), 0);
     frame->GetStateChoice()->SetSelection(static_cast<int>(state.range(0)));
     const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
-                                          "archivevector WHERE TAGID = 990431") +
-                              (state.range(0) > 0 ? " AND StateID > 3" : "") + " ORDER BY Time";
+                                          "archivevector WHERE ") +
+                              (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
+                              (state.range(0) > 0 ? " AND StateID > 3" : "") +
+                              (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
     auto* bare = new wxFrame(nullptr, wxID_ANY, "Bench tree");
     auto* tree = new wxTreeCtrl(bare, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
@@ -227,7 +261,13 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     delete bare;  // at once, as the frame below: no event loop runs to destroy it later
     delete frame; // closed at once, before the configuration it reads goes
 }
-BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveTreeFillAgainstClient)
+    ->Args({0, 1})
+    ->Args({2, 1})
+    ->Args({0, kSpreadTags})
+    ->Args({2, kSpreadTags})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TagTrendAgainstClient(benchmark::State& state)
 {

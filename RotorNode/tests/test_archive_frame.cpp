@@ -7,6 +7,7 @@
 #include "RotorNode/tests/machine_test_case.h"
 #include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/archiveitemdata.h"
+#include "RotorNode/vectors/archivetree.h"
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "RotorNode/vectors/vectframes.h"
 #include "testsupport/log_capture.h"
@@ -29,8 +30,11 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
+#include <wx/utils.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -39,6 +43,33 @@
 
 namespace
 {
+// Yields to the window system until window has the keyboard focus, for at most two seconds. Tests beside
+// this one show windows on the same display, which take the display's focus from its frame: the frame is
+// brought back, and gets the focus where it left it.
+bool FocusReaches(wxWindow* window)
+{
+    auto* frame = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (wxWindow::FindFocus() != window && std::chrono::steady_clock::now() < until)
+    {
+        if (frame && !frame->IsActive())
+            frame->Raise();
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    return wxWindow::FindFocus() == window;
+}
+
+// What a vector item shows and carries.
+struct ShownVector
+{
+    wxString text;
+    int image, state;
+    wxColour background;
+    int archiveId, kind;
+    wxString toolTip;
+};
+
 // The process's time zone for a scope: local times, their conversions and their texts follow it.
 class ScopedTimeZone
 {
@@ -192,6 +223,18 @@ protected:
     static const wxTAGItemData* Data(wxTreeCtrl* tree, const wxTreeItemId& item)
     {
         return static_cast<const wxTAGItemData*>(tree->GetItemData(item));
+    }
+
+    static std::vector<ShownVector> Shown(wxTreeCtrl* tree, const wxTreeItemId& tag)
+    {
+        std::vector<ShownVector> shown;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(tag, cookie); item.IsOk();
+             item = tree->GetNextChild(tag, cookie))
+            shown.push_back({tree->GetItemText(item), tree->GetItemImage(item), tree->GetItemState(item),
+                             tree->GetItemBackgroundColour(item), Data(tree, item)->archiveId,
+                             Data(tree, item)->kind, Data(tree, item)->GetToolTip()});
+        return shown;
     }
 
     wxDbVibro* Account(int level)
@@ -516,4 +559,99 @@ TEST_F(ArchiveFrame, TreeImagesComeFromTheStatesIconsAndTheKindsKeys)
     EXPECT_EQ(tree->GetItemImage(Child(tree, tag, 0)), 0) << "state 0 without levels";
     EXPECT_EQ(tree->GetItemImage(Child(tree, tag, 1)), 1) << "state 2";
     EXPECT_EQ(tree->GetItemImage(Child(tree, tag, 2)), 2) << "state 8";
+}
+
+// Only the tag that the fill opens gets its vector items at once; a collapsed tag shows its button and, once
+// expanded, the items it showed when every tag got its items in the fill.
+TEST_F(ArchiveFrame, ACollapsedTagShowsItsVectorsWhenExpanded)
+{
+    wxMainFrame* alone = Open(static_cast<int>(driveWaveform), 0);
+    const std::vector<ShownVector> expected =
+        Shown(alone->GetTree(), Child(alone->GetTree(), alone->GetTree()->GetRootItem(), 0));
+    alone->Destroy();
+    wxTheApp->ProcessIdle();
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(expected[0].text, "Sun Mar  1 12:00:00 2026");
+    EXPECT_EQ(expected[0].state, 1);
+    EXPECT_EQ(expected[0].background, wxColour(232, 232, 255)) << "type 1";
+    EXPECT_EQ(expected[0].kind, 0) << "a waveform";
+
+    wxMainFrame* frame = Open(0, static_cast<int>(first));
+    auto* tree = dynamic_cast<wxArchiveTree*>(frame->GetTree());
+    ASSERT_NE(tree, nullptr);
+    const wxTreeItemId opened = Child(tree, tree->GetRootItem(), 0);
+    const wxTreeItemId waveforms = Child(tree, tree->GetRootItem(), 1);
+    EXPECT_TRUE(tree->IsExpanded(opened));
+    EXPECT_FALSE(tree->HasUnmadeVectors(opened));
+    EXPECT_FALSE(tree->IsExpanded(waveforms));
+    EXPECT_TRUE(tree->HasUnmadeVectors(waveforms)) << "no items before they are needed";
+    EXPECT_TRUE(tree->ItemHasChildren(waveforms)) << "the button shows";
+
+    tree->Expand(waveforms);
+    EXPECT_FALSE(tree->HasUnmadeVectors(waveforms));
+    const std::vector<ShownVector> shown = Shown(tree, waveforms);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        EXPECT_EQ(shown[i].text, expected[i].text) << i;
+        EXPECT_EQ(shown[i].image, expected[i].image) << i;
+        EXPECT_EQ(shown[i].state, expected[i].state) << i;
+        EXPECT_EQ(shown[i].background, expected[i].background) << i;
+        EXPECT_EQ(shown[i].archiveId, expected[i].archiveId) << i;
+        EXPECT_EQ(shown[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(shown[i].toolTip, expected[i].toolTip) << i;
+    }
+    EXPECT_EQ(Data(tree, tree->GetItemParent(Child(tree, waveforms, 0)))->tagId,
+              static_cast<int>(driveWaveform));
+
+    // Collapse all leaves a tag without items as it is; its vectors are all deleted with it.
+    wxCommandEvent collapse(wxEVT_MENU, ID_ARCHIVE_COLLAPSE_ALL);
+    frame->ProcessWindowEvent(collapse);
+    const wxTreeItemId spectra = Child(tree, tree->GetRootItem(), 2);
+    EXPECT_FALSE(tree->IsExpanded(opened));
+    EXPECT_FALSE(tree->IsExpanded(waveforms));
+    EXPECT_TRUE(tree->HasUnmadeVectors(spectra));
+    ModalAnswers answers;
+    answers.Answer<wxMessageDialog>(wxID_YES);
+    tree->UnselectAll();
+    tree->SelectItem(spectra, true);
+    wxCommandEvent del(wxEVT_MENU, ID_ARCHIVE_DELETE);
+    frame->ProcessWindowEvent(del);
+    EXPECT_EQ(Count("archivevector", "TAGID = ?", wxDbParams().AddULong(freeSpectrum)), 0);
+    EXPECT_EQ(Counts(tree), (std::vector<size_t>{20, 4}));
+}
+
+// The frame opens with the keyboard in the tree, on the vector that the fill chose; a vector chosen there by
+// key leaves it in the tree, although its chart is a new window.
+TEST_F(ArchiveFrame, TheKeyboardStartsAndStaysInTheTree)
+{
+    wxMainFrame* frame = Open(0, static_cast<int>(first));
+    wxTreeCtrl* tree = frame->GetTree();
+    ASSERT_TRUE(FocusReaches(tree));
+    const wxTagVectPanel* before = frame->GetChartPanel();
+    ASSERT_NE(before, nullptr);
+    const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
+    ASSERT_EQ(tree->GetFocusedItem(), tree->GetLastChild(tag));
+
+    wxKeyEvent up(wxEVT_CHAR);
+    up.m_keyCode = WXK_UP;
+    up.SetEventObject(tree);
+    tree->ProcessWindowEvent(up);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(tree->GetFocusedItem(), Child(tree, tag, 18));
+    EXPECT_NE(frame->GetChartPanel(), before) << "the vector above is shown";
+    EXPECT_TRUE(FocusReaches(tree));
+
+    // Typing looks through the vectors of collapsed tags as well: the next item after the focused one that
+    // starts with "s" is the waveforms' first, "Sun Mar  1 12:00:00 2026".
+    const wxTreeItemId waveforms = tree->GetNextSibling(tag);
+    ASSERT_FALSE(tree->IsExpanded(waveforms));
+    wxKeyEvent letter(wxEVT_CHAR);
+    letter.m_keyCode = 's';
+    letter.m_uniChar = 's';
+    letter.SetEventObject(tree);
+    tree->ProcessWindowEvent(letter);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(tree->GetItemParent(tree->GetFocusedItem()), waveforms);
+    EXPECT_EQ(tree->GetItemText(tree->GetFocusedItem()), "Sun Mar  1 12:00:00 2026");
 }

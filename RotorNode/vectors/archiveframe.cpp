@@ -107,9 +107,9 @@ void wxMainFrame::BuildControls(int tagId, int equipmentId)
 
     m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D);
     m_splitter->SetMinimumPaneSize(100);
-    m_tree = new wxTreeCtrl(m_splitter, ID_ARCHIVE_TREE, wxDefaultPosition, wxDefaultSize,
-                            wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
-                                wxBORDER_NONE);
+    m_tree = new wxArchiveTree(m_splitter, ID_ARCHIVE_TREE,
+                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
+                                   wxBORDER_NONE);
     BuildImages();
     m_placeholder =
         new wxPanel(m_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
@@ -131,6 +131,9 @@ void wxMainFrame::BuildControls(int tagId, int equipmentId)
     sizer->Add(m_splitter, 1, wxEXPAND);
     SetSizer(sizer);
     m_tree->Bind(wxEVT_CONTEXT_MENU, &wxMainFrame::OnContextMenu, this);
+    // The frame opens in the tree, on the vector the fill chose, rather than where the chart window or the
+    // window system would put the focus.
+    m_tree->SetFocus();
 }
 
 void wxMainFrame::BuildRibbon()

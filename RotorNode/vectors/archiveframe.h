@@ -4,6 +4,7 @@
 // deletes, the drag of vectors and the chart of a list of vectors.
 #pragma once
 
+#include "RotorNode/vectors/archivetree.h"
 #include "platform/odbc/parameters.h"
 #include "wxCurva/windows/advframe.h"
 
@@ -25,10 +26,6 @@ class wxRibbonBarEvent;
 class wxRibbonButtonBarEvent;
 class wxSplitterWindow;
 class wxTagVectPanel;
-class wxTreeCtrl;
-class wxTreeEvent;
-class wxTAGItemData;
-class wxTreeItemId;
 
 enum
 {
@@ -63,7 +60,8 @@ public:
     int FillTree();
     // Refill, then the focused vector, or the empty pane when no vector is left.
     void UpdateTree();
-    // The tag the tags table stands on with its vectors under top; the number of vector items.
+    // The tag the tags table stands on with its vectors under top, kept as rows until the tag is first
+    // expanded or walked; the number of vectors.
     int AddTag(const wxTreeItemId& top);
     // The focused vector item in a new chart panel; a panel that cannot show its vector leaves the old pane
     // and the reason is logged.
@@ -126,7 +124,7 @@ private:
 
     wxSplitterWindow* m_splitter = nullptr;
     wxPanel* m_placeholder = nullptr;
-    wxTreeCtrl* m_tree = nullptr;
+    wxArchiveTree* m_tree = nullptr;
     wxTagVectPanel* m_chart = nullptr;
     wxRibbonBar* m_ribbon = nullptr;
     wxChoice* m_stateChoice = nullptr;

@@ -25,6 +25,9 @@
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 const char* const kSqlTime = "%Y-%m-%d %H:%M:%S";
@@ -198,7 +201,7 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
         m_tree->Delete(item);
         return 0;
     }
-    int count = 0;
+    std::vector<sArchiveRow> kept;
     wxDbRowBlock rows;
     rows.Add(SQL_C_ULONG)
         .Add(SQL_C_TYPE_TIMESTAMP)
@@ -215,29 +218,28 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
         if (blob.empty() || blob.size() != rows.Get<SQLUINTEGER>(5) ||
             !ReadVectorHead(blob.data(), blob.size(), head))
             continue;
-        const SQLUINTEGER id = rows.Get<SQLUINTEGER>(1);
-        const SQLUINTEGER state = rows.Get<SQLUINTEGER>(3);
-        const SQLUINTEGER type = rows.Get<SQLUINTEGER>(4);
-        int image = m_stateImages[3];
+        sArchiveRow row;
+        row.id = rows.Get<SQLUINTEGER>(1);
+        row.time = times.From(rows.GetTimestamp(2));
+        row.head = sArchivedHead(head);
+        row.type = rows.Get<SQLUINTEGER>(4);
         // Compared unsigned, as stored: any state of 4 or more is an alarm.
+        const SQLUINTEGER state = rows.Get<SQLUINTEGER>(3);
+        row.image = m_stateImages[3];
         if (state >= 4)
-            image = m_stateImages[0];
+            row.image = m_stateImages[0];
         else if (state >= 1)
-            image = m_stateImages[1];
+            row.image = m_stateImages[1];
         else if (hasLevels)
-            image = m_stateImages[2];
-        const wxTreeItemId child =
-            m_tree->AppendItem(item, times.From(rows.GetTimestamp(2)).Format("%c"), image, -1,
-                               new wxTAGItemData(static_cast<int>(id), *data, head));
-        m_tree->SetItemState(child, static_cast<std::int8_t>(head.rangeUse) < 100 ? 1 : 2);
-        static const wxColour backgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232),
-                                               wxColour(255, 232, 232)};
-        if (type >= 1 && type <= 3)
-            m_tree->SetItemBackgroundColour(child, backgrounds[type - 1]);
-        ++count;
+            row.image = m_stateImages[2];
+        row.state = static_cast<std::int8_t>(head.rangeUse) < 100 ? 1 : 2;
+        kept.push_back(row);
     }
+    const int count = static_cast<int>(kept.size());
     if (count == 0)
         m_tree->Delete(item);
+    else
+        m_tree->KeepVectors(item, std::move(kept));
     return count;
 }
 
@@ -299,6 +301,9 @@ void wxMainFrame::ShowVector()
     }
 
     m_archive->ID = static_cast<SQLUINTEGER>(data->archiveId);
+    // The new chart window takes the focus; a vector chosen in the tree leaves it there, so that the keys
+    // go on through the vectors.
+    const bool fromTree = wxWindow::FindFocus() == m_tree;
     const wxWindowUpdateLocker frozen(this);
     if (m_chart)
         m_chart->SaveSettings(wxString());
@@ -319,4 +324,6 @@ void wxMainFrame::ShowVector()
     ReplacePane(panel);
     m_chart = panel;
     m_placeholder = nullptr;
+    if (fromTree)
+        m_tree->SetFocus();
 }
