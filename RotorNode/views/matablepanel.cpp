@@ -3,6 +3,7 @@
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/views/mechmeasdlg.h"
+#include "RotorNode/views/row_selection.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
@@ -206,38 +207,7 @@ void MaTablePanel::OnSize(wxSizeEvent& event)
 
 void MaTablePanel::OnCellClick(wxGridEvent& event)
 {
-    const int row = event.GetRow();
-    const int col = event.GetCol();
-    if (row >= 0 && col < 0)
-    {
-        m_grid->SetGridCursor(row, 0);
-        event.Skip();
-        return;
-    }
-    if (row < 0)
-        return;
-    if (event.ShiftDown())
-    {
-        const wxArrayInt selected = m_grid->GetSelectedRows();
-        if (selected.empty())
-            m_grid->SelectRow(row);
-        else
-        {
-            const int from = selected.back();
-            m_grid->ClearSelection();
-            m_grid->SelectBlock(std::min(from, row), 0, std::max(from, row), m_grid->GetNumberCols() - 1);
-        }
-    }
-    else if (event.ControlDown())
-    {
-        if (m_grid->IsInSelection(row, 0))
-            m_grid->DeselectRow(row);
-        else
-            m_grid->SelectRow(row, true);
-    }
-    else
-        m_grid->SelectRow(row);
-    m_grid->SetGridCursor(row, std::max(col, 0));
+    SelectRowsOnClick(*m_grid, event);
 }
 
 void MaTablePanel::OnCellDClick(wxGridEvent& event)
