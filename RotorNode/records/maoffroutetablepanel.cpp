@@ -35,17 +35,14 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 MaOffrouteTablePanel::MaOffrouteTablePanel(wxWindow* parent, wxRotorNode* node)
-    : MaReportTablePanel(parent, node, std::make_unique<OffrouteDbOff>(node->GetMachine()->GetDb(), true),
-                         {_("Report type"), 500,
-                          [](const OffrouteDataBase& report)
-                          {
-                              return IsVectorKind(static_cast<const cOffrouteData&>(report).kind) ? "Vector"
-                                                                                                 : wxString();
-                          },
-                          false,
-                          _("This will delete selected Off-route reports!\n"), _("Can not add the Off-route"),
-                          "Offroute_"},
-                         node->GetMachine()->GetMasterVibro())
+    : MaReportTablePanel(
+          parent, node, std::make_unique<OffrouteDbOff>(node->GetMachine()->GetDb(), true),
+          {_("Report type"), 500,
+           [](const OffrouteDataBase& report)
+           { return IsVectorKind(static_cast<const cOffrouteData&>(report).kind) ? "Vector" : wxString(); },
+           false, _("This will delete selected Off-route reports!\n"), _("Can not add the Off-route"),
+           "Offroute_"},
+          node->GetMachine()->GetMasterVibro())
 {
 }
 

@@ -16,6 +16,7 @@
 #include "testsupport/modal_answers.h"
 #include "testsupport/temp_folder.h"
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxUtils/reportview.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
@@ -167,7 +168,8 @@ TEST_F(ReportPages, EmptyMachineAndItsLayout)
         wxGrid* grid = page->GetGrid();
         EXPECT_EQ(grid->GetNumberRows(), 0);
         EXPECT_EQ(grid->GetNumberCols(), std::string(kind.name) == "off-route" ? 7 : 6);
-        for (const int id : {int(ID_REPORTS_REPORT), int(ID_REPORTS_PHOTO), int(wxID_REMOVE), int(wxID_SETUP)})
+        for (const int id :
+             {int(ID_REPORTS_REPORT), int(ID_REPORTS_PHOTO), int(wxID_REMOVE), int(wxID_SETUP)})
             EXPECT_FALSE(page->FindWindow(id)->IsEnabled()) << id;
         EXPECT_TRUE(page->FindWindow(wxID_ADD)->IsEnabled());
         EXPECT_TRUE(page->FindWindow(ID_REPORTS_PHOTO)->IsShown()) << "the tables have the photo columns";
@@ -329,6 +331,55 @@ TEST_F(ReportPages, ChartShowsTheFirstTwoInputsOfAWaveform)
     EXPECT_EQ(page->ShowChart(), nullptr);
 }
 
+TEST_F(ReportPages, RefusedPhotoDeleteKeepsThePhotoAndReportOpensTheViewer)
+{
+    TempFolder folder{"kestron-photo"};
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(wxImage(8, 6).SaveFile(folder.File("photo.png"), wxBITMAP_TYPE_PNG));
+    {
+        OffrouteDbOff table(db, true);
+        table.ClearMemberVars();
+        table.MechID = Machine().ID;
+        sOffrouteData record = Waveform(2, 1);
+        table.SetTime(record.time);
+        static_cast<sOffrouteData&>(table.GetReport()) = record;
+        ASSERT_TRUE(table.SetPhoto(folder.File("photo.png")));
+        ASSERT_EQ(table.Insert(), wxDB_SUCCESS);
+        ASSERT_TRUE(db->CommitTrans());
+    }
+    MaReportTablePanel* page = kPages[0].make(parent, &Node());
+    page->GetGrid()->SetGridCursor(0, 0);
+    const auto photoCommand = [page](int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        page->ProcessWindowEvent(command);
+    };
+    Sql("CREATE TRIGGER refuse_report BEFORE UPDATE ON offroutedata FOR EACH ROW SIGNAL SQLSTATE '45000' SET "
+        "MESSAGE_TEXT = 'refused'");
+    {
+        ModalAnswers answers;
+        answers.Answer<wxMessageDialog>(wxID_OK);
+        photoCommand(ID_PHOTO_DELETE);
+        EXPECT_EQ(answers.Messages(), std::vector<wxString>{"Can not update the photo!"});
+    }
+    Sql("DROP TRIGGER refuse_report");
+    EXPECT_EQ(Count("offroutedata", "image_size > 0"), 1);
+    {
+        ModalAnswers answers;
+        photoCommand(ID_PHOTO_DELETE);
+        EXPECT_TRUE(answers.Questions().empty());
+    }
+    EXPECT_EQ(Count("offroutedata", "image_size > 0"), 0);
+
+    // The program's own template, into the user's report folder, in the viewer.
+    Press(*page, ID_REPORTS_REPORT);
+    size_t viewers = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        viewers += dynamic_cast<wxHTMLFrame*>(window) ? 1 : 0;
+    EXPECT_EQ(viewers, 1u);
+}
+
 // The reports, from test templates in a program folder of the test's own, into a report folder of its own.
 class PageReports : public ReportPages
 {
@@ -419,7 +470,9 @@ TEST_F(PageReports, AlignmentTemplateByMountingWithTheTrainPictures)
         int mounting;
         const char* start;
         size_t pictures;
-    } cases[] = {{"foot", 0, "L|none|none", 0}, {"flange", 1, "F|none|none", 0}, {"train", 2, "T|", 2},
+    } cases[] = {{"foot", 0, "L|none|none", 0},
+                 {"flange", 1, "F|none|none", 0},
+                 {"train", 2, "T|", 2},
                  {"soft foot", 3, "S|none|none", 0}};
     for (const auto& c : cases)
     {
@@ -473,12 +526,10 @@ TEST(AlignmentPhoto, OnlyARegularPictureFileIsStored)
         const char* name;
         std::string path;
         bool stored;
-    } cases[] = {{"picture", folder.File("photo.png"), true},
-                 {"text", folder.File("notes.txt"), false},
-                 {"link to a picture", folder.File("link.png"), false},
-                 {"folder", folder.Path(), false},
-                 {"missing", folder.File("gone.png"), false},
-                 {"empty", "", false}};
+    } cases[] = {
+        {"picture", folder.File("photo.png"), true},           {"text", folder.File("notes.txt"), false},
+        {"link to a picture", folder.File("link.png"), false}, {"folder", folder.Path(), false},
+        {"missing", folder.File("gone.png"), false},           {"empty", "", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsPictureFile(c.path), c.stored) << c.name;
 }
