@@ -146,10 +146,7 @@ void MaReportTablePanel::SetRow(int row, bool setup)
 
 SQLUINTEGER MaReportTablePanel::GetRowId(int row) const
 {
-    unsigned long id = 0;
-    if (row < 0 || row >= m_grid->GetNumberRows() || !m_grid->GetCellValue(row, kIdColumn).ToULong(&id, 10))
-        return 0;
-    return static_cast<SQLUINTEGER>(id);
+    return GridRowId(*m_grid, row, kIdColumn);
 }
 
 bool MaReportTablePanel::ReadRow(int row)
@@ -161,16 +158,6 @@ bool MaReportTablePanel::ReadRow(int row)
     const bool read = m_table->Query() && m_table->GetNext();
     m_table->GetDb()->RollbackTrans();
     return read;
-}
-
-std::vector<int> MaReportTablePanel::TargetRows() const
-{
-    std::vector<int> rows;
-    for (const int row : m_grid->GetSelectedRows())
-        rows.push_back(row);
-    if (rows.empty() && m_grid->GetNumberRows() > 0)
-        rows.push_back(std::max(m_grid->GetGridCursorRow(), 0));
-    return rows;
 }
 
 void MaReportTablePanel::RefreshMachine()

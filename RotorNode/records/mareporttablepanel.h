@@ -94,7 +94,6 @@ private:
     void FillGrid();
     void SetRow(int row, bool setup);
     void EnableRowButtons(bool enable);
-    std::vector<int> TargetRows() const;
     void RefreshMachine();
     bool UpdatePhoto(const wxString& failure);
     void LoadPhoto(const wxString& failure);

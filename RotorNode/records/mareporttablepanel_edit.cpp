@@ -4,6 +4,7 @@
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/records/offroute_edit_dlg.h"
+#include "RotorNode/views/row_selection.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -60,7 +61,7 @@ bool MaReportTablePanel::InsertReport(const wxDateTime& time, const wxString& re
 
 void MaReportTablePanel::OnDelete(wxCommandEvent&)
 {
-    std::vector<int> rows = TargetRows();
+    std::vector<int> rows = TargetRows(*m_grid);
     if (rows.empty())
         return;
     const wxString question = m_kind.deleteQuestion + _("Are You sure?");

@@ -158,10 +158,7 @@ void MaTablePanel::SetRow(int row, bool setup)
 
 SQLUINTEGER MaTablePanel::GetRowId(int row) const
 {
-    unsigned long id = 0;
-    if (row < 0 || row >= m_grid->GetNumberRows() || !m_grid->GetCellValue(row, kIdColumn).ToULong(&id, 10))
-        return 0;
-    return static_cast<SQLUINTEGER>(id);
+    return GridRowId(*m_grid, row, kIdColumn);
 }
 
 bool MaTablePanel::PositionOnRow(int row)
@@ -171,16 +168,6 @@ bool MaTablePanel::PositionOnRow(int row)
         return false;
     m_table->SetWhereClause("ID = ?", wxDbParams().AddULong(id));
     return m_table->Query() && m_table->GetNext();
-}
-
-std::vector<int> MaTablePanel::TargetRows() const
-{
-    std::vector<int> rows;
-    for (const int row : m_grid->GetSelectedRows())
-        rows.push_back(row);
-    if (rows.empty() && m_grid->GetNumberRows() > 0)
-        rows.push_back(m_grid->GetGridCursorRow());
-    return rows;
 }
 
 void MaTablePanel::PostRefresh()

@@ -4,6 +4,24 @@
 
 #include <algorithm>
 
+std::vector<int> TargetRows(const wxGrid& grid)
+{
+    std::vector<int> rows;
+    for (const int row : grid.GetSelectedRows())
+        rows.push_back(row);
+    if (rows.empty() && grid.GetNumberRows() > 0)
+        rows.push_back(std::max(grid.GetGridCursorRow(), 0));
+    return rows;
+}
+
+SQLUINTEGER GridRowId(const wxGrid& grid, int row, int column)
+{
+    unsigned long id = 0;
+    if (row < 0 || row >= grid.GetNumberRows() || !grid.GetCellValue(row, column).ToULong(&id, 10))
+        return 0;
+    return static_cast<SQLUINTEGER>(id);
+}
+
 void SelectRowsOnClick(wxGrid& grid, wxGridEvent& event)
 {
     const int row = event.GetRow();
