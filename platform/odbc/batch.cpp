@@ -44,7 +44,11 @@ void wxDbBatch::DeferUpdate(const wxString& table, const wxString& column, const
                             SQLUINTEGER id, SQLUINTEGER value)
 {
     wxDbBatch& first = m_joined ? *m_joined : *this;
-    first.m_updates[{table, column, key}][id] = value;
+    Updates::value_type*& last = first.m_lastUpdates;
+    if (!last || std::get<0>(last->first) != table || std::get<1>(last->first) != column ||
+        std::get<2>(last->first) != key)
+        last = &*first.m_updates.try_emplace({table, column, key}).first;
+    last->second[id] = value;
 }
 
 bool wxDbBatch::Close()
@@ -82,5 +86,6 @@ bool wxDbBatch::Close()
         written = m_db.ExecSql(wxString::FromUTF8(sql)) && written;
     }
     m_updates.clear();
+    m_lastUpdates = nullptr;
     return written;
 }
