@@ -167,7 +167,8 @@ int wxDb::GetColumnCount(const wxString& tableName)
     if (known != m_columnCounts.end())
         return known->second;
     const int count = CountSchemaRows("SELECT COUNT(*) FROM information_schema.COLUMNS "
-                                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND "
+                                      "EXTRA NOT LIKE '%INVISIBLE%'",
                                       wxDbParams().AddText(tableName));
     if (count > 0)
         m_columnCounts[tableName] = count;
