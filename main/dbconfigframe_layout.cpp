@@ -30,6 +30,7 @@
 #include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
@@ -269,11 +270,17 @@ void wxDbConfigFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     wxDb* db = m_connection->GetDb();
-    if (!db || !GetStatusBar())
+    wxStatusBar* bar = GetStatusBar();
+    if (!db || !bar)
         return;
     const wxString text = db->GetSqlState().empty() ? OkStateText() : m_connection->GetLastError();
-    const wxString shown = GetStatusBar()->GetStatusText(1);
+    const wxString shown = bar->GetStatusText(1);
     if (shown == text)
+        return;
+    // A window shown but not laid out yet leaves the field no room: writing it would repaint a negative
+    // rectangle. The text goes in at an idle time after the layout.
+    wxRect field;
+    if (!bar->GetFieldRect(1, field) || field.IsEmpty())
         return;
     SetStatusText(text, 1);
     if (!shown.empty())

@@ -37,6 +37,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -475,6 +476,28 @@ TEST_F(MainFrameTest, AnotherDatabaseErrorIsShownAndTheWindowStays)
     wxTheClipboard->Close();
     EXPECT_EQ(text.GetText(), shown);
     EXPECT_FALSE(f->IsBeingDeleted());
+}
+
+// A status line without room yet (the window shown, not laid out) gets its text once it has room: written
+// earlier it would repaint a negative rectangle, which the toolkit's drawing library reports on the
+// standard error.
+TEST_F(MainFrameTest, TheStatusLineIsWrittenOnceItHasRoom)
+{
+    wxDbConfigFrame* f = OpenFrame();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(frameConnection->GetDb()->ExecSql("SELECT * FROM no_such_table"));
+    wxStatusBar* bar = f->GetStatusBar();
+    const wxSize room = bar->GetSize();
+    bar->SetSize(0, 0);
+    wxIdleEvent idle;
+    testing::internal::CaptureStderr();
+    f->OnIdle(idle);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, printed.find("Invalid rectangle")) << printed;
+    EXPECT_EQ(bar->GetStatusText(1), "SQL State = OK!");
+    bar->SetSize(room);
+    f->OnIdle(idle);
+    EXPECT_TRUE(bar->GetStatusText(1).Contains("no_such_table")) << bar->GetStatusText(1);
 }
 } // namespace
 

@@ -22,7 +22,8 @@ wxCurvaDataProvider::wxCurvaDataProvider(const wxString& dsn, const wxString& us
 {
     if (!m_ok)
         return;
-    m_archive = std::make_unique<wxDbVibroAs>(m_db->GetDb(), false);
+    // The chart shows no reason: without it a TAG's rows come from its index alone.
+    m_archive = std::make_unique<wxDbVibroAs>(m_db->GetDb(), false, false);
     m_ok = m_archive != nullptr;
 }
 

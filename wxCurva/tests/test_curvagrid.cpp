@@ -1,9 +1,12 @@
 // The plot grid of a chart window: its rows follow the plots, a double click hides a plot, the value column
-// is written only when its text changes, and the rows take the plot area's colours.
+// is written only when its text changes, the rows take the plot area's colours, and a grid filled before it
+// has a size repaints nothing outside it.
 
 #include "windowfixture.h"
 
 #include "wxCurva/windows/curvagrid.h"
+
+#include <string>
 
 namespace
 {
@@ -123,4 +126,17 @@ TEST_F(PlotGrid, AChartWithoutPlotsGivesNoRows)
     Grid().Update();
     EXPECT_EQ(0, Grid().GetNumberRows());
     EXPECT_EQ(width, Grid().GetColSize(1));
+}
+
+// A window made in a shown frame fills its grid before it has a size: the columns are sized with nothing
+// repainted over a negative rectangle, which the toolkit's drawing library reports on the standard error.
+TEST_F(PlotGrid, AGridFilledBeforeItHasASizeRepaintsNoNegativeRectangle)
+{
+    auto* copy = static_cast<wxCurvaChartEx*>(chart->Clone(m_frame));
+    testing::internal::CaptureStderr();
+    auto* unsized = new wxCurvaWindow(m_frame, copy, wxID_ANY);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, printed.find("Invalid rectangle")) << printed;
+    EXPECT_EQ(3, unsized->Grid().GetNumberRows());
+    EXPECT_EQ("Torque", unsized->Grid().GetCellValue(1, 1));
 }

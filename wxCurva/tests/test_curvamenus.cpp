@@ -1,6 +1,7 @@
 // The cursor chart's context menus and read-outs, and a chart window rebuilt from a stored group: menu ids
 // in order with their check states, a pen-menu choice reaching the window as command 6000, the read-out
-// fields following the cursor and the cursor commands, the last of a quick series of moves shown.
+// fields following the cursor, shown whole and only for a cursor within the plot area, and the cursor
+// commands, the last of a quick series of moves shown.
 
 #include "chartfixture.h"
 #include "windowfixture.h"
@@ -193,7 +194,8 @@ TEST_F(StoredWindow, AnEmptyNameGivesAnEmptyChart)
     ASSERT_NE(nullptr, empty);
     EXPECT_EQ(0u, empty->ChartEx().AxisYNums());
     EXPECT_EQ(1u, empty->ChartEx().CursorNums());
-    EXPECT_TRUE(empty->ReadoutX()->IsShown());
+    // Its visible cursor is not placed yet: no read-out.
+    EXPECT_FALSE(empty->ReadoutX()->IsShown());
 }
 
 class Readouts : public WindowTest
@@ -236,6 +238,8 @@ TEST_F(Readouts, FieldsBesideTheAxesFollowTheCursor)
 
 TEST_F(Readouts, CursorCommandsShowAndHideTheFields)
 {
+    wxMilliSleep(50);
+    MoveTo(1.0, 10);
     const auto& y = window->ReadoutsY();
     EXPECT_TRUE(window->ReadoutX()->IsShown());
     EXPECT_FALSE(y[0]->IsShown());
@@ -252,6 +256,34 @@ TEST_F(Readouts, CursorCommandsShowAndHideTheFields)
     EXPECT_EQ(wxCURSOR_STYLE_VERTICAL, chart->Cursor().GetStyle());
     EXPECT_FALSE(y[0]->IsShown() || y[1]->IsShown());
     EXPECT_TRUE(window->ReadoutX()->IsShown());
+}
+
+// A cursor not placed yet, or moved off the plot area along an axis, shows no read-out on that axis; a
+// placed one shows its whole text inside the chart.
+TEST_F(Readouts, FieldsShowACursorWithinThePlotAreaWithTheirWholeText)
+{
+    Command(9015);
+    wxCurvaTextCtrl* x = window->ReadoutX();
+    const auto& y = window->ReadoutsY();
+    ASSERT_EQ(2u, y.size());
+    EXPECT_FALSE(x->IsShown());
+    EXPECT_FALSE(y[0]->IsShown());
+    wxMilliSleep(50);
+    MoveTo(2.0, 150);
+    EXPECT_TRUE(x->IsShown());
+    EXPECT_TRUE(y[0]->IsShown());
+    for (wxCurvaTextCtrl* field : {x, y[0], y[1]})
+    {
+        const wxSize text = field->GetTextExtent(field->GetText());
+        EXPECT_GE(field->GetSize().x, field->GetSizeFromTextSize(text.x).x) << field->GetText();
+        EXPECT_GE(field->GetSize().y, text.y) << field->GetText();
+        EXPECT_TRUE(wxRect(chart->GetClientSize()).Contains(field->GetRect())) << field->GetText();
+    }
+    wxMilliSleep(50);
+    chart->CursorGoToXY(-5, 150);
+    Command(wxID_CURVA_CURSOR_MOVED);
+    EXPECT_FALSE(x->IsShown());
+    EXPECT_TRUE(y[0]->IsShown());
 }
 
 // A move within 40 ms of the last update is not shown at once, but once the period is over.

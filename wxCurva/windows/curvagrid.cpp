@@ -106,6 +106,9 @@ const wxCurvaAxis* wxCurvaGrid::PlotAxis(int row) const
 
 void wxCurvaGrid::Update()
 {
+    // The rows are rebuilt and the columns sized in one batch, repainted once at its end: sizing a column
+    // outside a batch repaints its label over the grid's width, a negative one before the grid has a size.
+    const wxGridUpdateLocker batch(this);
     const unsigned active = m_chart->GetActivePlot();
     if (GetNumberRows() > 0)
         DeleteRows(0, GetNumberRows());

@@ -11,6 +11,8 @@ public:
 
     // Rewrites the field only when the text differs from the one shown. Returns the text's width.
     int SetText(const wxString& text);
+    // The size that shows a text of this width whole, and fits under an axis: at least the text + 6 pixels.
+    wxSize FieldSize(int textWidth) const;
     const wxString& GetText() const { return m_text; }
 
 private:

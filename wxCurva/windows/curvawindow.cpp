@@ -56,7 +56,7 @@ wxCurvaWindow::wxCurvaWindow(wxWindow* parent, wxCurvaChartEx* chart, int id, co
     if (chart)
         SynchronizeAll();
     else
-        m_readX->Show(CursorVisible());
+        ShowReadouts();
     m_chart->SetFocus();
 }
 
@@ -82,12 +82,17 @@ bool wxCurvaWindow::CursorVisible()
     return m_chartEx->CursorNums() > 0 && m_chartEx->Cursor().Pen().GetStyle() != wxPENSTYLE_TRANSPARENT;
 }
 
-void wxCurvaWindow::ShowReadouts(bool visible, bool cross)
+void wxCurvaWindow::ShowReadouts()
 {
+    const bool visible = CursorVisible();
+    const bool cross = visible && m_chartEx->Cursor().GetStyle() == wxCURSOR_STYLE_CROSS;
+    // A cursor off the plot area, as one not placed yet, has no value to show on that axis.
+    const wxPoint at = visible ? m_chartEx->Cursor().GetPoint() : wxPoint();
+    const wxRect area = m_chartEx->PlotArea().GetBounds();
     if (m_readX)
-        m_readX->Show(visible);
+        m_readX->Show(visible && at.x >= 0 && at.x <= area.width);
     for (wxCurvaTextCtrl* field : m_readY)
-        field->Show(visible && cross);
+        field->Show(cross && at.y >= 0 && at.y <= area.height);
 }
 
 void wxCurvaWindow::SynchronizeAll()
@@ -98,8 +103,7 @@ void wxCurvaWindow::SynchronizeAll()
     m_readY.clear();
     for (unsigned i = 0; i < m_chartEx->AxisYNums(); ++i)
         m_readY.push_back(new wxCurvaTextCtrl(m_chartEx, wxID_CURVA_READOUT));
-    const bool visible = CursorVisible();
-    ShowReadouts(visible, visible && m_chartEx->Cursor().GetStyle() == wxCURSOR_STYLE_CROSS);
+    ShowReadouts();
 }
 
 bool wxCurvaWindow::Save()
@@ -170,9 +174,11 @@ void wxCurvaWindow::OnIdle(wxIdleEvent& event)
 
 void wxCurvaWindow::PlaceReadouts()
 {
+    ShowReadouts();
     wxCurvaCursor& cursor = m_chartEx->Cursor();
     const wxPoint at = cursor.GetPoint();
     const wxRect area = m_chartEx->PlotArea().GetBounds();
+    const wxSize client = m_chartEx->GetClientSize();
     if (m_readX)
     {
         double x = m_chartEx->P2D_X(at.x);
@@ -183,10 +189,12 @@ void wxCurvaWindow::PlaceReadouts()
                 x = data.GetX()->GetValue(static_cast<unsigned>(data.GetX()->FindIndex(x, 0)));
         }
         wxCurvaAxis& axis = m_chartEx->AxisX();
-        const int width = m_readX->SetText(axis.TickLabels().Format(x)) + 6;
-        const int left = std::max(std::min(area.x + at.x, m_chartEx->GetClientSize().x - width), 0);
-        const int top = axis.GetPosition() ? area.y - 20 : area.y + area.height + 1;
-        m_readX->SetSize(left, top, width, m_readX->GetSize().y);
+        const wxSize size = m_readX->FieldSize(m_readX->SetText(axis.TickLabels().Format(x)));
+        // Kept inside the chart both ways, moved left or up as far as needed.
+        const int left = std::max(std::min(area.x + at.x, client.x - size.x), 0);
+        const int below = std::min(area.y + area.height + 1, client.y - size.y);
+        const int top = std::max(axis.GetPosition() ? area.y - 20 : below, 0);
+        m_readX->SetSize(left, top, size.x, size.y);
     }
     wxClientDC dc(m_chartEx);
     int leftOffset = 0, rightOffset = 0;
@@ -194,7 +202,8 @@ void wxCurvaWindow::PlaceReadouts()
     {
         wxCurvaAxis& axis = m_chartEx->AxisY(i);
         const double y = m_chartEx->P2D_Y(at.y, static_cast<int>(i));
-        const int width = m_readY[i]->SetText(axis.TickLabels().Format(y)) + 6;
+        const wxSize size = m_readY[i]->FieldSize(m_readY[i]->SetText(axis.TickLabels().Format(y)));
+        const int width = size.x;
         const int thickness = axis.GetExtent(&dc, true).width;
         int left;
         if (axis.GetPosition())
@@ -207,7 +216,7 @@ void wxCurvaWindow::PlaceReadouts()
             left = area.x - width - leftOffset;
             leftOffset += thickness;
         }
-        m_readY[i]->SetSize(left, at.y + area.y, width, m_readY[i]->GetSize().y);
+        m_readY[i]->SetSize(left, at.y + area.y, width, size.y);
     }
 }
 
@@ -217,7 +226,7 @@ void wxCurvaWindow::OnCursorShow(wxCommandEvent&)
         return;
     wxPen& pen = m_chartEx->Cursor().Pen();
     pen.SetStyle(pen.GetStyle() == wxPENSTYLE_TRANSPARENT ? wxPENSTYLE_SOLID : wxPENSTYLE_TRANSPARENT);
-    ShowReadouts(CursorVisible(), m_chartEx->Cursor().GetStyle() == wxCURSOR_STYLE_CROSS);
+    ShowReadouts();
     m_chartEx->Refresh();
 }
 
@@ -239,10 +248,9 @@ void wxCurvaWindow::OnCursorMode(wxCommandEvent&)
     if (m_chartEx->CursorNums() == 0)
         return;
     wxCurvaCursor& cursor = m_chartEx->Cursor();
-    const bool wasVertical = cursor.GetStyle() == wxCURSOR_STYLE_VERTICAL;
-    cursor.SetStyle(wasVertical ? wxCURSOR_STYLE_CROSS : wxCURSOR_STYLE_VERTICAL);
-    for (wxCurvaTextCtrl* field : m_readY)
-        field->Show(wasVertical && CursorVisible());
+    cursor.SetStyle(cursor.GetStyle() == wxCURSOR_STYLE_VERTICAL ? wxCURSOR_STYLE_CROSS
+                                                                 : wxCURSOR_STYLE_VERTICAL);
+    ShowReadouts();
     m_chartEx->Refresh();
 }
 

@@ -56,7 +56,9 @@ private:
     void PlaceReadouts();
     void OnIdle(wxIdleEvent& event);
     bool CursorVisible();
-    void ShowReadouts(bool visible, bool cross);
+    // The X read-out for a visible cursor, the Y read-outs for a visible cross cursor, each while the
+    // cursor lies within the plot area along its axis.
+    void ShowReadouts();
     void OnReadoutTimer(wxTimerEvent& event);
 
     wxCurvaTextCtrl* m_readX = nullptr;

@@ -2,14 +2,16 @@
 
 #include "wxDbVibro/connection/db_columns.h"
 
-wxDbVibroAs::wxDbVibroAs(wxDb* db, bool updatable) : wxDbTable(db, "archivescalar", 6, wxString(), !updatable)
+wxDbVibroAs::wxDbVibroAs(wxDb* db, bool updatable, bool withReason)
+    : wxDbTable(db, "archivescalar", withReason ? 6 : 5, wxString(), !updatable)
 {
     SetColDefs(0, "Time", DB_DATA_TYPE_DATE, &Time, SQL_C_TIMESTAMP, sizeof(Time));
     SetColDefs(1, "TAGID", DB_DATA_TYPE_INTEGER, &TAGID, SQL_C_ULONG, sizeof(TAGID));
     SetColDefs(2, "ID", DB_DATA_TYPE_INTEGER, &ID, SQL_C_ULONG, sizeof(ID), true, false);
     SetColDefs(3, "Value", DB_DATA_TYPE_FLOAT, &Value, SQL_C_DOUBLE, sizeof(Value));
     SetColDefs(4, "StateID", DB_DATA_TYPE_INTEGER, &StateID, SQL_C_ULONG, sizeof(StateID));
-    SetColDefs(5, "Reason", DB_DATA_TYPE_VARCHAR, Reason, SQL_C_CHAR, sizeof(Reason));
+    if (withReason)
+        SetColDefs(5, "Reason", DB_DATA_TYPE_VARCHAR, Reason, SQL_C_CHAR, sizeof(Reason));
     OpenTable(*this, "ArchiveScalar");
 }
 

@@ -8,7 +8,9 @@
 class wxDbVibroAs : public wxDbTable
 {
 public:
-    wxDbVibroAs(wxDb* db, bool updatable);
+    // withReason false leaves the reason out of the columns read (GetReason then gives an empty text): a
+    // TAG's rows are then read from its index alone, without a visit to each row beside it.
+    wxDbVibroAs(wxDb* db, bool updatable, bool withReason = true);
     ~wxDbVibroAs() override;
 
     void SetTime(const wxDateTime& time);

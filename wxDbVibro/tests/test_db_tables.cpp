@@ -299,6 +299,14 @@ TEST_F(PlantTables, EveryTableOpensAndKeepsItsColumns)
     EXPECT_EQ(scalars.Value, 1.5);
     EXPECT_EQ(scalars.Time.fraction, 250u);
     EXPECT_EQ(scalars.GetReason(), wxString('r', 126));
+    wxDbVibroAs values(db, false, false);
+    values.SetWhereClause("ID = ?", wxDbParams().AddULong(id));
+    ASSERT_TRUE(values.QueryInBlocks() && values.GetNext()) << "the row read without its reason";
+    EXPECT_EQ(values.TAGID, 9u);
+    EXPECT_EQ(values.StateID, 2u);
+    EXPECT_EQ(values.Value, 1.5);
+    EXPECT_EQ(values.Time.fraction, 250u);
+    EXPECT_EQ(values.GetReason(), wxString());
     ASSERT_TRUE(scalars.Delete() && db->CommitTrans());
 
     units.ClearMemberVars();

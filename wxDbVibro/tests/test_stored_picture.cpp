@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -113,11 +115,15 @@ Bytes Gif(unsigned width, unsigned height)
 // takes for frames of the file.
 Bytes GifHidingFrames()
 {
-    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 64, 0, 64, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255};
-    Bytes hidden;
-    for (int i = 0; i < 3; ++i)
-        hidden.insert(hidden.end(), {0x2c, 0, 0, 0, 0, 64, 0, 64, 0, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00});
-    gif.insert(gif.end(), {0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0x00, 0x02, 0x01, 0x44});
+    const unsigned char frame[] = {0x2c, 0, 0, 0, 0, 64, 0, 64, 0, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00};
+    Bytes hidden(3 * sizeof frame);
+    for (size_t at = 0; at < hidden.size(); at += sizeof frame)
+        std::copy(std::begin(frame), std::end(frame), hidden.begin() + static_cast<long>(at));
+    // The screen of two colours, then the frame of 1 x 1 up to the length of its first data block.
+    const unsigned char start[] = {'G', 'I', 'F', '8', '9', 'a', 64,   0,    64,   0,   0x80,
+                                   0,   0,   0,   0,   0,   255, 255,  255,  0x2c, 0,   0,
+                                   0,   0,   1,   0,   1,   0,   0x00, 0x02, 0x01, 0x44};
+    Bytes gif(std::begin(start), std::end(start));
     gif.push_back(static_cast<unsigned char>(hidden.size()));
     gif.insert(gif.end(), hidden.begin(), hidden.end());
     gif.push_back(0x00);

@@ -1,5 +1,6 @@
 #include "wxDbVibro/ui/picture_header.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -281,17 +282,19 @@ sPictureHeader ReadPictureHeader(const unsigned char* data, size_t size)
 std::vector<unsigned char> SingleGifFrame(const unsigned char* data, const sPictureHeader& header,
                                           size_t index)
 {
-    std::vector<unsigned char> gif;
     if (header.format != ePictureFormat::Gif || index >= header.images.size())
-        return gif;
+        return {};
     const sStatedImage& frame = header.images[index];
-    const char version[] = "GIF87a";
-    gif.insert(gif.end(), version, version + 6);
-    gif.insert(gif.end(), data + 6, data + header.screenEnd);
-    gif.insert(gif.end(), data + frame.begin, data + frame.end);
-    // A frame cut short is completed, so that the decoder never reads past the bytes: the decoder of this
-    // platform's library misreads the end of its stream inside a frame's data.
-    gif.insert(gif.end(), frame.missing, 0);
-    gif.push_back(0x3b);
+    const unsigned char version[] = {'G', 'I', 'F', '8', '7', 'a'};
+    const size_t screen = header.screenEnd - sizeof version;
+    const size_t body = frame.end - frame.begin;
+    // The file is sized first and filled in place. A frame cut short is completed with zeros, so that the
+    // decoder never reads past the bytes: the decoder of this platform's library misreads the end of its
+    // stream inside a frame's data.
+    std::vector<unsigned char> gif(sizeof version + screen + body + frame.missing + 1, 0);
+    auto out = std::copy_n(version, sizeof version, gif.begin());
+    out = std::copy_n(data + sizeof version, screen, out);
+    std::copy_n(data + frame.begin, body, out);
+    gif.back() = 0x3b;
     return gif;
 }
