@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -325,4 +326,7 @@ private:
     int m_prefetchFrom = 2;
     bool m_prefetchable = false;
     std::unique_ptr<sMechPrefetch> m_prefetch;
+    // Whether the tags table has the server's column of own tags (a database made before has not), learnt
+    // at the first read of many machines.
+    std::optional<bool> m_ownTagColumn;
 };

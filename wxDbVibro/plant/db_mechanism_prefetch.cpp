@@ -106,6 +106,8 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
     const wxString ids = "SELECT ID FROM " + selected;
     const wxString measures = QuoteSqlIdentifier(MeasureReader().GetTableName());
     const wxString points = QuoteSqlIdentifier(PointsTable()->GetTableName());
+    if (!m_ownTagColumn)
+        m_ownTagColumn = GetDb()->ColumnExists("tags", "OwnTag");
     // Each machine's newest measurement (null for a machine never measured, which joins nothing; of several
     // at the newest time the one stored last), found machine by machine in the index of machine and time as
     // the machine read alone finds it: grouped over the measurements, the server could read every
@@ -122,10 +124,11 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
     // state above normal, the only ones that can raise a point's state (only the state crosses: a condition
     // on the data would make the server read every spectrum), either null where there is none; 2 the state
     // of the newest scalar row of each own tag (the tags beside the route tags, which are named with the
-    // machine ID, "_V_" and a suffix), found by the index of the tags' machine and kind. Columns: kind,
-    // machine, row or tag, time, value, state, the resource or the row's ID, then for a point its spectrum's
-    // tag, state and row ID. Kinds 0 and 1 come from one join with the newest measurements: each joins a row
-    // of kind 0 without points and a row of kind 1 for each of its points.
+    // machine ID, "_V_" and a suffix), found by the index of the tags' machine and kind (in a database made
+    // before that column, by their names). Columns: kind, machine, row or tag, time, value, state, the
+    // resource or the row's ID, then for a point its spectrum's tag, state and row ID. Kinds 0 and 1 come
+    // from one join with the newest measurements: each joins a row of kind 0 without points and a row of
+    // kind 1 for each of its points.
     const wxString sql =
         "SELECT STRAIGHT_JOIN k.kind, l.MechID, IF(k.kind = 0, m.ID, s.TAGID), IF(k.kind = 0, m.Time, NULL), "
         "IF(k.kind = 0, m.MaxVal, s.Value), IF(k.kind = 0, m.StateID, s.StateID), "
@@ -139,7 +142,9 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
         "w.TAGID = v.TAGID AND w.Time = v.Time AND w.Size > 0 AND w.ID < v.ID) " +
         "UNION ALL SELECT 2, t.EquipmentID, t.ID, NULL, 0, (SELECT s.StateID FROM archivescalar s " +
         "WHERE s.TAGID = t.ID ORDER BY s.Time DESC LIMIT 1), 0, NULL, NULL, NULL FROM tags t WHERE " +
-        "t.EquipmentID IN (" + ids + ") AND t.OwnTag = 1";
+        "t.EquipmentID IN (" + ids + ") AND " +
+        (*m_ownTagColumn ? "t.OwnTag = 1"
+                         : "t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'");
     wxDbParams all;
     for (int i = 0; i < 2; ++i)
         all.Append(params);
