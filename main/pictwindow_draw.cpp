@@ -39,28 +39,12 @@ void wxPictWindow::PaintScheme(wxGCDC& dc)
 
 int wxPictWindow::HitLabel(const wxPoint& point) const
 {
-    for (size_t i = 0; i < m_labels.size(); ++i)
-    {
-        const wxIndicatorText& label = *m_labels[i];
-        int width = 0, height = 0;
-        label.Measure(*m_measure, &width, &height);
-        if (wxRect(label.x, label.y, width, height).Contains(point))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return HitTestLabels(m_labels, *m_measure, point);
 }
 
 int wxPictWindow::HitPointer(const wxPoint& point) const
 {
-    for (size_t i = 0; i < m_labels.size(); ++i)
-    {
-        // Squares of distances across a large scheme exceed an int.
-        const long long dx = static_cast<long long>(m_labels[i]->ptrX) - point.x;
-        const long long dy = static_cast<long long>(m_labels[i]->ptrY) - point.y;
-        if (dx * dx + dy * dy < 5)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return HitTestPointers(m_labels, point);
 }
 
 void wxPictWindow::RefreshUnion(const wxRect& before, const wxRect& after)

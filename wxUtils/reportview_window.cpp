@@ -2,6 +2,7 @@
 
 #include "wxUtils/documents_folder.h"
 #include "wxUtils/html_charset.h"
+#include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview_office.h"
 #include "wxUtils/resource_bitmap.h"
 
@@ -241,6 +242,8 @@ bool wxHTMLWindow::SaveReportAs(const wxString& path)
                 wxCopyFile(wxFileName(from, name).GetFullPath(), wxFileName(to, name).GetFullPath(), true) &&
                 copied;
         }
+        // The pictures the report shares with the others of its folder (the logo) go along as well.
+        CopyLinkedPictures(m_reportFile, path);
         return copied;
     }
     if ((extension == "odt" || extension == "pdf") && HasOffice())

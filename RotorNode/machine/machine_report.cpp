@@ -11,6 +11,7 @@
 #include "wxUtils/htmlparser.h"
 #include "wxUtils/program_folder.h"
 #include "wxUtils/report_header.h"
+#include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview.h"
 
 #include <wx/file.h>
@@ -19,6 +20,8 @@
 #include <wx/log.h>
 #include <wx/toplevel.h>
 #include <wx/wfstream.h>
+
+#include <limits>
 
 namespace
 {
@@ -100,8 +103,14 @@ bool wxMachineReport::Finish()
                   output.Close();
     }
     if (!written)
+    {
         Discard();
-    return written;
+        return false;
+    }
+    // The report folder is not the template's: the pictures the template itself shows (the logo) go
+    // beside the report, shared by the reports there and so not among this report's own files.
+    CopyLinkedPictures(m_templateFile, m_reportFile);
+    return true;
 }
 
 void wxMachineReport::Discard()
@@ -130,10 +139,12 @@ void wxMachineReport::SetMachineValues()
 {
     m_maps.SetValue("NAME", HtmlEscape(m_node.GetShortName()));
     wxString standard;
-    int classNumber = 0;
+    // Left as it is when the machine's class is not found: no class then, not ", class 0".
+    constexpr int kNoClass = std::numeric_limits<int>::min();
+    int classNumber = kNoClass;
     m_machine->GetStandard(standard, classNumber);
     m_maps.SetValue("STANDARD", HtmlEscape(standard));
-    m_maps.SetValue("CLASS", wxString::Format("%d", classNumber));
+    m_maps.SetValue("CLASS", classNumber != kNoClass ? wxString::Format("%d", classNumber) : wxString());
     m_maps.SetValue("LIMIT_PREV", wxString::Format("%.1lf", m_machine->Hi));
     m_maps.SetValue("LIMIT_ALARM", wxString::Format("%.1lf", m_machine->HiHi));
 }

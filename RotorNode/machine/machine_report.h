@@ -58,7 +58,8 @@ private:
     // The template's text (false when it cannot be read), the states map and a report file of a stamp that
     // no other report of the folder holds, created empty; common keys.
     bool Begin(const wxString& templateName);
-    // The template expanded into the report file; false (the file and pictures removed) when it fails.
+    // The template expanded into the report file, the pictures the template shows beside it; false (the
+    // file and pictures removed) when it fails.
     bool Finish();
     // Removes what was written so far.
     void Discard();

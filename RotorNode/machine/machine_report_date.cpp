@@ -241,6 +241,9 @@ void wxMachineReport::AddSpectra(wxWindow* parent, const wxDateTime& t)
         const char* file;
     } kinds[] = {{&sMechPoint::spTagId, "_%zu.png", "USE_SPECTR", "SPECTR"},
                  {&sMechPoint::espTagId, "_%zue.png", "USE_SPECTR_ENVELOPE", "SPECTR_ENVELOPE"}};
+    // One hidden frame draws the spectra in turn, each prepared as its first showing would prepare it; a
+    // spectrum that needs other tools gets a new frame. Making a frame per spectrum took most of the time.
+    std::unique_ptr<wxTagVectFrame> frame;
     for (size_t n = 0; n < m_machine->GetPointCount(); ++n)
     {
         for (const auto& kind : kinds)
@@ -248,12 +251,17 @@ void wxMachineReport::AddSpectra(wxWindow* parent, const wxDateTime& t)
             const SQLUINTEGER tag = m_machine->GetPoint(n).*kind.tag;
             if (tag == 0)
                 continue;
-            // Hidden and drawn once: prepared as its first showing would, then deleted.
-            const std::unique_ptr<wxTagVectFrame> frame(
-                ShowPointVectors(parent, &m_node, &archive, static_cast<int>(tag), t));
+            if (!frame || !ShowPointVectorsIn(*frame, &m_node, &archive, static_cast<int>(tag), t))
+            {
+                frame.reset();
+                frame.reset(ShowPointVectors(parent, &m_node, &archive, static_cast<int>(tag), t));
+            }
             wxTagVectPanel* panel = frame ? frame->GetTagPanel() : nullptr;
             if (!panel)
+            {
+                frame.reset();
                 continue;
+            }
             frame->LoadPosition(wxString());
             panel->BuildTools();
             panel->LoadFaultSettings();

@@ -2,6 +2,7 @@
 
 #include "RotorNode/machine/machine_fill.h"
 #include "RotorNode/machine/treenodepanel_ma.h"
+#include "RotorNode/views/mapanel.h"
 #include "platform/odbc/batch.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -217,9 +218,12 @@ wxString wxRotorNode::GetUnitText()
     return m_machine ? m_machine->GetUnit() : wxString();
 }
 
-wxWindow* wxRotorNode::CreateViewPanel(wxWindow*)
+wxWindow* wxRotorNode::CreateViewPanel(wxWindow* parent)
 {
-    return nullptr;
+    if (!m_machine)
+        return nullptr;
+    const std::unique_ptr<wxBitmap> picture = m_machine->GetImage(0, 0);
+    return new MaPanel(parent, this, picture && picture->IsOk() ? *picture : wxNullBitmap);
 }
 
 wxTreeNodePanelBase* wxRotorNode::CreatePropertiesPanel(wxWindow* parent)

@@ -64,7 +64,7 @@ public:
     // Carries out one of those commands with windows above parent; other ids do nothing.
     void OnContextMenuCommand(wxWindow* parent, int id) override;
     bool HasViewPanel() override { return true; }
-    // No view of its own yet: the host shows none.
+    // The machine's view notebook with its picture at its own size.
     wxWindow* CreateViewPanel(wxWindow* parent) override;
     wxTreeNodePanelBase* CreatePropertiesPanel(wxWindow* parent) override;
     // The tree row, then the machine with its points; false when either fails.

@@ -4,16 +4,25 @@
 
 #include "RotorNode/machine/machine_report.h"
 #include "RotorNode/tests/machine_views_case.h"
+#include "RotorNode/vectors/tagvectpanel.h"
+#include "RotorNode/vectors/vectframes.h"
+#include "RotorNode/views/pointvectors.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/vector_blocks.h"
+#include "wxDbChart/dataviewchart.h"
+#include "wxDbVibro/archive/db_archivevector.h"
+#include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview.h"
 
+#include <wx/config.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace
@@ -71,14 +80,21 @@ protected:
                 .AddText(reason));
     }
 
-    void Spectrum(SQLUINTEGER tag, const wxDateTime& time)
+    // A spectrum of 400 lines in each of its instances, its peak moving on by 5 lines in each; the archived
+    // row's ID.
+    SQLUINTEGER Spectrum(SQLUINTEGER tag, const wxDateTime& time, size_t peak = 10, int instances = 1)
     {
-        std::vector<double> lines(400, 0.02);
-        lines[10] = 2;
+        std::vector<double> lines(400 * static_cast<size_t>(instances), 0.02);
+        for (int k = 0; k < instances; ++k)
+            lines[400 * static_cast<size_t>(k) + peak + 5 * static_cast<size_t>(k)] = 2;
         sCompBlock block = AccelerationBlock(lines, 'S', 'R');
+        block.Len = 400;
+        block.Navg = static_cast<std::uint16_t>(instances);
         block.DX = 2.5;
         block.F0 = 25;
-        ASSERT_NE(StoreArchivedVector(db, block, tag, 0, time), 0u);
+        const SQLUINTEGER id = StoreArchivedVector(db, block, tag, 0, time);
+        EXPECT_NE(id, 0u);
+        return id;
     }
 
     // A picture of 200 x 150 for the machine record.
@@ -189,6 +205,63 @@ TEST_F(MachineReport, MeasurementReportHoldsPointsParametersPictureAndSpectra)
     EXPECT_TRUE(html.Contains(stamp + "_3e.png"));
 }
 
+// The report draws its spectra in turn through one hidden frame: each picture is the one a frame made for
+// that spectrum alone draws (points with a catalogue bearing, none and a missing one, spectra and an envelope
+// spectrum of different peaks, every fault set shown and peaks found), nothing of the one before left on it;
+// the envelope spectrum of two instances needs other tools and gets a frame of its own.
+TEST_F(MachineReport, SpectraDrawnInTurnAreThePicturesOfTheirOwnFrames)
+{
+    Measure(Day(5), {2, 5, 8});
+    const struct
+    {
+        SQLUINTEGER tag;
+        size_t peak;
+        int instances;
+        const char* file;
+    } spectra[] = {{Machine().GetPoint(0).spTagId, 10, 1, "_1.png"},
+                   {Machine().GetPoint(1).spTagId, 150, 1, "_2.png"},
+                   {Machine().GetPoint(2).spTagId, 300, 1, "_3.png"},
+                   {Machine().GetPoint(2).espTagId, 40, 2, "_3e.png"}};
+    wxConfigBase* settings = wxConfigBase::Get();
+    settings->Write("OffRtChartS/PeaksAuto", true);
+    settings->Write("OffRtChartS/PeaksAutoMax", 3L);
+    for (const auto& spectrum : spectra)
+        settings->Write(wxString::Format("TagVectDataS/%u/FaultsChck",
+                                         Spectrum(spectrum.tag, Day(5), spectrum.peak, spectrum.instances)),
+                        "11111");
+    Reload();
+    const wxString before = config.Text();
+    wxMachineReport report(Node(), wxString::FromUTF8(folder.Path()));
+    ASSERT_TRUE(report.WriteMeasurement(parent, wxDefaultDateTime));
+    const wxString stamp = wxFileName(report.GetReportFile()).GetName().AfterFirst('_');
+
+    // A frame per spectrum in turn, from the same settings: each stores its size and chart for the next.
+    const MemoryConfig sameStart(before);
+    wxDbVibroAv archive(db, false);
+    for (const auto& spectrum : spectra)
+    {
+        SCOPED_TRACE(spectrum.file);
+        const std::unique_ptr<wxTagVectFrame> frame(
+            ShowPointVectors(parent, &Node(), &archive, static_cast<int>(spectrum.tag), Day(5)));
+        ASSERT_TRUE(frame && frame->GetTagPanel());
+        frame->LoadPosition(wxString());
+        frame->GetTagPanel()->BuildTools();
+        frame->GetTagPanel()->LoadFaultSettings();
+        frame->Layout();
+        const double scale = 680.0 / frame->GetSize().x;
+        const std::unique_ptr<wxBitmap> own(frame->GetTagPanel()->Chart().CreateBitmap(scale, scale));
+        ASSERT_TRUE(own);
+        const wxImage expected = own->ConvertToImage();
+        const wxImage drawn(wxString::FromUTF8(folder.File((stamp + spectrum.file).ToStdString())));
+        ASSERT_TRUE(drawn.IsOk());
+        ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+        EXPECT_EQ(
+            std::memcmp(drawn.GetData(), expected.GetData(),
+                        3 * static_cast<size_t>(drawn.GetWidth()) * static_cast<size_t>(drawn.GetHeight())),
+            0);
+    }
+}
+
 TEST_F(MachineReport, ChosenDateTakesThatMeasurementAndTheParametersFromItsDay)
 {
     Measure(Day(4), {1, 1, 1}, "older");
@@ -232,6 +305,74 @@ TEST_F(MachineReport, TwoReportsOfOneSecondShareNoFile)
     for (const wxString& picture : second.GetPictures())
         EXPECT_EQ(files.count(picture), 0u) << picture;
     EXPECT_EQ(second.GetPictures().size(), 2u);
+}
+
+// The standard's line names the machine's standard, and its class only when it has one (", class 0" was
+// shown for none); without a standard it gives the limits alone. The device line drops its separators
+// without a device; the logo the templates show lies beside the report, shared and so not among the files
+// the viewer removes.
+TEST_F(MachineReport, StandardDeviceAndLogoOfBothReports)
+{
+    Sql("INSERT INTO mechclasses (ID, ClassID, StandID, LongName, AVS, Hi, HiHi) VALUES (13, 3, 9, 'Orphan', "
+        "2, "
+        "1, 2)");
+    Measure(Day(5), {2, 5, 8});
+    const struct
+    {
+        const char* name;
+        SQLUINTEGER classRow;
+        bool standardsKept;
+        const char* standard;
+        const char* classNumber;
+        const char* line;
+    } cases[] = {
+        {"no class: standard 0 of limits by hand", 0, true, "By hand", "",
+         "<p>Standard: By hand; warning 4.5, alarm 7.1"},
+        {"a class of a standard", 12, true, "ISO 10816", "2",
+         "<p>Standard: ISO 10816, class 2; warning 4.5, alarm 7.1"},
+        {"a class whose standard is gone", 13, true, "", "3", "<p>Warning 4.5, alarm 7.1"},
+        {"no class and no standards", 0, false, "", "", "<p>Warning 4.5, alarm 7.1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (!c.standardsKept)
+            Sql("DELETE FROM vibrostandards");
+        Sql("UPDATE machinery SET Class_ID = ? WHERE ID = ?",
+            wxDbParams().AddULong(c.classRow).AddULong(machineId));
+        Reload();
+        for (const bool history : {false, true})
+        {
+            SCOPED_TRACE(history ? "history" : "measurement");
+            wxMachineReport report(Node(), wxString::FromUTF8(folder.Path()));
+            ASSERT_TRUE(history ? report.WriteHistory(parent, wxDefaultDateTime)
+                                : report.WriteMeasurement(parent, wxDefaultDateTime));
+            EXPECT_EQ(Value(report.GetMaps(), "STANDARD"), c.standard);
+            EXPECT_EQ(Value(report.GetMaps(), "CLASS"), c.classNumber);
+            wxString html;
+            ASSERT_TRUE(wxFFile(report.GetReportFile()).ReadAll(&html, wxConvUTF8));
+            EXPECT_TRUE(html.Contains(c.line)) << html;
+            EXPECT_EQ(html.Contains("class 0"), false) << html;
+            if (!history)
+            {
+                EXPECT_TRUE(html.Contains("<p>Measurement of " + Day(5).Format("%x %X") + "</p>")) << html;
+            }
+
+            wxString templateText;
+            const wxString templateFile =
+                wxMachineReport::GetTemplateDir() +
+                (history ? "/Resource_Template_hist.html" : "/Resource_Template_date.html");
+            ASSERT_TRUE(wxFFile(templateFile).ReadAll(&templateText, wxConvUTF8));
+            const std::vector<wxString> shown = GetLinkedPictures(templateText);
+            EXPECT_NE(std::find(shown.begin(), shown.end(), "kestron.png"), shown.end());
+            for (const wxString& picture : shown)
+            {
+                EXPECT_TRUE(InFolder(picture)) << picture;
+                for (const wxString& own : report.GetPictures())
+                    EXPECT_NE(wxFileName(own).GetFullName(), picture);
+            }
+        }
+    }
 }
 
 TEST_F(MachineReport, HistoryReportListsMeasurementsWithTrendAndParameterTable)

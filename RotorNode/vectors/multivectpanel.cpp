@@ -22,8 +22,10 @@
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 namespace
@@ -64,22 +66,7 @@ wxMultiVectPanel::wxMultiVectPanel(wxWindow* parent, const wxString& title, wxDb
     BuildFixedTools(tools, toolSizer);
     if (!db)
         FindWindow(ID_VECTOR_COMPUTING)->Disable();
-
-    wxDataViewChartEx& chart = Chart();
-    chart.Title().SetText(title);
-    const wxFont dateFont(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_LIGHT);
-    chart.AddText(wxCurvaTextObj(wxCurvaText(wxString(), wxPoint(), dateFont, *wxWHITE, *wxBLACK,
-                                             wxTRANSPARENT, wxCURVA_ALIGN_BOTTOM, 0),
-                                 0, 0, 0, 0));
-    chart.AddText(wxCurvaTextObj(
-        wxCurvaText(wxString(), wxPoint(), dateFont, *wxWHITE, *wxBLACK, wxTRANSPARENT, 0, 0), 0, 0, 0, 0));
-    chart.AddText(wxCurvaTextObj(
-        wxCurvaText(wxString(), wxPoint(), MonospaceFont(7), *wxWHITE, *wxBLACK, wxTRANSPARENT, 0, 0),
-        kBindRightEdge, 0, 4, 0));
-    chart.AddAxisY(wxString(), *wxBLACK_PEN, wxPen(wxColour(192, 192, 192), 0, wxPENSTYLE_TRANSPARENT));
-    chart.wxCurvaBase::AddPlot(wxCurvaPlotEx(wxString(), vData(), *wxBLACK_PEN));
-
-    AddFaultSet(1.0, "RPM");
+    PrepareChart(title);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_chartWindow, 1, wxEXPAND);
@@ -95,6 +82,78 @@ wxMultiVectPanel::wxMultiVectPanel(wxWindow* parent, const wxString& title, wxDb
 wxMultiVectPanel::~wxMultiVectPanel()
 {
     SaveSettings(wxString());
+}
+
+void wxMultiVectPanel::PrepareChart(const wxString& title)
+{
+    wxDataViewChartEx& chart = Chart();
+    chart.Title().SetText(title);
+    const wxFont dateFont(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_LIGHT);
+    chart.AddText(wxCurvaTextObj(wxCurvaText(wxString(), wxPoint(), dateFont, *wxWHITE, *wxBLACK,
+                                             wxTRANSPARENT, wxCURVA_ALIGN_BOTTOM, 0),
+                                 0, 0, 0, 0));
+    chart.AddText(wxCurvaTextObj(
+        wxCurvaText(wxString(), wxPoint(), dateFont, *wxWHITE, *wxBLACK, wxTRANSPARENT, 0, 0), 0, 0, 0, 0));
+    chart.AddText(wxCurvaTextObj(
+        wxCurvaText(wxString(), wxPoint(), MonospaceFont(7), *wxWHITE, *wxBLACK, wxTRANSPARENT, 0, 0),
+        kBindRightEdge, 0, 4, 0));
+    chart.AddAxisY(wxString(), *wxBLACK_PEN, wxPen(wxColour(192, 192, 192), 0, wxPENSTYLE_TRANSPARENT));
+    chart.wxCurvaBase::AddPlot(wxCurvaPlotEx(wxString(), vData(), *wxBLACK_PEN));
+
+    AddFaultSet(1.0, "RPM");
+}
+
+bool wxMultiVectPanel::SuitsTools(const wxVectorData& v) const
+{
+    if (m_vectors.size() != 1 || m_simultaneous)
+        return false;
+    // The tools made depend on the kind, on whether the vector was measured and on its instances.
+    const auto measured = [](const sCompBlock& block)
+    { return block.subtype == 'R' || block.subtype == 'E'; };
+    const sCompBlock& shown = m_vectors.front().GetBlock();
+    const sCompBlock& block = v.GetBlock();
+    return block.kind == shown.kind && measured(block) == measured(shown) &&
+           std::max<int>(1, block.Navg) == std::max<int>(1, shown.Navg);
+}
+
+void wxMultiVectPanel::Clear(const wxString& title)
+{
+    DeletePendingEvents();
+    m_vectors.clear();
+    m_simultaneous = false;
+    m_faultSets.clear();
+    m_currentFaultSet = -1;
+    m_peaks.clear();
+    m_series.clear();
+    m_selectedSeries = -1;
+    m_decibelRef.reset();
+    SetName(wxString());
+    ReadPanelSettings();
+
+    // The tools as the panel made them.
+    for (int id : {ID_VECTOR_DECIBEL, ID_VECTOR_UNIT_A, ID_VECTOR_UNIT_V, ID_VECTOR_UNIT_S,
+                   ID_VECTOR_PROPERTIES, ID_VECTOR_COMPUTING})
+        FindWindow(id)->Enable();
+    if (!m_db)
+        FindWindow(ID_VECTOR_COMPUTING)->Disable();
+    static_cast<wxBitmapToggleButton*>(FindWindow(ID_VECTOR_DECIBEL))->SetValue(false);
+    static_cast<wxRadioButton*>(FindWindow(ID_VECTOR_UNIT_A))->SetValue(true);
+
+    // The chart as a new one is: everything of the last vectors goes, down to the margins and cursors.
+    wxDataViewChartEx& chart = Chart();
+    {
+        const std::unique_ptr<wxDataViewChartEx> fresh = std::make_unique<wxDataViewChartEx>(this);
+        chart.Set(*fresh);
+        chart.Rspace() = fresh->Rspace();
+    }
+    while (chart.DelCursor(0))
+    {
+    }
+    PrepareChart(title);
+    chart.SetActivePlot(0);
+    // The chart window at the size a new panel gives it: its grid keeps the height it takes there.
+    GetSizer()->SetSizeHints(this);
+    Fit();
 }
 
 wxDataViewChartEx& wxMultiVectPanel::Chart() const

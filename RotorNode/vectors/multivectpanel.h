@@ -130,6 +130,9 @@ public:
     // The tools that depend on the vectors and the first display (units, axis margins, fault lines); once
     // per panel, after the first vectors are in.
     void BuildTools();
+    // Whether the tools made for the one vector shown suit v as well (the same kind, both measured or both
+    // computed, the same number of instances), so that the panel may show v in its place.
+    bool SuitsTools(const wxVectorData& v) const;
 
     // Fault-frequency sets.
     int AppendFaultSet(double factor, const wxString& letter, const wxString& name, const wxColour& colour);
@@ -246,6 +249,17 @@ public:
 protected:
     // The settings of group "SettingsUI" that the panel works with.
     void ReadPanelSettings();
+    // The chart of a new panel: its title, the date, information and read-out texts, a Y axis, an empty plot
+    // and the rotation frequency's fault set.
+    void PrepareChart(const wxString& title);
+    // The panel as it was made, its tools kept: no vectors, fault sets, peaks or series, the fixed tools as
+    // made, the chart as new with title and the panel at the size made; for vectors that SuitsTools takes,
+    // which then go in as the first ones did (AddVector, ShowFirstVectors).
+    void Clear(const wxString& title);
+    // The first display of the vectors in: what BuildTools does besides making the tools.
+    void ShowFirstVectors();
+    // The largest number of instances among the vectors, at least 1.
+    int InstanceCount() const;
     // The plot of the chart as the plot with marks it is made as; null for any other.
     wxCurvaPlotEx* PlotEx(unsigned plot) const;
     // The vector of the active plot, else the first; null without vectors.

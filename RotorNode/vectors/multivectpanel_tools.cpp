@@ -138,7 +138,6 @@ void wxMultiVectPanel::BuildTools()
     if (!row || !pane || m_vectors.empty() || row->GetSizer()->GetItemCount() > kFixedTools)
         return;
     wxSizer* tools = row->GetSizer();
-    wxDataViewChartEx& chart = Chart();
     std::vector<wxAcceleratorEntry> keys;
     const auto hotKey = [&keys](const char* name, int id)
     {
@@ -153,39 +152,10 @@ void wxMultiVectPanel::BuildTools()
     hotKey("Next Fault Frequency", ID_VECTOR_NEXT_FAULT);
     hotKey("Hide all Fault Frequencies", ID_VECTOR_HIDE_FAULTS);
 
-    const wxVectorData& v = m_vectors.front();
-    const sCompBlock& block = v.GetBlock();
+    const sCompBlock& block = m_vectors.front().GetBlock();
     const bool spectrum = block.kind == 'S';
     const bool measured = block.subtype == 'R' || block.subtype == 'E';
-    if (!spectrum && !measured)
-    {
-        for (int id : {ID_VECTOR_DECIBEL, ID_VECTOR_UNIT_A, ID_VECTOR_UNIT_V, ID_VECTOR_UNIT_S,
-                       ID_VECTOR_PROPERTIES, ID_VECTOR_COMPUTING})
-            FindWindow(id)->Disable();
-    }
-
-    // The stored chart may carry a title of its own; the panel's stays.
-    const wxString title = chart.Title().GetText();
-    const char preferred = LoadSettings(wxString());
-    chart.Title().SetText(title);
-
-    chart.AxisX().SetName(v.GetArgumentName());
-    chart.AxisX().SetUnit(v.GetArgumentUnit());
-    for (unsigned i = 0; i < m_vectors.size() && i < chart.PlotNums(); ++i)
-    {
-        wxCurvaPlotAttr& plot = chart.wxCurvaBase::Plot(i);
-        plot.SetName(m_vectors[i].m_name);
-        plot.SetDesc(m_vectors[i].m_title);
-        plot.SetUnit(v.GetUnitName());
-    }
-
-    const wxString group = wxString("OffRtChart") + block.kind;
-    if (spectrum && m_db)
-        m_decibelRef = std::make_unique<wxDbVibroDb>(m_db, false);
-
-    int instances = 1;
-    for (const wxVectorData& vector : m_vectors)
-        instances = std::max<int>(instances, vector.GetBlock().Navg);
+    const int instances = InstanceCount();
     if (instances > 1)
     {
         AddSeparator(row);
@@ -195,7 +165,6 @@ void wxMultiVectPanel::BuildTools()
             m_instanceChoice->Append(wxString::Format("%d", i + 1),
                                      reinterpret_cast<void*>(std::intptr_t(i)));
         m_instanceChoice->Append(_("Averaged"), reinterpret_cast<void*>(std::intptr_t(-1)));
-        m_instanceChoice->SetSelection(spectrum ? instances : 0);
         tools->Add(m_instanceChoice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
     }
 
@@ -228,7 +197,6 @@ void wxMultiVectPanel::BuildTools()
         hotKey("Check Peaks", ID_VECTOR_CHECK_PEAKS);
         m_autoPeaksCheck = new wxCheckBox(row, ID_VECTOR_AUTO_PEAKS, wxString());
         m_autoPeaksCheck->SetToolTip(_("Auto Peaks"));
-        m_autoPeaksCheck->SetValue(ReadFlag(group + "/PeaksAuto", false));
         tools->Add(m_autoPeaksCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         hotKey("Auto Peaks On", ID_VECTOR_AUTO_PEAKS_ON);
         hotKey("Auto Peaks Off", ID_VECTOR_AUTO_PEAKS_OFF);
@@ -238,7 +206,6 @@ void wxMultiVectPanel::BuildTools()
         // not hold.
         m_autoPeaksCount->SetInitialSize(m_autoPeaksCount->GetSizeFromTextSize(GetTextExtent("99")));
         m_autoPeaksCount->SetToolTip(_("Auto Peaks number"));
-        m_autoPeaksCount->SetValue(static_cast<int>(ReadNumber(group + "/PeaksAutoMax", 1)));
         tools->Add(m_autoPeaksCount, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
         hotKey("Auto Peaks +", ID_VECTOR_AUTO_PEAKS_MORE);
         hotKey("Auto Peaks -", ID_VECTOR_AUTO_PEAKS_FEWER);
@@ -273,13 +240,66 @@ void wxMultiVectPanel::BuildTools()
                                      wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxBU_EXACTFIT);
         toggle->SetBitmapPressed(Picture("IDC_BMP_LEFT", kToolImage));
         toggle->SetToolTip(_("Show/Hide analysis pan"));
-        toggle->SetValue(ReadFlag(group + "/ShowAnalysisPane", false));
         tools->Add(toggle, 0, wxALL, 2);
-        pane->Show(!toggle->GetValue());
     }
 
     if (!keys.empty())
         SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+    ShowFirstVectors();
+}
+
+int wxMultiVectPanel::InstanceCount() const
+{
+    int instances = 1;
+    for (const wxVectorData& vector : m_vectors)
+        instances = std::max<int>(instances, vector.GetBlock().Navg);
+    return instances;
+}
+
+void wxMultiVectPanel::ShowFirstVectors()
+{
+    wxWindow* pane = FindWindow(ID_VECTOR_PANE);
+    wxDataViewChartEx& chart = Chart();
+    const wxVectorData& v = m_vectors.front();
+    const sCompBlock& block = v.GetBlock();
+    const bool spectrum = block.kind == 'S';
+    const bool measured = block.subtype == 'R' || block.subtype == 'E';
+    if (!spectrum && !measured)
+    {
+        for (int id : {ID_VECTOR_DECIBEL, ID_VECTOR_UNIT_A, ID_VECTOR_UNIT_V, ID_VECTOR_UNIT_S,
+                       ID_VECTOR_PROPERTIES, ID_VECTOR_COMPUTING})
+            FindWindow(id)->Disable();
+    }
+
+    // The stored chart may carry a title of its own; the panel's stays.
+    const wxString title = chart.Title().GetText();
+    const char preferred = LoadSettings(wxString());
+    chart.Title().SetText(title);
+
+    chart.AxisX().SetName(v.GetArgumentName());
+    chart.AxisX().SetUnit(v.GetArgumentUnit());
+    for (unsigned i = 0; i < m_vectors.size() && i < chart.PlotNums(); ++i)
+    {
+        wxCurvaPlotAttr& plot = chart.wxCurvaBase::Plot(i);
+        plot.SetName(m_vectors[i].m_name);
+        plot.SetDesc(m_vectors[i].m_title);
+        plot.SetUnit(v.GetUnitName());
+    }
+
+    const wxString group = wxString("OffRtChart") + block.kind;
+    if (spectrum && m_db)
+        m_decibelRef = std::make_unique<wxDbVibroDb>(m_db, false);
+    if (m_instanceChoice)
+        m_instanceChoice->SetSelection(spectrum ? InstanceCount() : 0);
+    if (m_autoPeaksCheck)
+        m_autoPeaksCheck->SetValue(ReadFlag(group + "/PeaksAuto", false));
+    if (m_autoPeaksCount)
+        m_autoPeaksCount->SetValue(static_cast<int>(ReadNumber(group + "/PeaksAutoMax", 1)));
+    if (auto* toggle = dynamic_cast<wxBitmapToggleButton*>(FindWindow(ID_VECTOR_SHOW_PANE)))
+    {
+        toggle->SetValue(ReadFlag(group + "/ShowAnalysisPane", false));
+        pane->Show(!toggle->GetValue());
+    }
 
     char unit = block.unit;
     if (!v.HasBands() && preferred != 0)

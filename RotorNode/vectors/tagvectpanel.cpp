@@ -61,16 +61,45 @@ bool wxTagVectPanel::Init()
     m_groups = std::make_unique<wxDbVibroGrEx>(m_db, false, TAG_GROUP_VECTOR, 0);
     m_states = std::make_unique<wxDbVibroSt>(m_db, false);
     m_vector = std::make_unique<wxDbVectorData>(m_tags.get(), m_groups.get(), m_states.get());
-    if (!m_vector->Load(m_archive.get()))
+    return m_vector->Load(m_archive.get()) && ShowVector(false);
+}
+
+bool wxTagVectPanel::ShowRow(wxDbVibroAv* archive, const wxString& title)
+{
+    auto row = std::make_unique<wxDbVibroAv>(m_db, true);
+    row->ID = archive->ID;
+    auto tags = std::make_unique<wxDbVibroTg>(m_db, false);
+    auto groups = std::make_unique<wxDbVibroGrEx>(m_db, false, TAG_GROUP_VECTOR, 0);
+    auto states = std::make_unique<wxDbVibroSt>(m_db, false);
+    auto vector = std::make_unique<wxDbVectorData>(tags.get(), groups.get(), states.get());
+    if (!vector->Load(row.get()) || !SuitsTools(*vector))
         return false;
 
+    // What the panel's destruction would store for the vector shown, then the panel as made.
+    SaveSettings(wxString());
+    wxMultiVectPanel::SaveSettings(wxString());
+    Clear(title);
+    m_tagVectorId = static_cast<int>(row->ID);
+    m_vector = std::move(vector);
+    m_tags = std::move(tags);
+    m_groups = std::move(groups);
+    m_states = std::move(states);
+    m_archive = std::move(row);
+    return ShowVector(true);
+}
+
+bool wxTagVectPanel::ShowVector(bool toolsMade)
+{
     // The title "machine (id) / point (id)" names the plot by the point's text id.
     wxString name = Chart().Title().GetText().AfterLast('/').AfterLast('(').BeforeFirst(')');
     if (!name.empty())
         m_vector->m_name = name;
     if (!AddVector(*m_vector))
         return false;
-    BuildTools();
+    if (toolsMade)
+        ShowFirstVectors();
+    else
+        BuildTools();
 
     if (!CanAddVectors())
     {

@@ -26,6 +26,11 @@ public:
     // state follows after the current event, once the host has added its sets. False when the row, its data
     // or its tag group cannot be read, or the vector is refused; the panel is then of no use.
     bool Init();
+    // The row archive stands on (its ID) shown in place of the vector shown, as a new panel for that row
+    // would show it after Init, the tool row kept; what the panel's destruction stores for the vector shown
+    // is stored first. False, the panel left as it was, when the row cannot be read or needs other tools
+    // (SuitsTools).
+    bool ShowRow(wxDbVibroAv* archive, const wxString& title);
     // "FaultsChck" and "FaultCur" of the vector, then its fault lines; hosts may call it again after adding
     // sets. A stored current set beyond the sets counts as none.
     void LoadFaultSettings();
@@ -51,6 +56,9 @@ public:
 protected:
     // "TagVectData" + kind / the archive row's ID.
     wxString SettingsGroup() const;
+    // The loaded vector added and shown as Init shows it, through BuildTools or, with the tools made,
+    // ShowFirstVectors; false when it is refused.
+    bool ShowVector(bool toolsMade);
 
     int m_tagVectorId = 0;
     std::unique_ptr<wxDbVibroTg> m_tags;

@@ -115,3 +115,15 @@ wxTagVectPanel* wxTagVectFrame::GetTagPanel() const
 {
     return static_cast<wxTagVectPanel*>(m_panel);
 }
+
+bool wxTagVectFrame::ShowRow(wxDbVibroAv* archive, const wxString& title)
+{
+    wxTagVectPanel* panel = GetTagPanel();
+    if (!panel)
+        return false;
+    SavePosition(wxString());
+    if (!panel->ShowRow(archive, title))
+        return false;
+    HoldPanel();
+    return true;
+}

@@ -65,4 +65,8 @@ public:
                    long style = kVectorFrameStyle);
 
     wxTagVectPanel* GetTagPanel() const;
+    // The row archive stands on in place of the one shown, as a new frame for it would hold it (the
+    // position of the one shown stored first, as the frame's destruction stores it); false, the frame left
+    // as it was, when its panel cannot show the row with its tools (wxTagVectPanel::ShowRow).
+    bool ShowRow(wxDbVibroAv* archive, const wxString& title);
 };

@@ -1,6 +1,7 @@
 #include "RotorNode/views/mechmeasdlg.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "RotorNode/views/value_editor.h"
 #include "platform/odbc/timestamp.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -22,28 +23,6 @@ wxBEGIN_EVENT_TABLE(wxDbMechMeasDlg, wxDialog)
     EVT_BUTTON(wxID_OK, wxDbMechMeasDlg::OnOK)
 wxEND_EVENT_TABLE()
 // clang-format on
-
-namespace
-{
-// The value editor: a cell that does not hold a number in the locale's notation (a value shown as "No", one
-// typed in the C notation) opens with the number in the locale's notation, or empty; the toolkit's
-// floating-point editor refuses to open on any other text.
-class wxMeasureValueEditor : public wxGridCellFloatEditor
-{
-public:
-    wxMeasureValueEditor() : wxGridCellFloatEditor(-1, 1, wxGRID_FLOAT_FORMAT_FIXED) {}
-
-    void BeginEdit(int row, int col, wxGrid* grid) override
-    {
-        const wxString text = grid->GetCellValue(row, col);
-        double value = 0;
-        if (!text.empty() && !text.ToDouble(&value))
-            grid->SetCellValue(row, col, TextToNumber(text, value) ? NumberToText(value, 1) : wxString());
-        wxGridCellFloatEditor::BeginEdit(row, col, grid);
-    }
-    wxGridCellEditor* Clone() const override { return new wxMeasureValueEditor; }
-};
-} // namespace
 
 wxString MeasureQuantityLabel(int avs, const wxString& unit)
 {

@@ -76,8 +76,12 @@ void AddPointMarks(wxMultiVectPanel& panel, const sMechPoint& point)
         panel.AddFaultSet(point.optFactor * point.rotFactor, OptionalFaultLabel(point.optName));
 }
 
-wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
-                                 const wxDateTime& time)
+namespace
+{
+// The archive on the vector of tag at time (the newest one when time is invalid), the point that keeps the
+// tag and the frame title of the two; null when there is no such vector or point.
+const sMechPoint* FindPointVector(wxTreeNodeBase* node, wxDbVibroAv* archive, int tag, const wxDateTime& time,
+                                  wxString& title)
 {
     if (!node || !archive)
         return nullptr;
@@ -95,16 +99,37 @@ wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVib
     if (!archive->Query() || !archive->GetNext())
         return nullptr;
     const sMechPoint* point = PointOfVectorTag(machine->GetPoints(), tag);
+    if (point)
+        title = wxString::Format("%s (%s) / %s (%s)", node->GetShortName(), machine->GetTextID(), point->name,
+                                 point->textId);
+    return point;
+}
+} // namespace
+
+wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
+                                 const wxDateTime& time)
+{
+    wxString title;
+    const sMechPoint* point = FindPointVector(node, archive, tag, time, title);
     if (!point)
         return nullptr;
-    const wxString title = wxString::Format("%s (%s) / %s (%s)", node->GetShortName(), machine->GetTextID(),
-                                            point->name, point->textId);
     auto* frame = new wxTagVectFrame(archive, parent, title);
     wxMultiVectPanel* panel = frame->GetPanel();
     if (!panel)
         return nullptr;
     AddPointMarks(*panel, *point);
     return frame;
+}
+
+bool ShowPointVectorsIn(wxTagVectFrame& frame, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
+                        const wxDateTime& time)
+{
+    wxString title;
+    const sMechPoint* point = FindPointVector(node, archive, tag, time, title);
+    if (!point || !frame.ShowRow(archive, title))
+        return false;
+    AddPointMarks(*frame.GetPanel(), *point);
+    return true;
 }
 
 void ShowPointVectorsAt(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,

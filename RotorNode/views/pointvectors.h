@@ -22,6 +22,11 @@ class wxWindow;
 // clauses are the function's.
 wxTagVectFrame* ShowPointVectors(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
                                  const wxDateTime& time);
+// The same vector in frame, a hidden frame of ShowPointVectors, in place of the one it shows, as a new frame
+// of ShowPointVectors would hold it; false, the frame left as it was, when there is no such vector or the
+// frame's tools do not suit it (the caller makes a new frame then).
+bool ShowPointVectorsIn(wxTagVectFrame& frame, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
+                        const wxDateTime& time);
 // The same frame moved to position (unless it is wxDefaultPosition) and shown; nothing when there is none.
 void ShowPointVectorsAt(wxWindow* parent, wxTreeNodeBase* node, wxDbVibroAv* archive, int tag,
                         const wxPoint& position, const wxDateTime& time);

@@ -31,10 +31,6 @@ void AddRouteRows(wxDb* db, const std::vector<SQLUINTEGER>& machineIds, wxHTMLMa
 bool WriteRouteReport(wxDb* db, const wxString& templateDir, const wxString& reportDir, SQLUINTEGER routeId,
                       const std::vector<SQLUINTEGER>& machines, const wxString& plant, wxString& reportFile);
 
-// The pictures that html shows by a name relative to its own folder (img src), each once, in their order;
-// addresses, absolute names, names with a macro and names that climb out of the folder are left out.
-std::vector<wxString> GetLinkedPictures(const wxString& html);
-
 // The template expanded with maps into reportFile, with the pictures the template shows copied from the
 // template's folder beside the report where they are missing; false when the template does not open.
 bool ExpandReport(const wxString& templateFile, const wxString& reportFile, const wxHTMLMaps& maps);

@@ -38,9 +38,15 @@ bool SkipField(const wxString& text, size_t& i)
 bool ReadConversion(const wxString& text, size_t& i, bool integer, wxString& plain)
 {
     const size_t start = i;
-    bool alternate = false;
+    // Each flag once: wxWidgets' printf declines a conversion whose flags overrun its buffer.
+    wxString flags;
     while (i < text.size() && wxString("-+ #0").Find(text[i]) != wxNOT_FOUND)
-        alternate |= text[i++] == '#';
+    {
+        if (flags.Find(text[i]) != wxNOT_FOUND)
+            return false;
+        flags << text[i++];
+    }
+    const bool alternate = flags.Find('#') != wxNOT_FOUND;
     if (!SkipField(text, i))
         return false;
     if (i < text.size() && text[i] == '.')

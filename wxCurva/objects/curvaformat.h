@@ -12,9 +12,10 @@
 bool HasNumberDirective(const wxString& text, bool integer);
 
 // When text is literal text, "%%" and exactly one conversion for a double (e, E, f, g, G) or an int
-// (i, u, o, x, X) with flags, a width and a precision of at most two digits each and an optional length
-// modifier l or L, gives in plain the same text without the modifier (so the one argument passed is always
-// the double or the int) and returns true; any other text, and any with a NUL character, is refused.
+// (i, u, o, x, X) with flags (each at most once), a width and a precision of at most two digits each and an
+// optional length modifier l or L, gives in plain the same text without the modifier (so the one argument
+// passed is always the double or the int) and returns true; any other text, and any with a NUL character, is
+// refused.
 bool CheckNumberFormat(const wxString& text, bool integer, wxString& plain);
 
 // Whether every directive of text is one that the wide strftime of the original C run time knows (with its

@@ -108,6 +108,15 @@ INSTANTIATE_TEST_SUITE_P(Hostile, TickFormat,
                                            FormatCase{"%.1f%", wxTICK_FORMAT_NONE, 1, "%.1f%"},
                                            FormatCase{"%d.%m %e", wxTICK_FORMAT_NONE, 1, "%d.%m %e"}));
 
+TEST(TickFormat, EachFlagOnceSoThatPrintfTakesTheConversion)
+{
+    wxString plain;
+    ASSERT_TRUE(CheckNumberFormat("%-+ #0.1f", false, plain));
+    EXPECT_EQ(wxString::Format(plain, 2.25), "+2.2") << plain;
+    EXPECT_FALSE(CheckNumberFormat("%--5i", true, plain));
+    EXPECT_FALSE(CheckNumberFormat("%-+ #0-+ #0-+ #0-+ #0-+ #0-+ #0-+ #0.1f", false, plain));
+}
+
 TEST(TickFormat, IntegerFormatOfValuesBeyondInt)
 {
     const wxCurvaTickLabels labels = Labels("%i");

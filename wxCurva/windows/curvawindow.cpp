@@ -98,10 +98,14 @@ void wxCurvaWindow::ShowReadouts()
 void wxCurvaWindow::SynchronizeAll()
 {
     wxCurvaBaseWindow::SynchronizeAll();
-    for (wxCurvaTextCtrl* field : m_readY)
-        field->Destroy();
-    m_readY.clear();
-    for (unsigned i = 0; i < m_chartEx->AxisYNums(); ++i)
+    // One field per Y axis: the fields there stay (each takes its text as it is placed), only the
+    // difference is made or removed: making them all anew on each call was most of its time.
+    while (m_readY.size() > m_chartEx->AxisYNums())
+    {
+        m_readY.back()->Destroy();
+        m_readY.pop_back();
+    }
+    while (m_readY.size() < m_chartEx->AxisYNums())
         m_readY.push_back(new wxCurvaTextCtrl(m_chartEx, wxID_CURVA_READOUT));
     ShowReadouts();
 }

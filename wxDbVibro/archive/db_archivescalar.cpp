@@ -34,6 +34,18 @@ bool wxDbVibroAs::AddValue(SQLUINTEGER tagId, const SQL_TIMESTAMP_STRUCT& time, 
     return Insert() == wxDB_SUCCESS;
 }
 
+int wxDbVibroAs::InsertValue(SQLUINTEGER tagId, const wxDateTime& time, SQLUINTEGER state, double value,
+                             const wxString& comment)
+{
+    ID = 0;
+    SetReason(comment);
+    SetTime(time);
+    TAGID = tagId;
+    StateID = state;
+    Value = value;
+    return Insert();
+}
+
 wxString wxDbVibroAs::GetReason() const
 {
     return DbCharToString(*this, Reason);

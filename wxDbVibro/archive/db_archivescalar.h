@@ -18,6 +18,10 @@ public:
     // column); the server gives its ID. True when it was written.
     bool AddValue(SQLUINTEGER tagId, const SQL_TIMESTAMP_STRUCT& time, SQLUINTEGER state, double value,
                   const wxString& reason);
+    // The same at a time of day (local calendar fields, milliseconds in the fraction); the insert's code
+    // (wxDB_SUCCESS when it was written).
+    int InsertValue(SQLUINTEGER tagId, const wxDateTime& time, SQLUINTEGER state, double value,
+                    const wxString& comment);
     wxString GetReason() const;
     void SetReason(const wxString& text);
 

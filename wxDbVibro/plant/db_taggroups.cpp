@@ -24,7 +24,13 @@ wxString SqlNumber(double value)
     return wxString::FromAscii(text.str().c_str());
 }
 
-// A limit as it is stored: 6 significant digits, so the object holds what the row holds.
+// The type row of the group in the table's buffers; false when there is none.
+bool FetchTypeRow(wxDbTable* table)
+{
+    return table && table->QueryOnKeyFields() && table->GetNext();
+}
+} // namespace
+
 double StoredNumber(double value)
 {
     std::istringstream text(SqlNumber(value).ToStdString());
@@ -33,13 +39,6 @@ double StoredNumber(double value)
     text >> stored;
     return stored;
 }
-
-// The type row of the group in the table's buffers; false when there is none.
-bool FetchTypeRow(wxDbTable* table)
-{
-    return table && table->QueryOnKeyFields() && table->GetNext();
-}
-} // namespace
 
 wxDbVibroGr::wxDbVibroGr(wxDb* db, bool updatable) : wxDbTable(db, "taggroups", 11, wxString(), !updatable)
 {

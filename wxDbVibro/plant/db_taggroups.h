@@ -16,6 +16,10 @@ enum
     TAG_GROUP_VECTOR = 2
 };
 
+// A limit as it is stored: 6 significant digits in the C notation, so a record holds what its row holds
+// and an equal limit found by a statement is the stored one.
+double StoredNumber(double value);
+
 class wxDbVibroGr : public wxDbTable
 {
 public:

@@ -35,3 +35,10 @@ public:
     // Stays 1 in tables without the column.
     unsigned char IsArchive = 1;
 };
+
+// The tags record as the parameters page edits it: the same row under a class of its own.
+class wxDbVibroTgEx : public wxDbVibroTg
+{
+public:
+    using wxDbVibroTg::wxDbVibroTg;
+};

@@ -25,3 +25,10 @@ public:
 // The row of a quantity's unit, which is also the row of its decibel zero level: 1 acceleration ('A'),
 // 2 velocity ('V'), 3 displacement ('S'); the letter in either case, any other letter acceleration.
 SQLUINTEGER QuantityUnitId(wxChar quantity);
+
+// The units table as the parameter dialog keeps it: the same rows under a class of its own.
+class wxDbVibroUnEx : public wxDbVibroUn
+{
+public:
+    using wxDbVibroUn::wxDbVibroUn;
+};

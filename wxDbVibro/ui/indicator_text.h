@@ -11,6 +11,9 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <memory>
+#include <vector>
+
 class wxDC;
 class wxDb;
 class wxDbVibroMnemo;
@@ -100,3 +103,10 @@ private:
     wxString m_stateText;
     double m_value = 0.0;
 };
+
+// The labels of a scheme in drawing order, each hit test's subject.
+using wxIndicatorTexts = std::vector<std::unique_ptr<wxIndicatorText>>;
+// The first label whose box (measured on dc) holds point, in picture coordinates; -1 when none.
+int HitTestLabels(const wxIndicatorTexts& labels, wxDC& dc, const wxPoint& point);
+// The first label whose pointer end lies within a squared distance below 5 of point; -1 when none.
+int HitTestPointers(const wxIndicatorTexts& labels, const wxPoint& point);

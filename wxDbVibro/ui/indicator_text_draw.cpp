@@ -1,4 +1,4 @@
-// Measuring and drawing of an indicator label.
+// Measuring and drawing of an indicator label, and the hit tests of a scheme's labels.
 #include "wxDbVibro/ui/indicator_text.h"
 
 #include <wx/dc.h>
@@ -99,4 +99,30 @@ wxRect wxIndicatorText::GetBoundingRect(wxDC& dc) const
     }
     const wxRect box(x - margin, y - margin, w + margin + 6, h + margin + 2);
     return box.Union(wxRect(ptrX - 4, ptrY - 4, 8, 8));
+}
+
+int HitTestLabels(const wxIndicatorTexts& labels, wxDC& dc, const wxPoint& point)
+{
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        const wxIndicatorText& label = *labels[i];
+        int width = 0, height = 0;
+        label.Measure(dc, &width, &height);
+        if (wxRect(label.x, label.y, width, height).Contains(point))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int HitTestPointers(const wxIndicatorTexts& labels, const wxPoint& point)
+{
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        // Squares of distances across a large scheme exceed an int.
+        const long long dx = static_cast<long long>(labels[i]->ptrX) - point.x;
+        const long long dy = static_cast<long long>(labels[i]->ptrY) - point.y;
+        if (dx * dx + dy * dy < 5)
+            return static_cast<int>(i);
+    }
+    return -1;
 }

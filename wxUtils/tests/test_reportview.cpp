@@ -14,6 +14,7 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/ribbon/bar.h>
@@ -120,13 +121,20 @@ TEST_F(ReportViewTest, TwoViewersOfOneReportLeaveItToTheLastOne)
 
 TEST_F(ReportViewTest, SaveAsCopiesHtmlWithExtrasAndRefusesOtherTypes)
 {
-    const wxString report = Report("report.htm");
+    // The logo is shared by the reports of the folder: not the viewer's, yet it goes along with a copy.
+    const wxString report =
+        Write("report.htm",
+              "<html><body><img src=\"logo.png\"><h1>Pump A</h1><img src=\"chart.png\"></body></html>");
     const wxString picture = Write("chart.png", "png");
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(wxImage(2, 2).SaveFile(folder + "/logo.png", wxBITMAP_TYPE_PNG));
     wxHTMLFrame* frame = Open(report, wxArrayString(1, &picture));
     ASSERT_TRUE(wxMkdir(folder + "/copies"));
     EXPECT_TRUE(frame->GetReportWindow()->SaveReportAs(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/saved.html"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/chart.png"));
+    EXPECT_TRUE(wxFileExists(folder + "/copies/logo.png"));
     EXPECT_TRUE(catcher.Messages().empty());
 
     // The extension is compared as written: upper case is not a known type.
@@ -141,6 +149,7 @@ TEST_F(ReportViewTest, SaveAsCopiesHtmlWithExtrasAndRefusesOtherTypes)
     EXPECT_FALSE(frame->GetReportWindow()->IsKept());
     Close(frame);
     EXPECT_FALSE(wxFileExists(report));
+    EXPECT_TRUE(wxFileExists(folder + "/logo.png"));
     EXPECT_TRUE(wxFileExists(folder + "/copies/saved.html"));
 }
 
