@@ -53,10 +53,7 @@ int MyApp::OnExit()
 
 void MyApp::SelectLanguage(const wxString& name)
 {
-    m_locale.Init(FindLanguageByName(name), wxLOCALE_LOAD_DEFAULT);
-    wxLocale::AddCatalogLookupPathPrefix("locale");
-    for (const char* catalog : {"wxtarvik", "wxcurva", "wxstd", "wxComPort"})
-        m_locale.AddCatalog(catalog);
+    StartLanguage(m_locale, name, "locale", {"wxtarvik", "wxcurva", "wxstd", "wxComPort"});
 }
 
 void MyApp::ShowMainWindow(bool noLogo)

@@ -113,11 +113,15 @@ wxDbConfigFrame::wxDbConfigFrame(const wxString& title, wxDbVibro* connection)
     SetSizer(sizer);
     const bool firstStart = !wxConfigBase::Get() || !wxConfigBase::Get()->HasEntry("wxAui");
     LoadLayout();
-    if (FillRoutes() > 0)
+    // The notebook's page-changed event of the first tree (or the stored one) has filled the list for the
+    // current tree, with its first row selected.
+    if (m_routes->GetItemCount() == 0 && FillRoutes() > 0)
     {
         m_routes->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     }
+    // The reads of the start end their transaction: the window sees what other clients commit from now on.
+    db->CommitTrans();
     if (firstStart)
         FitPanesToContent();
     m_ribbon->Realize();

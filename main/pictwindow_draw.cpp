@@ -31,10 +31,7 @@ void wxPictWindow::PaintScheme(wxGCDC& dc)
             m_paintedPicture = gc->CreateBitmap(m_picture);
         gc->DrawBitmap(m_paintedPicture, 0, 0, m_picture.GetWidth(), m_picture.GetHeight());
     }
-    for (const auto& label : m_labels)
-        label->DrawPointer(dc);
-    for (size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i]->Draw(dc, static_cast<int>(i) == m_selected);
+    DrawLabels(dc, m_labels, m_selected);
 }
 
 int wxPictWindow::HitLabel(const wxPoint& point) const

@@ -120,13 +120,7 @@ void wxPictWindow::OnEditIndicator(wxCommandEvent&)
     wxIndicatorTextDlg dialog(this, &label, title, isTag);
     if (dialog.ShowModal() != ID_INDICATOR_OK)
         return;
-    const wxPoint position(label.x, label.y);
-    const wxPoint pointer(label.ptrX, label.ptrY);
-    label = dialog.GetIndicator();
-    label.x = position.x;
-    label.y = position.y;
-    label.ptrX = pointer.x;
-    label.ptrY = pointer.y;
+    label.AssignLook(dialog.GetIndicator());
     m_modified = true;
     FitVirtualSize();
     Refresh(false);

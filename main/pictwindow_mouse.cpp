@@ -29,18 +29,9 @@ void wxPictWindow::UpdateToolTip(int index)
     if (index >= 0)
     {
         const wxPictMarker& marker = m_markers[static_cast<size_t>(index)];
-        text = marker.text + "\n";
-        if (!marker.unit.empty())
-            text << " (" << marker.unit << ")\n";
-        text << m_labels[static_cast<size_t>(index)]->GetStateText();
+        text = LabelToolTip(marker.text, marker.unit, m_labels[static_cast<size_t>(index)]->GetStateText());
     }
-    if (text == m_toolTip)
-        return;
-    m_toolTip = text;
-    if (text.empty())
-        UnsetToolTip();
-    else
-        SetToolTip(text);
+    ShowLabelToolTip(*this, m_toolTip, text);
 }
 
 void wxPictWindow::Select(int index)

@@ -81,10 +81,7 @@ void MaPictWindow::OnPaint(wxPaintEvent&)
     DoPrepareDC(dc);
     if (m_picture.IsOk())
         dc.DrawBitmap(m_picture, 0, 0, true);
-    for (const auto& label : m_indicators)
-        label->DrawPointer(dc);
-    for (size_t i = 0; i < m_indicators.size(); ++i)
-        m_indicators[i]->Draw(dc, static_cast<int>(i) == m_selected);
+    DrawLabels(dc, m_indicators, m_selected);
 }
 
 int MaPictWindow::HitTestLabel(const wxPoint& point) const
@@ -119,18 +116,9 @@ void MaPictWindow::UpdateToolTip(int index)
     if (index >= 0)
     {
         const IndicatorInfo& info = m_infos[static_cast<size_t>(index)];
-        text = info.name + "\n";
-        if (!info.unit.empty())
-            text << " (" << info.unit << ")\n";
-        text << m_indicators[static_cast<size_t>(index)]->GetUnitText();
+        text = LabelToolTip(info.name, info.unit, m_indicators[static_cast<size_t>(index)]->GetUnitText());
     }
-    if (text == m_toolTip)
-        return;
-    m_toolTip = text;
-    if (text.empty())
-        UnsetToolTip();
-    else
-        SetToolTip(text);
+    ShowLabelToolTip(*this, m_toolTip, text);
 }
 
 void MaPictWindow::OnMouse(wxMouseEvent& event)
@@ -303,13 +291,7 @@ void MaPictWindow::OnEditIndicator(wxCommandEvent&)
     wxIndicatorTextDlg dialog(this, &label, _("Indicator properties"), true);
     if (dialog.ShowModal() != ID_INDICATOR_OK)
         return;
-    const wxPoint position(label.x, label.y);
-    const wxPoint pointer(label.ptrX, label.ptrY);
-    label.Assign(dialog.GetIndicator());
-    label.x = position.x;
-    label.y = position.y;
-    label.ptrX = pointer.x;
-    label.ptrY = pointer.y;
+    label.AssignLook(dialog.GetIndicator());
     m_modified = true;
     FitVirtualSize();
     Refresh(false);

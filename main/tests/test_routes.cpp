@@ -156,6 +156,8 @@ TEST_F(RoutesTest, ListsTheRoutesOfTheCurrentTreeAndMarksTheFocusedRoutesMachine
     // A route on a device that is gone is passed over; the walk goes on after it.
     EXPECT_EQ(Rows(), "1|Empty|Fixture|No machines (1);2|Pumps|Fixture|Pump route (2);"
                       "3|After|Fixture|Listed after the orphan (5);");
+    // The window starts with the first route selected.
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
     EXPECT_EQ(frame->FillRoutes(), 3);
     EXPECT_TRUE(log.Errors().empty());
 

@@ -123,6 +123,7 @@ bool wxDb::GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQ
 
 bool wxDb::CommitTrans()
 {
+    ForgetListing();
     if (!IsOpen())
         return false;
     if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_COMMIT)))
@@ -133,6 +134,7 @@ bool wxDb::CommitTrans()
 
 bool wxDb::RollbackTrans()
 {
+    ForgetListing();
     if (!IsOpen())
         return false;
     if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK)))
@@ -159,6 +161,45 @@ void wxDb::ForgetSchema()
 {
     m_knownTables.clear();
     m_columnCounts.clear();
+    ForgetListing();
+}
+
+void wxDb::ForgetListing()
+{
+    m_listedTables.clear();
+    m_listedColumnCounts.clear();
+    m_tablesListed = false;
+    m_columnCountsListed = false;
+}
+
+void wxDb::ListTables()
+{
+    m_tablesListed = true;
+    wxDbStatement statement(*this);
+    if (!statement.ExecSql(
+            "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
+        return;
+    wxString name;
+    while (statement.Fetch() && statement.GetText(1, name))
+        m_listedTables.insert(name);
+}
+
+void wxDb::ListColumnCounts()
+{
+    m_columnCountsListed = true;
+    wxDbStatement statement(*this);
+    if (!statement.ExecSql("SELECT TABLE_NAME, COUNT(*) FROM information_schema.COLUMNS "
+                           "WHERE TABLE_SCHEMA = DATABASE() GROUP BY TABLE_NAME"))
+        return;
+    wxString name;
+    SQLINTEGER count = 0;
+    SQLLEN length = 0;
+    while (statement.Fetch() && statement.GetText(1, name) &&
+           statement.GetData(2, SQL_C_SLONG, &count, sizeof(count), &length))
+    {
+        if (count > 0)
+            m_listedColumnCounts[name] = count;
+    }
 }
 
 int wxDb::GetColumnCount(const wxString& tableName)
@@ -166,6 +207,14 @@ int wxDb::GetColumnCount(const wxString& tableName)
     const auto known = m_columnCounts.find(tableName);
     if (known != m_columnCounts.end())
         return known->second;
+    if (!autoCommit && IsOpen())
+    {
+        if (!m_columnCountsListed)
+            ListColumnCounts();
+        const auto listed = m_listedColumnCounts.find(tableName);
+        if (listed != m_listedColumnCounts.end())
+            return m_columnCounts[tableName] = listed->second;
+    }
     const int count = CountSchemaRows("SELECT COUNT(*) FROM information_schema.COLUMNS "
                                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND "
                                       "EXTRA NOT LIKE '%INVISIBLE%'",
@@ -179,6 +228,16 @@ bool wxDb::TableExists(const wxString& tableName)
 {
     if (m_knownTables.count(tableName))
         return true;
+    if (!autoCommit && IsOpen())
+    {
+        if (!m_tablesListed)
+            ListTables();
+        if (m_listedTables.count(tableName))
+        {
+            m_knownTables.insert(tableName);
+            return true;
+        }
+    }
     const bool exists = CountSchemaRows("SELECT COUNT(*) FROM information_schema.TABLES "
                                         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
                                         wxDbParams().AddText(tableName)) > 0;

@@ -80,6 +80,10 @@ private:
 
     wxString GetInfoText(SQLUSMALLINT infoType);
     int CountSchemaRows(const wxString& sql, const wxDbParams& params);
+    // The names of every table of the current database, and the column counts of every table.
+    void ListTables();
+    void ListColumnCounts();
+    void ForgetListing();
 
     SQLHENV m_henv;
     SQLHDBC m_hdbc = SQL_NULL_HDBC;
@@ -97,6 +101,14 @@ private:
     // asks the server once a table. Forgotten whenever this connection changes the schema.
     std::set<wxString> m_knownTables;
     std::map<wxString, int> m_columnCounts;
+    // On a connection whose owner ends its transactions, the first question of a transaction reads the
+    // tables and column counts of the whole database in one statement each; that reading answers the
+    // transaction's later questions and goes with its end, so that a table another client removes is
+    // noticed from the next transaction on. A table missing from it is asked for alone (it may be new).
+    std::set<wxString> m_listedTables;
+    std::map<wxString, int> m_listedColumnCounts;
+    bool m_tablesListed = false;
+    bool m_columnCountsListed = false;
     // The batch open on the connection and the batches opened so far.
     wxDbBatch* m_batch = nullptr;
     unsigned long m_batches = 0;

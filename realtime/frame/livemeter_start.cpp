@@ -56,10 +56,7 @@ wxVectorFrame* LiveMeterStart::Start(int argc, const wxChar* const* argv)
         wxTheApp->SetAppName("wxLiveMeter");
 
     m_locale = std::make_unique<wxLocale>();
-    m_locale->Init(FindLanguageByName(options.language), wxLOCALE_LOAD_DEFAULT);
-    wxLocale::AddCatalogLookupPathPrefix("locale");
-    for (const char* catalog : {"wxtarvik", "wxcurva", "wxstd", "wxComPort"})
-        m_locale->AddCatalog(catalog);
+    StartLanguage(*m_locale, options.language, "locale", {"wxtarvik", "wxcurva", "wxstd", "wxComPort"});
 
     auto* frame = new wxVectorFrame(_("Real time analyzer"), options.device);
     frame->Show();

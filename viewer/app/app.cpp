@@ -39,8 +39,5 @@ int MyApp::OnExit()
 
 void MyApp::SelectLanguage(const wxString& name)
 {
-    m_locale.Init(FindLanguageByName(name), wxLOCALE_LOAD_DEFAULT);
-    wxLocale::AddCatalogLookupPathPrefix("locale");
-    for (const char* catalog : {"wxtarvik", "wxcurva", "wxstd"})
-        m_locale.AddCatalog(catalog);
+    StartLanguage(m_locale, name, "locale", {"wxtarvik", "wxcurva", "wxstd"});
 }

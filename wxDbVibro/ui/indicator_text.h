@@ -15,6 +15,7 @@
 #include <vector>
 
 class wxDC;
+class wxWindow;
 class wxDb;
 class wxDbVibroMnemo;
 
@@ -37,6 +38,8 @@ public:
 
     // The same copy under the name the machine scheme uses.
     void Assign(const wxIndicatorText& other) { *this = other; }
+    // The copy of an edited look: this label keeps its box and pointer places.
+    void AssignLook(const wxIndicatorText& other);
 
     // Box and pointer end, for refreshing and for the scroll size.
     wxRect GetBoundingRect(wxDC& dc) const;
@@ -110,3 +113,10 @@ using wxIndicatorTexts = std::vector<std::unique_ptr<wxIndicatorText>>;
 int HitTestLabels(const wxIndicatorTexts& labels, wxDC& dc, const wxPoint& point);
 // The first label whose pointer end lies within a squared distance below 5 of point; -1 when none.
 int HitTestPointers(const wxIndicatorTexts& labels, const wxPoint& point);
+// Every pointer, then every box over them, the box at selected drawn as selected.
+void DrawLabels(wxDC& dc, const wxIndicatorTexts& labels, int selected);
+// A label's tip: its name, the unit in brackets when there is one, and the state text, a line each.
+wxString LabelToolTip(const wxString& name, const wxString& unit, const wxString& stateText);
+// Sets the window's tip to text unless shown holds it already (and then keeps it in shown); an empty text
+// takes the tip away.
+void ShowLabelToolTip(wxWindow& window, wxString& shown, const wxString& text);

@@ -2,6 +2,7 @@
 #include "wxDbVibro/ui/indicator_text.h"
 
 #include <wx/dc.h>
+#include <wx/window.h>
 
 #include <algorithm>
 
@@ -125,4 +126,42 @@ int HitTestPointers(const wxIndicatorTexts& labels, const wxPoint& point)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+void wxIndicatorText::AssignLook(const wxIndicatorText& other)
+{
+    const wxPoint position(x, y);
+    const wxPoint pointer(ptrX, ptrY);
+    *this = other;
+    x = position.x;
+    y = position.y;
+    ptrX = pointer.x;
+    ptrY = pointer.y;
+}
+
+void DrawLabels(wxDC& dc, const wxIndicatorTexts& labels, int selected)
+{
+    for (const auto& label : labels)
+        label->DrawPointer(dc);
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i]->Draw(dc, static_cast<int>(i) == selected);
+}
+
+wxString LabelToolTip(const wxString& name, const wxString& unit, const wxString& stateText)
+{
+    wxString text = name + "\n";
+    if (!unit.empty())
+        text << " (" << unit << ")\n";
+    return text << stateText;
+}
+
+void ShowLabelToolTip(wxWindow& window, wxString& shown, const wxString& text)
+{
+    if (text == shown)
+        return;
+    shown = text;
+    if (text.empty())
+        window.UnsetToolTip();
+    else
+        window.SetToolTip(text);
 }

@@ -400,3 +400,44 @@ TEST_F(OdbcTable, StatementsAreTracedWithTheirResultsButNotTheirValues)
     EXPECT_TRUE(db->ExecSql("DELETE FROM " + ScratchName()));
     EXPECT_TRUE(other.lines.empty());
 }
+
+// The first question of a transaction about the schema reads every table's existence and column count in one
+// statement; a table made by another client after that reading is still found, one another client removes is
+// noticed from the next transaction on, one dropped by this connection at once.
+TEST_F(OdbcTable, SchemaFactsOfEveryTableComeFromOneReadingATransaction)
+{
+    const wxString other = ScratchName() + "_other";
+    ASSERT_TRUE(db->ExecSql("DROP TABLE IF EXISTS " + other));
+    ASSERT_TRUE(db->CommitTrans());
+    {
+        TraceCapture trace(kTraceSql);
+        EXPECT_TRUE(db->TableExists(ScratchName()));
+        EXPECT_EQ(db->GetColumnCount(ScratchName()), 6);
+        const size_t readings = trace.lines.size();
+        EXPECT_EQ(readings, 2u);
+        // Every other table of the database without a statement.
+        EXPECT_TRUE(db->TableExists("trees"));
+        EXPECT_GT(db->GetColumnCount("trees"), 0);
+        EXPECT_EQ(trace.lines.size(), readings);
+    }
+
+    auto creator = Connect(*info);
+    ASSERT_TRUE(creator->ExecSql("CREATE TABLE " + other + " (ID INT, Name VARCHAR(8))"));
+    EXPECT_TRUE(db->TableExists(other));
+    EXPECT_EQ(db->GetColumnCount(other), 2);
+    EXPECT_FALSE(db->TableExists(ScratchName() + "_none"));
+    EXPECT_EQ(db->GetColumnCount(ScratchName() + "_none"), 0);
+
+    ASSERT_TRUE(db->ExecSql("DROP TABLE " + other));
+    EXPECT_FALSE(db->TableExists(other));
+    EXPECT_EQ(db->GetColumnCount(other), 0);
+
+    // Made before this transaction's reading, never asked for, then removed by the other client.
+    ASSERT_TRUE(creator->ExecSql("CREATE TABLE " + other + " (ID INT)"));
+    ASSERT_TRUE(db->RollbackTrans());
+    EXPECT_TRUE(db->TableExists("colors"));
+    ASSERT_TRUE(creator->ExecSql("DROP TABLE " + other));
+    ASSERT_TRUE(db->CommitTrans());
+    EXPECT_FALSE(db->TableExists(other));
+    EXPECT_EQ(db->GetColumnCount(other), 0);
+}
