@@ -189,7 +189,8 @@ void wxDb::ListColumnCounts()
     m_columnCountsListed = true;
     wxDbStatement statement(*this);
     if (!statement.ExecSql("SELECT TABLE_NAME, COUNT(*) FROM information_schema.COLUMNS "
-                           "WHERE TABLE_SCHEMA = DATABASE() GROUP BY TABLE_NAME"))
+                           "WHERE TABLE_SCHEMA = DATABASE() AND EXTRA NOT LIKE '%INVISIBLE%' "
+                           "GROUP BY TABLE_NAME"))
         return;
     wxString name;
     SQLINTEGER count = 0;
