@@ -49,8 +49,12 @@ CREATE TABLE tags (
     Mask INT UNSIGNED NOT NULL DEFAULT 0,
     Formula VARCHAR(1022) NOT NULL DEFAULT '',
     IsArchive TINYINT UNSIGNED NOT NULL DEFAULT 1,
-    -- A machine's own tags are its tags not named as its points' tags: told apart in the index.
+    -- 1 for a machine's own tag: one not named as its points' tags are, with the machine's ID, "_V_" and a
+    -- suffix. Kept by the server and left out of SELECT * and of inserts; its index finds the own tags of
+    -- many machines without comparing the names of all their tags.
+    OwnTag TINYINT AS (ShortName NOT LIKE CONCAT(EquipmentID, '!_V!_%') ESCAPE '!') VIRTUAL INVISIBLE,
     KEY tags_equipment (EquipmentID, ShortName),
+    KEY tags_own (EquipmentID, OwnTag),
     KEY tags_group (GroupID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 

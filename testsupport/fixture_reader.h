@@ -12,10 +12,10 @@ constexpr const char* kFixtureReaderName = "FixtureReader";
 constexpr const char* kFixtureReaderTitle = "Fixture reader";
 
 // Keys of the group. "Reports" (2): how many records Load lists; record k (from 1) has the report id "Rk",
-// the device "Fixture" with id 100 + k and the comment "Fixture record"; the alignment reader's text of
-// record k is "Text k". "Location" ("memory"): GetLocation. Failures: "LoadFails" (bool); "GetRecordFails"
-// and "DeleteFails": indices, separated by ",", whose GetRecord or DeleteRecord fails. "OptionsLocation":
-// when not empty, ShowOptions confirms and the reader's location becomes this text. SaveSettings writes
-// "Location" in the current path.
-// "Calls": the log, one "name(arguments);" per operation of Load, Release, GetRecord, DeleteRecord,
-// ClearDevice, ShowOptions, LoadSettings and SaveSettings.
+// the device "Fixture" with id 100 + k, the comment "Fixture record" and the time 10:00 local on March k,
+// 2026; the alignment reader's text of record k is "Text k". "Location" ("memory"): GetLocation.
+// Failures: "LoadFails" (bool); "GetRecordFails" and "DeleteFails": indices, separated by ",", whose
+// GetRecord or DeleteRecord fails. "OptionsLocation": when not empty, ShowOptions confirms and the reader's
+// location becomes this text. SaveSettings writes "Location" in the current path. "Calls": the log, one
+// "name(arguments);" per operation of Load, Release, GetRecord, DeleteRecord, ClearDevice, ShowOptions,
+// LoadSettings and SaveSettings.

@@ -247,12 +247,39 @@ wxString RollUpStatement(unsigned count)
         measured, benchTree, firstId + count);
 }
 
-// Every machine's newest measurement to the next state of the cycle normal, warning, alarm, so that a roll-up
-// changes every stored state, whichever of the two wrote last.
-bool ChangeStates(wxDb& db)
+// The states a run gives every machine's newest measurement: one that neither the tree rows hold (whoever
+// wrote them last) nor, for the roll-up, its nodes, which write a state only where it differs from theirs,
+// so that each run, the roll-up's and the client's, writes every row.
+class StateCycle
 {
-    return BenchRun(db, "UPDATE mechmeasures SET StateID = CASE StateID WHEN 0 THEN 2 WHEN 2 THEN 8 ELSE 0 "
-                        "END WHERE " +
+public:
+    // The state of a run of the roll-up (own) or of the client.
+    int Next(bool own)
+    {
+        int next = 0;
+        for (const int state : {0, 2, 8})
+        {
+            if (state != m_stored && (!own || state != m_nodes))
+            {
+                next = state;
+                break;
+            }
+        }
+        m_stored = next;
+        if (own)
+            m_nodes = next;
+        return next;
+    }
+
+private:
+    // The tree rows as seeded, and their nodes, hold a state that is not a level.
+    int m_stored = 142;
+    int m_nodes = 142;
+};
+
+bool ChangeStates(wxDb& db, int state)
+{
+    return BenchRun(db, wxString::Format("UPDATE mechmeasures SET StateID = %d WHERE ", state) +
                             Range("MechID", firstId, lastId));
 }
 
@@ -323,6 +350,12 @@ void BM_MachineStateRollUp(benchmark::State& state)
     if (!db || !Seed(*db))
         return;
     const auto count = static_cast<unsigned>(state.range(0));
+    // The tree rows as the seed wrote them, whatever a run before left.
+    if (!BenchRun(*db, wxString::Format("UPDATE treetable SET State=142 WHERE TreeID=%u", benchTree)))
+    {
+        state.SkipWithError("cannot reset the tree's states");
+        return;
+    }
     wxDbVibroNT nodeTypes(db, false);
     std::vector<sItem> items;
     if (!FillTree(*db, nodeTypes, items, count))
@@ -333,10 +366,10 @@ void BM_MachineStateRollUp(benchmark::State& state)
     const wxString update = RollUpStatement(count);
     int plantState = NODE_STATE_NO_DATA;
     std::vector<double> own, reference;
-    // Each run starts from states that the run before did not write.
+    StateCycle states;
     const auto rollUp = [&]
     {
-        if (!ChangeStates(*db))
+        if (!ChangeStates(*db, states.Next(true)))
             return -1.0;
         const auto start = std::chrono::steady_clock::now();
         RollUp(*db, items, plantState);
@@ -344,7 +377,7 @@ void BM_MachineStateRollUp(benchmark::State& state)
     };
     const auto client = [&]
     {
-        if (!ChangeStates(*db))
+        if (!ChangeStates(*db, states.Next(false)))
             return -1.0;
         const auto start = std::chrono::steady_clock::now();
         return RunClientStatement(update) ? SecondsSince(start) : -1;

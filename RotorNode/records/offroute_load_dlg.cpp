@@ -3,6 +3,7 @@
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/routes/db_resource.h"
 #include "wxUtils/resource_bitmap.h"
+#include "wxUtils/settingsui.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -104,6 +105,14 @@ void wxReportLoadDlg::BindInstruments(wxDb* db)
     wxDbDeviceM devices(db, false);
     devices.SetWhereClause("Type=?", wxDbParams().AddLong(m_kind.deviceType));
     devices.SetOrderByClause("ID");
+    long defaultId = -1;
+    if (!m_kind.defaultSetting.empty())
+    {
+        const wxVariant setting = wxSettingsUI::GetValue(m_kind.defaultSetting);
+        if (!setting.IsNull() && !setting.GetString().ToLong(&defaultId))
+            defaultId = -1;
+    }
+    int selection = 0;
     if (devices.Query())
     {
         while (devices.GetNext())
@@ -113,12 +122,14 @@ void wxReportLoadDlg::BindInstruments(wxDb* db)
                 continue;
             const wxString text =
                 devices.GetShortName() + " (" + InstrumentOf(binding.get())->GetLocation() + ")";
-            m_choice->Append(text, binding.release());
+            const int entry = m_choice->Append(text, binding.release());
+            if (defaultId >= 0 && devices.ID == static_cast<unsigned long>(defaultId))
+                selection = entry;
         }
     }
     db->RollbackTrans();
     if (!m_choice->IsEmpty())
-        m_choice->SetSelection(0);
+        m_choice->SetSelection(selection);
     m_configure->Enable(!m_choice->IsEmpty());
     m_read->Enable(!m_choice->IsEmpty());
 }
@@ -266,33 +277,54 @@ void wxReportLoadDlg::EnableListed(bool listed)
     }
 }
 
-std::vector<OffrouteRawDataBase*> wxReportLoadDlg::ChosenRecords() const
+std::vector<int> wxReportLoadDlg::ChosenRows() const
 {
     std::vector<int> rows;
     for (int row : m_grid->GetSelectedRows())
         rows.push_back(row);
     if (rows.empty() && m_grid->GetNumberRows() > 0 && m_grid->GetGridCursorRow() >= 0)
         rows.push_back(m_grid->GetGridCursorRow());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !RecordOfRow(row); }),
+               rows.end());
+    return rows;
+}
+
+std::vector<OffrouteRawDataBase*> wxReportLoadDlg::ChosenRecords() const
+{
     std::vector<OffrouteRawDataBase*> records;
-    for (int row : rows)
-    {
-        if (OffrouteRawDataBase* record = RecordOfRow(row))
-            records.push_back(record);
-    }
+    for (int row : ChosenRows())
+        records.push_back(RecordOfRow(row));
     return records;
 }
 
+wxArrayString wxReportLoadDlg::ChosenTexts() const
+{
+    wxArrayString texts;
+    for (int row : ChosenRows())
+        texts.Add(m_kind.withText ? m_grid->GetCellValue(row, textColumn) : wxString());
+    return texts;
+}
+
 wxOffrouteLoadDlg::wxOffrouteLoadDlg(wxWindow* parent, wxDb* db)
-    : wxReportLoadDlgOf(parent, db, {_("Load Off-route reports"), 4, _("Report type"), 136, false})
+    : wxReportLoadDlgOf(parent, db,
+                        {_("Load Off-route reports"), 4, _("Report type"), 136, false, wxString()})
 {
 }
 
 wxBalanceLoadDlg::wxBalanceLoadDlg(wxWindow* parent, wxDb* db)
-    : wxReportLoadDlgOf(parent, db, {_("Load balancing reports"), 1, _("Balancing type"), 120, false})
+    : wxReportLoadDlgOf(parent, db,
+                        {_("Load balancing reports"), 1, _("Balancing type"), 120, false, wxString()})
 {
 }
 
 wxCentLoadDlg::wxCentLoadDlg(wxWindow* parent, wxDb* db)
-    : wxReportLoadDlgOf(parent, db, {_("Load alignment reports"), 2, _("Mounting"), 100, true})
+    : wxReportLoadDlgOf(parent, db,
+                        {_("Load alignment reports"), 2, _("Mounting"), 100, true, "Default alignment"})
 {
+}
+
+int wxCentLoadDlg::GetChosen(std::vector<std::unique_ptr<sCenteringData>>& chosen, wxArrayString& texts)
+{
+    texts = ChosenTexts();
+    return GetChosen(chosen);
 }

@@ -8,6 +8,7 @@
 #include "RotorNode/records/offroute_client_data.h"
 #include "RotorNode/records/offroute_data.h"
 
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 
 #include <map>
@@ -41,6 +42,9 @@ protected:
         int kindWidth;
         // Whether a hidden seventh column keeps the instrument's text of each report.
         bool withText;
+        // The setting naming the devices ID of the instrument selected first; empty, or no listed row of
+        // that ID: the first entry.
+        wxString defaultSetting;
     };
     // The texts of a listed report's columns 0 to 4.
     struct Row
@@ -60,6 +64,8 @@ protected:
     // The listed records of the selected rows, or of the current row when none is selected, in the grid's
     // order.
     std::vector<OffrouteRawDataBase*> ChosenRecords() const;
+    // The instrument's texts of the same rows, in the same order.
+    wxArrayString ChosenTexts() const;
 
 private:
     // A binding of the kind's instruments to the plug-in file, or null when it yields no instrument.
@@ -80,6 +86,9 @@ private:
 
     void Clear();
     void AppendRow(int index, std::unique_ptr<OffrouteRawDataBase> record, const wxString& text);
+    // The selected rows, or the current row when none is selected, in the grid's order; only rows that
+    // still list a record.
+    std::vector<int> ChosenRows() const;
     OffrouteRawDataBase* RecordOfRow(int row) const;
     void EnableListed(bool listed);
 
@@ -158,9 +167,15 @@ public:
     wxBalanceLoadDlg(wxWindow* parent, wxDb* db);
 };
 
-// Alignment reports of the instruments of devices Type 2, each with the instrument's text of it.
+// Alignment reports of the instruments of devices Type 2, each with the instrument's text of it (the
+// picture file that belongs to the report); the instrument of the setting "Default alignment" comes first.
 class wxCentLoadDlg : public wxReportLoadDlgOf<wxCenteringClientData, sCenteringData>
 {
 public:
     wxCentLoadDlg(wxWindow* parent, wxDb* db);
+
+    using wxReportLoadDlgOf::GetChosen;
+    // As GetChosen, and texts emptied and then given the instrument's text of each chosen record: text i
+    // belongs to record i.
+    int GetChosen(std::vector<std::unique_ptr<sCenteringData>>& chosen, wxArrayString& texts);
 };

@@ -178,6 +178,9 @@ TEST_F(MachineFill, ABatchRefreshesEveryNodeFromOneReadAndWritesTheChangedStates
     // in warning at a newer measurement where the spectrum of point 1 is normal.
     const wxDateTime april(2, wxDateTime::Apr, 2026, 8);
     Measure(a, april, {9.0, 1.0});
+    // A second measurement of A at that time, stored later: the newest of A, read alone and with the others.
+    Sql("INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES (?, '2026-04-02 08:00:00', 9.5, 8)",
+        wxDbParams().AddULong(a));
     Measure(b, april, {1.0});
     Measure(e, april, {1.0, 1.0});
     Sql("INSERT INTO archivescalar (Time, TAGID, Value, StateID) VALUES ('2026-04-01 00:00:00', 7001, 60, "
@@ -203,6 +206,7 @@ TEST_F(MachineFill, ABatchRefreshesEveryNodeFromOneReadAndWritesTheChangedStates
         alone[id] = {result, Shown(*node)};
     }
     EXPECT_EQ(alone[a].shown.state, 8);
+    EXPECT_EQ(alone[a].shown.value, "9.5");
     EXPECT_EQ(alone[b].shown.state, 0);
     EXPECT_EQ(alone[c].shown.state, 2);
     EXPECT_FALSE(alone[c].result);

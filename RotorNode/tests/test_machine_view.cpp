@@ -23,6 +23,14 @@ namespace
 class MachineView : public MachineViewsCase
 {
 protected:
+    // The pages of reports from instruments have tests of their own: off unless a test turns them on.
+    void SetUp() override
+    {
+        MachineViewsCase::SetUp();
+        for (const char* key : {"Offroute", "Balancing", "Alignment"})
+            Setting(key, "0");
+    }
+
     MaPanel* View() { return static_cast<MaPanel*>(Node().CreateViewPanel(parent)); }
 
     static void Setting(const wxString& key, const wxString& value)
@@ -83,12 +91,34 @@ TEST_F(MachineView, SettingsAndPointsChooseThePages)
           {"Others", "0"}},
          true,
          {"Scheme"}},
-        {"false and no", {{"Vibration", "false"}, {"Others", "No"}}, true, {"Scheme"}},
-        {"an unknown text is off", {{"Vibration", "maybe"}}, true, {"Scheme", "Others"}},
-        {"Vibration absent", {{"Others", "0"}}, true, {"Scheme", "Routes"}},
-        {"every switch absent", {}, true, {"Scheme", "Routes", "Others"}},
-        {"on in capitals", {{"Vibration", "YES"}, {"Others", "TRUE"}}, true, {"Scheme", "Routes", "Others"}},
-        {"no points, Vibration on", {{"Vibration", "1"}}, false, {"Scheme", "Others"}},
+        {"false and no",
+         {{"Vibration", "false"}, {"Others", "No"}},
+         true,
+         {"Scheme", "Off-route", "Balancing", "Alignment"}},
+        {"an unknown text is off",
+         {{"Vibration", "maybe"}},
+         true,
+         {"Scheme", "Off-route", "Balancing", "Alignment", "Others"}},
+        {"Vibration absent",
+         {{"Others", "0"}},
+         true,
+         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment"}},
+        {"every switch absent",
+         {},
+         true,
+         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment", "Others"}},
+        {"on in capitals",
+         {{"Vibration", "YES"}, {"Others", "TRUE"}},
+         true,
+         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment", "Others"}},
+        {"no points, Vibration on",
+         {{"Vibration", "1"}},
+         false,
+         {"Scheme", "Off-route", "Balancing", "Alignment", "Others"}},
+        {"the report pages alone",
+         {{"Vibration", "0"}, {"Others", "0"}, {"Offroute", "1"}, {"Balancing", "no"}, {"Alignment", "yes"}},
+         true,
+         {"Scheme", "Off-route", "Alignment"}},
     };
     const SQLUINTEGER bare = StoreMachine("P0", {});
     ASSERT_NE(bare, 0u);

@@ -3,6 +3,9 @@
 #include "RotorNode/views/mapanel.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "RotorNode/records/mabalancetablepanel.h"
+#include "RotorNode/records/macenttablepanel.h"
+#include "RotorNode/records/maoffroutetablepanel.h"
 #include "RotorNode/views/maparpanel.h"
 #include "RotorNode/views/mapictwindow.h"
 #include "RotorNode/views/matablepanel.h"
@@ -70,7 +73,13 @@ MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
     m_scheme = new MaPictWindow(this, node, picture);
     if (PageSwitch("Vibration") && points > 0)
         m_routes = new MaTablePanel(this, node);
-    // Balancing, Offroute, Alignment and Thermography are read as their pages come.
+    if (PageSwitch("Offroute"))
+        m_offroute = new MaOffrouteTablePanel(this, node);
+    if (PageSwitch("Balancing"))
+        m_balancing = new MaBalanceTablePanel(this, node);
+    if (PageSwitch("Alignment"))
+        m_alignment = new MaCentTablePanel(this, node);
+    // Thermography is read as its page comes.
     if (PageSwitch("Others"))
         m_others = new MaParTablePanel(this, node);
 

@@ -3,6 +3,7 @@
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/views/mechmeasdlg.h"
+#include "RotorNode/views/row_selection.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/routes/db_resource.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
@@ -157,10 +158,7 @@ void MaTablePanel::SetRow(int row, bool setup)
 
 SQLUINTEGER MaTablePanel::GetRowId(int row) const
 {
-    unsigned long id = 0;
-    if (row < 0 || row >= m_grid->GetNumberRows() || !m_grid->GetCellValue(row, kIdColumn).ToULong(&id, 10))
-        return 0;
-    return static_cast<SQLUINTEGER>(id);
+    return GridRowId(*m_grid, row, kIdColumn);
 }
 
 bool MaTablePanel::PositionOnRow(int row)
@@ -170,16 +168,6 @@ bool MaTablePanel::PositionOnRow(int row)
         return false;
     m_table->SetWhereClause("ID = ?", wxDbParams().AddULong(id));
     return m_table->Query() && m_table->GetNext();
-}
-
-std::vector<int> MaTablePanel::TargetRows() const
-{
-    std::vector<int> rows;
-    for (const int row : m_grid->GetSelectedRows())
-        rows.push_back(row);
-    if (rows.empty() && m_grid->GetNumberRows() > 0)
-        rows.push_back(m_grid->GetGridCursorRow());
-    return rows;
 }
 
 void MaTablePanel::PostRefresh()
@@ -206,38 +194,7 @@ void MaTablePanel::OnSize(wxSizeEvent& event)
 
 void MaTablePanel::OnCellClick(wxGridEvent& event)
 {
-    const int row = event.GetRow();
-    const int col = event.GetCol();
-    if (row >= 0 && col < 0)
-    {
-        m_grid->SetGridCursor(row, 0);
-        event.Skip();
-        return;
-    }
-    if (row < 0)
-        return;
-    if (event.ShiftDown())
-    {
-        const wxArrayInt selected = m_grid->GetSelectedRows();
-        if (selected.empty())
-            m_grid->SelectRow(row);
-        else
-        {
-            const int from = selected.back();
-            m_grid->ClearSelection();
-            m_grid->SelectBlock(std::min(from, row), 0, std::max(from, row), m_grid->GetNumberCols() - 1);
-        }
-    }
-    else if (event.ControlDown())
-    {
-        if (m_grid->IsInSelection(row, 0))
-            m_grid->DeselectRow(row);
-        else
-            m_grid->SelectRow(row, true);
-    }
-    else
-        m_grid->SelectRow(row);
-    m_grid->SetGridCursor(row, std::max(col, 0));
+    SelectRowsOnClick(*m_grid, event);
 }
 
 void MaTablePanel::OnCellDClick(wxGridEvent& event)

@@ -85,7 +85,6 @@ private:
     void PopupAtButton(wxMenu& menu, const wxCommandEvent& event);
     void PostRefresh();
     // The grid rows to work on: the selected ones, else the cursor's when the grid has rows.
-    std::vector<int> TargetRows() const;
 
     wxRotorNode* m_node;
     wxGrid* m_grid = nullptr;

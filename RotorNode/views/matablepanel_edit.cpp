@@ -3,6 +3,7 @@
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/views/mechmeasdlg.h"
+#include "RotorNode/views/row_selection.h"
 #include "platform/odbc/connection.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/routes/db_resource.h"
@@ -66,7 +67,7 @@ void MaTablePanel::OnChange(wxCommandEvent&)
 
 void MaTablePanel::OnDelete(wxCommandEvent&)
 {
-    std::vector<int> rows = TargetRows();
+    std::vector<int> rows = TargetRows(*m_grid);
     if (rows.empty())
         return;
     const wxString question = wxString(_("This will delete selected measurements!\n")) + _("Are You sure?");

@@ -43,6 +43,9 @@ private:
     wxDbBatch* m_joined;
     unsigned long m_number;
     bool m_open = true;
-    // Values by row key, by table, column and key column.
-    std::map<std::tuple<wxString, wxString, wxString>, std::map<SQLUINTEGER, SQLUINTEGER>> m_updates;
+    // Values by row key, by table, column and key column; the entry of the last write, which a walk over
+    // many rows of one table writes again and again.
+    using Updates = std::map<std::tuple<wxString, wxString, wxString>, std::map<SQLUINTEGER, SQLUINTEGER>>;
+    Updates m_updates;
+    Updates::value_type* m_lastUpdates = nullptr;
 };

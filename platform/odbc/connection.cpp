@@ -189,7 +189,8 @@ void wxDb::ListColumnCounts()
     m_columnCountsListed = true;
     wxDbStatement statement(*this);
     if (!statement.ExecSql("SELECT TABLE_NAME, COUNT(*) FROM information_schema.COLUMNS "
-                           "WHERE TABLE_SCHEMA = DATABASE() GROUP BY TABLE_NAME"))
+                           "WHERE TABLE_SCHEMA = DATABASE() AND EXTRA NOT LIKE '%INVISIBLE%' "
+                           "GROUP BY TABLE_NAME"))
         return;
     wxString name;
     SQLINTEGER count = 0;
@@ -216,7 +217,8 @@ int wxDb::GetColumnCount(const wxString& tableName)
             return m_columnCounts[tableName] = listed->second;
     }
     const int count = CountSchemaRows("SELECT COUNT(*) FROM information_schema.COLUMNS "
-                                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+                                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND "
+                                      "EXTRA NOT LIKE '%INVISIBLE%'",
                                       wxDbParams().AddText(tableName));
     if (count > 0)
         m_columnCounts[tableName] = count;

@@ -45,7 +45,8 @@ public:
     bool CommitTrans();
     bool RollbackTrans();
 
-    // Facts of the current database's schema; 0 columns for a table that does not exist.
+    // Facts of the current database's schema; 0 columns for a table that does not exist. The count is of the
+    // columns that SELECT * gives: an invisible column is the server's own.
     int GetColumnCount(const wxString& tableName);
     bool TableExists(const wxString& tableName);
     bool ColumnExists(const wxString& tableName, const wxString& columnName);

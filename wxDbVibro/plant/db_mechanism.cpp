@@ -473,7 +473,8 @@ bool wxDbMechanism::GetMeasurementValues(const wxDateTime& time, std::vector<dou
 bool wxDbMechanism::ReadPointRows(const SQL_TIMESTAMP_STRUCT* stamp, bool ownTags, sPointRows& rows)
 {
     // Rows of three kinds in one round trip: 0 a point's scalar row, 1 a point's spectrum (only its state
-    // crosses: a condition on its data would make the server read every spectrum), 2 an own tag.
+    // crosses: a condition on its data would make the server read every spectrum), 2 an own tag; the last
+    // column is the stored row's ID.
     wxString sql;
     wxDbParams params;
     const auto addPart =
@@ -515,33 +516,39 @@ bool wxDbMechanism::ReadPointRows(const SQL_TIMESTAMP_STRUCT* stamp, bool ownTag
     if (sql.empty())
         return true;
     wxDbStatement statement(*GetDb());
-    if (!statement.ExecSql(sql + " ORDER BY 1, 5", params))
+    if (!statement.ExecSql(sql, params))
         return false;
     while (statement.Fetch())
     {
         SQLINTEGER kind = 0;
         SQLUINTEGER tag = 0;
-        double value = 0;
-        SQLUINTEGER state = 0;
+        sPointRow row;
         SQLLEN length = 0;
         SQLLEN stateLength = 0;
         if (!statement.GetData(1, SQL_C_SLONG, &kind, sizeof(kind), &length) ||
             !statement.GetData(2, SQL_C_ULONG, &tag, sizeof(tag), &length) ||
-            !statement.GetData(3, SQL_C_DOUBLE, &value, sizeof(value), &length) ||
-            !statement.GetData(4, SQL_C_ULONG, &state, sizeof(state), &stateLength))
+            !statement.GetData(3, SQL_C_DOUBLE, &row.value, sizeof(row.value), &length) ||
+            !statement.GetData(4, SQL_C_ULONG, &row.state, sizeof(row.state), &stateLength) ||
+            !statement.GetData(5, SQL_C_SBIGINT, &row.row, sizeof(row.row), &length))
             return false;
         if (kind == 0)
-            rows.scalars.emplace(tag, std::make_pair(value, state));
+            KeepFirstStored(rows.scalars, tag, row);
         else if (kind == 1)
-            rows.spectra.emplace(tag, state);
+            KeepFirstStored(rows.spectra, tag, row);
         else if (stateLength != SQL_NULL_DATA)
-            rows.ownStates.push_back(static_cast<SQLINTEGER>(state));
+            rows.ownStates.push_back(static_cast<SQLINTEGER>(row.state));
     }
     return true;
 }
 
-bool wxDbMechanism::TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>>& rows,
-                                        const std::map<SQLUINTEGER, SQLUINTEGER>& spectra,
+void KeepFirstStored(sPointRowMap& rows, SQLUINTEGER tag, const sPointRow& row)
+{
+    const auto [kept, added] = rows.try_emplace(tag, row);
+    if (!added && row.row < kept->second.row)
+        kept->second = row;
+}
+
+bool wxDbMechanism::TakeMeasurementRows(const sPointRowMap& rows, const sPointRowMap& spectra,
                                         std::vector<double>* values, std::vector<SQLINTEGER>* states)
 {
     const size_t n = m_points.size();
@@ -557,12 +564,13 @@ bool wxDbMechanism::TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<do
         const auto row = rows.find(m_points[i].tagId);
         if (row != rows.end())
         {
-            value = row->second.first;
-            state = static_cast<SQLINTEGER>(row->second.second);
+            value = row->second.value;
+            state = static_cast<SQLINTEGER>(row->second.state);
             const auto spectrum = m_points[i].spTagId > 0 ? spectra.find(m_points[i].spTagId) : spectra.end();
-            if (spectrum != spectra.end() && spectrum->second < 16 && spectrum->second > row->second.second)
+            if (spectrum != spectra.end() && spectrum->second.state < 16 &&
+                spectrum->second.state > row->second.state)
             {
-                state = static_cast<SQLINTEGER>(spectrum->second);
+                state = static_cast<SQLINTEGER>(spectrum->second.state);
                 if (state > m_measureState)
                     m_measureState = state;
             }
@@ -592,8 +600,9 @@ bool wxDbMechanism::LoadLastMeasurement()
     ResetLastMeasurement();
     wxDbMechMeas& last = MeasureReader();
     last.SetWhereClause("MechID=?", wxDbParams().AddULong(ID));
-    // Only the newest row crosses: the driver would read the machine's whole history into memory.
-    last.SetOrderByClause("Time DESC LIMIT 1");
+    // Only the newest row crosses: the driver would read the machine's whole history into memory. Of
+    // several at the newest time, the one stored last, as the read of many machines takes it.
+    last.SetOrderByClause("Time DESC, ID DESC LIMIT 1");
     const bool measured = last.Query() && last.GetNext();
     if (measured)
         TakeLastMeasurement(last);

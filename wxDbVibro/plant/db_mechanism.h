@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -55,6 +56,19 @@ struct sMechPoint
     SQLUINTEGER rawAcqSetId = 0;
     SQLUINTEGER envAcqSetId = 0;
 };
+
+// An archived row of a point at a measurement's time: a scalar row's value and state, or a spectrum's
+// state (value 0), with the ID of the stored row.
+struct sPointRow
+{
+    double value = 0;
+    SQLUINTEGER state = 0;
+    SQLBIGINT row = 0;
+};
+// A point's archived rows by tag: of several rows of a tag at one time, the first stored counts.
+using sPointRowMap = std::map<SQLUINTEGER, sPointRow>;
+// Keeps row as tag's row of rows unless a row stored before it is there.
+void KeepFirstStored(sPointRowMap& rows, SQLUINTEGER tag, const sPointRow& row);
 
 class wxDbMechanism : public wxDbTable
 {
@@ -251,16 +265,15 @@ private:
     bool TakePrefetched();
     // The values of the points from scalar rows by tag, raised to the states of their spectra (by tag) where
     // those are higher level states.
-    bool TakeMeasurementRows(const std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>>& rows,
-                             const std::map<SQLUINTEGER, SQLUINTEGER>& spectra, std::vector<double>* values,
-                             std::vector<SQLINTEGER>* states);
+    bool TakeMeasurementRows(const sPointRowMap& rows, const sPointRowMap& spectra,
+                             std::vector<double>* values, std::vector<SQLINTEGER>* states);
     // What a measurement of the machine shows beside its row: the scalar rows of the points by tag, the
     // states of the points' spectra by tag (a spectrum without data counts as none), and the state of the
     // newest scalar row of each own tag that has one.
     struct sPointRows
     {
-        std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> scalars;
-        std::map<SQLUINTEGER, SQLUINTEGER> spectra;
+        sPointRowMap scalars;
+        sPointRowMap spectra;
         std::vector<SQLINTEGER> ownStates;
     };
     // The point rows at stamp (none when stamp is null) and, when ownTags is true, the own tags' states, in
@@ -313,4 +326,7 @@ private:
     int m_prefetchFrom = 2;
     bool m_prefetchable = false;
     std::unique_ptr<sMechPrefetch> m_prefetch;
+    // Whether the tags table has the server's column of own tags (a database made before has not), learnt
+    // at the first read of many machines.
+    std::optional<bool> m_ownTagColumn;
 };

@@ -106,55 +106,51 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
     const wxString ids = "SELECT ID FROM " + selected;
     const wxString measures = QuoteSqlIdentifier(MeasureReader().GetTableName());
     const wxString points = QuoteSqlIdentifier(PointsTable()->GetTableName());
-    // Each machine's newest time (null for a machine never measured, which joins nothing), found machine by
-    // machine in the index of machine and time: grouped over the measurements, the server could read every
+    if (!m_ownTagColumn)
+        m_ownTagColumn = GetDb()->ColumnExists("tags", "OwnTag");
+    // Each machine's newest measurement (null for a machine never measured, which joins nothing; of several
+    // at the newest time the one stored last), found machine by machine in the index of machine and time as
+    // the machine read alone finds it: grouped over the measurements, the server could read every
     // measurement of the key range the where clause leaves, other machines' too. Grouped by the machine, the
-    // table is made once: merged into the joins, the newest time would be found again for every point row.
-    // The joins with it name their order: machines share times, and a join led by an archive would pair
-    // each of its rows with every machine of that time.
-    const wxString newest = "(SELECT ID AS MechID, (SELECT MAX(n.Time) FROM " + measures +
-                            " n WHERE n.MechID = " + machinery + ".ID) AS t FROM " + selected +
-                            " GROUP BY ID) l";
+    // table is made once: merged into the joins, the newest would be found again for every point row. The
+    // joins with it name their order: machines share times, and a join led by an archive would pair each of
+    // its rows with every machine of that time.
+    const wxString newest =
+        "(SELECT ID AS MechID, (SELECT n.ID FROM " + measures + " n WHERE n.MechID = " + machinery +
+        ".ID ORDER BY n.Time DESC, n.ID DESC LIMIT 1) AS LastID FROM " + selected + " GROUP BY ID) l";
     // Rows of three kinds: 0 the newest measurement (its ID, time, largest value, state and resource); 1 a
     // point at that time, in one pass over the points: its scalar row (tag, value, state, row ID) and the
     // state of its spectrum (tag, state, row ID) where the first stored spectrum of the tag holds a level
     // state above normal, the only ones that can raise a point's state (only the state crosses: a condition
     // on the data would make the server read every spectrum), either null where there is none; 2 the state
     // of the newest scalar row of each own tag (the tags beside the route tags, which are named with the
-    // machine ID, "_V_" and a suffix). Columns: kind, machine, row or tag, time, value, state, the resource
-    // or the row's ID, then for a point its spectrum's tag, state and row ID.
+    // machine ID, "_V_" and a suffix), found by the index of the tags' machine and kind (in a database made
+    // before that column, by their names). Columns: kind, machine, row or tag, time, value, state, the
+    // resource or the row's ID, then for a point its spectrum's tag, state and row ID. Kinds 0 and 1 come
+    // from one join with the newest measurements: each joins a row of kind 0 without points and a row of
+    // kind 1 for each of its points.
     const wxString sql =
-        "SELECT STRAIGHT_JOIN 0, m.MechID, m.ID, m.Time, m.MaxVal, m.StateID, m.ResourceAt, NULL, NULL, NULL "
-        "FROM " +
-        newest + " JOIN " + measures + " m ON m.MechID = l.MechID AND m.Time = l.t UNION ALL " +
-        "SELECT STRAIGHT_JOIN 1, l.MechID, s.TAGID, NULL, s.Value, s.StateID, s.ID, v.TAGID, v.StateID, v.ID "
-        "FROM " +
-        newest + " JOIN " + points +
-        " p ON p.mech_id = l.MechID LEFT JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = l.t " +
-        "LEFT JOIN archivevector v ON p.sp_tag_id > 0 AND v.TAGID = p.sp_tag_id AND v.Time = l.t AND "
+        "SELECT STRAIGHT_JOIN k.kind, l.MechID, IF(k.kind = 0, m.ID, s.TAGID), IF(k.kind = 0, m.Time, NULL), "
+        "IF(k.kind = 0, m.MaxVal, s.Value), IF(k.kind = 0, m.StateID, s.StateID), "
+        "IF(k.kind = 0, m.ResourceAt, s.ID), v.TAGID, v.StateID, v.ID FROM " +
+        newest + " JOIN " + measures +
+        " m ON m.ID = l.LastID JOIN (SELECT 0 AS kind UNION ALL SELECT 1) k LEFT JOIN " + points +
+        " p ON k.kind = 1 AND p.mech_id = l.MechID " +
+        "LEFT JOIN archivescalar s ON s.TAGID = p.tag_id AND s.Time = m.Time " +
+        "LEFT JOIN archivevector v ON p.sp_tag_id > 0 AND v.TAGID = p.sp_tag_id AND v.Time = m.Time AND "
         "v.Size > 0 AND v.StateID BETWEEN 1 AND 15 AND NOT EXISTS (SELECT 1 FROM archivevector w WHERE "
         "w.TAGID = v.TAGID AND w.Time = v.Time AND w.Size > 0 AND w.ID < v.ID) " +
         "UNION ALL SELECT 2, t.EquipmentID, t.ID, NULL, 0, (SELECT s.StateID FROM archivescalar s " +
         "WHERE s.TAGID = t.ID ORDER BY s.Time DESC LIMIT 1), 0, NULL, NULL, NULL FROM tags t WHERE " +
-        "t.EquipmentID IN (" + ids + ") AND t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'";
+        "t.EquipmentID IN (" + ids + ") AND " +
+        (*m_ownTagColumn ? "t.OwnTag = 1"
+                         : "t.ShortName NOT LIKE CONCAT(t.EquipmentID, '!_V!_%') ESCAPE '!'");
     wxDbParams all;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         all.Append(params);
     wxDbStatement statement(*GetDb());
     if (!statement.ExecSql(sql, all))
         return false;
-    // Of a machine's rows of one tag, the first stored counts, as the machine read alone takes it; false when
-    // the row does not count.
-    std::unordered_map<unsigned long long, SQLBIGINT> rowOfTag;
-    const auto counts = [&rowOfTag](SQLUINTEGER machine, SQLUINTEGER tag, SQLBIGINT row)
-    {
-        const unsigned long long key = static_cast<unsigned long long>(machine) << 32 | tag;
-        const auto known = rowOfTag.find(key);
-        if (known != rowOfTag.end() && known->second <= row)
-            return false;
-        rowOfTag[key] = row;
-        return true;
-    };
     wxDbRowBlock rows;
     rows.Add(SQL_C_SLONG).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(SQL_C_TYPE_TIMESTAMP).Add(SQL_C_DOUBLE);
     rows.Add(SQL_C_ULONG).Add(SQL_C_SBIGINT).Add(SQL_C_ULONG).Add(SQL_C_ULONG).Add(SQL_C_SBIGINT);
@@ -172,9 +168,6 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
         sMechRead& machine = found->second;
         if (kind == 0)
         {
-            // Of rows with the same time, the first that comes.
-            if (machine.measured)
-                continue;
             machine.measured = true;
             machine.lastId = tag;
             machine.time = rows.GetTimestamp(4);
@@ -184,11 +177,11 @@ bool wxDbMechanism::ReadLastMeasurements(std::unordered_map<SQLUINTEGER, sMechRe
         }
         else if (kind == 1)
         {
-            if (!rows.IsNull(7) && counts(id, tag, extra))
-                machine.rows[tag] = std::make_pair(value, state);
-            const SQLUINTEGER spectrum = rows.Get<SQLUINTEGER>(8);
-            if (!rows.IsNull(10) && counts(id, spectrum, rows.Get<SQLBIGINT>(10)))
-                machine.spectra[spectrum] = rows.Get<SQLUINTEGER>(9);
+            if (!rows.IsNull(7))
+                KeepFirstStored(machine.rows, tag, {value, state, extra});
+            if (!rows.IsNull(10))
+                KeepFirstStored(machine.spectra, rows.Get<SQLUINTEGER>(8),
+                                {0, rows.Get<SQLUINTEGER>(9), rows.Get<SQLBIGINT>(10)});
         }
         else if (!rows.IsNull(6))
             machine.ownStates.push_back(static_cast<SQLINTEGER>(state));

@@ -21,9 +21,9 @@ struct sMechRead
     SQLUINTEGER state = 0;
     SQLINTEGER resourceAt = 0;
     // The scalar rows of the points at the last measurement's time, by tag.
-    std::map<SQLUINTEGER, std::pair<double, SQLUINTEGER>> rows;
+    sPointRowMap rows;
     // The states of the points' spectra at that time, by tag.
-    std::map<SQLUINTEGER, SQLUINTEGER> spectra;
+    sPointRowMap spectra;
     // The states of the newest scalar rows of the own tags that have one.
     std::vector<SQLINTEGER> ownStates;
     bool unitRead = false;

@@ -51,7 +51,10 @@ bool wxDbVibroTr::UpdateState()
 {
     if (wxDbBatch* batch = wxDbBatch::Of(*GetDb()))
     {
-        batch->DeferUpdate(GetTableName(), "State", "id", ID, State);
+        // Written row after row by a roll-up: the names are made once.
+        static const wxString column = "State";
+        static const wxString key = "id";
+        batch->DeferUpdate(GetTableName(), column, key, ID, State);
         return true;
     }
     return GetDb()->ExecSql("UPDATE " + QuoteSqlIdentifier(GetTableName()) + " SET State=? WHERE id=?",

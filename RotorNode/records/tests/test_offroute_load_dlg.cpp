@@ -326,5 +326,53 @@ TEST_F(LoadDialog, BalancingAndAlignmentDialogs)
     ASSERT_EQ(grid.GetNumberRows(), 2);
     EXPECT_EQ(grid.GetCellValue(0, 6), "Text 1");
     EXPECT_EQ(grid.GetCellValue(1, 6), "Text 2");
+
+    // Each chosen record with its instrument's text.
+    std::vector<std::unique_ptr<sCenteringData>> chosen;
+    wxArrayString texts;
+    texts.Add("stale");
+    grid.SelectRow(1);
+    ASSERT_EQ(alignment.GetChosen(chosen, texts), 1);
+    EXPECT_EQ(chosen[0]->reportId, "R2");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "Text 2");
+    grid.SelectRow(0, true);
+    ASSERT_EQ(alignment.GetChosen(chosen, texts), 2);
+    ASSERT_EQ(texts.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(texts[i], "Text " + chosen[i]->reportId.Mid(1));
+}
+
+TEST_F(LoadDialog, AlignmentDialogSelectsTheDefaultInstrumentByItsId)
+{
+    plant.Device(6, "Aligner A", kFixtureReaderBase, 2);
+    plant.Device(7, "Gone", "no_such_reader", 2);
+    plant.Device(8, "Aligner B", kFixtureReaderBase, 2);
+    plant.Device(9, "Aligner C", kFixtureReaderBase, 2);
+    StorePlant();
+    const struct
+    {
+        const char* name;
+        const char* setting;
+        int selection;
+    } cases[] = {
+        {"third listed", "Default alignment=9\n", 2},
+        {"second listed", "Default alignment=8\n", 1},
+        {"row whose module is missing", "Default alignment=7\n", 0},
+        {"no such row", "Default alignment=99\n", 0},
+        {"an off-route row", "Default alignment=1\n", 0},
+        {"empty", "Default alignment=\n", 0},
+        {"not a number", "Default alignment=Aligner C\n", 0},
+        {"no setting", "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MemoryConfig settings(wxString("[SettingsUI]\n") + c.setting);
+        wxCentLoadDlg alignment(nullptr, db);
+        wxChoice& choice = *FindControl<wxChoice>(alignment);
+        ASSERT_EQ(choice.GetCount(), 3u);
+        EXPECT_EQ(choice.GetSelection(), c.selection);
+    }
 }
 } // namespace
