@@ -68,8 +68,8 @@ void wxTermoPictPanel::OnPaint(wxPaintEvent&)
     const bool showTemperature = m_settings && m_settings->ShowMarkerTemp;
     for (size_t i = 0; i < m_markers->size(); ++i)
     {
-        m_rects.push_back(DrawTermoMarker(dc, (*m_markers)[i], static_cast<std::int32_t>(i) == m_selected, m_zoom,
-                                          showTemperature, *wxNORMAL_FONT));
+        m_rects.push_back(DrawTermoMarker(dc, (*m_markers)[i], static_cast<std::int32_t>(i) == m_selected,
+                                          m_zoom, showTemperature, *wxNORMAL_FONT));
     }
 }
 
