@@ -126,10 +126,10 @@ void wxPictureFrame::OnScroll(wxScrollEvent& event)
     if (event.GetEventType() != wxEVT_SCROLL_CHANGED)
         return;
     const int value = event.GetPosition();
-    std::int32_t* target = event.GetEventObject() == m_xSlider   ? &m_offsetX
-                           : event.GetEventObject() == m_ySlider ? &m_offsetY
+    std::int32_t* target = event.GetEventObject() == m_xSlider       ? &m_offsetX
+                           : event.GetEventObject() == m_ySlider     ? &m_offsetY
                            : event.GetEventObject() == m_alphaSlider ? &m_alpha
-                                                                      : nullptr;
+                                                                     : nullptr;
     if (!target || *target == value)
         return;
     *target = value;
@@ -161,7 +161,8 @@ void wxPictureFrame::OnCopy(wxCommandEvent&)
 void wxPictureFrame::OnSave(wxCommandEvent&)
 {
     wxFileDialog dialog(this, _("Save Chart As ..."), wxEmptyString, wxEmptyString,
-                        _("PNG files (*.png)|*.png|JPEG files (*.jpg)|*.jpg|BMP files (*.bmp)|*.bmp"), wxFD_SAVE);
+                        _("PNG files (*.png)|*.png|JPEG files (*.jpg)|*.jpg|BMP files (*.bmp)|*.bmp"),
+                        wxFD_SAVE);
     if (dialog.ShowModal() == wxID_OK)
         SavePicture(dialog.GetPath());
 }

@@ -61,8 +61,8 @@ wxBitmapButton* ArtButton(wxWindow* parent, int id, const char* bitmap, const wx
 // A spin control of width pixels, or wider where the toolkit cannot draw one so narrow.
 wxSpinCtrl* NarrowSpin(wxWindow* parent, int width, int min, int max, int value)
 {
-    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
-                                min, max, value);
+    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxSP_ARROW_KEYS, min, max, value);
     spin->SetMinSize(wxSize(std::max(width, spin->GetBestSize().x), -1));
     return spin;
 }
@@ -79,13 +79,13 @@ void SetupRange(wxRangeCtrl* range, double min, double max, double low, double h
 } // namespace
 
 wxTermoPictFrame::wxTermoPictFrame(std::unique_ptr<wxDeviceIRBaseFactory> loader,
-                                   std::unique_ptr<wxDeviceIRBase> device, sTermoParams* params, wxWindow* page,
-                                   const wxString& title, const wxPoint& position, std::int32_t thermogramId,
-                                   const std::vector<sIRMarker>& markers)
+                                   std::unique_ptr<wxDeviceIRBase> device, sTermoParams* params,
+                                   wxWindow* page, const wxString& title, const wxPoint& position,
+                                   std::int32_t thermogramId, const std::vector<sIRMarker>& markers)
     : wxFrame(wxGetTopLevelParent(page), wxID_ANY, title, position, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR),
-      m_page(page), m_params(params), m_markers(markers), m_thermogramId(thermogramId), m_loader(std::move(loader)),
-      m_device(std::move(device))
+      m_page(page), m_params(params), m_markers(markers), m_thermogramId(thermogramId),
+      m_loader(std::move(loader)), m_device(std::move(device))
 {
     SetIcon(wxArtProvider::GetIcon("IDC_ICO_IR", wxART_FRAME_ICON));
     m_page->Bind(wxEVT_DESTROY, &wxTermoPictFrame::OnPageDestroyed, this);
@@ -124,7 +124,8 @@ wxTermoPictFrame::wxTermoPictFrame(std::unique_ptr<wxDeviceIRBaseFactory> loader
     if (config)
     {
         const wxConfigPathChanger inGroup(config, wxString(positionGroup) + "/");
-        SetPosition(wxPoint(static_cast<int>(config->ReadLong("X", 0)), static_cast<int>(config->ReadLong("Y", 0))));
+        SetPosition(
+            wxPoint(static_cast<int>(config->ReadLong("X", 0)), static_cast<int>(config->ReadLong("Y", 0))));
     }
     m_sideWidth = GetClientSize().x - fittedSide;
 }
@@ -165,25 +166,29 @@ wxWindow* wxTermoPictFrame::BuildLeftColumn(wxWindow* parent)
         grid->Add(Label(ib, unit), 0, wxALIGN_CENTER_VERTICAL);
     };
     const auto readOnly = [ib](const wxString& text, int width)
-    { return new wxTextCtrl(ib, wxID_ANY, text, wxDefaultPosition, wxSize(width, -1), wxTE_READONLY | wxTE_RIGHT); };
+    {
+        return new wxTextCtrl(ib, wxID_ANY, text, wxDefaultPosition, wxSize(width, -1),
+                              wxTE_READONLY | wxTE_RIGHT);
+    };
     const int middle = wxALIGN_CENTER_VERTICAL;
-    row(_("Date:"), readOnly(info.date.IsValid() ? info.date.Format() : wxString(), 120), wxEmptyString, middle);
+    row(_("Date:"), readOnly(info.date.IsValid() ? info.date.Format() : wxString(), 120), wxEmptyString,
+        middle);
     row(_("Model:"), readOnly(m_device->GetModel(), -1), wxEmptyString, middle);
     row(_("SN:"), readOnly(info.serial, -1), wxEmptyString, middle);
-    m_emissivity = new wxSpinCtrl(ib, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
-                                  100, Percent(info.emissivity));
+    m_emissivity = new wxSpinCtrl(ib, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                  wxSP_ARROW_KEYS, 1, 100, Percent(info.emissivity));
     row(_("Emission:"), m_emissivity, "%", middle);
-    m_distance = new wxTextCtrl(ib, wxID_ANY, NumberToText(info.distance, 2), wxDefaultPosition, wxDefaultSize,
-                                wxTE_RIGHT);
+    m_distance = new wxTextCtrl(ib, wxID_ANY, NumberToText(info.distance, 2), wxDefaultPosition,
+                                wxDefaultSize, wxTE_RIGHT);
     row(_("Distance:"), m_distance, _("m"), middle);
-    m_humidity = new wxSpinCtrl(ib, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
-                                100, Percent(info.humidity));
+    m_humidity = new wxSpinCtrl(ib, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxSP_ARROW_KEYS, 0, 100, Percent(info.humidity));
     row(_("Humidity:"), m_humidity, "%", middle);
-    m_ambient =
-        new wxTextCtrl(ib, wxID_ANY, NumberToText(info.ambient, 1), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
-    row(_("Temperature:"), m_ambient, "\u00B0C", middle);
+    m_ambient = new wxTextCtrl(ib, wxID_ANY, NumberToText(info.ambient, 1), wxDefaultPosition, wxDefaultSize,
+                               wxTE_RIGHT);
+    row(_("Temperature:"), m_ambient, L"\u00B0C", middle);
     m_dewPoint = readOnly(NumberToText(m_device->GetDewPoint(), 1), -1);
-    row(_("Dewpoint:"), m_dewPoint, "\u00B0C", middle);
+    row(_("Dewpoint:"), m_dewPoint, L"\u00B0C", middle);
     m_comment = new wxTextCtrl(ib, wxID_ANY, info.comment, wxDefaultPosition, wxSize(-1, 40), wxTE_MULTILINE);
     row(_("Comment:"), m_comment, wxEmptyString, wxALIGN_TOP);
     m_emissivity->SetName("emissivity");
@@ -195,12 +200,13 @@ wxWindow* wxTermoPictFrame::BuildLeftColumn(wxWindow* parent)
 
     auto* paletteBox = new wxStaticBoxSizer(wxVERTICAL, column, _("Palette"));
     wxWindow* pb = paletteBox->GetStaticBox();
-    m_palettes = new wxBitmapComboBox(pb, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                      wxCB_READONLY);
+    m_palettes = new wxBitmapComboBox(pb, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                      nullptr, wxCB_READONLY);
     paletteBox->Add(m_palettes, 0, wxEXPAND);
-    m_paletteRange = new wxRangeCtrl(pb, ID_TERMO_PALETTE_RANGE_CTRL, wxDefaultPosition, wxDefaultSize, 0, wxRANGE_EDITS);
-    SetupRange(m_paletteRange, std::min<double>(info.rangeLow, m_tmin), std::max<double>(info.rangeHigh, m_tmax),
-               m_block.palette.minimum, m_block.palette.maximum);
+    m_paletteRange =
+        new wxRangeCtrl(pb, ID_TERMO_PALETTE_RANGE_CTRL, wxDefaultPosition, wxDefaultSize, 0, wxRANGE_EDITS);
+    SetupRange(m_paletteRange, std::min<double>(info.rangeLow, m_tmin),
+               std::max<double>(info.rangeHigh, m_tmax), m_block.palette.minimum, m_block.palette.maximum);
     paletteBox->Add(m_paletteRange, 0, wxEXPAND);
     auto* rangeButtons = new wxBoxSizer(wxHORIZONTAL);
     rangeButtons->Add(new wxButton(pb, ID_TERMO_PALETTE_RANGE, _("PaletteRange")), 0, wxALL, 4);
@@ -215,7 +221,8 @@ wxWindow* wxTermoPictFrame::BuildLeftColumn(wxWindow* parent)
     useIsotherm->SetValue(m_block.isotherm.use);
     isothermRow->Add(useIsotherm, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     isothermRow->AddStretchSpacer();
-    isothermRow->Add(new wxColourPickerCtrl(sb, ID_TERMO_ISOTHERM_COLOUR, m_block.isotherm.colour), 0, wxALL, 2);
+    isothermRow->Add(new wxColourPickerCtrl(sb, ID_TERMO_ISOTHERM_COLOUR, m_block.isotherm.colour), 0, wxALL,
+                     2);
     isothermBox->Add(isothermRow, 0, wxEXPAND);
     m_isothermRange =
         new wxRangeCtrl(sb, ID_TERMO_ISOTHERM_RANGE_CTRL, wxDefaultPosition, wxDefaultSize, 0, wxRANGE_EDITS);
@@ -279,9 +286,10 @@ wxWindow* wxTermoPictFrame::BuildRightColumn(wxWindow* parent)
 
     auto* markerBox = new wxStaticBoxSizer(wxVERTICAL, column, _("Markers"));
     wxWindow* mb = markerBox->GetStaticBox();
-    static const char* const shapes[] = {"IDC_BMP_POINT16", "IDC_BMP_LINEA16", "IDC_BMP_RECT16", "IDC_BMP_ELLIP16",
-                                         "IDC_BMP_POLYGON16"};
-    const wxString tips[] = {_("Add point"), _("Add line"), _("Add rect"), _("Add ellipse"), _("Add polygon")};
+    static const char* const shapes[] = {"IDC_BMP_POINT16", "IDC_BMP_LINEA16", "IDC_BMP_RECT16",
+                                         "IDC_BMP_ELLIP16", "IDC_BMP_POLYGON16"};
+    const wxString tips[] = {_("Add point"), _("Add line"), _("Add rect"), _("Add ellipse"),
+                             _("Add polygon")};
     auto* addRow = new wxBoxSizer(wxHORIZONTAL);
     for (int i = 0; i < 5; ++i)
         addRow->Add(ArtButton(mb, ID_TERMO_ADD_POINT + i, shapes[i], tips[i]), 0, 0, 0);
@@ -291,7 +299,8 @@ wxWindow* wxTermoPictFrame::BuildRightColumn(wxWindow* parent)
     addRow->Add(m_showTemperature, 0, wxALIGN_CENTER_VERTICAL);
     markerBox->Add(addRow, 0, wxEXPAND | wxALL, 4);
 
-    m_markerList = new wxListCtrl(mb, wxID_ANY, wxDefaultPosition, wxSize(260, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
+    m_markerList =
+        new wxListCtrl(mb, wxID_ANY, wxDefaultPosition, wxSize(260, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
     m_markerList->SetName("markers");
     m_markerList->InsertColumn(0, _("Name"), wxLIST_FORMAT_LEFT, 72);
     m_markerList->InsertColumn(1, _("T mean"), wxLIST_FORMAT_RIGHT, 60);
@@ -310,9 +319,11 @@ wxWindow* wxTermoPictFrame::BuildRightColumn(wxWindow* parent)
     m_markerEmissivity->SetName("marker emissivity");
     markerRow->Add(m_markerEmissivity, 0, wxALL, 4);
     markerRow->Add(Label(mb, "%"), 0, wxALIGN_CENTER_VERTICAL);
-    markerRow->Add(ArtButton(mb, ID_TERMO_MARKER_HISTOGRAM, "IDC_BMP_LEVELS", _("Show histogram")), 0, wxALL, 4);
+    markerRow->Add(ArtButton(mb, ID_TERMO_MARKER_HISTOGRAM, "IDC_BMP_LEVELS", _("Show histogram")), 0, wxALL,
+                   4);
     markerRow->Add(ArtButton(mb, ID_TERMO_EDIT_MARKER, "IDC_BMP_PROP", _("Edit marker")), 0, wxALL, 4);
-    markerRow->Add(ArtButton(mb, ID_TERMO_DELETE_MARKER, "IDC_BITMAP_DELITEM", _("Delete marker")), 0, wxALL, 4);
+    markerRow->Add(ArtButton(mb, ID_TERMO_DELETE_MARKER, "IDC_BITMAP_DELITEM", _("Delete marker")), 0, wxALL,
+                   4);
     wxWindow* deleteAll = ArtButton(mb, ID_TERMO_DELETE_ALL, "IDC_BITMAP_DELALL", _("Delete all markers"));
     deleteAll->Enable(m_markers.size() > 2);
     markerRow->Add(deleteAll, 0, wxALL, 4);

@@ -99,8 +99,8 @@ public:
     void SaveChanges();
     // The whole thermogram as text to path, cells followed by separator; false, logged, when the file
     // cannot be written.
-    bool SaveAsText(const wxString& path, const wxString& separator, std::int32_t cellWidth, std::int32_t precision,
-                    const wxPoint& first, const wxPoint& end);
+    bool SaveAsText(const wxString& path, const wxString& separator, std::int32_t cellWidth,
+                    std::int32_t precision, const wxPoint& first, const wxPoint& end);
     // The list row of marker index, inserted when the list has no such row yet.
     void UpdateMarkerRow(const sIRMarker& marker, std::int32_t index);
     void ShowMarkerDetails(const sIRMarker& marker);

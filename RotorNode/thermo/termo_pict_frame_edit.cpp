@@ -294,7 +294,8 @@ void wxTermoPictFrame::OnColour(wxColourPickerEvent& event)
 {
     const bool isotherm = event.GetId() == ID_TERMO_ISOTHERM_COLOUR;
     (isotherm ? m_block.isotherm.colour : m_block.dewPoint.colour) = event.GetColour();
-    const auto* use = static_cast<wxCheckBox*>(FindWindow(isotherm ? ID_TERMO_USE_ISOTHERM : ID_TERMO_USE_DEWPOINT));
+    const auto* use =
+        static_cast<wxCheckBox*>(FindWindow(isotherm ? ID_TERMO_USE_ISOTHERM : ID_TERMO_USE_DEWPOINT));
     if (use->IsChecked())
     {
         UpdateThermogram();
@@ -383,7 +384,8 @@ void wxTermoPictFrame::OnSpin(wxSpinEvent& event)
     const wxObject* source = event.GetEventObject();
     if (source == m_emissivity || source == m_humidity)
     {
-        (source == m_emissivity ? m_block.info.emissivity : m_block.info.humidity) = event.GetPosition() / 100.0;
+        (source == m_emissivity ? m_block.info.emissivity : m_block.info.humidity) =
+            event.GetPosition() / 100.0;
         UpdateThermogram();
         UpdateHistograms();
         SetInfoChanged();
@@ -429,8 +431,8 @@ void wxTermoPictFrame::OnPicture(wxCommandEvent&)
     visual = m_device->GetVisualBitmap(scale, m_highQuality->IsChecked() ? 4 : 0);
     const wxPoint origin = ClientToScreen(wxPoint(wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_X, this),
                                                   wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, this)));
-    wxPictureFrame picture(visual, m_thermal, alpha, m_block.info.DX * m_zoom / 100, m_block.info.DY * m_zoom / 100,
-                           this, _("Visual+Thermo"), origin);
+    wxPictureFrame picture(visual, m_thermal, alpha, m_block.info.DX * m_zoom / 100,
+                           m_block.info.DY * m_zoom / 100, this, _("Visual+Thermo"), origin);
     picture.ShowModal();
     const std::int32_t x = picture.OffsetX() * 100 / m_zoom;
     const std::int32_t y = picture.OffsetY() * 100 / m_zoom;
@@ -445,10 +447,12 @@ void wxTermoPictFrame::OnPicture(wxCommandEvent&)
 void wxTermoPictFrame::OnSaveAsText(wxCommandEvent&)
 {
     wxFileDialog dialog(this, _("Save the Thermogram as text ..."), wxEmptyString, wxEmptyString,
-                        _("TXT files (*.txt)|*.txt|CSV files (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                        _("TXT files (*.txt)|*.txt|CSV files (*.csv)|*.csv"),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    SaveAsText(dialog.GetPath(), dialog.GetFilterIndex() == 1 ? "," : " ", 8, 4, wxPoint(0, 0), wxPoint(-1, -1));
+    SaveAsText(dialog.GetPath(), dialog.GetFilterIndex() == 1 ? "," : " ", 8, 4, wxPoint(0, 0),
+               wxPoint(-1, -1));
 }
 
 bool wxTermoPictFrame::SaveAsText(const wxString& path, const wxString& separator, std::int32_t cellWidth,

@@ -60,12 +60,13 @@ void wxTermoPictFrame::ShowMarkerDetails(const sIRMarker& marker)
             text += wxString::Format(_("X = %4d; Y = %4d\n"), marker.x, marker.y);
             break;
         case TERMO_MARKER_LINE:
-            text += wxString::Format(_("X1=%4d; Y1=%4d; X2=%4d; Y2=%4d\n"), marker.x, marker.y, marker.x + marker.w,
-                                     marker.y + marker.h);
+            text += wxString::Format(_("X1=%4d; Y1=%4d; X2=%4d; Y2=%4d\n"), marker.x, marker.y,
+                                     marker.x + marker.w, marker.y + marker.h);
             break;
         case TERMO_MARKER_RECT:
         case TERMO_MARKER_ELLIPSE:
-            text += wxString::Format(_("X =%4d; Y =%4d; W =%4d; H =%4d\n"), marker.x, marker.y, marker.w, marker.h);
+            text += wxString::Format(_("X =%4d; Y =%4d; W =%4d; H =%4d\n"), marker.x, marker.y, marker.w,
+                                     marker.h);
             break;
         default:
             for (int k = 0; k < marker.VertexCount(); ++k)
@@ -78,8 +79,10 @@ void wxTermoPictFrame::ShowMarkerDetails(const sIRMarker& marker)
     else
     {
         text += wxString::Format(_("T mean=%6.1lf\n"), marker.mean);
-        text += wxString::Format(_("T min =%6.1lf; X =%4d; Y =%4d\n"), marker.min, marker.minPos.x, marker.minPos.y);
-        text += wxString::Format(_("T max =%6.1lf; X =%4d; Y =%4d"), marker.max, marker.maxPos.x, marker.maxPos.y);
+        text += wxString::Format(_("T min =%6.1lf; X =%4d; Y =%4d\n"), marker.min, marker.minPos.x,
+                                 marker.minPos.y);
+        text += wxString::Format(_("T max =%6.1lf; X =%4d; Y =%4d"), marker.max, marker.maxPos.x,
+                                 marker.maxPos.y);
     }
     m_markerDetails->ChangeValue(text);
 }

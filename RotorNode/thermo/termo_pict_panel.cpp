@@ -155,7 +155,7 @@ void wxTermoPictPanel::ShowStatus(std::int32_t hit, const wxPoint& pixel, double
     {
         const sIRMarker& marker = (*m_markers)[hit];
         const wxPoint anchor = marker.Anchor();
-        SetStatus(wxString::Format("%s x=%3d y=%3d T=%.2lf\u00B0C (%s)", marker.name, anchor.x, anchor.y,
+        SetStatus(wxString::Format(L"%s x=%3d y=%3d T=%.2lf\u00B0C (%s)", marker.name, anchor.x, anchor.y,
                                    marker.mean, marker.comment),
                   0);
     }
@@ -164,6 +164,6 @@ void wxTermoPictPanel::ShowStatus(std::int32_t hit, const wxPoint& pixel, double
     // Beyond the thermogram nothing is asked of the camera.
     SetStatus(std::isnan(temperature)
                   ? wxString::Format("x=%3d y=%3d", pixel.x, pixel.y)
-                  : wxString::Format("x=%3d y=%3d        T=%.2lf\u00B0C", pixel.x, pixel.y, temperature),
+                  : wxString::Format(L"x=%3d y=%3d        T=%.2lf\u00B0C", pixel.x, pixel.y, temperature),
               1);
 }

@@ -412,14 +412,17 @@ void wxTermoPictPanel::ResizeEdges(sIRMarker& marker, const wxPoint& mouse, wxRe
     const int W = m_picture ? m_picture->GetWidth() : 0;
     const int H = m_picture ? m_picture->GetHeight() : 0;
     const wxRect shrunk = wxRect(m_rects[m_editIndex]).Deflate(3);
+    const std::int32_t before = m_part;
     const wxRect box = ResizeBox(shrunk, mouse - m_lastMouse, m_part, W, H);
-    if (m_part & TERMO_PART_LEFT)
+    // An edge handed over to the other one moves the box's corner too: the edges both before and after.
+    const std::int32_t edges = before | m_part;
+    if (edges & TERMO_PART_LEFT)
         m_gx += ToImage(box.x, z) - marker.x;
-    if (m_part & TERMO_PART_TOP)
+    if (edges & TERMO_PART_TOP)
         m_gy += ToImage(box.y, z) - marker.y;
-    if (m_part & (TERMO_PART_LEFT | TERMO_PART_RIGHT))
+    if (edges & (TERMO_PART_LEFT | TERMO_PART_RIGHT))
         m_gw += ToImage(box.width, z) - marker.w;
-    if (m_part & (TERMO_PART_TOP | TERMO_PART_BOTTOM))
+    if (edges & (TERMO_PART_TOP | TERMO_PART_BOTTOM))
         m_gh += ToImage(box.height, z) - marker.h;
     repaint.Union(wxRect(box).Inflate(6));
 }

@@ -17,14 +17,13 @@ public:
     // The edited copy, after OK; geometry and statistics as they were given.
     const sIRMarker& Marker() const { return m_marker; }
 
-private:
-    void OnOk(wxCommandEvent& event);
+    // OK: the name, comment, emissivity and colour into the copy.
+    bool TransferDataFromWindow() override;
 
+private:
     sIRMarker m_marker;
     wxTextCtrl* m_name;
     wxTextCtrl* m_comment;
     wxSpinCtrl* m_emission;
     wxColourPickerCtrl* m_colour;
-
-    wxDECLARE_EVENT_TABLE();
 };

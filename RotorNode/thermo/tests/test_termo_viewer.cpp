@@ -187,19 +187,35 @@ TEST_F(TermoViewer, ClosingAsks)
              spin.SetPosition(20);
              v->GetEventHandler()->ProcessEvent(spin);
          },
-         wxID_YES, false, {}, false},
-        {"a marker deleted, Yes: only the markers", [](wxTermoPictFrame* v) { ClickButton(*v, ID_TERMO_DELETE_ALL); },
-         wxID_YES, true, {ID_TERMO_STORE_MARKERS}, false},
-        {"a value changed, No", [](wxTermoPictFrame* v) { Named<wxTextCtrl>(v, "ambient")->SetValue("30"); }, wxID_NO,
-         true, {}, false},
-        {"a value changed, Cancel", [](wxTermoPictFrame* v) { Named<wxTextCtrl>(v, "ambient")->SetValue("30"); },
-         wxID_CANCEL, true, {}, true},
+         wxID_YES,
+         false,
+         {},
+         false},
+        {"a marker deleted, Yes: only the markers",
+         [](wxTermoPictFrame* v) { ClickButton(*v, ID_TERMO_DELETE_ALL); },
+         wxID_YES,
+         true,
+         {ID_TERMO_STORE_MARKERS},
+         false},
+        {"a value changed, No",
+         [](wxTermoPictFrame* v) { Named<wxTextCtrl>(v, "ambient")->SetValue("30"); },
+         wxID_NO,
+         true,
+         {},
+         false},
+        {"a value changed, Cancel",
+         [](wxTermoPictFrame* v) { Named<wxTextCtrl>(v, "ambient")->SetValue("30"); },
+         wxID_CANCEL,
+         true,
+         {},
+         true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         page->events.clear();
-        wxTermoPictFrame* viewer = Open(Ramp(32, 24), {sIRMarker(TERMO_MARKER_POINT, 1, 1, "P1", 0, "", *wxBLACK)});
+        wxTermoPictFrame* viewer =
+            Open(Ramp(32, 24), {sIRMarker(TERMO_MARKER_POINT, 1, 1, "P1", 0, "", *wxBLACK)});
         ASSERT_TRUE(viewer);
         c.change(viewer);
         ModalAnswers answers;
@@ -208,8 +224,8 @@ TEST_F(TermoViewer, ClosingAsks)
         wxTheApp->ProcessIdle();
         EXPECT_EQ(c.asked ? 1u : 0u, answers.Messages().size());
         EXPECT_EQ(c.stored, page->events);
-        const bool open = std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), viewer) !=
-                          wxTopLevelWindows.end();
+        const bool open =
+            std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), viewer) != wxTopLevelWindows.end();
         EXPECT_EQ(c.open, open);
         if (open)
             viewer->Destroy();
@@ -248,7 +264,8 @@ TEST_F(TermoViewer, OwnerGoesFirst)
     EXPECT_EQ(std::vector<int>{ID_TERMO_STORE_INFO}, page->events);
     wxTheApp->ProcessIdle();
     for (wxTermoPictFrame* viewer : {changed, unchanged})
-        EXPECT_EQ(wxTopLevelWindows.end(), std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), viewer));
+        EXPECT_EQ(wxTopLevelWindows.end(),
+                  std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), viewer));
 
     // A page destroyed with a viewer still open: the viewer goes without reaching it.
     wxTermoPictFrame* left = Open(Ramp(32, 24));

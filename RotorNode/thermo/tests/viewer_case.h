@@ -100,11 +100,10 @@ protected:
         EXPECT_TRUE(device->OpenBuffer(bytes.data(), static_cast<int>(bytes.size())));
         sIRInfo info;
         device->GetInfo(info);
-        std::vector<sIRMarker> markers = {
-            sIRMarker(TERMO_MARKER_POINT, info.minimumColumn, info.minimumRow, "Tmin", info.minimum,
-                      "Minimal temperature", *wxBLUE),
-            sIRMarker(TERMO_MARKER_POINT, info.maximumColumn, info.maximumRow, "Tmax", info.maximum,
-                      "Maximal temperature", *wxRED)};
+        std::vector<sIRMarker> markers = {sIRMarker(TERMO_MARKER_POINT, info.minimumColumn, info.minimumRow,
+                                                    "Tmin", info.minimum, "Minimal temperature", *wxBLUE),
+                                          sIRMarker(TERMO_MARKER_POINT, info.maximumColumn, info.maximumRow,
+                                                    "Tmax", info.maximum, "Maximal temperature", *wxRED)};
         for (sIRMarker& marker : markers)
             marker.emissivity = info.emissivity;
         for (sIRMarker& marker : extra)
