@@ -50,8 +50,8 @@ using PictureFrame = ViewerCase;
 
 TEST_F(PictureFrame, BlendingAndSliders)
 {
-    wxPictureFrame frame(Filled(320, 240, *wxRED), Filled(100, 50, *wxBLUE), 0, 10, 20, owner, "Visual+Thermo",
-                         wxDefaultPosition);
+    wxPictureFrame frame(Filled(320, 240, *wxRED), Filled(100, 50, *wxBLUE), 0, 10, 20, owner,
+                         "Visual+Thermo", wxDefaultPosition);
     EXPECT_EQ(*wxRED, At(frame.CombinedPicture(), 15, 25)) << "alpha 0: the visual picture alone";
     const std::vector<wxSlider*> sliders = FindControls<wxSlider>(frame);
     ASSERT_EQ(3u, sliders.size());
@@ -81,11 +81,8 @@ TEST_F(PictureFrame, SavedTypeFollowsThePath)
         std::string head;
     };
     const std::vector<Case> cases = {
-        {"shot.png", "\x89PNG"},
-        {"shot.png.bmp", "\x89PNG"},
-        {"shot.PNG", "BM"},
-        {"shot.jpg", "\xFF\xD8"},
-        {"shot.bmp", "BM"},
+        {"shot.png", "\x89PNG"},  {"shot.png.bmp", "\x89PNG"}, {"shot.PNG", "BM"},
+        {"shot.jpg", "\xFF\xD8"}, {"shot.bmp", "BM"},
     };
     for (const Case& c : cases)
     {
