@@ -407,7 +407,13 @@ void wxTermoPictFrame::OnVoice(wxCommandEvent& event)
     {
         case ID_TERMO_VOICE_PLAY:
             m_device->StopVoice();
-            m_device->PlayVoice();
+            // Without a sound device the note cannot be heard: the button and the status bar say so.
+            if (!m_device->PlayVoice())
+            {
+                const wxString silent = _("The voice note cannot be played: no sound device");
+                FindWindow(ID_TERMO_VOICE_PLAY)->SetToolTip(silent);
+                SetStatusText(silent, 0);
+            }
             break;
         case ID_TERMO_VOICE_PAUSE:
             m_device->PauseVoice();

@@ -25,8 +25,8 @@
 #include <wx/utils.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -166,8 +166,8 @@ struct sViewer
         std::vector<sIRMarker> all = markers;
         for (sIRMarker& marker : all)
             TermoMarkerStats(camera, marker);
-        viewer = new wxTermoPictFrame(std::move(loader), std::move(device), &params, owner, "Thermogram: bench",
-                                      wxDefaultPosition, 1, all);
+        viewer = new wxTermoPictFrame(std::move(loader), std::move(device), &params, owner,
+                                      "Thermogram: bench", wxDefaultPosition, 1, all);
         viewer->Show();
         for (int i = 0; i < 20; ++i)
         {
@@ -254,8 +254,8 @@ void BM_ViewerEdit(benchmark::State& state, bool statisticsOnly)
         };
         const auto numpy = [&]
         {
-            return RunReference("/usr/bin/python3",
-                                {kReference, "stats", folder + "/matrix", folder + "/markers", folder + "/out", "5"});
+            return RunReference("/usr/bin/python3", {kReference, "stats", folder + "/matrix",
+                                                     folder + "/markers", folder + "/out", "5"});
         };
         if (RunAlternated(state, edit, numpy, own, reference))
         {
@@ -322,8 +322,9 @@ void BM_Histogram(benchmark::State& state)
         };
         const auto numpy = [&]
         {
-            return RunReference("/usr/bin/python3", {kReference, "hist", folder + "/matrix", folder + "/strip", low,
-                                                     high, std::to_string(options.HistSize), folder + "/out", "5"});
+            return RunReference("/usr/bin/python3",
+                                {kReference, "hist", folder + "/matrix", folder + "/strip", low, high,
+                                 std::to_string(options.HistSize), folder + "/out", "5"});
         };
         if (RunAlternated(state, histogram, numpy, own, reference))
         {

@@ -14,6 +14,8 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <unistd.h>
+
 namespace
 {
 template <class T>
@@ -246,6 +248,24 @@ TEST_F(TermoViewer, ClosingAfterARefusedStoreStaysOpen)
     EXPECT_EQ(std::vector<int>{ID_TERMO_STORE_INFO}, page->events);
     EXPECT_NE(wxTopLevelWindows.end(), std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), viewer));
     EXPECT_TRUE(viewer->InfoChanged());
+}
+
+TEST_F(TermoViewer, VoiceButtons)
+{
+    wxTermoPictFrame* silent = Open(Ramp(32, 24));
+    ASSERT_TRUE(silent);
+    EXPECT_FALSE(silent->FindWindow(ID_TERMO_VOICE_PLAY)->IsEnabled()) << "a file without a voice note";
+
+    HxCameraFile file = Ramp(32, 24);
+    file.wave = WaveFile(800);
+    wxTermoPictFrame* viewer = Open(file);
+    ASSERT_TRUE(viewer);
+    wxWindow* play = viewer->FindWindow(ID_TERMO_VOICE_PLAY);
+    ASSERT_TRUE(play->IsEnabled());
+    ClickButton(*viewer, ID_TERMO_VOICE_PLAY);
+    const bool sound = access("/dev/dsp", W_OK) == 0;
+    EXPECT_EQ(sound, !play->GetToolTipText().Contains("no sound device"));
+    ClickButton(*viewer, ID_TERMO_VOICE_STOP);
 }
 
 TEST_F(TermoViewer, OwnerGoesFirst)
