@@ -79,7 +79,7 @@ void SetupRange(wxRangeCtrl* range, double min, double max, double low, double h
 } // namespace
 
 wxTermoPictFrame::wxTermoPictFrame(std::unique_ptr<wxDeviceIRBaseFactory> loader,
-                                   std::unique_ptr<wxDeviceIRBase> device, sTermoParams* params,
+                                   std::unique_ptr<wxDeviceIRBase> device, TermoParams* params,
                                    wxWindow* page, const wxString& title, const wxPoint& position,
                                    std::int32_t thermogramId, const std::vector<sIRMarker>& markers)
     : wxFrame(wxGetTopLevelParent(page), wxID_ANY, title, position, wxDefaultSize,

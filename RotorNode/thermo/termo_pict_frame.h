@@ -5,6 +5,7 @@
 #pragma once
 
 #include "RotorNode/thermo/ir_marker.h"
+#include "RotorNode/thermo/termo_block.h"
 #include "RotorNode/thermo/termo_params.h"
 #include "devices/camera/deviceir_factory.h"
 
@@ -29,19 +30,10 @@ class wxTextCtrl;
 class wxWindowDestroyEvent;
 class vData;
 
-// What the viewer edits of a thermogram, handed to the page in one piece with the event 5102.
-struct sTermoBlock
-{
-    sIRInfo info;
-    sIRPalette palette;
-    sIRIsotherm isotherm;
-    sIRDewPoint dewPoint;
-};
-
 // Ids of the viewer's commands and of the events it has its page process.
 enum TermoViewerIds : int
 {
-    // To the page: client data the sTermoBlock, extra long the thermogram ID.
+    // To the page: client data the TermoBlock, extra long the thermogram ID.
     ID_TERMO_STORE_INFO = 5102,
     // To the page: client data the std::vector<sIRMarker>, extra long the thermogram ID.
     ID_TERMO_STORE_MARKERS = 5003,
@@ -78,7 +70,7 @@ public:
     // Takes the camera, which has the thermogram open with its values and display settings applied, and
     // its loader. params and page stay the page's; the frame floats over the page's top-level window.
     wxTermoPictFrame(std::unique_ptr<wxDeviceIRBaseFactory> loader, std::unique_ptr<wxDeviceIRBase> device,
-                     sTermoParams* params, wxWindow* page, const wxString& title, const wxPoint& position,
+                     TermoParams* params, wxWindow* page, const wxString& title, const wxPoint& position,
                      std::int32_t thermogramId, const std::vector<sIRMarker>& markers);
     // Stores the position under "TermoPict", then deletes the camera before its loader.
     ~wxTermoPictFrame() override;
@@ -109,7 +101,7 @@ public:
     bool InfoChanged() const { return m_infoChanged; }
     bool MarkersChanged() const { return m_markersChanged; }
     const std::vector<sIRMarker>& Markers() const { return m_markers; }
-    const sTermoBlock& Block() const { return m_block; }
+    const TermoBlock& Block() const { return m_block; }
     wxTermoPictPanel* Panel() const { return m_panel; }
     HistChart* WholeHistogram() const { return m_histogram; }
 
@@ -197,9 +189,9 @@ private:
     wxWindow* m_middle = nullptr;
     HistChart* m_histogram = nullptr;
     wxWindow* m_page;
-    sTermoParams* m_params;
+    TermoParams* m_params;
     // The parameters kept once the page is gone.
-    sTermoParams m_ownParams;
+    TermoParams m_ownParams;
     std::vector<sIRMarker> m_markers;
     std::int32_t m_thermogramId;
     wxTermoPictPanel* m_panel = nullptr;
@@ -217,7 +209,7 @@ private:
     std::int32_t m_fittedZoom = 100;
     int m_sideWidth = 0;
     int m_paletteCount = 0;
-    sTermoBlock m_block;
+    TermoBlock m_block;
     bool m_infoChanged = false;
     bool m_markersChanged = false;
 

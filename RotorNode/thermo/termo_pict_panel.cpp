@@ -24,7 +24,7 @@ wxBEGIN_EVENT_TABLE(wxTermoPictPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 wxTermoPictPanel::wxTermoPictPanel(wxWindow* parent, wxDeviceIRBase* device, const wxBitmap* picture,
-                                   sTermoParams* settings, std::int32_t zoom, std::vector<sIRMarker>* markers)
+                                   TermoParams* settings, std::int32_t zoom, std::vector<sIRMarker>* markers)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_device(device), m_picture(picture), m_markers(markers), m_zoom(zoom), m_settings(settings)
 {

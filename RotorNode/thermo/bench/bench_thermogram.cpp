@@ -185,7 +185,7 @@ struct sViewer
 
     PrivateTmpDir tmp;
     MemoryConfig config;
-    sTermoParams params;
+    TermoParams params;
     wxFrame* owner = nullptr;
     wxTermoPictFrame* viewer = nullptr;
     wxDeviceIRBase* camera = nullptr;
@@ -309,7 +309,7 @@ void BM_Histogram(benchmark::State& state)
         std::snprintf(low, sizeof low, "%.17g", palette.minimum);
         std::snprintf(high, sizeof high, "%.17g", palette.maximum);
 
-        sTermoParams options;
+        TermoParams options;
         std::vector<double> buffer;
         sTermoBins bins;
         std::vector<double> own;

@@ -10,9 +10,9 @@
 
 namespace
 {
-sTermoParams Options(long size, bool grad, bool proc)
+TermoParams Options(long size, bool grad, bool proc)
 {
-    sTermoParams options;
+    TermoParams options;
     options.HistSize = size;
     options.HistGrad = grad;
     options.HistProc = proc;

@@ -37,7 +37,7 @@ public:
     // The ids of the events in the order they came, with the thermogram IDs.
     std::vector<int> events;
     std::vector<long> ids;
-    sTermoBlock block{};
+    TermoBlock block{};
     std::vector<sIRMarker> markers;
 
 private:
@@ -46,7 +46,7 @@ private:
         events.push_back(event.GetId());
         ids.push_back(event.GetExtraLong());
         if (event.GetId() == ID_TERMO_STORE_INFO)
-            block = *static_cast<sTermoBlock*>(event.GetClientData());
+            block = *static_cast<TermoBlock*>(event.GetClientData());
         else
             markers = *static_cast<std::vector<sIRMarker>*>(event.GetClientData());
         if (stores)
@@ -121,7 +121,7 @@ protected:
 
     PrivateTmpDir tmp;
     MemoryConfig config;
-    sTermoParams params;
+    TermoParams params;
     wxFrame* owner = nullptr;
     OwnerPage* page = nullptr;
 };
