@@ -21,7 +21,6 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
-#include <wx/config.h>
 #include <wx/dateevt.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -32,6 +31,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/splitter.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
@@ -627,11 +627,12 @@ TEST_F(ArchiveFrame, ACollapsedTagShowsItsVectorsWhenExpanded)
 // time, whether its tag was opened by the fill (the tree frozen) or later by the user.
 TEST_F(ArchiveFrame, VectorItemsAnswerClicksOnTheirStateImageAndText)
 {
-    wxConfigBase::Get()->Write("/Analysis/W", 900);
-    wxConfigBase::Get()->Write("/Analysis/H", 700);
-    wxConfigBase::Get()->Write("/Analysis/P", 600);
     wxMainFrame* frame = Open(0, static_cast<int>(first));
     wxTreeCtrl* tree = frame->GetTree();
+    // A tree wide enough for the texts.
+    frame->SetSize(1000, 700);
+    static_cast<wxSplitterWindow*>(tree->GetParent())->SetSashPosition(600);
+    wxTheApp->ProcessIdle();
     const wxTreeItemId opened = Child(tree, tree->GetRootItem(), 0);
     const wxTreeItemId waveforms = Child(tree, tree->GetRootItem(), 1);
     int imageWidth = 0, stateWidth = 0, height = 0;
