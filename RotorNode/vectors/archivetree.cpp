@@ -126,8 +126,8 @@ void wxArchiveTree::SetWaitingStates(const wxTreeItemId& tag)
         return;
     std::vector<int> states;
     states.swap(data->unsetStates);
-    // The layout of the expanded tag measures every text with one drawing context; a state set afterwards
-    // only adds the state image's width.
+    // The base class works the best size out from a layout of every expanded item, which measures the
+    // texts with one drawing context; a state set afterwards costs a context but no measuring.
     DoGetBestSize();
     wxTreeItemIdValue cookie;
     size_t i = 0;

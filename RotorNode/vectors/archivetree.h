@@ -2,9 +2,9 @@
 // items when they are first needed: when the tag is expanded, when its children are walked or counted, or
 // when a search by typing looks through every item. So a fill of many thousand vectors makes and lays out
 // only those of the tag it opens, and every caller sees the tree as if all its items had been made at once.
-// The toolkit's tree measures an item's text when the item first gets a state image, with a drawing context
-// of its own for each item, and measures it once only; so the items of a tag being expanded get their
-// states after the layout has measured all of their texts with one context.
+// The toolkit's tree measures an item's text once, when it first needs the item's size: at once when the
+// item gets a state image (with a drawing context of its own for each item), else in the layout (one for
+// all). So the items of a tag being expanded get their states after the layout has measured their texts.
 #pragma once
 
 #include "RotorNode/vectors/archiveitemdata.h"
