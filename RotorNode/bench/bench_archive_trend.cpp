@@ -337,7 +337,7 @@ void BM_TreeControlItems(benchmark::State& state)
         state.SetIterationTime(seconds.back());
     }
     state.counters["us_per_item"] = Median(seconds) * 1e6 / kRows;
-    delete frame;
+    delete frame; // at once: no event loop runs to destroy it later
 }
 BENCHMARK(BM_TreeControlItems)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
