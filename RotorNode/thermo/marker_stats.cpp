@@ -115,6 +115,8 @@ PixelRuns MarkerRuns(const sIRMarker& marker, std::int32_t width, std::int32_t h
             const auto [left, right] = span(marker.x, marker.w, width);
             const auto [top, bottom] = span(marker.y, marker.h, height);
             PixelRuns runs;
+            if (right <= left)
+                return runs;
             for (std::int64_t row = top; row < bottom; ++row)
                 runs.push_back({static_cast<std::int32_t>(row), static_cast<std::int32_t>(left),
                                 static_cast<std::int32_t>(right)});

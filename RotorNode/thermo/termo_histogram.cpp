@@ -70,12 +70,21 @@ std::int32_t TermoHistogram(TermoTemperatures& temperatures, const TermoParams& 
 
     const size_t stride = options.HistGrad ? 2 : 1;
     buffer.assign(static_cast<size_t>(bins) * stride, 0.0);
+    // A bin's colour is that of the last temperature counted in it: the camera is asked once per bin.
+    std::vector<double> last(static_cast<size_t>(bins), 0.0);
+    std::vector<bool> counted(static_cast<size_t>(bins), false);
     for (const double t : collected)
     {
         const auto k = std::min(static_cast<std::int32_t>((t - min) / width), bins - 1);
         buffer[k * stride] += 1;
-        if (options.HistGrad)
-            buffer[k * stride + 1] = static_cast<double>(device->GetColour(t));
+        last[k] = t;
+        counted[k] = true;
+    }
+    if (options.HistGrad)
+    {
+        for (std::int32_t k = 0; k < bins; ++k)
+            if (counted[k])
+                buffer[k * stride + 1] = static_cast<double>(device->GetColour(last[k]));
     }
     if (options.HistProc)
     {
