@@ -512,7 +512,10 @@ TEST_F(ReportPages, DemoReportsOpenInTheViewer)
         Sql(wxString("UPDATE ") + table + " SET MechID = ?", wxDbParams().AddULong(Machine().ID));
     }
     ASSERT_TRUE(db->CommitTrans());
+    // Each page's report id, and a value of its report: the off-route's length, the balancing's first
+    // trial weight, the alignment's vertical move at the second foot pair.
     const char* const reportIds[] = {"WAV-0002", "BAL-0001", "ALN-0007"};
+    const char* const shown[] = {"1024 Sampling length", "M=12.00", " -0.52</td>"};
     // Each report brings the logo beside it.
     const wxString logo = GetReportDir(kProductName) + "/kestron.png";
     LogCapture log;
@@ -539,7 +542,9 @@ TEST_F(ReportPages, DemoReportsOpenInTheViewer)
         }
         ASSERT_NE(viewer, nullptr);
         const wxString report = viewer->GetReportWindow()->GetReportFile();
-        EXPECT_NE(Read(report).find(reportIds[k]), std::string::npos) << report;
+        const std::string text = Read(report);
+        EXPECT_NE(text.find(reportIds[k]), std::string::npos) << report;
+        EXPECT_NE(text.find(shown[k]), std::string::npos) << text;
         EXPECT_EQ(wxFileName(report).GetPath(), wxFileName(logo).GetPath());
         EXPECT_TRUE(wxFileName::FileExists(logo));
         viewer->Destroy();
