@@ -64,7 +64,11 @@ class ReportPages : public MachineViewsCase
 {
 protected:
     // The photos and charts decode as in the program.
-    static void SetUpTestSuite() { wxInitAllImageHandlers(); }
+    static void SetUpTestSuite()
+    {
+        MachineViewsCase::SetUpTestSuite();
+        wxInitAllImageHandlers();
+    }
 
     void SetUp() override
     {
@@ -497,7 +501,6 @@ TEST_F(ReportPages, PhotoHiddenOnATableWithoutPhotoColumns)
 // the report from the program's own template, the logo beside it, and opens it in a viewer.
 TEST_F(ReportPages, DemoReportsOpenInTheViewer)
 {
-    SetProgramFolder(KESTRON_PROGRAM_DIR);
     for (const wxString& statement : Demo().statements)
     {
         for (const char* table : kReportTables)

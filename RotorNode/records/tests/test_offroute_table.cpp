@@ -347,6 +347,9 @@ TEST_F(ReportTables, DemoPlantReportsRead)
         table.SetOrderByClause("Time");
         return table.Query();
     };
+    // The machine's first report, read whole.
+    const auto readFirst = [&query](OffrouteDbBase& table, SQLUINTEGER machine)
+    { return query(table, machine) && table.GetNext() && table.IsReadable(); };
 
     OffrouteDbOff offroute(db, false);
     ASSERT_TRUE(query(offroute, 3));
@@ -365,9 +368,7 @@ TEST_F(ReportTables, DemoPlantReportsRead)
     EXPECT_FALSE(offroute.GetNext());
 
     // P-102: a waveform of both inputs, 1024 samples each, with a photo that decodes.
-    ASSERT_TRUE(query(offroute, 4));
-    ASSERT_TRUE(offroute.GetNext());
-    ASSERT_TRUE(offroute.IsReadable());
+    ASSERT_TRUE(readFirst(offroute, 4));
     const cOffrouteData& waveform = offroute.GetReport();
     EXPECT_EQ(waveform.kind, OFFROUTE_WAVEFORM);
     EXPECT_EQ(waveform.GetChannelCount(), 2);
@@ -385,9 +386,7 @@ TEST_F(ReportTables, DemoPlantReportsRead)
     EXPECT_FALSE(offroute.GetNext());
 
     OffrouteDbBal balancing(db, false);
-    ASSERT_TRUE(query(balancing, 4));
-    ASSERT_TRUE(balancing.GetNext());
-    ASSERT_TRUE(balancing.IsReadable());
+    ASSERT_TRUE(readFirst(balancing, 4));
     const cBalancingData& job = balancing.GetReport();
     EXPECT_EQ(job.kind, BALANCING_GENERAL);
     EXPECT_EQ(job.planeCount, 2);
@@ -399,14 +398,12 @@ TEST_F(ReportTables, DemoPlantReportsRead)
     EXPECT_FALSE(balancing.GetNext());
 
     OffrouteDbCent alignment(db, false);
-    ASSERT_TRUE(query(alignment, 4));
-    ASSERT_TRUE(alignment.GetNext());
-    ASSERT_TRUE(alignment.IsReadable());
+    ASSERT_TRUE(readFirst(alignment, 4));
     const cCenteringData& foot = alignment.GetReport();
     EXPECT_EQ(foot.GetMountingName(), "Foot");
     EXPECT_EQ(foot.method, CENTERING_RIM_FACE);
     EXPECT_EQ(foot.foot.sizeB, 480);
-    EXPECT_EQ(foot.foot.positions2[2].m1, 0.38 * 0.15);
+    EXPECT_DOUBLE_EQ(foot.foot.positions2[2].m1, 0.057);
     EXPECT_EQ(foot.foot.feet1.vFoot2, -0.52);
     EXPECT_EQ(alignment.GetReportId(), "ALN-0007");
     EXPECT_FALSE(alignment.GetNext());
