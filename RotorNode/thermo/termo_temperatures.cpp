@@ -27,7 +27,8 @@ const sIRInfo& TermoTemperatures::Refresh()
 
 TermoTemperatures::Layer& TermoTemperatures::Of(double emissivity)
 {
-    const std::size_t pixels = static_cast<std::size_t>(m_info.width) * static_cast<std::size_t>(m_info.height);
+    const std::size_t pixels =
+        static_cast<std::size_t>(m_info.width) * static_cast<std::size_t>(m_info.height);
     for (std::size_t i = 0; i < m_used; ++i)
     {
         // The same value: a layer asked with 0 is not one asked with the thermogram's own emissivity,

@@ -17,7 +17,10 @@ namespace
 class ConvertingCamera : public MatrixCamera
 {
 public:
-    ConvertingCamera() : MatrixCamera(4, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) { MatrixCamera::GetInfo(m_info); }
+    ConvertingCamera() : MatrixCamera(4, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+    {
+        MatrixCamera::GetInfo(m_info);
+    }
 
     bool GetInfo(sIRInfo& info) override
     {
