@@ -3,6 +3,7 @@
 #include "RotorNode/machine/machine_report.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "RotorNode/nodebase/node_plant.h"
 #include "wxCurva/control/chartbase.h"
 #include "wxCurva/objects/curvaformat.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -151,10 +152,7 @@ void wxMachineReport::SetMachineValues()
 
 void wxMachineReport::SetClosingValues()
 {
-    wxString plant;
-    for (wxTreeNodeBase* above = m_node.m_parent; above; above = above->m_parent)
-        plant = plant.empty() ? above->GetShortName() : above->GetShortName() + " - " + plant;
-    m_maps.SetValue("PLANT", HtmlEscape(plant));
+    m_maps.SetValue("PLANT", HtmlEscape(GetNodePlant(m_node)));
     m_maps.SetValue("OPER", HtmlEscape(m_machine->GetMaster()));
     m_maps.SetValue("OPER_TECH", HtmlEscape(m_machine->GetMasterVibro()));
     m_maps.SetValue("TODAY", wxDateTime::Now().Format("%x %X"));
