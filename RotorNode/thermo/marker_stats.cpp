@@ -58,6 +58,47 @@ void LineStats(wxDeviceIRBase& device, sIRMarker& marker)
     marker.mean = sum / static_cast<double>(n);
 }
 
+void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
+{
+    sIRInfo info;
+    device.GetInfo(info);
+    const wxRegion region = MarkerRegion(marker, info.width, info.height);
+    // Outside its bounding box the region holds no pixel: the box is scanned in the same order.
+    const wxRect box =
+        wxRect(0, 0, std::max(info.width, 0), std::max(info.height, 0)).Intersect(region.GetBox());
+    double min = regionMinStart;
+    double max = regionMaxStart;
+    double sum = 0;
+    long long n = 0;
+    for (std::int32_t row = box.y; row < box.y + box.height; ++row)
+    {
+        for (std::int32_t column = box.x; column < box.x + box.width; ++column)
+        {
+            if (region.Contains(column, row) != wxInRegion)
+                continue;
+            // The first pixel starts both extremes: the start values bound no temperature a camera
+            // gives for a small emissivity.
+            const double t = device.GetTemperature(column, row, marker.emissivity);
+            if (n == 0 || t > max)
+            {
+                max = t;
+                marker.maxPos = wxPoint(column, row);
+            }
+            if (n == 0 || t < min)
+            {
+                min = t;
+                marker.minPos = wxPoint(column, row);
+            }
+            sum += t;
+            ++n;
+        }
+    }
+    marker.min = min;
+    marker.max = max;
+    marker.mean = n > 0 ? sum / static_cast<double>(n) : 0;
+}
+} // namespace
+
 wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t height)
 {
     const wxRect box = wxRect(wxPoint(marker.x, marker.y), wxSize(marker.w, marker.h));
@@ -90,44 +131,6 @@ wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t 
         }
     }
 }
-
-void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
-{
-    sIRInfo info;
-    device.GetInfo(info);
-    const wxRegion region = MarkerRegion(marker, info.width, info.height);
-    double min = regionMinStart;
-    double max = regionMaxStart;
-    double sum = 0;
-    long long n = 0;
-    for (std::int32_t row = 0; row < info.height; ++row)
-    {
-        for (std::int32_t column = 0; column < info.width; ++column)
-        {
-            if (region.Contains(column, row) != wxInRegion)
-                continue;
-            // The first pixel starts both extremes: the start values bound no temperature a camera
-            // gives for a small emissivity.
-            const double t = device.GetTemperature(column, row, marker.emissivity);
-            if (n == 0 || t > max)
-            {
-                max = t;
-                marker.maxPos = wxPoint(column, row);
-            }
-            if (n == 0 || t < min)
-            {
-                min = t;
-                marker.minPos = wxPoint(column, row);
-            }
-            sum += t;
-            ++n;
-        }
-    }
-    marker.min = min;
-    marker.max = max;
-    marker.mean = n > 0 ? sum / static_cast<double>(n) : 0;
-}
-} // namespace
 
 bool TermoMarkerStats(wxDeviceIRBase* device, sIRMarker& marker)
 {
