@@ -237,7 +237,8 @@ bool wxTermoReport::AddThermogram(wxWindow* parent, int n, const wxString& id, c
     wxBitmap visual = camera->GetVisualBitmap(100, wxIMAGE_QUALITY_HIGH);
     const wxString visualSize = SizeText(visual);
     if (visual.IsOk() && visual.GetWidth() > termoReportPictureWidth)
-        visual = camera->GetVisualBitmap(termoReportPictureWidth * 100 / visual.GetWidth(), wxIMAGE_QUALITY_HIGH);
+        visual =
+            camera->GetVisualBitmap(termoReportPictureWidth * 100 / visual.GetWidth(), wxIMAGE_QUALITY_HIGH);
     const wxString visualFile = SavePicture(visual, base, "_vis.jpg", wxBITMAP_TYPE_JPEG);
     const int visualWidth = visualFile.empty() ? 0 : visual.GetWidth();
 
@@ -251,7 +252,8 @@ bool wxTermoReport::AddThermogram(wxWindow* parent, int n, const wxString& id, c
     wxString name = m_node.GetShortName();
     if (zone)
         name += ", " + zone->GetLocation();
-    const std::vector<sIRMarker> charted = DrawPoints(*camera, thermal, zoom, info, key, zone.get(), pointGroup);
+    const std::vector<sIRMarker> charted =
+        DrawPoints(*camera, thermal, zoom, info, key, zone.get(), pointGroup);
     const wxString thermalFile = SavePicture(thermal, base, "_ir.png", wxBITMAP_TYPE_PNG);
     AddCharts(parent, *camera, info, name, charted, base, chartGroup);
 
@@ -309,7 +311,8 @@ std::vector<sIRMarker> wxTermoReport::DrawPoints(wxDeviceIRBase& camera, wxBitma
 {
     wxMemoryDC dc(thermal);
     const wxFont font = *wxNORMAL_FONT;
-    const auto draw = [&](const sIRMarker& marker, int x, int y, bool automatic) {
+    const auto draw = [&](const sIRMarker& marker, int x, int y, bool automatic)
+    {
         DrawTermoMarker(dc, marker, false, zoom, m_params.ShowMarkerTemp, font);
         const bool point = automatic || marker.type == TERMO_MARKER_POINT;
         m_maps.AddListValue(group, "POINT", HtmlEscape(marker.name));
@@ -345,12 +348,13 @@ std::vector<sIRMarker> wxTermoReport::DrawPoints(wxDeviceIRBase& camera, wxBitma
     return charted;
 }
 
-void wxTermoReport::AddPointColours(const wxString& group, const sIRMarker& marker, const wxDbMechTermoConf* zone,
-                                    bool automatic)
+void wxTermoReport::AddPointColours(const wxString& group, const sIRMarker& marker,
+                                    const wxDbMechTermoConf* zone, bool automatic)
 {
     const wxString white = HtmlColour(*wxWHITE);
     if (zone)
-        m_maps.AddListValue(group, "CTMEAN", HtmlColour(TermoLimitColour(m_states, marker.mean, *zone, nullptr)));
+        m_maps.AddListValue(group, "CTMEAN",
+                            HtmlColour(TermoLimitColour(m_states, marker.mean, *zone, nullptr)));
     if (automatic || (zone && marker.type == TERMO_MARKER_POINT))
     {
         m_maps.AddListValue(group, "CTMIN", white);
@@ -358,8 +362,10 @@ void wxTermoReport::AddPointColours(const wxString& group, const sIRMarker& mark
     }
     else if (zone)
     {
-        m_maps.AddListValue(group, "CTMIN", HtmlColour(TermoLimitColour(m_states, marker.min, *zone, nullptr)));
-        m_maps.AddListValue(group, "CTMAX", HtmlColour(TermoLimitColour(m_states, marker.max, *zone, nullptr)));
+        m_maps.AddListValue(group, "CTMIN",
+                            HtmlColour(TermoLimitColour(m_states, marker.min, *zone, nullptr)));
+        m_maps.AddListValue(group, "CTMAX",
+                            HtmlColour(TermoLimitColour(m_states, marker.max, *zone, nullptr)));
     }
 }
 

@@ -65,14 +65,16 @@ private:
     // Everything of thermogram n read and drawn; false, nothing added, when it is left out.
     bool AddThermogram(wxWindow* parent, int n, const wxString& id, const wxString& driver);
     // The display settings of the zone, else of the thermogram row, into the camera.
-    static void ApplyDisplay(wxDeviceIRBase& camera, const wxDbMechTermoData& data, const wxDbMechTermoConf* zone,
-                             sIRIsotherm& isotherm, sIRPalette& palette, sIRDewPoint& dewPoint);
+    static void ApplyDisplay(wxDeviceIRBase& camera, const wxDbMechTermoData& data,
+                             const wxDbMechTermoConf* zone, sIRIsotherm& isotherm, sIRPalette& palette,
+                             sIRDewPoint& dewPoint);
     // The photo saved: its file name, empty without one.
     wxString SavePhoto(const wxString& id, const wxString& base);
     // The thermal picture with the automatic points and the stored markers drawn at zoom, their rows added
     // to the point group; the markers that chart, in order.
-    std::vector<sIRMarker> DrawPoints(wxDeviceIRBase& camera, wxBitmap& thermal, int zoom, const sIRInfo& info,
-                                      SQLUINTEGER id, const wxDbMechTermoConf* zone, const wxString& group);
+    std::vector<sIRMarker> DrawPoints(wxDeviceIRBase& camera, wxBitmap& thermal, int zoom,
+                                      const sIRInfo& info, SQLUINTEGER id, const wxDbMechTermoConf* zone,
+                                      const wxString& group);
     void AddPointColours(const wxString& group, const sIRMarker& marker, const wxDbMechTermoConf* zone,
                          bool automatic);
     // The histogram of the whole picture and the charts of markers into the chart group.
@@ -80,7 +82,8 @@ private:
                    const std::vector<sIRMarker>& markers, const wxString& base, const wxString& group);
     // Saves bitmap as the file base + suffix of type: its name relative to the report folder, empty when it
     // cannot be written. The file joins the report's pictures.
-    wxString SavePicture(const wxBitmap& bitmap, const wxString& base, const wxString& suffix, wxBitmapType type);
+    wxString SavePicture(const wxBitmap& bitmap, const wxString& base, const wxString& suffix,
+                         wxBitmapType type);
     void Discard();
 
     wxTreeNodeBase& m_node;

@@ -26,7 +26,6 @@ public:
     void Release();
 
 private:
-
     wxString m_driver;
     std::unique_ptr<wxDeviceIRBaseFactory> m_loader;
     std::unique_ptr<wxDeviceIRBase> m_camera;

@@ -32,13 +32,15 @@ struct ChartDeleter
 using ChartWindow = std::unique_ptr<HistChart, ChartDeleter>;
 } // namespace
 
-void wxTermoReport::AddCharts(wxWindow* parent, wxDeviceIRBase& camera, const sIRInfo& info, const wxString& name,
-                              const std::vector<sIRMarker>& markers, const wxString& base, const wxString& group)
+void wxTermoReport::AddCharts(wxWindow* parent, wxDeviceIRBase& camera, const sIRInfo& info,
+                              const wxString& name, const std::vector<sIRMarker>& markers,
+                              const wxString& base, const wxString& group)
 {
     const wxString date = info.date.IsValid() ? info.date.Format() : wxString();
     const wxString unit = m_params.HistProc ? "%" : "N";
     const unsigned columns = m_params.HistGrad ? 2 : 1;
-    const auto addChart = [&](ChartWindow chart, const wxString& title, const wxString& suffix) {
+    const auto addChart = [&](ChartWindow chart, const wxString& title, const wxString& suffix)
+    {
         const wxString file = SavePicture(ChartPicture(*chart), base, suffix, wxBITMAP_TYPE_PNG);
         if (file.empty())
             return;
@@ -47,7 +49,8 @@ void wxTermoReport::AddCharts(wxWindow* parent, wxDeviceIRBase& camera, const sI
     };
     // text: the statistics box, empty for the histogram's own statistics.
     const auto histogram = [&](const wxString& title, const wxRegion* region, double emissivity,
-                               const wxString& text) -> ChartWindow {
+                               const wxString& text) -> ChartWindow
+    {
         std::vector<double> buffer;
         sTermoBins bins;
         if (TermoHistogram(&camera, m_params, buffer, bins, region, emissivity) <= 0)
@@ -73,12 +76,14 @@ void wxTermoReport::AddCharts(wxWindow* parent, wxDeviceIRBase& camera, const sI
             if (TermoTemperatureLine(&camera, marker, m_params.HistGrad, buffer) <= 0)
                 continue;
             chart.reset(new HistChart(parent, title, wxString(), HistChart::KIND_LINE));
-            chart->SetData(vData(1, 0, std::move(buffer), columns), TermoStatsText(marker.min, marker.max, marker.mean));
+            chart->SetData(vData(1, 0, std::move(buffer), columns),
+                           TermoStatsText(marker.min, marker.max, marker.mean));
         }
         else
         {
             const wxRegion region = MarkerRegion(marker, info.width, info.height);
-            chart = histogram(title, &region, marker.emissivity, TermoStatsText(marker.min, marker.max, marker.mean));
+            chart = histogram(title, &region, marker.emissivity,
+                              TermoStatsText(marker.min, marker.max, marker.mean));
             if (!chart)
                 continue;
         }

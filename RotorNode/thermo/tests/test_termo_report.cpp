@@ -15,6 +15,7 @@
 
 #include "testsupport/camera_files.h"
 #include "testsupport/log_capture.h"
+#include "testsupport/scoped_locale.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 
@@ -85,7 +86,10 @@ protected:
     // A thermogram of the camera file, its row as adjust leaves it, committed; its ID as the page lists it.
     wxString Store(const HxCameraFile& file, const std::function<void(wxDbMechTermoData&)>& adjust = {})
     {
-        const std::string bytes = file.Bytes();
+        return Store(file.Bytes(), adjust);
+    }
+    wxString Store(const std::string& bytes, const std::function<void(wxDbMechTermoData&)>& adjust = {})
+    {
         wxDbMechTermoData data(db, true);
         data.mech_id = 7;
         data.device_id = 3;
@@ -119,7 +123,8 @@ protected:
     {
         const TempFolder source;
         wxDbMechTermoPhoto photo(db, true);
-        ASSERT_TRUE(photo.LoadFile(source.Write("photo.png", PictureFile(40, 30, *wxGREEN, wxBITMAP_TYPE_PNG))));
+        ASSERT_TRUE(
+            photo.LoadFile(source.Write("photo.png", PictureFile(40, 30, *wxGREEN, wxBITMAP_TYPE_PNG))));
         id.ToUInt(&photo.ID);
         ASSERT_EQ(photo.Insert(), wxDB_SUCCESS);
         ASSERT_TRUE(db->CommitTrans());
@@ -135,10 +140,7 @@ protected:
         return report;
     }
 
-    wxImage Picture(const wxString& name) const
-    {
-        return wxImage(wxString(folder.Path()) + "/" + name);
-    }
+    wxImage Picture(const wxString& name) const { return wxImage(wxString(folder.Path()) + "/" + name); }
 
     LabelNode plant{nullptr, "Plant", nullptr};
     LabelNode line{nullptr, "Line <1>", &plant};
@@ -149,18 +151,36 @@ protected:
     wxFrame* frame = nullptr;
 };
 
+// A program folder of the case's own with the installed templates and modules copied under the names
+// given, as (file name in it, module file).
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(const std::vector<std::pair<std::string, std::filesystem::path>>& modules)
+    {
+        const std::filesystem::path root(m_folder.Path());
+        for (const auto& module : modules)
+            std::filesystem::copy_file(module.second, root / module.first);
+        std::filesystem::create_directory_symlink(std::filesystem::path(KESTRON_PROGRAM_DIR) / "Report",
+                                                  root / "Report");
+        SetProgramFolder(m_folder.Path());
+    }
+
+private:
+    TempFolder m_folder{"kestron-programs"};
+};
+
+std::filesystem::path HxModule()
+{
+    return std::filesystem::path(KESTRON_PROGRAM_DIR) / MakePluginFileName("devIR_hxfile");
+}
+
 // Consecutive thermograms of one module share it; the HX module is there under two names.
 TEST_F(TermoReportCase, ModuleLoadedAgainOnlyWhenTheDriverChanges)
 {
-    const TempFolder programs("kestron-programs");
-    const std::filesystem::path hx = std::filesystem::path(KESTRON_PROGRAM_DIR) / MakePluginFileName("devIR_hxfile");
     const std::string a = MakePluginFileName("devIR_hxa");
     const std::string b = MakePluginFileName("devIR_hxb");
-    std::filesystem::copy_file(hx, std::filesystem::path(programs.Path()) / a);
-    std::filesystem::copy_file(hx, std::filesystem::path(programs.Path()) / b);
-    std::filesystem::create_directory_symlink(std::filesystem::path(KESTRON_PROGRAM_DIR) / "Report",
-                                              std::filesystem::path(programs.Path()) / "Report");
-    SetProgramFolder(programs.Path());
+    const ProgramFolder programs({{a, HxModule()}, {b, HxModule()}});
     const wxString id = Store(HxCameraFile());
 
     struct Case
@@ -227,7 +247,7 @@ TEST_F(TermoReportCase, PicturesScaledToTheVisualWidth)
     EXPECT_EQ(report->GetPictures().size(), 4u) << "visual, thermal, the whole histogram, the rectangle's";
 }
 
-TEST_F(TermoReportCase, ThermalZoom)
+TEST(TermoReportZoom, ThermalPictureUpToTheVisualOrDownTo320)
 {
     struct Case
     {
@@ -316,10 +336,12 @@ TEST_F(TermoReportCase, PhotosBesideTheirOwnThermogramsAndTextsEscaped)
 {
     wxArrayString ids;
     for (int n = 0; n < 3; ++n)
-        ids.Add(Store(HxCameraFile(), [](wxDbMechTermoData& data) {
-            data.SetComment("<b>hot</b> & <script>alert(1)</script>");
-            data.SetMaster("O'Neil <tech>");
-        }));
+        ids.Add(Store(HxCameraFile(),
+                      [](wxDbMechTermoData& data)
+                      {
+                          data.SetComment("<b>hot</b> & <script>alert(1)</script>");
+                          data.SetMaster("O'Neil <tech>");
+                      }));
     StorePhoto(ids[0]);
     StorePhoto(ids[2]);
     const auto report = Write(ids);
@@ -348,6 +370,38 @@ TEST_F(TermoReportCase, PhotosBesideTheirOwnThermogramsAndTextsEscaped)
     EXPECT_NE(parts[0].Find("<img src=\"" + photos[0] + "\""), wxNOT_FOUND);
     EXPECT_EQ(parts[1].Find("alt=\"Photo\""), wxNOT_FOUND);
     EXPECT_NE(parts[2].Find("<img src=\"" + photos[2] + "\""), wxNOT_FOUND);
+}
+
+// The report divides by the thermal picture's size: a thermogram without pixels is left out.
+TEST_F(TermoReportCase, ThermogramWithoutPixelsLeftOut)
+{
+    const std::string sized = MakePluginFileName("fixture_camera");
+    const ProgramFolder programs({{sized, std::filesystem::path(KESTRON_TEST_PLUGIN_DIR) / sized}});
+    wxArrayString ids, drivers;
+    for (const char* size : {"0 3", "4 0", "4 3"})
+    {
+        ids.Add(Store(std::string(size)));
+        drivers.Add(sized);
+    }
+    const auto report = Write(ids, drivers);
+    EXPECT_EQ(Column(report->GetMaps(), "IR", "1_i"), std::vector<wxString>{"1_2"});
+    EXPECT_EQ(Column(report->GetMaps(), "IR", "TIMAGESIZE"), std::vector<wxString>{"4x3"});
+}
+
+// The numbers a report shows are in the notation of the user's locale.
+TEST_F(TermoReportCase, NumbersInTheUsersNotation)
+{
+    const wxString id = Store(HxCameraFile());
+    const ScopedLocale german("de_DE.UTF-8", LC_NUMERIC);
+    ASSERT_TRUE(german.Active());
+    const auto report = Write(wxArrayString(1, &id));
+    const wxHTMLMaps& maps = report->GetMaps();
+    EXPECT_EQ(Column(maps, "IR", "EMISSION"), std::vector<wxString>{"95 %"});
+    EXPECT_EQ(Column(maps, "IR", "DISTANCE"), std::vector<wxString>{"2,00 m"});
+    EXPECT_EQ(Column(maps, "IR", "HUMIDITY"), std::vector<wxString>{"50 %"});
+    EXPECT_EQ(Column(maps, "IR", "TEMPERATURE"), std::vector<wxString>{L"22,0\u00b0C"});
+    EXPECT_EQ(Column(maps, "IR", "PTMIN"), std::vector<wxString>{L"20,0\u00b0C"});
+    EXPECT_EQ(Column(maps, "1_0", "TMEAN"), (std::vector<wxString>{"20,0", "40,0"}));
 }
 
 // Without the template nothing is written; a thermogram that cannot be read is left out with its position.
