@@ -15,21 +15,16 @@
 #include "RotorNode/thermo/termo_params.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxUtils/html_escape.h"
-#include "wxUtils/htmlparser.h"
 #include "wxUtils/program_folder.h"
 #include "wxUtils/report_header.h"
-#include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview.h"
 
 #include <wx/dcmemory.h>
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/settings.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 
 #include <memory>
 
@@ -67,7 +62,7 @@ bool ParseId(const wxString& text, SQLUINTEGER& id)
 wxTermoReport::wxTermoReport(wxTreeNodeBase& node, const wxDbMechanism& machine, const sTermoParams& params,
                              wxScalarStatesMap* states, const wxString& reportDir)
     : m_node(node), m_machine(machine), m_params(params), m_states(states), m_db(node.m_db),
-      m_reportDir(reportDir.empty() ? GetReportDir(kProductName) : reportDir)
+      m_output(reportDir.empty() ? GetReportDir(kProductName) : reportDir)
 {
 }
 
@@ -89,25 +84,8 @@ bool wxTermoReport::Write(wxWindow* parent, const wxArrayString& ids, const wxAr
     if (!wxFileName::IsFileReadable(templateFile))
         return false;
     m_start = wxDateTime::Now();
-    // Two reports of one second must not share files: the viewer of the first deletes its files when it
-    // closes.
-    const wxString base = m_start.Format("%d%m%Y_%H%M%S");
-    for (int n = 1; m_reportFile.empty(); ++n)
-    {
-        const wxString stamp = n == 1 ? base : base + wxString::Format("_%d", n);
-        const wxString file = m_reportDir + "/Thermography_" + stamp + ".html";
-        const wxLogNull quiet;
-        wxFile reserved;
-        if (!wxFileExists(file) && reserved.Create(file, false))
-        {
-            m_stamp = stamp;
-            m_reportFile = file;
-        }
-        else if (n >= 1000)
-        {
-            return false;
-        }
-    }
+    if (!m_output.Reserve("Thermography_", m_start))
+        return false;
 
     SetReportHeader(m_maps, m_start);
     m_maps.SetValue("MULTIPAL", "true");
@@ -119,43 +97,12 @@ bool wxTermoReport::Write(wxWindow* parent, const wxArrayString& ids, const wxAr
         AddThermogram(parent, static_cast<int>(n), ids[n], drivers[n]);
     m_camera.Release();
 
-    bool written = false;
-    {
-        wxFileInputStream input(templateFile);
-        wxHTMLParser parser;
-        wxFileOutputStream output(m_reportFile);
-        written = input.IsOk() && output.IsOk() && parser.SetInput(&input) && parser.Parse(output, m_maps) &&
-                  output.Close();
-    }
-    if (!written)
-    {
-        Discard();
-        return false;
-    }
-    // The pictures the template itself shows (the logo) go beside the report, shared by the reports there.
-    CopyLinkedPictures(templateFile, m_reportFile);
-    return true;
-}
-
-void wxTermoReport::Discard()
-{
-    for (const wxString& picture : m_pictures)
-        wxRemoveFile(picture);
-    m_pictures.clear();
-    if (!m_reportFile.empty())
-        wxRemoveFile(m_reportFile);
-    m_reportFile.clear();
+    return m_output.Write(templateFile, m_maps);
 }
 
 void wxTermoReport::Show(wxWindow* parent)
 {
-    if (m_reportFile.empty())
-        return;
-    wxWindow* top = parent ? wxGetTopLevelParent(parent) : nullptr;
-    auto* viewer = new wxHTMLFrame(top, _("Report viewer"), m_reportFile, m_pictures);
-    viewer->Show();
-    m_reportFile.clear();
-    m_pictures.clear();
+    m_output.Show(parent);
 }
 
 void wxTermoReport::ApplyDisplay(wxDeviceIRBase& camera, const wxDbMechTermoData& data,
@@ -231,8 +178,8 @@ bool wxTermoReport::AddThermogram(wxWindow* parent, int n, const wxString& id, c
         thermal.GetHeight() <= 0)
         return false;
 
-    const wxString base = wxString::Format("%u_", key) + m_stamp;
-    const wxString photo = SavePhoto(id, base);
+    const wxString base = wxString::Format("%u_", key) + m_output.GetStamp();
+    const wxString photo = SavePhoto(key, base);
 
     wxBitmap visual = camera->GetVisualBitmap(100, wxIMAGE_QUALITY_HIGH);
     const wxString visualSize = SizeText(visual);
@@ -293,12 +240,10 @@ bool wxTermoReport::AddThermogram(wxWindow* parent, int n, const wxString& id, c
     return true;
 }
 
-wxString wxTermoReport::SavePhoto(const wxString& id, const wxString& base)
+wxString wxTermoReport::SavePhoto(SQLUINTEGER id, const wxString& base)
 {
-    SQLUINTEGER key = 0;
-    ParseId(id, key);
     wxDbMechTermoPhoto photo(m_db, false);
-    photo.SetWhereClause("ID=?", wxDbParams().AddULong(key));
+    photo.SetWhereClause("ID=?", wxDbParams().AddULong(id));
     if (!photo.Query() || !photo.FetchNext())
         return wxString();
     const std::unique_ptr<wxBitmap> picture = photo.GetBitmap(-1, -1);
@@ -375,11 +320,11 @@ wxString wxTermoReport::SavePicture(const wxBitmap& bitmap, const wxString& base
     if (!bitmap.IsOk())
         return wxString();
     const wxString name = base + suffix;
-    const wxString path = m_reportDir + "/" + name;
+    const wxString path = m_output.GetFolder() + "/" + name;
     const wxLogNull quiet;
     if (!bitmap.ConvertToImage().SaveFile(path, type))
         return wxString();
-    m_pictures.Add(path);
+    m_output.AddPicture(path);
     return name;
 }
 

@@ -6,6 +6,7 @@
 
 #include "RotorNode/thermo/termo_report_camera.h"
 #include "wxUtils/htmlmaps.h"
+#include "wxUtils/report_output.h"
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
@@ -54,8 +55,8 @@ public:
 
     const wxHTMLMaps& GetMaps() const { return m_maps; }
     // The report file, and the full paths of its pictures, once written.
-    const wxString& GetReportFile() const { return m_reportFile; }
-    const wxArrayString& GetPictures() const { return m_pictures; }
+    const wxString& GetReportFile() const { return m_output.GetFile(); }
+    const wxArrayString& GetPictures() const { return m_output.GetPictures(); }
 
     // The thermal picture's zoom in percent: scaled to the width of the visual picture saved (0 without
     // one) when narrower, else down to termoReportPictureWidth when wider, else 100. width > 0.
@@ -69,7 +70,7 @@ private:
                              const wxDbMechTermoConf* zone, sIRIsotherm& isotherm, sIRPalette& palette,
                              sIRDewPoint& dewPoint);
     // The photo saved: its file name, empty without one.
-    wxString SavePhoto(const wxString& id, const wxString& base);
+    wxString SavePhoto(SQLUINTEGER id, const wxString& base);
     // The thermal picture with the automatic points and the stored markers drawn at zoom, their rows added
     // to the point group; the markers that chart, in order.
     std::vector<sIRMarker> DrawPoints(wxDeviceIRBase& camera, wxBitmap& thermal, int zoom,
@@ -84,20 +85,16 @@ private:
     // cannot be written. The file joins the report's pictures.
     wxString SavePicture(const wxBitmap& bitmap, const wxString& base, const wxString& suffix,
                          wxBitmapType type);
-    void Discard();
 
     wxTreeNodeBase& m_node;
     const wxDbMechanism& m_machine;
     const sTermoParams& m_params;
     wxScalarStatesMap* m_states;
     wxDb* m_db;
-    wxString m_reportDir;
+    wxReportOutput m_output;
     wxDateTime m_start;
-    wxString m_stamp;
     wxTermoReportCamera m_camera;
     wxHTMLMaps m_maps;
-    wxString m_reportFile;
-    wxArrayString m_pictures;
 };
 
 // The page's report command: the report of ids and drivers written and shown over parent's top-level

@@ -266,6 +266,39 @@ TEST(TermoReportZoom, ThermalPictureUpToTheVisualOrDownTo320)
         EXPECT_EQ(wxTermoReport::ThermalZoom(c.width, c.visualWidth), c.zoom) << c.name;
 }
 
+// The installed template shows every value and group the report fills.
+TEST(TermoReportTemplate, ShowsEveryValue)
+{
+    wxString html;
+    ASSERT_TRUE(wxFFile(KESTRON_PROGRAM_DIR "/Report/Resource_Template_IRs.html").ReadAll(&html, wxConvUTF8));
+    for (const char* macro : {"$(LANG",        "$(IF MULTIPAL",
+                              "$(VENDOR)",     "$(VENDOR_WWW)",
+                              "$(PROG_NAME)",  "$(VERSION)",
+                              "$(PLANT)",      "$(OPER",
+                              "$(OPER_TECH",   "$(TODAY)",
+                              "$(BEGIN IR)",   "$(BEGIN $1_i)",
+                              "$(BEGIN $2_i)", "$(NAME)",
+                              "$(FILE_NAME",   "$(DATE",
+                              "$(EXECUTOR",    "$(MODEL",
+                              "$(SN",          "$(SDK_VERSION",
+                              "$(EMISSION)",   "$(DISTANCE)",
+                              "$(HUMIDITY)",   "$(TEMPERATURE)",
+                              "$(DEWPOINT)",   "$(COMMENT",
+                              "$(PTMIN)",      "$(PTMAX)",
+                              "$(PALETTE)",    "$(TISO)",
+                              "$(CISO)",       "$(TDEW)",
+                              "$(CDEW)",       "$(IF HAS_PHOTO=yes)",
+                              "$(PHOTOIMAGE)", "$(VISUALIMAGE)",
+                              "$(IMAGESIZE)",  "$(TIMAGESIZE)",
+                              "$(TERMOIMAGE)", "$(POINT)",
+                              "$(X)",          "$(Y)",
+                              "$(TMEAN)",      "$(CTMEAN)",
+                              "$(TMIN",        "$(TMAX",
+                              "$(CTMIN)",      "$(CTMAX)",
+                              "$(HISTTITLE)",  "$(HISTIMAGE)"})
+        EXPECT_NE(html.Find(macro), wxNOT_FOUND) << macro;
+}
+
 // Rows of points: the automatic two, then the stored markers; limit colours only with a zone; one chart per
 // line or region marker, numbered over them.
 TEST_F(TermoReportCase, PointAndChartRows)
