@@ -15,8 +15,8 @@ constexpr int statsAlignment = 512;
 
 long ChartStyle()
 {
-    return wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
-           wxFRAME_NO_TASKBAR;
+    return wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER |
+           wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR;
 }
 } // namespace
 

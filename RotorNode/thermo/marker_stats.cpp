@@ -158,14 +158,31 @@ wxRegion MakeEllipseRegion(const wxRect& box, std::int32_t width, std::int32_t h
 {
     if (width <= 0 || height <= 0)
         return wxRegion();
-    wxBitmap picture(width, height, 24);
+    // Only the part of the picture around the box can be painted: it alone is drawn, at the same place, so
+    // that the toolkit paints the same pixels at a cost bounded by the box. Two pixels of room take the
+    // outline.
+    const std::int64_t left = std::min<std::int64_t>(box.x, std::int64_t(box.x) + box.width) - 2;
+    const std::int64_t right = std::max<std::int64_t>(box.x, std::int64_t(box.x) + box.width) + 3;
+    const std::int64_t top = std::min<std::int64_t>(box.y, std::int64_t(box.y) + box.height) - 2;
+    const std::int64_t bottom = std::max<std::int64_t>(box.y, std::int64_t(box.y) + box.height) + 3;
+    const auto x0 = static_cast<int>(std::max<std::int64_t>(left, 0));
+    const auto y0 = static_cast<int>(std::max<std::int64_t>(top, 0));
+    const auto x1 = static_cast<int>(std::min<std::int64_t>(right, width));
+    const auto y1 = static_cast<int>(std::min<std::int64_t>(bottom, height));
+    if (x1 <= x0 || y1 <= y0)
+        return wxRegion();
+    wxBitmap picture(x1 - x0, y1 - y0, 24);
     {
         wxMemoryDC dc(picture);
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
+        dc.SetDeviceOrigin(-x0, -y0);
         dc.SetPen(*wxWHITE_PEN);
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawEllipse(box);
     }
-    return wxRegion(picture, *wxBLACK, 0);
+    wxRegion region(picture, *wxBLACK, 0);
+    if (!region.IsEmpty())
+        region.Offset(x0, y0);
+    return region;
 }

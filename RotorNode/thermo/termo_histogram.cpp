@@ -16,7 +16,7 @@ constexpr double narrowestBin = 0.1;
 constexpr double binReach = 0.01;
 } // namespace
 
-std::int32_t TermoHistogram(wxDeviceIRBase* device, const sTermoParams& options, std::vector<double>& buffer,
+std::int32_t TermoHistogram(wxDeviceIRBase* device, const TermoParams& options, std::vector<double>& buffer,
                             sTermoBins& out, const wxRegion* region, double emissivity)
 {
     sIRInfo info;

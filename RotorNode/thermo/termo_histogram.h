@@ -29,7 +29,7 @@ struct sTermoBins
 // HistGrad by the colour (GetColour, as a double) of the last pixel counted in it, 0 for an empty bin.
 // buffer is resized to the bins. 0 bins, buffer and out untouched, when no pixel is counted or the
 // temperatures span less than 0.1 degrees.
-std::int32_t TermoHistogram(wxDeviceIRBase* device, const sTermoParams& options, std::vector<double>& buffer,
+std::int32_t TermoHistogram(wxDeviceIRBase* device, const TermoParams& options, std::vector<double>& buffer,
                             sTermoBins& out, const wxRegion* region, double emissivity);
 
 // The temperatures along a line marker from its start, one per pixel of its walk inside the thermogram,

@@ -1,21 +1,25 @@
 // The viewing parameters of a machine's thermography page, kept in the configuration group "TermoParams"
-// and shared by pointer with every thermogram viewer the page opens, which changes them in place.
+// and shared by pointer with every viewer the page opens, which changes them in place.
 #pragma once
 
-#include <cstdint>
+class wxConfigBase;
 
-struct sTermoParams
+struct TermoParams
 {
-    // The largest number of histogram bins.
+    // The largest number of histogram bins, 10 to 100.
     long HistSize = 50;
-    // Histogram bins and temperature-line points carry the palette colour of their temperature.
+    // Histogram bins carry the palette colour of their temperatures.
     bool HistGrad = true;
-    // Histogram bins in percent of the pixels counted ("%") instead of pixel counts ("N").
+    // Histograms in percent of the pixels, else in pixel counts.
     bool HistProc = true;
-    // Rescaled thermal pictures with the toolkit's high-quality resampling.
     bool HighQuality = true;
-    // Opacity of the thermal picture over the visual one, percent.
+    // Transparency of the fused picture, percent (0 to 100).
     long AlphaProc = 50;
-    // Markers are drawn with their mean temperature beside the name.
+    // Markers are drawn with their temperatures.
     bool ShowMarkerTemp = false;
 };
+
+// The six keys of the group "TermoParams" below config's current path, the defaults above for those
+// missing; HistSize and AlphaProc are held within their ranges.
+void LoadTermoParams(TermoParams& params, wxConfigBase& config);
+void SaveTermoParams(const TermoParams& params, wxConfigBase& config);

@@ -24,7 +24,7 @@ wxBEGIN_EVENT_TABLE(wxTermoPictPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 wxTermoPictPanel::wxTermoPictPanel(wxWindow* parent, wxDeviceIRBase* device, const wxBitmap* picture,
-                                   sTermoParams* settings, std::int32_t zoom, std::vector<sIRMarker>* markers)
+                                   TermoParams* settings, std::int32_t zoom, std::vector<sIRMarker>* markers)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_device(device), m_picture(picture), m_markers(markers), m_zoom(zoom), m_settings(settings)
 {
@@ -68,8 +68,8 @@ void wxTermoPictPanel::OnPaint(wxPaintEvent&)
     const bool showTemperature = m_settings && m_settings->ShowMarkerTemp;
     for (size_t i = 0; i < m_markers->size(); ++i)
     {
-        m_rects.push_back(DrawTermoMarker(dc, (*m_markers)[i], static_cast<std::int32_t>(i) == m_selected, m_zoom,
-                                          showTemperature, *wxNORMAL_FONT));
+        m_rects.push_back(DrawTermoMarker(dc, (*m_markers)[i], static_cast<std::int32_t>(i) == m_selected,
+                                          m_zoom, showTemperature, *wxNORMAL_FONT));
     }
 }
 
@@ -155,7 +155,7 @@ void wxTermoPictPanel::ShowStatus(std::int32_t hit, const wxPoint& pixel, double
     {
         const sIRMarker& marker = (*m_markers)[hit];
         const wxPoint anchor = marker.Anchor();
-        SetStatus(wxString::Format("%s x=%3d y=%3d T=%.2lf\u00B0C (%s)", marker.name, anchor.x, anchor.y,
+        SetStatus(wxString::Format(L"%s x=%3d y=%3d T=%.2lf\u00B0C (%s)", marker.name, anchor.x, anchor.y,
                                    marker.mean, marker.comment),
                   0);
     }
@@ -164,6 +164,6 @@ void wxTermoPictPanel::ShowStatus(std::int32_t hit, const wxPoint& pixel, double
     // Beyond the thermogram nothing is asked of the camera.
     SetStatus(std::isnan(temperature)
                   ? wxString::Format("x=%3d y=%3d", pixel.x, pixel.y)
-                  : wxString::Format("x=%3d y=%3d        T=%.2lf\u00B0C", pixel.x, pixel.y, temperature),
+                  : wxString::Format(L"x=%3d y=%3d        T=%.2lf\u00B0C", pixel.x, pixel.y, temperature),
               1);
 }

@@ -30,11 +30,13 @@ class wxTermoPictPanel : public wxPanel
 {
 public:
     // None of the pointers is owned; the viewer keeps them alive as long as the panel.
-    wxTermoPictPanel(wxWindow* parent, wxDeviceIRBase* device, const wxBitmap* picture, sTermoParams* settings,
+    wxTermoPictPanel(wxWindow* parent, wxDeviceIRBase* device, const wxBitmap* picture, TermoParams* settings,
                      std::int32_t zoom, std::vector<sIRMarker>* markers);
 
     // A new rendering at zoom percent; the caller repaints.
     void SetPicture(const wxBitmap* picture, std::int32_t zoom);
+    // The viewing parameters read by the painting; not owned.
+    void SetSettings(TermoParams* settings) { m_settings = settings; }
     // Draws the old selected marker plain and marker index selected.
     void SetSelected(std::int32_t index);
     std::int32_t GetSelected() const { return m_selected; }
@@ -83,7 +85,7 @@ private:
     std::int32_t m_zoom;
     wxPoint m_contextPoint;
     std::int32_t m_addMode = -1;
-    sTermoParams* m_settings;
+    TermoParams* m_settings;
 
     // The gesture in progress.
     std::int32_t m_editIndex = -1;

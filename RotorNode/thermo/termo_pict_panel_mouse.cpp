@@ -14,7 +14,8 @@
 
 namespace
 {
-const char* const addCursors[] = {"IDC_CUR_POINT", "IDC_CUR_LINE", "IDC_CUR_RECT", "IDC_CUR_ELLIP", "IDC_CUR_POLY"};
+const char* const addCursors[] = {"IDC_CUR_POINT", "IDC_CUR_LINE", "IDC_CUR_RECT", "IDC_CUR_ELLIP",
+                                  "IDC_CUR_POLY"};
 
 // Screen to thermogram with fractions.
 double ToImage(int screen, std::int32_t zoom)
@@ -40,7 +41,8 @@ wxStockCursor DragCursor(const sIRMarker& marker, std::int32_t part)
     const bool top = (part & TERMO_PART_TOP) != 0;
     const bool bottom = (part & TERMO_PART_BOTTOM) != 0;
     if (marker.type == TERMO_MARKER_POINT ||
-        (marker.type == TERMO_MARKER_LINE && (part == TERMO_PART_LINE_START || part == TERMO_PART_LINE_END)) ||
+        (marker.type == TERMO_MARKER_LINE &&
+         (part == TERMO_PART_LINE_START || part == TERMO_PART_LINE_END)) ||
         (marker.type == TERMO_MARKER_POLYGON && part >= TERMO_PART_VERTEX))
         return wxCURSOR_CROSS;
     if (IsBox(marker))
@@ -70,7 +72,8 @@ wxRect ShapeBox(const sIRMarker& marker, std::int32_t zoom)
     }
     const wxPoint a(ZoomToScreen(marker.x, zoom), ZoomToScreen(marker.y, zoom));
     const wxPoint b(ZoomToScreen(marker.x + marker.w, zoom), ZoomToScreen(marker.y + marker.h, zoom));
-    return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                  wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
 }
 
 // Room for a marker's handles and its label around its shape while it is dragged.
@@ -116,7 +119,8 @@ void wxTermoPictPanel::OnMouse(wxMouseEvent& event)
         GetParent()->GetEventHandler()->ProcessEvent(edit);
     }
     sIRMarker* edited = EditedMarker();
-    const bool polygonDrawn = edited && m_editIndex > 0 && edited->type == TERMO_MARKER_POLYGON && m_drawingPolygon;
+    const bool polygonDrawn =
+        edited && m_editIndex > 0 && edited->type == TERMO_MARKER_POLYGON && m_drawingPolygon;
     if (event.LeftDown() && polygonDrawn)
     {
         // A polygon holds at most 24 vertices: further clicks add none.
@@ -360,7 +364,8 @@ wxRect wxTermoPictPanel::FollowMouse(const wxPoint& mouse)
     }
     const wxPoint anchorAfter = marker.Anchor();
     wxRect moved = before;
-    moved.Offset(ZoomToScreen(anchorAfter.x - anchorBefore.x, z), ZoomToScreen(anchorAfter.y - anchorBefore.y, z));
+    moved.Offset(ZoomToScreen(anchorAfter.x - anchorBefore.x, z),
+                 ZoomToScreen(anchorAfter.y - anchorBefore.y, z));
     repaint.Union(moved);
     repaint.Union(ShapeBox(marker, z).Inflate(dragMargin));
     return repaint;
@@ -407,14 +412,17 @@ void wxTermoPictPanel::ResizeEdges(sIRMarker& marker, const wxPoint& mouse, wxRe
     const int W = m_picture ? m_picture->GetWidth() : 0;
     const int H = m_picture ? m_picture->GetHeight() : 0;
     const wxRect shrunk = wxRect(m_rects[m_editIndex]).Deflate(3);
+    const std::int32_t before = m_part;
     const wxRect box = ResizeBox(shrunk, mouse - m_lastMouse, m_part, W, H);
-    if (m_part & TERMO_PART_LEFT)
+    // An edge handed over to the other one moves the box's corner too: the edges both before and after.
+    const std::int32_t edges = before | m_part;
+    if (edges & TERMO_PART_LEFT)
         m_gx += ToImage(box.x, z) - marker.x;
-    if (m_part & TERMO_PART_TOP)
+    if (edges & TERMO_PART_TOP)
         m_gy += ToImage(box.y, z) - marker.y;
-    if (m_part & (TERMO_PART_LEFT | TERMO_PART_RIGHT))
+    if (edges & (TERMO_PART_LEFT | TERMO_PART_RIGHT))
         m_gw += ToImage(box.width, z) - marker.w;
-    if (m_part & (TERMO_PART_TOP | TERMO_PART_BOTTOM))
+    if (edges & (TERMO_PART_TOP | TERMO_PART_BOTTOM))
         m_gh += ToImage(box.height, z) - marker.h;
     repaint.Union(wxRect(box).Inflate(6));
 }

@@ -59,7 +59,7 @@ bool ParseId(const wxString& text, SQLUINTEGER& id)
 }
 } // namespace
 
-wxTermoReport::wxTermoReport(wxTreeNodeBase& node, const wxDbMechanism& machine, const sTermoParams& params,
+wxTermoReport::wxTermoReport(wxTreeNodeBase& node, const wxDbMechanism& machine, const TermoParams& params,
                              wxScalarStatesMap* states, const wxString& reportDir)
     : m_node(node), m_machine(machine), m_params(params), m_states(states), m_db(node.m_db),
       m_output(reportDir.empty() ? GetReportDir(kProductName) : reportDir)
@@ -329,7 +329,7 @@ wxString wxTermoReport::SavePicture(const wxBitmap& bitmap, const wxString& base
 }
 
 void MakeTermoReport(wxWindow* parent, wxTreeNodeBase& node, const wxDbMechanism& machine,
-                     const sTermoParams& params, wxScalarStatesMap* states, const wxArrayString& ids,
+                     const TermoParams& params, wxScalarStatesMap* states, const wxArrayString& ids,
                      const wxArrayString& drivers)
 {
     wxTermoReport report(node, machine, params, states);

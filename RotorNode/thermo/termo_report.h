@@ -25,7 +25,7 @@ class wxTreeNodeBase;
 class wxWindow;
 struct sIRInfo;
 struct sIRMarker;
-struct sTermoParams;
+struct TermoParams;
 
 // The widest visual or thermal picture the report shows unless the thermal one is scaled up to the visual
 // one's width.
@@ -37,7 +37,7 @@ public:
     // The machine's node (its tree label, its ancestors, its connection) and record (its masters), the
     // page's viewing parameters and limit states (null: no limit colours); writes into reportDir (the
     // user's report folder when empty).
-    wxTermoReport(wxTreeNodeBase& node, const wxDbMechanism& machine, const sTermoParams& params,
+    wxTermoReport(wxTreeNodeBase& node, const wxDbMechanism& machine, const TermoParams& params,
                   wxScalarStatesMap* states, const wxString& reportDir = wxString());
     ~wxTermoReport();
     wxTermoReport(const wxTermoReport&) = delete;
@@ -88,7 +88,7 @@ private:
 
     wxTreeNodeBase& m_node;
     const wxDbMechanism& m_machine;
-    const sTermoParams& m_params;
+    const TermoParams& m_params;
     wxScalarStatesMap* m_states;
     wxDb* m_db;
     wxReportOutput m_output;
@@ -100,5 +100,5 @@ private:
 // The page's report command: the report of ids and drivers written and shown over parent's top-level
 // window; nothing opens when it cannot be written.
 void MakeTermoReport(wxWindow* parent, wxTreeNodeBase& node, const wxDbMechanism& machine,
-                     const sTermoParams& params, wxScalarStatesMap* states, const wxArrayString& ids,
+                     const TermoParams& params, wxScalarStatesMap* states, const wxArrayString& ids,
                      const wxArrayString& drivers);

@@ -74,9 +74,14 @@ TEST(WriteTermoText, ExportedPart)
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"from (1, 1) to the end", {1, 1}, {-1, -1},
+        {"from (1, 1) to the end",
+         {1, 1},
+         {-1, -1},
          "        ,Col2    ,Col3    ,\nRow2    ,   11.00,   12.00,\nRow3    ,   21.00,   22.00,\n"},
-        {"an end beyond the picture means the picture's", {2, 2}, {7, 3}, "        ,Col3    ,\nRow3    ,   22.00,\n"},
+        {"an end beyond the picture means the picture's",
+         {2, 2},
+         {7, 3},
+         "        ,Col3    ,\nRow3    ,   22.00,\n"},
         {"the first pixel beyond the end: the header only", {5, 5}, {-1, -1}, "        ,\n"},
     };
     const TempFolder folder("termo-export");

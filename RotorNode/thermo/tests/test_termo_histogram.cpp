@@ -10,9 +10,9 @@
 
 namespace
 {
-sTermoParams Options(long size, bool grad, bool proc)
+TermoParams Options(long size, bool grad, bool proc)
 {
-    sTermoParams options;
+    TermoParams options;
     options.HistSize = size;
     options.HistGrad = grad;
     options.HistProc = proc;
@@ -46,10 +46,18 @@ TEST(TermoHistogram, BinsOfTheSpan)
         double lastBin;
     };
     const std::vector<Case> cases = {
-        {"20 to 35, 50 bins at most: 50 of 0.3002, the maximum in bin 49", 4, 4, ramp, 50, 50, 0.3002, 20.1501, 1},
+        {"20 to 35, 50 bins at most: 50 of 0.3002, the maximum in bin 49", 4, 4, ramp, 50, 50, 0.3002,
+         20.1501, 1},
         {"20 to 35, 10 bins at most", 4, 4, ramp, 10, 10, 1.501, 20.7505, 2},
-        {"20 to 20.25: 2.5 bins of 0.1 truncated to 2 of 0.13", 2, 2, {20.0, 20.25, 20.1, 20.2}, 50, 2, 0.13,
-         20.065, 2},
+        {"20 to 20.25: 2.5 bins of 0.1 truncated to 2 of 0.13",
+         2,
+         2,
+         {20.0, 20.25, 20.1, 20.2},
+         50,
+         2,
+         0.13,
+         20.065,
+         2},
     };
     for (const Case& c : cases)
     {
@@ -62,7 +70,8 @@ TEST(TermoHistogram, BinsOfTheSpan)
         EXPECT_NEAR(c.firstCentre, out.firstCentre, 1e-9);
         EXPECT_DOUBLE_EQ(c.temperatures.front(), out.min);
         ASSERT_EQ(static_cast<size_t>(c.bins), buffer.size());
-        EXPECT_DOUBLE_EQ(static_cast<double>(c.temperatures.size()), std::accumulate(buffer.begin(), buffer.end(), 0.0));
+        EXPECT_DOUBLE_EQ(static_cast<double>(c.temperatures.size()),
+                         std::accumulate(buffer.begin(), buffer.end(), 0.0));
         EXPECT_EQ(c.lastBin, buffer.back()) << "the maximum falls into the last bin";
     }
 }
@@ -85,8 +94,8 @@ TEST(TermoHistogram, PercentAndColours)
     EXPECT_EQ(2025, colours[0]) << "the colour of the last pixel counted in the bin";
     EXPECT_EQ(0, colours[1]) << "an empty bin keeps colour 0";
     EXPECT_EQ(3500, colours[49]);
-    EXPECT_DOUBLE_EQ((20.0 + 20.25 + 22 + 23 + 24 + 25 + 26 + 27 + 28 + 29 + 30 + 31 + 32 + 33 + 34 + 35) / 16,
-                     out.mean);
+    EXPECT_DOUBLE_EQ(
+        (20.0 + 20.25 + 22 + 23 + 24 + 25 + 26 + 27 + 28 + 29 + 30 + 31 + 32 + 33 + 34 + 35) / 16, out.mean);
 }
 
 TEST(TermoHistogram, RegionsAndNoHistogram)

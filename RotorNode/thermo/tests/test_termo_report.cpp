@@ -146,7 +146,7 @@ protected:
     LabelNode line{nullptr, "Line <1>", &plant};
     std::unique_ptr<LabelNode> node;
     std::unique_ptr<wxDbMechanism> machine;
-    sTermoParams params;
+    TermoParams params;
     TempFolder folder{"kestron-report"};
     wxFrame* frame = nullptr;
 };
