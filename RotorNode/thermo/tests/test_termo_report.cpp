@@ -10,6 +10,7 @@
 #include "RotorNode/thermo/db_termopoints.h"
 #include "RotorNode/thermo/termo_params.h"
 #include "wxDbVibro/plant/db_mechanism.h"
+#include "wxDbVibro/ui/scalar_states_map.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
 
@@ -59,7 +60,10 @@ std::vector<wxString> Column(const wxHTMLMaps& maps, const wxString& group, cons
 class TermoReportCase : public VibroTestCase
 {
 protected:
-    TermoReportCase() : VibroTestCase({"termopoints", "termophoto", "termodata", "termoconf"}) {}
+    TermoReportCase()
+        : VibroTestCase({"termopoints", "termophoto", "termodata", "termoconf", "scalarstates", "colors"})
+    {
+    }
 
     static void SetUpTestSuite() { wxInitAllImageHandlers(); }
 
@@ -131,11 +135,12 @@ protected:
     }
 
     // The report of ids, each by the HX module, written into the case's folder.
-    std::unique_ptr<wxTermoReport> Write(const wxArrayString& ids, wxArrayString drivers = wxArrayString())
+    std::unique_ptr<wxTermoReport> Write(const wxArrayString& ids, wxArrayString drivers = wxArrayString(),
+                                         wxScalarStatesMap* states = nullptr)
     {
         while (drivers.size() < ids.size())
             drivers.Add(wxString(MakePluginFileName("devIR_hxfile")));
-        auto report = std::make_unique<wxTermoReport>(*node, *machine, params, nullptr, folder.Path());
+        auto report = std::make_unique<wxTermoReport>(*node, *machine, params, states, folder.Path());
         EXPECT_TRUE(report->Write(frame, ids, drivers));
         return report;
     }
@@ -331,10 +336,17 @@ TEST_F(TermoReportCase, PointAndChartRows)
         box.h = 6;
         StoreMarker(id, box);
     }
+    // Within limits green, Lo and LoLo blue, Hi yellow, HiHi red (red in the low byte).
+    Sql("INSERT INTO colors (ID, ShortName, RGB) VALUES (1, 'green', 65280), (2, 'blue', 16711680), "
+        "(3, 'yellow', 65535), (4, 'red', 255)");
+    Sql("INSERT INTO scalarstates (ID, ShortName, LongName, ColorID) VALUES (0, 'N', 'Normal', 1), "
+        "(1, 'L', 'Lo', 2), (2, 'H', 'Hi', 3), (4, 'LL', 'LoLo', 2), (8, 'HH', 'HiHi', 4)");
+    ASSERT_TRUE(db->CommitTrans());
+    wxScalarStatesMap states(db, 16);
     wxArrayString ids;
     ids.Add(without);
     ids.Add(with);
-    const auto report = Write(ids);
+    const auto report = Write(ids, wxArrayString(), &states);
     const wxHTMLMaps& maps = report->GetMaps();
 
     EXPECT_EQ(Column(maps, "1_0", "POINT"), (std::vector<wxString>{"Tmin", "Tmax", "P1", "L1", "R1"}));
@@ -346,8 +358,11 @@ TEST_F(TermoReportCase, PointAndChartRows)
     EXPECT_FALSE(minima[4].empty());
     EXPECT_TRUE(Column(maps, "1_0", "CTMEAN").empty());
     EXPECT_EQ(Column(maps, "1_0", "CTMIN"), (std::vector<wxString>{"#FFFFFF", "#FFFFFF"}));
-    EXPECT_EQ(Column(maps, "1_1", "CTMEAN").size(), 5u);
-    EXPECT_EQ(Column(maps, "1_1", "CTMIN").size(), 5u);
+    EXPECT_EQ(Column(maps, "1_1", "TMEAN"), (std::vector<wxString>{"20.0", "40.0", "22.7", "21.9", "25.1"}));
+    EXPECT_EQ(Column(maps, "1_1", "CTMEAN"),
+              (std::vector<wxString>{"#0000FF", "#FF0000", "#00FF00", "#0000FF", "#00FF00"}));
+    EXPECT_EQ(Column(maps, "1_1", "CTMIN"),
+              (std::vector<wxString>{"#FFFFFF", "#FFFFFF", "#FFFFFF", "#0000FF", "#00FF00"}));
     EXPECT_EQ(Column(maps, "IR", "NAME"), (std::vector<wxString>{"P-102", "P-102, bearing &lt;DE&gt;"}));
     EXPECT_EQ(Column(maps, "IR", "TISO"), (std::vector<wxString>{"No", "No"}));
     EXPECT_EQ(Column(maps, "IR", "CDEW"), (std::vector<wxString>{"#FFFFFF", "#FFFFFF"}));
