@@ -67,6 +67,22 @@ wxSpinCtrl* NarrowSpin(wxWindow* parent, int width, int min, int max, int value)
     return spin;
 }
 
+// A box of a colour overlay: its use box, then its colour picker at the right.
+wxStaticBoxSizer* ColourBox(wxWindow* parent, const wxString& title, int useId, const wxString& useLabel,
+                            bool used, int pickerId, const wxColour& colour)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, title);
+    wxWindow* inner = box->GetStaticBox();
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* use = new wxCheckBox(inner, useId, useLabel);
+    use->SetValue(used);
+    row->Add(use, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    row->AddStretchSpacer();
+    row->Add(new wxColourPickerCtrl(inner, pickerId, colour), 0, wxALL, 2);
+    box->Add(row, 0, wxEXPAND);
+    return box;
+}
+
 void SetupRange(wxRangeCtrl* range, double min, double max, double low, double high)
 {
     range->SetRange(min, max);
@@ -214,33 +230,18 @@ wxWindow* wxTermoPictFrame::BuildLeftColumn(wxWindow* parent)
     paletteBox->Add(rangeButtons, 0, wxEXPAND);
     box->Add(paletteBox, 0, wxEXPAND | wxALL, 2);
 
-    auto* isothermBox = new wxStaticBoxSizer(wxVERTICAL, column, _("Isothermic color"));
-    wxWindow* sb = isothermBox->GetStaticBox();
-    auto* isothermRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* useIsotherm = new wxCheckBox(sb, ID_TERMO_USE_ISOTHERM, _("Use isothermic color"));
-    useIsotherm->SetValue(m_block.isotherm.use);
-    isothermRow->Add(useIsotherm, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    isothermRow->AddStretchSpacer();
-    isothermRow->Add(new wxColourPickerCtrl(sb, ID_TERMO_ISOTHERM_COLOUR, m_block.isotherm.colour), 0, wxALL,
-                     2);
-    isothermBox->Add(isothermRow, 0, wxEXPAND);
-    m_isothermRange =
-        new wxRangeCtrl(sb, ID_TERMO_ISOTHERM_RANGE_CTRL, wxDefaultPosition, wxDefaultSize, 0, wxRANGE_EDITS);
+    auto* isothermBox =
+        ColourBox(column, _("Isothermic color"), ID_TERMO_USE_ISOTHERM, _("Use isothermic color"),
+                  m_block.isotherm.use, ID_TERMO_ISOTHERM_COLOUR, m_block.isotherm.colour);
+    m_isothermRange = new wxRangeCtrl(isothermBox->GetStaticBox(), ID_TERMO_ISOTHERM_RANGE_CTRL,
+                                      wxDefaultPosition, wxDefaultSize, 0, wxRANGE_EDITS);
     SetupRange(m_isothermRange, m_block.palette.minimum, m_block.palette.maximum, m_block.isotherm.low,
                m_block.isotherm.high);
     isothermBox->Add(m_isothermRange, 0, wxEXPAND);
     box->Add(isothermBox, 0, wxEXPAND | wxALL, 2);
-
-    auto* dewBox = new wxStaticBoxSizer(wxVERTICAL, column, _("Dewpoint color"));
-    wxWindow* db = dewBox->GetStaticBox();
-    auto* dewRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* useDew = new wxCheckBox(db, ID_TERMO_USE_DEWPOINT, _("Use dewpoint color"));
-    useDew->SetValue(m_block.dewPoint.use);
-    dewRow->Add(useDew, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    dewRow->AddStretchSpacer();
-    dewRow->Add(new wxColourPickerCtrl(db, ID_TERMO_DEWPOINT_COLOUR, m_block.dewPoint.colour), 0, wxALL, 2);
-    dewBox->Add(dewRow, 0, wxEXPAND);
-    box->Add(dewBox, 0, wxEXPAND | wxALL, 2);
+    box->Add(ColourBox(column, _("Dewpoint color"), ID_TERMO_USE_DEWPOINT, _("Use dewpoint color"),
+                       m_block.dewPoint.use, ID_TERMO_DEWPOINT_COLOUR, m_block.dewPoint.colour),
+             0, wxEXPAND | wxALL, 2);
 
     auto* zoomBox = new wxStaticBoxSizer(wxVERTICAL, column, _("Zooming"));
     wxWindow* zb = zoomBox->GetStaticBox();

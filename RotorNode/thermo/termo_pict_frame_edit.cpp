@@ -219,7 +219,7 @@ void wxTermoPictFrame::OnScroll(wxScrollEvent& event)
         p = value - zoomStep;
     }
     const auto zoom = static_cast<std::int32_t>(std::lround(p / static_cast<double>(zoomStep)) * zoomStep);
-    if (zoom == m_zoom)
+    if (zoom == m_zoom || zoom <= 0)
         return;
     m_zoom = zoom;
     UpdateThermogram();

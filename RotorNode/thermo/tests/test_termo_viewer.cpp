@@ -7,6 +7,8 @@
 #include "RotorNode/thermo/termo_pict_panel.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/modal_answers.h"
+#include "testsupport/scoped_wx_locale.h"
+#include "wxUtils/number_text.h"
 
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -111,32 +113,43 @@ TEST_F(TermoViewer, ZoomSteps)
 
 TEST_F(TermoViewer, DistanceAndAmbientTexts)
 {
-    wxTermoPictFrame* viewer = Open(Ramp(32, 24));
-    ASSERT_TRUE(viewer);
-    auto* distance = Named<wxTextCtrl>(viewer, "distance");
-    const double opened = viewer->Block().info.distance;
     struct Case
     {
         const char* typed;
         double stored;
         const char* shown;
     };
-    const std::vector<Case> cases = {
-        {"150", 100, "100.00"},
-        {"-3", 0, "0.00"},
-        {"7.5", 7.5, "7.5"},
-        {"letters", 7.5, "letters"},
-    };
-    EXPECT_FALSE(SaveEnabled(viewer));
-    for (const Case& c : cases)
+    struct LocaleCase
     {
-        SCOPED_TRACE(c.typed);
-        distance->SetValue(c.typed);
-        EXPECT_EQ(c.stored, viewer->Block().info.distance);
-        EXPECT_EQ(c.shown, distance->GetValue());
-        EXPECT_TRUE(SaveEnabled(viewer));
+        const char* locale;
+        std::vector<Case> cases;
+    };
+    const std::vector<LocaleCase> locales = {
+        {"C", {{"150", 100, "100.00"}, {"-3", 0, "0.00"}, {"7.5", 7.5, "7.5"}, {"letters", 7.5, "letters"}}},
+        {"de_DE.UTF-8", {{"150", 100, "100,00"}, {"7,5", 7.5, "7,5"}, {"2.5", 2.5, "2.5"}}},
+    };
+    for (const LocaleCase& l : locales)
+    {
+        SCOPED_TRACE(l.locale);
+        const ScopedWxLocale locale(l.locale);
+        ASSERT_TRUE(locale.Active());
+        wxTermoPictFrame* viewer = Open(Ramp(32, 24));
+        ASSERT_TRUE(viewer);
+        auto* distance = Named<wxTextCtrl>(viewer, "distance");
+        EXPECT_EQ(NumberToText(2, 2), distance->GetValue())
+            << "the opening distance in the locale's notation";
+        EXPECT_FALSE(SaveEnabled(viewer));
+        for (const Case& c : l.cases)
+        {
+            SCOPED_TRACE(c.typed);
+            distance->SetValue(c.typed);
+            EXPECT_EQ(c.stored, viewer->Block().info.distance);
+            EXPECT_EQ(c.shown, distance->GetValue());
+            EXPECT_TRUE(SaveEnabled(viewer));
+        }
+        viewer->Destroy();
+        wxTheApp->ProcessIdle();
     }
-    EXPECT_NE(opened, viewer->Block().info.distance);
 }
 
 TEST_F(TermoViewer, SaveStoresThroughThePage)
