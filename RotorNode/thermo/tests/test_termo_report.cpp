@@ -13,6 +13,7 @@
 #include "wxDbVibro/ui/scalar_states_map.h"
 #include "wxUtils/dllfactory.h"
 #include "wxUtils/program_folder.h"
+#include "wxUtils/reportview.h"
 
 #include "testsupport/camera_files.h"
 #include "testsupport/log_capture.h"
@@ -21,9 +22,13 @@
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/utils.h>
 
 #include <cstring>
 #include <filesystem>
@@ -450,6 +455,32 @@ TEST_F(TermoReportCase, NumbersInTheUsersNotation)
     EXPECT_EQ(Column(maps, "IR", "TEMPERATURE"), std::vector<wxString>{L"22,0\u00b0C"});
     EXPECT_EQ(Column(maps, "IR", "PTMIN"), std::vector<wxString>{L"20,0\u00b0C"});
     EXPECT_EQ(Column(maps, "1_0", "TMEAN"), (std::vector<wxString>{"20,0", "40,0"}));
+}
+
+// The page's command writes into the user's report folder and leaves the report to the viewer, which removes
+// what was not saved.
+TEST_F(TermoReportCase, CommandOpensTheViewerOverThePage)
+{
+    const wxString id = Store(HxCameraFile());
+    const wxString driver(MakePluginFileName("devIR_hxfile"));
+    ASSERT_TRUE(wxFileName::Mkdir(wxGetHomeDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    auto* page = new wxPanel(frame);
+    MakeTermoReport(page, *node, *machine, params, nullptr, wxArrayString(1, &id), wxArrayString(1, &driver));
+    wxHTMLFrame* viewer = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        viewer = viewer ? viewer : dynamic_cast<wxHTMLFrame*>(window);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->IsShown());
+    EXPECT_EQ(viewer->GetParent(), frame);
+    const wxString file = viewer->GetReportWindow()->GetReportFile();
+    EXPECT_TRUE(wxFileName(file).GetFullName().StartsWith("Thermography_")) << file;
+    const wxString thermal =
+        wxFileName(file).GetPath() + "/" + id + "_" + wxFileName(file).GetName().AfterFirst('_') + "_ir.png";
+    EXPECT_TRUE(wxFileName::FileExists(thermal)) << thermal;
+    viewer->Close(true);
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(wxFileName::FileExists(file));
+    EXPECT_FALSE(wxFileName::FileExists(thermal));
 }
 
 // Without the template nothing is written; a thermogram that cannot be read is left out with its position.
