@@ -2,6 +2,7 @@
 
 #include "RotorNode/thermo/line_pixel_walker.h"
 #include "RotorNode/thermo/polygon_region.h"
+#include "RotorNode/thermo/region_scan.h"
 #include "devices/camera/deviceirbase.h"
 
 #include <wx/bitmap.h>
@@ -63,36 +64,29 @@ void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
     sIRInfo info;
     device.GetInfo(info);
     const wxRegion region = MarkerRegion(marker, info.width, info.height);
-    // Outside its bounding box the region holds no pixel: the box is scanned in the same order.
-    const wxRect box =
-        wxRect(0, 0, std::max(info.width, 0), std::max(info.height, 0)).Intersect(region.GetBox());
     double min = regionMinStart;
     double max = regionMaxStart;
     double sum = 0;
     long long n = 0;
-    for (std::int32_t row = box.y; row < box.y + box.height; ++row)
-    {
-        for (std::int32_t column = box.x; column < box.x + box.width; ++column)
-        {
-            if (region.Contains(column, row) != wxInRegion)
-                continue;
-            // The first pixel starts both extremes: the start values bound no temperature a camera
-            // gives for a small emissivity.
-            const double t = device.GetTemperature(column, row, marker.emissivity);
-            if (n == 0 || t > max)
-            {
-                max = t;
-                marker.maxPos = wxPoint(column, row);
-            }
-            if (n == 0 || t < min)
-            {
-                min = t;
-                marker.minPos = wxPoint(column, row);
-            }
-            sum += t;
-            ++n;
-        }
-    }
+    ScanRegion(region, wxRect(0, 0, std::max(info.width, 0), std::max(info.height, 0)),
+               [&](std::int32_t column, std::int32_t row)
+               {
+                   // The first pixel starts both extremes: the start values bound no temperature a camera
+                   // gives for a small emissivity.
+                   const double t = device.GetTemperature(column, row, marker.emissivity);
+                   if (n == 0 || t > max)
+                   {
+                       max = t;
+                       marker.maxPos = wxPoint(column, row);
+                   }
+                   if (n == 0 || t < min)
+                   {
+                       min = t;
+                       marker.minPos = wxPoint(column, row);
+                   }
+                   sum += t;
+                   ++n;
+               });
     marker.min = min;
     marker.max = max;
     marker.mean = n > 0 ? sum / static_cast<double>(n) : 0;

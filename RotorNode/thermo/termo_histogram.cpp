@@ -1,6 +1,7 @@
 #include "RotorNode/thermo/termo_histogram.h"
 
 #include "RotorNode/thermo/line_pixel_walker.h"
+#include "RotorNode/thermo/region_scan.h"
 #include "devices/camera/deviceirbase.h"
 
 #include <wx/intl.h>
@@ -21,28 +22,27 @@ std::int32_t TermoHistogram(wxDeviceIRBase* device, const TermoParams& options, 
 {
     sIRInfo info;
     device->GetInfo(info);
-    // Outside its bounding box a region holds no pixel: scanning only the box, in the same order, keeps
-    // the same pixels and the same order.
-    wxRect scan(0, 0, std::max(info.width, 0), std::max(info.height, 0));
-    if (region)
-        scan.Intersect(region->GetBox());
+    const wxRect picture(0, 0, std::max(info.width, 0), std::max(info.height, 0));
     std::vector<double> collected;
-    collected.reserve(static_cast<size_t>(scan.width) * static_cast<size_t>(std::max(scan.height, 0)));
     double min = 100000;
     double max = -100000;
     double sum = 0;
-    for (std::int32_t row = scan.y; row < scan.GetBottom() + 1; ++row)
+    const auto collect = [&](std::int32_t column, std::int32_t row)
     {
-        for (std::int32_t column = scan.x; column < scan.GetRight() + 1; ++column)
-        {
-            if (region && region->Contains(column, row) != wxInRegion)
-                continue;
-            const double t = device->GetTemperature(column, row, emissivity);
-            collected.push_back(t);
-            min = std::min(min, t);
-            max = std::max(max, t);
-            sum += t;
-        }
+        const double t = device->GetTemperature(column, row, emissivity);
+        collected.push_back(t);
+        min = std::min(min, t);
+        max = std::max(max, t);
+        sum += t;
+    };
+    if (region)
+        ScanRegion(*region, picture, collect);
+    else
+    {
+        collected.reserve(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+        for (std::int32_t row = 0; row < picture.height; ++row)
+            for (std::int32_t column = 0; column < picture.width; ++column)
+                collect(column, row);
     }
     if (collected.empty() || min > max)
         return 0;
