@@ -36,6 +36,12 @@ public:
     // Writes the row with a key of the server's and reads the key back into ID; false when it fails.
     bool InsertNew();
 
+    // The thermogram's Tmin, Tmax and Tmean as the archived values of its zone's three tags at its date,
+    // each rated against the zone's limits and given the comment as its reason; values of those tags
+    // already at that date are replaced. False for a thermogram without zone, a zone that is gone, or a
+    // failed statement. Nothing is committed.
+    bool ArchiveZoneValues();
+
     wxString GetMaster() const;
     wxString GetComment() const;
     wxString GetDevice() const;
