@@ -11,6 +11,7 @@
 
 #include <sql.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,9 @@ enum
     IR_COLUMN_MODULE = 7
 };
 
+// Asks the user for a picture file with parent as the dialog's parent; the path, empty when none is chosen.
+using wxPhotoPromptFunction = std::function<wxString(wxWindow* parent)>;
+
 class MaIRTablePanel : public wxPanel
 {
 public:
@@ -97,6 +101,10 @@ public:
     // the chosen zone, each in a transaction of its own, and lists it; a file it does not read is logged
     // and passed over. The import runs it on the files the user chooses through the camera.
     void ImportFiles(wxDeviceIRBase& camera, const wxDbDeviceM& devices, const wxArrayString& paths);
+    // The question that the photo commands ask their file through; a null function restores the file
+    // dialog.
+    static void SetPhotoPrompt(wxPhotoPromptFunction prompt);
+
     // The progress text after the last file of the last import ("Done 3 from 3").
     const wxString& GetLastProgress() const { return m_lastProgress; }
 
@@ -124,8 +132,6 @@ private:
     // The photo in a window titled "Photo: ", the machine and the zone of its thermogram; nothing when it
     // does not decode.
     void ShowPhoto(const wxDbMechTermoPhoto& photo);
-    // The photo file the user chooses, empty when none.
-    wxString AskPhotoFile();
     void DestroyPreview();
 
     void OnAddZone(wxCommandEvent& event);

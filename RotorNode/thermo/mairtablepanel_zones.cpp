@@ -32,6 +32,21 @@ void ShowError(const wxString& text)
     wxMessageBox(text, _("Error"), wxOK | wxCENTRE);
 }
 
+wxString AskPhotoFile(wxWindow* parent)
+{
+    wxFileDialog ask(parent, _("Load picture ..."), wxString(), wxString(),
+                     "BMP files (*.bmp)|*.bmp|PNG files (*.png)|*.png|JPG files (*.jpg)|*.jpg|GIF files "
+                     "(*.gif)|*.gif",
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return ask.ShowModal() == wxID_OK ? ask.GetPath() : wxString();
+}
+
+wxPhotoPromptFunction& PhotoPrompt()
+{
+    static wxPhotoPromptFunction prompt = AskPhotoFile;
+    return prompt;
+}
+
 // Below the button that sent event, in the page's coordinates.
 wxPoint BelowButton(const wxCommandEvent& event)
 {
@@ -133,13 +148,9 @@ void MaIRTablePanel::OnDeleteZone(wxCommandEvent&)
     RefreshMachine();
 }
 
-wxString MaIRTablePanel::AskPhotoFile()
+void MaIRTablePanel::SetPhotoPrompt(wxPhotoPromptFunction prompt)
 {
-    wxFileDialog ask(this, _("Load picture ..."), wxString(), wxString(),
-                     "BMP files (*.bmp)|*.bmp|PNG files (*.png)|*.png|JPG files (*.jpg)|*.jpg|GIF files "
-                     "(*.gif)|*.gif",
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return ask.ShowModal() == wxID_OK ? ask.GetPath() : wxString();
+    PhotoPrompt() = prompt ? std::move(prompt) : wxPhotoPromptFunction(AskPhotoFile);
 }
 
 void MaIRTablePanel::OnPhoto(wxCommandEvent& event)
@@ -176,7 +187,7 @@ void MaIRTablePanel::OnPhoto(wxCommandEvent& event)
         }
         return;
     }
-    const wxString path = AskPhotoFile();
+    const wxString path = PhotoPrompt()(this);
     if (path.empty())
         return;
     if (!photo.LoadFile(path))
