@@ -7,6 +7,7 @@
 #include "RotorNode/thermo/db_termodata.h"
 #include "RotorNode/thermo/mechtermodlg.h"
 #include "RotorNode/thermo/termoconfdlg.h"
+#include "RotorNode/thermo/tests/termo_rows.h"
 #include "RotorNode/views/rangectrl.h"
 #include "testsupport/dialogs.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
@@ -23,19 +24,10 @@ namespace
 class ThermographyDialogs : public MachineViewsCase
 {
 protected:
-    // The zone row with the scale 20 to 120 and the limits LoLo 10, Lo 30, Hi 80, HiHi 100, stored when
-    // store is set.
+    // The tests' zone, stored when store is set.
     void MakeZone(wxDbMechTermoConf& zone, const wxString& location, bool store)
     {
-        zone.ClearMemberVars();
-        zone.mech_id = Machine().ID;
-        zone.SetLocation(location);
-        zone.Tmin = 20;
-        zone.Tmax = 120;
-        zone.LoLo = 10;
-        zone.Lo = 30;
-        zone.Hi = 80;
-        zone.HiHi = 100;
+        FillZone(zone, Machine().ID, location);
         if (store)
         {
             ASSERT_EQ(zone.CreateZoneTags(), wxDB_SUCCESS);

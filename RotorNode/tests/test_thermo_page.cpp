@@ -14,6 +14,7 @@
 #include "RotorNode/thermo/mechtermodlg.h"
 #include "RotorNode/thermo/termo_block.h"
 #include "RotorNode/thermo/termoconfdlg.h"
+#include "RotorNode/thermo/tests/termo_rows.h"
 #include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/views/rangectrl.h"
 #include "testsupport/camera_files.h"
@@ -81,25 +82,7 @@ protected:
         wxTheApp->ProcessPendingEvents();
     }
 
-    // A zone of the machine stored as the page stores one: scale 20 to 120, LoLo 10, Lo 30, Hi 80,
-    // HiHi 100; its ID.
-    SQLUINTEGER StoreZone(const wxString& location)
-    {
-        wxDbMechTermoConf zone(db, true);
-        zone.ClearMemberVars();
-        zone.mech_id = Machine().ID;
-        zone.SetLocation(location);
-        zone.SetDescription("bearing");
-        zone.Tmin = 20;
-        zone.Tmax = 120;
-        zone.LoLo = 10;
-        zone.Lo = 30;
-        zone.Hi = 80;
-        zone.HiHi = 100;
-        EXPECT_EQ(zone.CreateZoneTags(), wxDB_SUCCESS);
-        EXPECT_TRUE(db->CommitTrans());
-        return zone.ID;
-    }
+    SQLUINTEGER StoreZone(const wxString& location) { return ::StoreZone(db, Machine().ID, location); }
 
     // A thermogram of the machine in zone (0: none) with an HX camera file of temperatures low to high;
     // its ID.

@@ -22,6 +22,9 @@ public:
     wxColour GetDewpointColor() const;
     // Writes the row with a key of the server's and reads the key back into ID; false when it fails.
     bool InsertNew();
+    // The zone id into the row; false, the row cleared (ID 0), when id is 0 or the zone is gone. The
+    // transaction of the read is the caller's.
+    bool Read(SQLUINTEGER id);
 
     // The zone tags (zone_tags.cpp); none commits or rolls back, the caller does.
     // The row holds the zone's values and mech_id: inserts it (its ID from the server), then its analog

@@ -226,16 +226,7 @@ bool MaIRTablePanel::ReadThermogram(int row)
 
 bool MaIRTablePanel::ReadZone(SQLUINTEGER id)
 {
-    bool found = false;
-    if (id != 0)
-    {
-        m_zone->SetWhereClause("ID=?", wxDbParams().AddULong(id));
-        found = m_zone->Query() && m_zone->GetNext();
-        m_zone->GetDb()->RollbackTrans();
-    }
-    if (!found)
-        m_zone->ClearMemberVars();
-    return found;
+    return m_zone->Read(id);
 }
 
 void MaIRTablePanel::RefreshGrid()
@@ -243,6 +234,7 @@ void MaIRTablePanel::RefreshGrid()
     if (m_grid->GetNumberRows() > 0)
         m_grid->DeleteRows(0, m_grid->GetNumberRows());
     m_data->ClearMemberVars();
+    m_modules.clear();
     m_data->SetWhereClause("mech_id=?", wxDbParams().AddULong(m_machine->GetMachine()->ID));
     m_data->SetOrderByClause("date");
     // The grid shows none of the camera files: rows are read without them.
@@ -288,9 +280,14 @@ void MaIRTablePanel::FillRow(int row, bool firstTime)
     m_grid->SetCellValue(row, IR_COLUMN_ID, wxString::Format("%u", static_cast<unsigned>(data.ID)));
     m_grid->SetCellValue(row, IR_COLUMN_DATE,
                          date.IsValid() ? date.Format("'%Y-%m-%d %H:%M:%S'") : wxString());
-    if (m_devices->Find(data.device_id))
-        m_grid->SetCellValue(row, IR_COLUMN_MODULE, m_devices->GetPluginFileName());
-    m_devices->GetDb()->RollbackTrans();
+    auto module = m_modules.find(data.device_id);
+    if (module == m_modules.end())
+    {
+        const bool found = m_devices->Find(data.device_id);
+        module = m_modules.emplace(data.device_id, found ? m_devices->GetPluginFileName() : wxString()).first;
+    }
+    if (!module->second.empty())
+        m_grid->SetCellValue(row, IR_COLUMN_MODULE, module->second);
 }
 
 void MaIRTablePanel::LoadParams()

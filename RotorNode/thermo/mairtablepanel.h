@@ -12,6 +12,7 @@
 #include <sql.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -87,7 +88,8 @@ public:
 
     // Refills the grid with the machine's thermograms by date; without any, the thermogram buttons go off.
     void RefreshGrid();
-    // Writes row from the thermogram row object; first sets the cells' read-only and alignment.
+    // Writes row from the thermogram row object; first sets the cells' read-only and alignment. Reads its
+    // zone and camera row when they are not at hand, leaving the read's transaction to the caller.
     void FillRow(int row, bool firstTime);
     void LoadParams();
     void SaveParams();
@@ -119,7 +121,8 @@ private:
     bool ReadThermogram(int row);
     // The thermogram of ID into the thermogram row object; false when it is gone.
     bool ReadThermogram(SQLUINTEGER id);
-    // The zone of id into the zone row object; false, the object cleared, when there is none.
+    // The zone of id into the zone row object; false, the object cleared, when there is none. The read's
+    // transaction is the caller's.
     bool ReadZone(SQLUINTEGER id);
     void EnableThermogramButtons(bool enable);
     void EnableZoneButtons(bool enable);
@@ -166,6 +169,9 @@ private:
     int m_hoveredRow = -1;
     wxTimer m_previewTimer;
     wxString m_lastProgress;
+    // The camera module of each devices row the grid met, empty for a row that is gone; read anew with
+    // the grid.
+    std::map<SQLUINTEGER, wxString> m_modules;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -148,6 +148,7 @@ void MaIRTablePanel::ImportFiles(wxDeviceIRBase& camera, const wxDbDeviceM& devi
                     trend->Enable(selection > 0);
                 m_grid->AppendRows(1);
                 FillRow(m_grid->GetNumberRows() - 1, true);
+                db->RollbackTrans();
                 RefreshMachine();
             }
             else
@@ -199,6 +200,7 @@ void MaIRTablePanel::OnEditData(wxCommandEvent&)
         return;
     }
     FillRow(row, false);
+    db->RollbackTrans();
     RefreshMachine();
 }
 
@@ -316,6 +318,7 @@ void MaIRTablePanel::OnUpdateInfo(wxCommandEvent& event)
             break;
         }
     }
+    db->RollbackTrans();
 }
 
 void MaIRTablePanel::OpenThermogram(wxCommandEvent&)

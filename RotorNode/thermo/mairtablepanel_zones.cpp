@@ -214,6 +214,7 @@ void MaIRTablePanel::ShowPhoto(const wxDbMechTermoPhoto& photo)
     wxString title = _("Photo: ") + m_machine->GetShortName();
     if (ReadThermogram(photo.ID) && ReadZone(m_data->conf_id))
         title += ", " + m_zone->GetLocation();
+    m_zone->GetDb()->RollbackTrans();
     ShowPhotoWindow(this, title, *picture);
 }
 

@@ -17,18 +17,11 @@
 
 namespace
 {
-// The zone row of id into zone; false, the row cleared (ID 0), when there is none.
+// The zone of id into zone, the read's transaction ended; false, zone cleared, when there is none.
 bool ReadZone(wxDbMechTermoConf& zone, SQLUINTEGER id)
 {
-    bool found = false;
-    if (id != 0)
-    {
-        zone.SetWhereClause("ID=?", wxDbParams().AddULong(id));
-        found = zone.Query() && zone.GetNext();
-        zone.GetDb()->RollbackTrans();
-    }
-    if (!found)
-        zone.ClearMemberVars();
+    const bool found = zone.Read(id);
+    zone.GetDb()->RollbackTrans();
     return found;
 }
 } // namespace

@@ -38,14 +38,6 @@ SQL_TIMESTAMP_STRUCT ToSecond(SQL_TIMESTAMP_STRUCT time)
     return time;
 }
 
-// The zone row of id into zone; false when it is gone.
-bool ReadZone(wxDbMechTermoConf& zone, SQLUINTEGER id)
-{
-    if (id == 0)
-        return false;
-    zone.SetWhereClause("ID=?", wxDbParams().AddULong(id));
-    return zone.Query() && zone.GetNext();
-}
 } // namespace
 
 int wxDbMechTermoConf::CreateZoneTags()
@@ -166,7 +158,7 @@ bool DeleteZoneValuesAt(const wxDbMechTermoConf& zone, const SQL_TIMESTAMP_STRUC
 bool wxDbMechTermoData::ArchiveZoneValues()
 {
     wxDbMechTermoConf zone(GetDb(), false);
-    if (conf_id == 0 || !ReadZone(zone, conf_id) || !DeleteZoneValuesAt(zone, date))
+    if (conf_id == 0 || !zone.Read(conf_id) || !DeleteZoneValuesAt(zone, date))
         return false;
     const wxDateTime time = GetDate();
     const wxString reason = GetComment();
@@ -192,7 +184,7 @@ bool DeleteThermogram(wxDb* db, SQLUINTEGER id)
     if (!thermogram.GetNext())
         return true;
     wxDbMechTermoConf zone(db, false);
-    if (ReadZone(zone, thermogram.conf_id) && !DeleteZoneValuesAt(zone, thermogram.date))
+    if (zone.Read(thermogram.conf_id) && !DeleteZoneValuesAt(zone, thermogram.date))
         return false;
     return db->ExecSql("DELETE FROM termodata WHERE ID=?", wxDbParams().AddULong(id));
 }
@@ -212,7 +204,7 @@ bool DeleteMachineThermography(wxDb* db, SQLUINTEGER machine)
     wxDbMechTermoConf zone(db, true);
     for (const SQLUINTEGER id : zones)
     {
-        if (ReadZone(zone, id) && !zone.DeleteZone())
+        if (zone.Read(id) && !zone.DeleteZone())
             return false;
     }
     return db->ExecSql("DELETE FROM termodata WHERE mech_id=?", byMachine);
