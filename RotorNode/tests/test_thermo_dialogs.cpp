@@ -2,12 +2,11 @@
 // stores, how the limit controls follow each other, texts cut to their columns at whole characters, and
 // the thermogram's zone choice with its cell colours.
 
-#include "RotorNode/tests/machine_views_case.h"
+#include "RotorNode/tests/thermography_case.h"
 #include "RotorNode/thermo/db_termoconf.h"
 #include "RotorNode/thermo/db_termodata.h"
 #include "RotorNode/thermo/mechtermodlg.h"
 #include "RotorNode/thermo/termoconfdlg.h"
-#include "RotorNode/thermo/tests/termo_rows.h"
 #include "RotorNode/views/rangectrl.h"
 #include "testsupport/dialogs.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
@@ -21,13 +20,13 @@
 
 namespace
 {
-class ThermographyDialogs : public MachineViewsCase
+class ThermographyDialogs : public ThermographyCase
 {
 protected:
     // The tests' zone, stored when store is set.
     void MakeZone(wxDbMechTermoConf& zone, const wxString& location, bool store)
     {
-        FillZone(zone, Machine().ID, location);
+        FillZone(zone, location);
         if (store)
         {
             ASSERT_EQ(zone.CreateZoneTags(), wxDB_SUCCESS);

@@ -3,7 +3,7 @@
 // thermogram and zone dialogs with what they store, moving a thermogram between zones, deletes refused by
 // the server, what a viewer sends back, photos, the trend of a zone's tag and the grid's preview.
 
-#include "RotorNode/tests/machine_views_case.h"
+#include "RotorNode/tests/thermography_case.h"
 #include "RotorNode/thermo/bitmap_popup.h"
 #include "RotorNode/thermo/db_termoconf.h"
 #include "RotorNode/thermo/db_termodata.h"
@@ -14,7 +14,6 @@
 #include "RotorNode/thermo/mechtermodlg.h"
 #include "RotorNode/thermo/termo_block.h"
 #include "RotorNode/thermo/termoconfdlg.h"
-#include "RotorNode/thermo/tests/termo_rows.h"
 #include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/views/rangectrl.h"
 #include "testsupport/camera_files.h"
@@ -40,18 +39,18 @@
 
 namespace
 {
-class ThermographyPage : public MachineViewsCase
+class ThermographyPage : public ThermographyCase
 {
 protected:
     static void SetUpTestSuite()
     {
-        MachineViewsCase::SetUpTestSuite();
+        ThermographyCase::SetUpTestSuite();
         wxInitAllImageHandlers();
     }
 
     void SetUp() override
     {
-        MachineViewsCase::SetUp();
+        ThermographyCase::SetUp();
         if (HasFatalFailure())
             return;
         plant.Device(3, "HX camera", "devIR_hxfile", DEVICE_THERMAL_IMAGER).Long("HX thermal camera");
@@ -65,7 +64,7 @@ protected:
     {
         if (db)
             db->ExecSql("DROP TRIGGER IF EXISTS refuse_thermo");
-        MachineViewsCase::TearDown();
+        ThermographyCase::TearDown();
     }
 
     MaIRTablePanel* Page()
@@ -81,8 +80,6 @@ protected:
         ClickButton(page, id);
         wxTheApp->ProcessPendingEvents();
     }
-
-    SQLUINTEGER StoreZone(const wxString& location) { return ::StoreZone(db, Machine().ID, location); }
 
     // A thermogram of the machine in zone (0: none) with an HX camera file of temperatures low to high;
     // its ID.
@@ -503,7 +500,7 @@ TEST_F(ThermographyPage, ViewingParametersKeepTheirRanges)
     EXPECT_TRUE(page->GetParams()->ShowMarkerTemp);
     EXPECT_TRUE(page->GetParams()->HistGrad);
     page->GetParams()->HistSize = 20;
-    delete page;
+    page->Destroy();
     EXPECT_EQ(wxConfigBase::Get()->ReadLong("/TermoParams/HistSize", 0), 20);
     EXPECT_EQ(wxConfigBase::Get()->GetPath(), "");
 }

@@ -1,8 +1,7 @@
 // Thermograms of the tests' machine 7 written through the thermogram row class, with the values the table
-// tests read back; the tests' zone of a machine.
+// tests read back.
 #pragma once
 
-#include "RotorNode/thermo/db_termoconf.h"
 #include "RotorNode/thermo/db_termodata.h"
 #include "platform/odbc/connection.h"
 
@@ -29,29 +28,4 @@ inline SQLUINTEGER StoreThermogram(wxDb* db, const std::vector<unsigned char>& b
     EXPECT_TRUE(data.InsertNew());
     EXPECT_TRUE(db->CommitTrans());
     return data.ID;
-}
-
-// The tests' zone of machine: scale 20 to 120, LoLo 10, Lo 30, Hi 80, HiHi 100, described "bearing".
-inline void FillZone(wxDbMechTermoConf& zone, SQLUINTEGER machine, const wxString& location)
-{
-    zone.ClearMemberVars();
-    zone.mech_id = machine;
-    zone.SetLocation(location);
-    zone.SetDescription("bearing");
-    zone.Tmin = 20;
-    zone.Tmax = 120;
-    zone.LoLo = 10;
-    zone.Lo = 30;
-    zone.Hi = 80;
-    zone.HiHi = 100;
-}
-
-// That zone stored with its group and tags as the page stores one, committed; its ID.
-inline SQLUINTEGER StoreZone(wxDb* db, SQLUINTEGER machine, const wxString& location)
-{
-    wxDbMechTermoConf zone(db, true);
-    FillZone(zone, machine, location);
-    EXPECT_EQ(zone.CreateZoneTags(), wxDB_SUCCESS);
-    EXPECT_TRUE(db->CommitTrans());
-    return zone.ID;
 }

@@ -3,7 +3,6 @@
 // match as a pattern, refused writes, and a machine's thermography deleted whole.
 #include "RotorNode/thermo/db_termoconf.h"
 #include "RotorNode/thermo/db_termodata.h"
-#include "RotorNode/thermo/tests/termo_rows.h"
 #include "RotorNode/thermo/zone_tags.h"
 #include "testsupport/vibro_test_case.h"
 
@@ -33,9 +32,24 @@ protected:
         VibroTestCase::TearDown();
     }
 
+    // A committed zone of the machine with the scale 20 to 120 and the limits LoLo 10, Lo 30, Hi 80,
+    // HiHi 100; its ID.
     SQLUINTEGER StoreZone(const wxString& location, SQLUINTEGER machine = kMachine)
     {
-        return ::StoreZone(db, machine, location);
+        wxDbMechTermoConf zone(db, true);
+        zone.ClearMemberVars();
+        zone.mech_id = machine;
+        zone.SetLocation(location);
+        zone.SetDescription("bearing");
+        zone.Tmin = 20;
+        zone.Tmax = 120;
+        zone.LoLo = 10;
+        zone.Lo = 30;
+        zone.Hi = 80;
+        zone.HiHi = 100;
+        EXPECT_EQ(zone.CreateZoneTags(), wxDB_SUCCESS) << vibro->GetLastError();
+        EXPECT_TRUE(db->CommitTrans());
+        return zone.ID;
     }
 
     // A committed thermogram of the zone (0: without zone) with the three values at date, archived; its ID.
