@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -188,8 +189,29 @@ std::vector<TreeItem> ItemsOf(wxTreeCtrl* tree)
     return items;
 }
 
-// The seconds the tree control alone takes for items, into a tree of the archive tree's style and state
-// images, frozen as the fill freezes its tree, the first tag expanded as the fill expands it.
+// A tree of the archive tree's style and state images, and the image list images, in frame.
+wxTreeCtrl* BareTree(wxWindow* frame, wxImageList* images)
+{
+    auto* tree = new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
+                                    wxBORDER_NONE);
+    auto* states = new wxImageList(16, 16);
+    for (int i = 0; i < 3; ++i)
+        states->Add(wxBitmap(16, 16));
+    tree->AssignStateImageList(states);
+    tree->SetImageList(images);
+    return tree;
+}
+
+// The layout measures the texts of every expanded item (the best size is worked out from it).
+void LayOut(wxTreeCtrl* tree)
+{
+    tree->InvalidateBestSize();
+    benchmark::DoNotOptimize(tree->GetBestSize());
+}
+
+// The seconds the tree control alone takes for items, frozen as the fill freezes its tree, the first tag
+// expanded as the fill expands it and its items' states set after the layout, as the archive tree does.
 double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -198,6 +220,7 @@ double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
         tree->DeleteAllItems();
         const wxTreeItemId root = tree->AddRoot(wxString());
         wxTreeItemId tag, first;
+        std::vector<std::pair<wxTreeItemId, int>> states;
         for (const TreeItem& item : items)
         {
             if (item.isTag)
@@ -210,12 +233,15 @@ double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
                 continue;
             }
             const wxTreeItemId child = tree->AppendItem(tag, item.text, item.image);
-            tree->SetItemState(child, item.state);
+            states.emplace_back(child, item.state);
             if (item.background.IsOk())
                 tree->SetItemBackgroundColour(child, item.background);
         }
         if (first.IsOk())
             tree->Expand(first);
+        LayOut(tree);
+        for (const auto& [child, state] : states)
+            tree->SetItemState(child, state);
     }
     return SecondsSince(start);
 }
@@ -237,14 +263,7 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
                               (state.range(0) > 0 ? " AND StateID > 3" : "") +
                               (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
     auto* bare = new wxFrame(nullptr, wxID_ANY, "Bench tree");
-    auto* tree = new wxTreeCtrl(bare, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
-                                    wxBORDER_NONE);
-    auto* states = new wxImageList(16, 16);
-    for (int i = 0; i < 3; ++i)
-        states->Add(wxBitmap(16, 16));
-    tree->AssignStateImageList(states);
-    tree->SetImageList(frame->GetTree()->GetImageList());
+    wxTreeCtrl* tree = BareTree(bare, frame->GetTree()->GetImageList());
     std::vector<double> treeAlone;
     RunPairs(state, query,
              [&]
@@ -268,6 +287,59 @@ BENCHMARK(BM_ArchiveTreeFillAgainstClient)
     ->Args({2, kSpreadTags})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// What one item costs the toolkit's tree: kRows items of a tag with the archive tree's texts (times in the
+// locale's form), images and backgrounds, in a frozen bare tree, in microseconds an item. state.range(0):
+// 0 appended to a collapsed tag (no layout); 1 the tag expanded, so the layout measures every text; 2 each
+// item's state set as it is appended, then expanded (the state measures the text at once, with a drawing
+// context of its own); 3 expanded, laid out, then the states set (the archive tree's order: a state then
+// costs a drawing context, no measuring).
+void BM_TreeControlItems(benchmark::State& state)
+{
+    const int mode = static_cast<int>(state.range(0));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Bench tree");
+    auto* images = new wxImageList(16, 16);
+    for (int i = 0; i < 3; ++i)
+        images->Add(wxBitmap(16, 16));
+    wxTreeCtrl* tree = BareTree(frame, images);
+    tree->AssignImageList(images);
+    frame->Show();
+    std::vector<wxString> texts;
+    for (wxDateTime time(1, wxDateTime::Jan, 2025); texts.size() < kRows; time += wxTimeSpan::Minute())
+        texts.push_back(time.Format("%c"));
+    const wxColour background(232, 232, 255);
+    std::vector<wxTreeItemId> items(kRows);
+    std::vector<double> seconds;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const wxWindowUpdateLocker frozen(tree);
+        tree->DeleteAllItems();
+        const wxTreeItemId tag = tree->AppendItem(tree->AddRoot(wxString()), "Tag", 1);
+        for (int i = 0; i < kRows; ++i)
+        {
+            items[i] = tree->AppendItem(tag, texts[i], i % 3);
+            tree->SetItemBackgroundColour(items[i], background);
+            if (mode == 2)
+                tree->SetItemState(items[i], 1 + i % 2);
+        }
+        if (mode > 0)
+        {
+            tree->Expand(tag);
+            LayOut(tree);
+        }
+        if (mode == 3)
+        {
+            for (int i = 0; i < kRows; ++i)
+                tree->SetItemState(items[i], 1 + i % 2);
+        }
+        seconds.push_back(SecondsSince(start));
+        state.SetIterationTime(seconds.back());
+    }
+    state.counters["us_per_item"] = Median(seconds) * 1e6 / kRows;
+    delete frame; // at once: no event loop runs to destroy it later
+}
+BENCHMARK(BM_TreeControlItems)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TagTrendAgainstClient(benchmark::State& state)
 {

@@ -24,12 +24,14 @@
 #include <wx/dateevt.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/splitter.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
@@ -619,6 +621,42 @@ TEST_F(ArchiveFrame, ACollapsedTagShowsItsVectorsWhenExpanded)
     frame->ProcessWindowEvent(del);
     EXPECT_EQ(Count("archivevector", "TAGID = ?", wxDbParams().AddULong(freeSpectrum)), 0);
     EXPECT_EQ(Counts(tree), (std::vector<size_t>{20, 4}));
+}
+
+// A vector item answers a click as it is drawn, on its input range's state image and up to the end of its
+// time, whether its tag was opened by the fill (the tree frozen) or later by the user.
+TEST_F(ArchiveFrame, VectorItemsAnswerClicksOnTheirStateImageAndText)
+{
+    wxMainFrame* frame = Open(0, static_cast<int>(first));
+    wxTreeCtrl* tree = frame->GetTree();
+    // A tree wide enough for the texts.
+    frame->SetSize(1000, 700);
+    static_cast<wxSplitterWindow*>(tree->GetParent())->SetSashPosition(600);
+    wxTheApp->ProcessIdle();
+    const wxTreeItemId opened = Child(tree, tree->GetRootItem(), 0);
+    const wxTreeItemId waveforms = Child(tree, tree->GetRootItem(), 1);
+    int imageWidth = 0, stateWidth = 0, height = 0;
+    tree->GetImageList()->GetSize(0, imageWidth, height);
+    tree->GetStateImageList()->GetSize(0, stateWidth, height);
+    const auto expectAnswers = [&](const wxTreeItemId& item, const char* name)
+    {
+        tree->EnsureVisible(item);
+        wxTheApp->ProcessIdle();
+        wxRect text;
+        ASSERT_TRUE(tree->GetBoundingRect(item, text, true)) << name;
+        const int middle = text.y + text.height / 2;
+        int flags = 0;
+        EXPECT_EQ(tree->HitTest(wxPoint(text.GetRight() - 1, middle), flags), item) << name;
+        EXPECT_TRUE(flags & wxTREE_HITTEST_ONITEMLABEL) << name << ": the time's last pixels";
+        // Left of the text: the tree image and 4 pixels, before that the state image and 2 pixels.
+        const int state = text.x - (imageWidth + 4) - (stateWidth + 2) + stateWidth / 2;
+        EXPECT_EQ(tree->HitTest(wxPoint(state, middle), flags), item) << name;
+        EXPECT_TRUE(flags & wxTREE_HITTEST_ONITEMSTATEICON) << name << ": the state image";
+    };
+    expectAnswers(tree->GetLastChild(opened), "opened by the fill");
+    tree->Collapse(opened);
+    tree->Expand(waveforms);
+    expectAnswers(Child(tree, waveforms, 0), "expanded by the user");
 }
 
 // The frame opens with the keyboard in the tree, on the vector that the fill chose; a vector chosen there by

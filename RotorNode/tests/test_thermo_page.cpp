@@ -13,6 +13,7 @@
 #include "RotorNode/thermo/mairtablepanel.h"
 #include "RotorNode/thermo/mechtermodlg.h"
 #include "RotorNode/thermo/termo_block.h"
+#include "RotorNode/thermo/termo_pict_frame.h"
 #include "RotorNode/thermo/termoconfdlg.h"
 #include "RotorNode/vectors/trendchartframe.h"
 #include "RotorNode/views/rangectrl.h"
@@ -350,15 +351,17 @@ TEST_F(ThermographyPage, ViewerEventsStoreMarkersAndValues)
     markers.emplace_back(TERMO_MARKER_RECT, 1, 2, "R1", 0, "hot spot", *wxGREEN);
     markers.back().w = 3;
     markers.back().h = 2;
+    // Whether the page answered that it stored.
     const auto send = [page, id](int which, void* data)
     {
         wxCommandEvent event(wxEVT_BUTTON, which);
         event.SetExtraLong(static_cast<long>(id));
         event.SetClientData(data);
         page->GetEventHandler()->ProcessEvent(event);
+        return event.GetInt() == 1;
     };
-    send(ID_IR_SAVE_POINTS, &markers);
-    send(ID_IR_SAVE_POINTS, &markers);
+    EXPECT_TRUE(send(ID_TERMO_STORE_MARKERS, &markers));
+    EXPECT_TRUE(send(ID_TERMO_STORE_MARKERS, &markers));
     EXPECT_EQ(Rows("termopoints", "data_id=? AND name='R1' AND w=3 AND h=2", wxDbParams().AddULong(id)), 1);
 
     TermoBlock block;
@@ -370,7 +373,7 @@ TEST_F(ThermographyPage, ViewerEventsStoreMarkersAndValues)
     block.palette = {3, 20, 100};
     block.isotherm = {true, *wxRED, 50, 60};
     block.dewPoint = {false, *wxBLUE};
-    send(ID_IR_UPDATE_INFO, &block);
+    EXPECT_TRUE(send(ID_TERMO_STORE_INFO, &block));
     EXPECT_EQ(Rows("termodata",
                    "ID=? AND Tmax=95 AND palette=3 AND UseIsotermic=1 AND comment='after repair'",
                    wxDbParams().AddULong(id)),
@@ -470,7 +473,7 @@ TEST_F(ThermographyPage, PreviewOnlyForPictureCameraFiles)
     grid.GetGridWindow()->GetEventHandler()->ProcessEvent(leave);
     EXPECT_EQ(page->GetHoveredRow(), -1);
 }
-TEST_F(ThermographyPage, OpeningRefusesAThermogramItsCameraCannotRead)
+TEST_F(ThermographyPage, OpeningShowsTheViewerAndRefusesAThermogramItsCameraCannotRead)
 {
     StoreThermogram(0, 25, 60);
     Sql("UPDATE termodata SET image='not a camera file', size=17");
@@ -484,6 +487,13 @@ TEST_F(ThermographyPage, OpeningRefusesAThermogramItsCameraCannotRead)
         Press(*page, ID_IR_OPEN);
     }
     EXPECT_EQ(answers.Messages(), std::vector<wxString>{"Device plugin open error!"});
+    std::vector<wxString> viewers;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* viewer = dynamic_cast<wxTermoPictFrame*>(window))
+            viewers.push_back(viewer->GetTitle());
+    }
+    EXPECT_EQ(viewers, std::vector<wxString>{"Thermogram: " + Node().GetShortName()});
     page->GetGrid()->SetCellValue(1, IR_COLUMN_MODULE, "no_such_camera.so");
     Press(*page, ID_IR_OPEN);
     EXPECT_EQ(answers.Messages().back(), "Device plugin create error!");

@@ -8,6 +8,7 @@
 #include "RotorNode/thermo/db_termodata.h"
 #include "RotorNode/thermo/ir_client_data.h"
 #include "RotorNode/thermo/termo_limits.h"
+#include "RotorNode/thermo/termo_pict_frame.h"
 #include "RotorNode/thermo/zone_choice.h"
 #include "RotorNode/views/row_selection.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -49,8 +50,8 @@ wxBEGIN_EVENT_TABLE(MaIRTablePanel, wxPanel)
     EVT_MENU_RANGE(ID_IR_TREND_MIN, ID_IR_TREND_MEAN, MaIRTablePanel::OnTrendMenu)
     EVT_BUTTON(ID_IR_PHOTO, MaIRTablePanel::OnPhoto)
     EVT_MENU_RANGE(ID_IR_PHOTO_SHOW, ID_IR_PHOTO_DELETE, MaIRTablePanel::OnPhoto)
-    EVT_BUTTON(ID_IR_SAVE_POINTS, MaIRTablePanel::OnSavePoints)
-    EVT_BUTTON(ID_IR_UPDATE_INFO, MaIRTablePanel::OnUpdateInfo)
+    EVT_BUTTON(ID_TERMO_STORE_MARKERS, MaIRTablePanel::OnSavePoints)
+    EVT_BUTTON(ID_TERMO_STORE_INFO, MaIRTablePanel::OnUpdateInfo)
     EVT_GRID_CMD_CELL_LEFT_CLICK(ID_IR_GRID, MaIRTablePanel::OnCellClick)
     EVT_GRID_CMD_LABEL_LEFT_CLICK(ID_IR_GRID, MaIRTablePanel::OnCellClick)
     EVT_SIZE(MaIRTablePanel::OnSize)
@@ -142,6 +143,8 @@ MaIRTablePanel::MaIRTablePanel(wxWindow* parent, wxRotorNode* machine)
 
 MaIRTablePanel::~MaIRTablePanel()
 {
+    // The viewers may still store what they changed, through the page's handlers.
+    wxTermoPictFrame::CloseViewersOf(this);
     DestroyPreview();
     m_previewTimer.Stop();
     SaveParams();

@@ -30,7 +30,7 @@ class wxGridEvent;
 class wxRotorNode;
 class wxScalarStatesMap;
 
-// Ids of the page's controls, menus and of the events its viewers send.
+// Ids of the page's controls and menus; its viewers send theirs (termo_pict_frame.h).
 enum
 {
     ID_IR_GRID = 6000,
@@ -49,10 +49,6 @@ enum
     ID_IR_TREND_MAX = 6101,
     ID_IR_TREND_MEAN = 6102,
     ID_IR_DEVICE_LABEL = 9999,
-    // A viewer's markers (its marker list as client data) and its edited values (its info record followed
-    // by its palette, isotherm and dew-point records), each with the thermogram ID as the extra long.
-    ID_IR_SAVE_POINTS = 5003,
-    ID_IR_UPDATE_INFO = 5102,
     // The notebook's refresh of the machine after a change.
     ID_IR_REFRESH = 10101
 };
@@ -129,7 +125,7 @@ private:
     void RefreshMachine();
     // The viewer of the thermogram id, titled title, on camera with the thermogram open (its display
     // settings and values set) and its module loader, with its markers (the automatic Tmin and Tmax
-    // first); the viewer owns them all.
+    // first); the viewer owns camera and loader.
     void ShowViewer(std::unique_ptr<wxDeviceIRBaseFactory> loader, std::unique_ptr<wxDeviceIRBase> camera,
                     const wxString& title, SQLUINTEGER id, std::vector<sIRMarker> markers);
     // The photo in a window titled "Photo: ", the machine and the zone of its thermogram; nothing when it

@@ -13,6 +13,7 @@
 #include "RotorNode/thermo/mechtermodlg.h"
 #include "RotorNode/thermo/termo_block.h"
 #include "RotorNode/thermo/termo_columns.h"
+#include "RotorNode/thermo/termo_pict_frame.h"
 #include "RotorNode/thermo/zone_choice.h"
 #include "RotorNode/thermo/zone_tags.h"
 #include "RotorNode/views/row_selection.h"
@@ -266,7 +267,9 @@ void MaIRTablePanel::OnSavePoints(wxCommandEvent& event)
     {
         db->RollbackTrans();
         ShowError(_("Can not update points"));
+        return;
     }
+    AnswerTermoStored(event);
 }
 
 void MaIRTablePanel::OnUpdateInfo(wxCommandEvent& event)
@@ -310,6 +313,7 @@ void MaIRTablePanel::OnUpdateInfo(wxCommandEvent& event)
         ShowError(_("Can not update info"));
         return;
     }
+    AnswerTermoStored(event);
     for (int row = 0; row < m_grid->GetNumberRows(); ++row)
     {
         if (GridRowId(*m_grid, row, IR_COLUMN_ID) == id)

@@ -2,6 +2,7 @@
 
 #include "RotorNode/thermo/line_pixel_walker.h"
 #include "RotorNode/thermo/polygon_region.h"
+#include "RotorNode/thermo/region_scan.h"
 #include "devices/camera/deviceirbase.h"
 
 #include <wx/bitmap.h>
@@ -58,6 +59,40 @@ void LineStats(wxDeviceIRBase& device, sIRMarker& marker)
     marker.mean = sum / static_cast<double>(n);
 }
 
+void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
+{
+    sIRInfo info;
+    device.GetInfo(info);
+    const wxRegion region = MarkerRegion(marker, info.width, info.height);
+    double min = regionMinStart;
+    double max = regionMaxStart;
+    double sum = 0;
+    long long n = 0;
+    ScanRegion(region, wxRect(0, 0, std::max(info.width, 0), std::max(info.height, 0)),
+               [&](std::int32_t column, std::int32_t row)
+               {
+                   // The first pixel starts both extremes: the start values bound no temperature a camera
+                   // gives for a small emissivity.
+                   const double t = device.GetTemperature(column, row, marker.emissivity);
+                   if (n == 0 || t > max)
+                   {
+                       max = t;
+                       marker.maxPos = wxPoint(column, row);
+                   }
+                   if (n == 0 || t < min)
+                   {
+                       min = t;
+                       marker.minPos = wxPoint(column, row);
+                   }
+                   sum += t;
+                   ++n;
+               });
+    marker.min = min;
+    marker.max = max;
+    marker.mean = n > 0 ? sum / static_cast<double>(n) : 0;
+}
+} // namespace
+
 wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t height)
 {
     const wxRect box = wxRect(wxPoint(marker.x, marker.y), wxSize(marker.w, marker.h));
@@ -91,44 +126,6 @@ wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t 
     }
 }
 
-void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
-{
-    sIRInfo info;
-    device.GetInfo(info);
-    const wxRegion region = MarkerRegion(marker, info.width, info.height);
-    double min = regionMinStart;
-    double max = regionMaxStart;
-    double sum = 0;
-    long long n = 0;
-    for (std::int32_t row = 0; row < info.height; ++row)
-    {
-        for (std::int32_t column = 0; column < info.width; ++column)
-        {
-            if (region.Contains(column, row) != wxInRegion)
-                continue;
-            // The first pixel starts both extremes: the start values bound no temperature a camera
-            // gives for a small emissivity.
-            const double t = device.GetTemperature(column, row, marker.emissivity);
-            if (n == 0 || t > max)
-            {
-                max = t;
-                marker.maxPos = wxPoint(column, row);
-            }
-            if (n == 0 || t < min)
-            {
-                min = t;
-                marker.minPos = wxPoint(column, row);
-            }
-            sum += t;
-            ++n;
-        }
-    }
-    marker.min = min;
-    marker.max = max;
-    marker.mean = n > 0 ? sum / static_cast<double>(n) : 0;
-}
-} // namespace
-
 bool TermoMarkerStats(wxDeviceIRBase* device, sIRMarker& marker)
 {
     switch (marker.type)
@@ -155,14 +152,31 @@ wxRegion MakeEllipseRegion(const wxRect& box, std::int32_t width, std::int32_t h
 {
     if (width <= 0 || height <= 0)
         return wxRegion();
-    wxBitmap picture(width, height, 24);
+    // Only the part of the picture around the box can be painted: it alone is drawn, at the same place, so
+    // that the toolkit paints the same pixels at a cost bounded by the box. Two pixels of room take the
+    // outline.
+    const std::int64_t left = std::min<std::int64_t>(box.x, std::int64_t(box.x) + box.width) - 2;
+    const std::int64_t right = std::max<std::int64_t>(box.x, std::int64_t(box.x) + box.width) + 3;
+    const std::int64_t top = std::min<std::int64_t>(box.y, std::int64_t(box.y) + box.height) - 2;
+    const std::int64_t bottom = std::max<std::int64_t>(box.y, std::int64_t(box.y) + box.height) + 3;
+    const auto x0 = static_cast<int>(std::max<std::int64_t>(left, 0));
+    const auto y0 = static_cast<int>(std::max<std::int64_t>(top, 0));
+    const auto x1 = static_cast<int>(std::min<std::int64_t>(right, width));
+    const auto y1 = static_cast<int>(std::min<std::int64_t>(bottom, height));
+    if (x1 <= x0 || y1 <= y0)
+        return wxRegion();
+    wxBitmap picture(x1 - x0, y1 - y0, 24);
     {
         wxMemoryDC dc(picture);
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
+        dc.SetDeviceOrigin(-x0, -y0);
         dc.SetPen(*wxWHITE_PEN);
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawEllipse(box);
     }
-    return wxRegion(picture, *wxBLACK, 0);
+    wxRegion region(picture, *wxBLACK, 0);
+    if (!region.IsEmpty())
+        region.Offset(x0, y0);
+    return region;
 }

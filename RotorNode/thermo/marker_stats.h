@@ -16,6 +16,10 @@ class wxDeviceIRBase;
 // nothing changed, for a type outside 0 to 4.
 bool TermoMarkerStats(wxDeviceIRBase* device, sIRMarker& marker);
 
+// The pixels of a rectangle, ellipse or polygon marker inside a width x height thermogram, as its
+// statistics take them (the ellipse needs the display). Points and lines are not regions.
+wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t height);
+
 // The pixels the toolkit paints for the ellipse inscribed in the box (outline included) within a width x
 // height picture. Needs the display.
 wxRegion MakeEllipseRegion(const wxRect& box, std::int32_t width, std::int32_t height);

@@ -88,6 +88,9 @@ public:
     int pointIndex = -1;
     // A tag item's vectors that are not items yet, in time order (the tree makes them when first needed).
     std::vector<sArchiveRow> unmade;
+    // The state images of a tag item's vector items, in their order, while the items wait for them (see
+    // wxArchiveTree).
+    std::vector<int> unsetStates;
 
 private:
     // The tag item's data for a vector item, else null.

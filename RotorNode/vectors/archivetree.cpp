@@ -8,6 +8,7 @@
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxArchiveTree, wxTreeCtrl)
     EVT_TREE_ITEM_EXPANDING(wxID_ANY, wxArchiveTree::OnExpanding)
+    EVT_TREE_ITEM_EXPANDED(wxID_ANY, wxArchiveTree::OnExpanded)
     EVT_CHAR(wxArchiveTree::OnChar)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -42,6 +43,11 @@ bool wxArchiveTree::HasUnmadeVectors(const wxTreeItemId& tag) const
 
 void wxArchiveTree::MakeVectors(const wxTreeItemId& tag)
 {
+    Make(tag, false);
+}
+
+void wxArchiveTree::Make(const wxTreeItemId& tag, bool laterStates)
+{
     wxTAGItemData* data = TagData(*this, tag);
     if (!data || data->unmade.empty() || m_estimating)
         return;
@@ -54,7 +60,10 @@ void wxArchiveTree::MakeVectors(const wxTreeItemId& tag)
     {
         const wxTreeItemId child = AppendItem(tag, row.time.Format("%c"), row.image, -1,
                                               new wxTAGItemData(static_cast<int>(row.id), *data, row.head));
-        SetItemState(child, row.state);
+        if (laterStates)
+            data->unsetStates.push_back(row.state);
+        else
+            SetItemState(child, row.state);
         if (row.type >= 1 && row.type <= 3)
             SetItemBackgroundColour(child, backgrounds[row.type - 1]);
     }
@@ -110,11 +119,36 @@ wxSize wxArchiveTree::DoGetBestSize() const
     return size;
 }
 
+void wxArchiveTree::SetWaitingStates(const wxTreeItemId& tag)
+{
+    wxTAGItemData* data = TagData(*this, tag);
+    if (!data || data->unsetStates.empty())
+        return;
+    std::vector<int> states;
+    states.swap(data->unsetStates);
+    // The base class works the best size out from a layout of every expanded item, which measures the
+    // texts with one drawing context; a state set afterwards costs a context but no measuring.
+    DoGetBestSize();
+    wxTreeItemIdValue cookie;
+    size_t i = 0;
+    for (wxTreeItemId child = wxTreeCtrl::GetFirstChild(tag, cookie); child.IsOk() && i < states.size();
+         child = GetNextChild(tag, cookie))
+        SetItemState(child, states[i++]);
+}
+
+int wxArchiveTree::DoGetItemState(const wxTreeItemId& item) const
+{
+    if (item.IsOk())
+        const_cast<wxArchiveTree*>(this)->SetWaitingStates(GetItemParent(item));
+    return wxTreeCtrl::DoGetItemState(item);
+}
+
 void wxArchiveTree::DeleteChildren(const wxTreeItemId& item)
 {
     if (wxTAGItemData* data = TagData(*this, item))
     {
         data->unmade.clear();
+        data->unsetStates.clear();
         SetItemHasChildren(item, false);
     }
     wxTreeCtrl::DeleteChildren(item);
@@ -122,7 +156,13 @@ void wxArchiveTree::DeleteChildren(const wxTreeItemId& item)
 
 void wxArchiveTree::OnExpanding(wxTreeEvent& event)
 {
-    MakeVectors(event.GetItem());
+    Make(event.GetItem(), true);
+    event.Skip();
+}
+
+void wxArchiveTree::OnExpanded(wxTreeEvent& event)
+{
+    SetWaitingStates(event.GetItem());
     event.Skip();
 }
 

@@ -239,7 +239,9 @@ TEST_F(MarkerStats, RegionsOfExtremeCoordinates)
 
 TEST(EllipseRegion, ThePixelsTheToolkitPaints)
 {
-    const std::vector<wxRect> boxes = {{2, 3, 17, 9}, {-4, 5, 14, 20}, {0, 0, 1, 1}};
+    // Inside, over the left and top edges, and over the right and bottom ones.
+    const std::vector<wxRect> boxes = {
+        {2, 3, 17, 9}, {-4, 5, 14, 20}, {0, 0, 1, 1}, {20, 12, 9, 9}, {5, -3, 6, 4}};
     for (const wxRect& box : boxes)
     {
         const int width = 24, height = 16;

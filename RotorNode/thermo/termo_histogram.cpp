@@ -1,0 +1,105 @@
+#include "RotorNode/thermo/termo_histogram.h"
+
+#include "RotorNode/thermo/line_pixel_walker.h"
+#include "RotorNode/thermo/region_scan.h"
+#include "devices/camera/deviceirbase.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The narrowest bin, degrees.
+constexpr double narrowestBin = 0.1;
+// The bins reach this far past the maximum, so that the maximum falls into the last bin.
+constexpr double binReach = 0.01;
+} // namespace
+
+std::int32_t TermoHistogram(wxDeviceIRBase* device, const TermoParams& options, std::vector<double>& buffer,
+                            sTermoBins& out, const wxRegion* region, double emissivity)
+{
+    sIRInfo info;
+    device->GetInfo(info);
+    const wxRect picture(0, 0, std::max(info.width, 0), std::max(info.height, 0));
+    std::vector<double> collected;
+    double min = 100000;
+    double max = -100000;
+    double sum = 0;
+    const auto collect = [&](std::int32_t column, std::int32_t row)
+    {
+        const double t = device->GetTemperature(column, row, emissivity);
+        collected.push_back(t);
+        min = std::min(min, t);
+        max = std::max(max, t);
+        sum += t;
+    };
+    if (region)
+        ScanRegion(*region, picture, collect);
+    else
+    {
+        collected.reserve(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+        for (std::int32_t row = 0; row < picture.height; ++row)
+            for (std::int32_t column = 0; column < picture.width; ++column)
+                collect(column, row);
+    }
+    if (collected.empty() || min > max)
+        return 0;
+    const double limit = std::min(static_cast<double>(options.HistSize), (max - min) / narrowestBin);
+    const auto bins = static_cast<std::int32_t>(std::trunc(limit));
+    if (bins <= 0)
+        return 0;
+    const double width = (max + binReach - min) / bins;
+    out.firstCentre = min + width * 0.5;
+    out.width = width;
+    out.min = min;
+    out.max = max;
+    const double n = static_cast<double>(collected.size());
+    out.mean = sum / n;
+
+    const size_t stride = options.HistGrad ? 2 : 1;
+    buffer.assign(static_cast<size_t>(bins) * stride, 0.0);
+    for (const double t : collected)
+    {
+        const auto k = std::min(static_cast<std::int32_t>((t - min) / width), bins - 1);
+        buffer[k * stride] += 1;
+        if (options.HistGrad)
+            buffer[k * stride + 1] = static_cast<double>(device->GetColour(t));
+    }
+    if (options.HistProc)
+    {
+        for (std::int32_t k = 0; k < bins; ++k)
+            buffer[k * stride] = buffer[k * stride] * 100 / n;
+    }
+    return bins;
+}
+
+std::int32_t TermoTemperatureLine(wxDeviceIRBase* device, const sIRMarker& marker, bool grad,
+                                  std::vector<double>& buffer)
+{
+    buffer.clear();
+    sIRInfo info;
+    device->GetInfo(info);
+    LinePixelWalker walker;
+    walker.Init(marker.x, marker.y, std::int64_t(marker.x) + marker.w, std::int64_t(marker.y) + marker.h);
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    if (!walker.ClipTo(info.width, info.height, x, y))
+        return 0;
+    std::int32_t points = 0;
+    do
+    {
+        const double t = device->GetTemperature(x, y, marker.emissivity);
+        buffer.push_back(t);
+        if (grad)
+            buffer.push_back(static_cast<double>(device->GetColour(t)));
+        ++points;
+    } while (walker.Next(x, y));
+    return points;
+}
+
+wxString TermoStatsText(double min, double max, double mean)
+{
+    return wxString::Format(_("Tmin = %6.1lf\nTmax = %6.1lf\nTmean= %6.1lf"), min, max, mean);
+}
