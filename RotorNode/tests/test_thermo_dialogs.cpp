@@ -80,6 +80,8 @@ TEST_F(ThermographyDialogs, LimitsFollowTheScaleAndEachOther)
 {
     wxDbMechTermoConf zone(db, true);
     MakeZone(zone, "Motor NDE", false);
+    // A palette number of no palette reads as the first.
+    zone.palette = 15;
     wxTermoConfDlg dialog(parent, &zone, false);
     EXPECT_EQ(dialog.GetTitle(), "Edit thermography zone");
     wxRangeCtrl& scale = *dialog.GetScaleCtrl();
@@ -103,6 +105,7 @@ TEST_F(ThermographyDialogs, LimitsFollowTheScaleAndEachOther)
     EXPECT_EQ(zone.Tmax, 70);
     EXPECT_EQ(zone.Lo, 50);
     EXPECT_EQ(zone.Hi, 60);
+    EXPECT_EQ(zone.palette, 0u);
 }
 
 TEST_F(ThermographyDialogs, LongTextsAreCutAtWholeCharacters)

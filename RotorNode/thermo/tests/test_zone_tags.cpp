@@ -4,6 +4,7 @@
 #include "RotorNode/thermo/db_termoconf.h"
 #include "RotorNode/thermo/db_termodata.h"
 #include "RotorNode/thermo/zone_tags.h"
+#include "testsupport/scoped_locale.h"
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,28 @@ TEST_F(ZoneTags, NewLimitsReRateOnlyTheValuesWhoseStateChanges)
               1);
     EXPECT_EQ(Zone(id)->HiHi, 90);
     EXPECT_EQ(Count("SELECT MAX(ID) FROM archivescalar"), before);
+}
+
+// The limits reach the group as numbers, whatever the notation of the user's locale.
+TEST_F(ZoneTags, LimitsOfAZoneInADecimalCommaLocale)
+{
+    const SQLUINTEGER id = StoreZone("Motor NDE");
+    StoreThermogram(id, Day(1), 91, 91, 91);
+    const auto zone = Zone(id);
+    for (const char* locale : {"de_DE.UTF-8", "ru_RU.UTF-8"})
+    {
+        const ScopedLocale inLocale(locale);
+        zone->Hi = 72.5;
+        zone->HiHi = 90.25;
+        ASSERT_TRUE(zone->UpdateZoneLimits()) << locale;
+        ASSERT_TRUE(db->CommitTrans());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM taganaloggroups a JOIN taggroups g ON g.ID=a.GroupID WHERE "
+                        "g.ShortName=? AND a.Hi=72.5 AND a.HiHi=90.25",
+                        wxDbParams().AddText(wxString::Format("%u_T", id))),
+                  1)
+            << locale;
+        EXPECT_EQ(States(zone->tmax_id), (std::vector<std::pair<double, SQLUINTEGER>>{{91, 8}})) << locale;
+    }
 }
 
 TEST_F(ZoneTags, DeletingAZoneKeepsTagsThatOnlyLookLikeItsOwn)
