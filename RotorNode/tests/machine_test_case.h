@@ -149,6 +149,19 @@ protected:
         return count;
     }
 
+    // Statements this connection has prepared on the server and not closed.
+    long long PreparedOnServer()
+    {
+        long long prepared = -1;
+        SQLLEN length = 0;
+        EXPECT_TRUE(db->ExecSql("SELECT SUM(IF(VARIABLE_NAME = 'COM_STMT_PREPARE', 1, -1) * VARIABLE_VALUE) "
+                                "FROM information_schema.SESSION_STATUS "
+                                "WHERE VARIABLE_NAME IN ('COM_STMT_PREPARE', 'COM_STMT_CLOSE')") &&
+                    db->GetNext());
+        db->GetData(1, SQL_C_SBIGINT, &prepared, sizeof(prepared), &length);
+        return prepared;
+    }
+
     // The ID of the tag named name, 0 when there is none.
     SQLUINTEGER TagId(const wxString& name)
     {

@@ -6,6 +6,7 @@
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/tests/machine_test_case.h"
 #include "platform/odbc/batch.h"
+#include "platform/odbc/statement_cache.h"
 #include "testsupport/statement_counter.h"
 
 #include <cmath>
@@ -272,5 +273,39 @@ TEST_F(MachineFill, OnlyTheFirstNodeOfATreeReadsAndLaterNodesSeeChanges)
     auto refilled = FillTree(hostTreeId);
     EXPECT_EQ(Shown(*refilled[ids[0]]).textId, "A2");
     EXPECT_EQ(Shown(*refilled[ids[0]]).values, (std::vector<double>{9.0, 2.0}));
+}
+
+TEST_F(MachineFill, ARollUpWhoseReadFailsReadsEachMachineAloneAndKeepsNoStatementPerMachine)
+{
+    // More machines than the connection's statement cache holds: a statement kept per machine shows.
+    const size_t machines = 2 * wxDbStatementCache::kCapacity + 16;
+    for (size_t i = 0; i < machines; ++i)
+        ASSERT_NE(StoreMachine(wxString::Format("M%zu", i), {}), 0u);
+    Sql("INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) "
+        "SELECT ID, '2026-03-15 09:00:00', 1, IF(ID % 2 = 0, 8, 2) FROM machinery");
+    auto nodes = FillTree(hostTreeId);
+    ASSERT_EQ(nodes.size(), machines);
+    const long long preparedBefore = PreparedOnServer();
+    // The server refuses the roll-up's one statement, and no read of a single machine.
+    Sql("SET SESSION max_join_size=20");
+    StatementCounter counter;
+    {
+        wxDbBatch batch(*db);
+        for (auto& [id, node] : nodes)
+        {
+            node->RefreshState();
+            EXPECT_EQ(node->GetState(), id % 2 == 0 ? 8 : 2) << "machine " << id;
+            node->SetState(node->GetState());
+        }
+        EXPECT_TRUE(batch.Close());
+    }
+    Sql("SET SESSION max_join_size=DEFAULT");
+    EXPECT_GT(counter.statements, static_cast<long>(machines)) << "the machines were not read one by one";
+    EXPECT_LE(PreparedOnServer() - preparedBefore, static_cast<long long>(wxDbStatementCache::kCapacity))
+        << "statements stay prepared on the server for the machines read alone";
+    long long alarms = 0;
+    for (const auto& [id, node] : nodes)
+        alarms += id % 2 == 0 ? 1 : 0;
+    EXPECT_EQ(Count("treetable", "NodeTypeID=? AND State=8", wxDbParams().AddULong(machineType)), alarms);
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "RotorNode/nodebase/nodedlg.h"
 #include "RotorNode/tests/machine_test_case.h"
+#include "platform/odbc/statement_cache.h"
 #include "wxDbVibro/archive/db_archivevector.h"
 #include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/archive/wxvector.h"
@@ -208,6 +209,26 @@ TEST_F(MachineModule, TheNodeDialogShowsTheMachinePagesAndKeepsTheSpeedThroughTh
     EXPECT_EQ(machine.Class_ID, 12u);
     EXPECT_EQ(machine.Hi, 2.8);
     EXPECT_EQ(node->m_treeRow->ImageID, 0u);
+}
+
+// The module's statements run on the program's connection and go back to it when read: kept for the next
+// machine's reads, not left prepared on the server for each machine.
+TEST_F(MachineModule, MachinesReadThroughTheModuleLeaveNoStatementsOnTheServer)
+{
+    const SQLUINTEGER first = StoreMachine("P1", {Point("1"), Point("2")});
+    ASSERT_NE(first, 0u);
+    Sql("INSERT INTO mechmeasures (MechID, Time, MaxVal, StateID) VALUES (?, '2026-03-15 09:00:00', 5, 2)",
+        wxDbParams().AddULong(first));
+    const long long before = PreparedOnServer();
+    const size_t reads = 2 * wxDbStatementCache::kCapacity;
+    for (size_t i = 0; i < reads; ++i)
+    {
+        std::unique_ptr<wxTreeNodeBase> read = MakeNode(first);
+        ASSERT_NE(read, nullptr);
+        read->RefreshState();
+        EXPECT_EQ(read->GetState(), 2);
+    }
+    EXPECT_LE(PreparedOnServer() - before, static_cast<long long>(wxDbStatementCache::kCapacity));
 }
 
 // F1 in the machine dialog asks the window above for the machine dialog's page of the help book.

@@ -431,8 +431,12 @@ bool wxDbTAGDlg::TakeUnit()
         m_units->ClearMemberVars();
         m_units->SetQuantity(typed);
         m_units->SetShortName(m_unit->GetValue());
-        m_units->ID = GetLastInsertedId(m_units.get()) + 1;
-        return m_units->Insert() == wxDB_SUCCESS;
+        // The server gives the new row its ID (the buffer is 0): one past the connection's last insert
+        // into any table can be a units row that is there already.
+        if (m_units->Insert() != wxDB_SUCCESS)
+            return false;
+        m_units->ID = GetLastInsertedId(m_units.get());
+        return m_units->ID != 0;
     }
     m_units->ClearMemberVars();
     m_units->ID = static_cast<SQLUINTEGER>(reinterpret_cast<wxUIntPtr>(m_quantity->GetClientData(item)));

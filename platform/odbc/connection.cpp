@@ -6,19 +6,8 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
-#include <unordered_set>
-
 namespace
 {
-// The openings of the process's connections that are open now, and the last one given.
-std::unordered_set<unsigned long long>& OpenOpenings()
-{
-    static std::unordered_set<unsigned long long> openings;
-    return openings;
-}
-
-unsigned long long lastOpening = 0;
-
 // A value of a connection string in braces, so that ; = and } in a password keep their meaning.
 wxString Braced(const wxString& value)
 {
@@ -75,8 +64,7 @@ bool wxDb::Open(const wxDbConnectInf& info)
         return false;
     }
     m_connected = true;
-    m_opening = ++lastOpening;
-    OpenOpenings().insert(m_opening);
+    m_opening = std::make_shared<const wxDbOpening>();
     m_errors.ClearState();
     m_statement = std::make_unique<wxDbStatement>(*this);
     return true;
@@ -99,8 +87,7 @@ void wxDb::Close()
     SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);
     m_hdbc = SQL_NULL_HDBC;
     m_connected = false;
-    OpenOpenings().erase(m_opening);
-    m_opening = 0;
+    m_opening.reset();
 }
 
 bool wxDb::ExecSql(const wxString& sql, const wxDbParams& params)
@@ -284,9 +271,4 @@ bool wxDbFreeConnection(wxDb* db)
         return false;
     db->Close();
     return true;
-}
-
-bool wxDbOpeningIsOpen(unsigned long long opening)
-{
-    return opening != 0 && OpenOpenings().count(opening) != 0;
 }

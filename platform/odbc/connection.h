@@ -19,6 +19,14 @@ class wxDbBatch;
 class wxDbConnectInf;
 class wxDbStatement;
 
+// Lives from a connection's log-in to its close. A statement holds it weakly: a handle of an opening that
+// is gone was freed by the driver, and the connection itself may be gone as well. An object, not a number
+// in a table of this library: a plug-in module links a copy of the library of its own, and the statements
+// its code runs belong to the host's connections.
+struct wxDbOpening
+{
+};
+
 class wxDb
 {
 public:
@@ -69,9 +77,8 @@ public:
     const wxDbTextConverter& GetConverter() const { return m_converter; }
 
     SQLHDBC GetHDBC() const { return m_hdbc; }
-    // The opening of the connection that its statement handles belong to: a number that no other opening
-    // of any connection of the process had; 0 while closed.
-    unsigned long long GetOpening() const { return m_opening; }
+    // The opening of the connection that its statement handles belong to; null while closed.
+    std::weak_ptr<const wxDbOpening> GetOpening() const { return m_opening; }
     wxDbStatementCache& GetStatementCache() { return m_statementCache; }
     bool IsForwardOnly() const { return m_fwdOnlyCursors; }
 
@@ -89,7 +96,7 @@ private:
     SQLHDBC m_hdbc = SQL_NULL_HDBC;
     bool m_fwdOnlyCursors;
     bool m_connected = false;
-    unsigned long long m_opening = 0;
+    std::shared_ptr<const wxDbOpening> m_opening;
     wxString m_dsn;
     wxString m_user;
     wxString m_password;
@@ -116,7 +123,3 @@ private:
 
 // Closes the connection; the owner deletes it afterwards. Tables left on it free nothing through it.
 bool wxDbFreeConnection(wxDb* db);
-
-// Whether the opening of a connection (wxDb::GetOpening) is still open: the driver freed the statement
-// handles of one that was closed, and the connection itself may be gone.
-bool wxDbOpeningIsOpen(unsigned long long opening);

@@ -23,7 +23,7 @@ wxDbStatement::~wxDbStatement()
 
 void wxDbStatement::ForgetClosedHandle()
 {
-    if (m_handle != SQL_NULL_HSTMT && m_opening != m_db.GetOpening())
+    if (m_handle != SQL_NULL_HSTMT && m_opening.expired())
     {
         m_handle = SQL_NULL_HSTMT;
         m_preparedSql.clear();
@@ -51,7 +51,7 @@ bool wxDbStatement::Allocate()
 void wxDbStatement::Release()
 {
     // A table may outlive its connection's opening, or the connection itself: nothing goes through it.
-    if (!wxDbOpeningIsOpen(m_opening))
+    if (m_opening.expired())
     {
         m_handle = SQL_NULL_HSTMT;
         m_preparedSql.clear();

@@ -12,9 +12,11 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <memory>
 #include <vector>
 
 class wxDb;
+struct wxDbOpening;
 class wxDbRowBlock;
 
 // The trace mask of every statement a connection runs and of its result ("WXTRACE=sql", or
@@ -69,7 +71,7 @@ private:
     wxDb& m_db;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
     // The connection's opening the handle belongs to.
-    unsigned long long m_opening = 0;
+    std::weak_ptr<const wxDbOpening> m_opening;
     wxString m_preparedSql;
     // The rows the current result is bound to.
     wxDbRowBlock* m_bound = nullptr;

@@ -606,6 +606,9 @@ bool wxDbMechanism::LoadLastMeasurement()
     const bool measured = last.Query() && last.GetNext();
     if (measured)
         TakeLastMeasurement(last);
+    // The one row is read: a machine object per tree node keeps no prepared statement of its own while
+    // idle, or a roll-up machine by machine would hold one on the server for every machine of the plant.
+    last.ReleaseCursor();
     last.SetOrderByClause(wxString());
 
     const SQL_TIMESTAMP_STRUCT stamp = Stamp(m_lastTime);
