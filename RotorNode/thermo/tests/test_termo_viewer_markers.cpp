@@ -29,19 +29,29 @@ void Mouse(wxWindow* window, wxEventType type, const wxPoint& p, bool left = fal
     window->GetEventHandler()->ProcessEvent(event);
 }
 
-// The panel painted now, so that its markers' rectangles are those of the last painting; a window shown
-// a moment ago is painted once the display has mapped it.
+// The panel painted anew now, so that its markers' rectangles are those of the marker as it stands: a drag
+// starts from the rectangles of the last painting, and a window shown a moment ago, or covered by another
+// case's window on the shared display, is painted only once the display gets to it.
 void Paint(wxTermoPictPanel* panel)
 {
-    for (int tries = 0; tries < 100; ++tries)
+    int paints = 0;
+    const auto count = [&paints](wxPaintEvent& event)
+    {
+        ++paints;
+        event.Skip();
+    };
+    panel->Bind(wxEVT_PAINT, count);
+    for (int tries = 0; tries < 200 && paints == 0; ++tries)
     {
         panel->Refresh(false);
         panel->Update();
         wxYield();
-        if (!panel->MarkerRects().empty())
-            return;
-        wxMilliSleep(10);
+        if (paints == 0)
+            wxMilliSleep(10);
     }
+    panel->Unbind(wxEVT_PAINT, count);
+    if (paints > 0 && !panel->MarkerRects().empty())
+        return;
     ADD_FAILURE() << "the panel was not painted";
 }
 

@@ -6,6 +6,7 @@
 
 #include "RotorNode/thermo/marker_stats.h"
 #include "RotorNode/thermo/termo_pict_frame.h"
+#include "RotorNode/thermo/termo_pict_panel.h"
 #include "testsupport/camera_files.h"
 #include "testsupport/memory_config.h"
 #include "testsupport/private_tmpdir.h"
@@ -113,6 +114,9 @@ protected:
         }
         auto* viewer = new wxTermoPictFrame(std::move(loader), std::move(device), &params, page,
                                             "Thermogram: P-102", wxDefaultPosition, 4711, markers);
+        // The cases drive the mouse with events of their own; the display's pointer crossing the panel
+        // when another case's window maps under it would end a drag in the middle.
+        viewer->Panel()->Bind(wxEVT_LEAVE_WINDOW, [](wxMouseEvent&) {});
         viewer->Show();
         viewer->Update();
         wxTheApp->ProcessIdle();
