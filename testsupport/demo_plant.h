@@ -34,6 +34,30 @@ struct DemoPlant
             }
         }
     }
+    // The bytes of the first blob literal (X'...') of row id in the INSERT into table; empty without one.
+    std::vector<unsigned char> Blob(const wxString& table, unsigned id) const
+    {
+        std::vector<unsigned char> bytes;
+        for (const wxString& statement : statements)
+        {
+            if (!statement.StartsWith("INSERT INTO " + table + " "))
+                continue;
+            const int row = statement.Find(wxString::Format("\n    (%u, ", id));
+            if (row == wxNOT_FOUND)
+                continue;
+            const wxString rest = statement.Mid(row);
+            const int literal = rest.Find("X'");
+            if (literal == wxNOT_FOUND)
+                break;
+            const wxString hex = rest.Mid(literal + 2).BeforeFirst('\'');
+            for (size_t i = 0; i + 1 < hex.size(); i += 2)
+                bytes.push_back(
+                    static_cast<unsigned char>(std::stoul(hex.substr(i, 2).ToStdString(), nullptr, 16)));
+            break;
+        }
+        return bytes;
+    }
+
     std::vector<wxString> statements;
     std::vector<std::string> tables;
 };

@@ -7,6 +7,7 @@
 #include "wxUtils/html_escape.h"
 #include "wxUtils/program_folder.h"
 #include "wxUtils/report_header.h"
+#include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview.h"
 
 #include <wx/bitmap.h>
@@ -72,9 +73,10 @@ wxString MaReportTablePanel::WriteReport(wxArrayString& files, const wxString& d
     if (templateName.empty())
         return wxString();
     const wxString reportFile = base + ".html";
+    const wxString templateFile = GetProgramFolder() + "/Report/" + templateName + ".html";
     bool written = false;
     {
-        wxFileInputStream input(GetProgramFolder() + "/Report/" + templateName + ".html");
+        wxFileInputStream input(templateFile);
         if (!input.IsOk())
             return wxString();
         wxFileOutputStream output(reportFile);
@@ -82,5 +84,10 @@ wxString MaReportTablePanel::WriteReport(wxArrayString& files, const wxString& d
         // The viewer reads the report: it is closed first.
         written = output.Close() && written;
     }
-    return written ? reportFile : wxString();
+    if (!written)
+        return wxString();
+    // The pictures the template itself shows (the logo) go beside the report, shared by the reports there
+    // and so not among this report's own files.
+    CopyLinkedPictures(templateFile, reportFile);
+    return reportFile;
 }

@@ -10,24 +10,30 @@
 #include "RotorNode/tests/machine_views_case.h"
 #include "RotorNode/vectors/multivectpanel.h"
 #include "RotorNode/vectors/vectframes.h"
+#include "testsupport/demo_plant.h"
 #include "testsupport/dialogs.h"
 #include "testsupport/fixture_reader.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/modal_answers.h"
 #include "testsupport/temp_folder.h"
 #include "wxDbVibro/connection/db_columns.h"
+#include "wxUtils/report_header.h"
 #include "wxUtils/reportview.h"
 
 #include <gtest/gtest.h>
+#include <wx/eventfilter.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +63,13 @@ const PageKind kPages[] = {
 class ReportPages : public MachineViewsCase
 {
 protected:
+    // The photos and charts decode as in the program.
+    static void SetUpTestSuite()
+    {
+        MachineViewsCase::SetUpTestSuite();
+        wxInitAllImageHandlers();
+    }
+
     void SetUp() override
     {
         MachineViewsCase::SetUp();
@@ -155,6 +168,53 @@ protected:
         std::ifstream in(file.ToStdString());
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+
+    // Table table with only its first six columns while the object lives: the full one set aside.
+    struct NarrowedTable
+    {
+        NarrowedTable(ReportPages& pages, const wxString& table) : pages(pages), table(table)
+        {
+            pages.Sql("RENAME TABLE " + table + " TO " + table + "_full");
+            pages.Sql("CREATE TABLE " + table + " LIKE " + table + "_full");
+            pages.Sql(
+                "ALTER TABLE " + table +
+                " DROP COLUMN image_size, DROP COLUMN image, DROP COLUMN ShortName, DROP COLUMN LongName");
+        }
+        ~NarrowedTable()
+        {
+            pages.db->ExecSql("DROP TABLE " + table);
+            pages.db->ExecSql("RENAME TABLE " + table + "_full TO " + table);
+        }
+        ReportPages& pages;
+        const wxString table;
+    };
+
+    // The messages of every progress dialog shown while the object lives, in their order, each once.
+    struct ProgressMessages : wxEventFilter
+    {
+        ProgressMessages() { wxEvtHandler::AddFilter(this); }
+        ~ProgressMessages() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent&) override
+        {
+            for (wxWindow* window : wxTopLevelWindows)
+            {
+                // A dialog being made has no message yet: it is read from when it was first shown on,
+                // hidden again by its last step as it may be.
+                auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window);
+                if (dialog && dialog->IsShown())
+                    shown.insert(dialog);
+                if (dialog && shown.count(dialog))
+                {
+                    const wxString message = dialog->GetMessage();
+                    if (messages.empty() || messages.back() != message)
+                        messages.push_back(message);
+                }
+            }
+            return Event_Skip;
+        }
+        std::vector<wxString> messages;
+        std::set<const wxWindow*> shown;
+    };
 
     int refreshes = 0;
 };
@@ -378,6 +438,124 @@ TEST_F(ReportPages, RefusedPhotoDeleteKeepsThePhotoAndReportOpensTheViewer)
     for (wxWindow* window : wxTopLevelWindows)
         viewers += dynamic_cast<wxHTMLFrame*>(window) ? 1 : 0;
     EXPECT_EQ(viewers, 1u);
+}
+
+// The alignment page counts the reports it stores in a progress dialog, from two reports on.
+TEST_F(ReportPages, AlignmentProgressCountsTheStoredReports)
+{
+    SetProgramFolder(KESTRON_TEST_PLUGIN_DIR);
+    plant.Device(2, "alignment", kFixtureReaderBase, 2);
+    StorePlant();
+    wxConfigBase::Get()->Write("/FixtureReader/Reports", 3);
+    const struct
+    {
+        const char* name;
+        std::initializer_list<int> rows;
+        std::vector<wxString> messages;
+    } cases[] = {
+        {"three reports", {0, 1, 2}, {"Done 0 from 3", "Done 1 from 3", "Done 2 from 3", "Done 3 from 3"}},
+        {"one report", {1}, {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM centeringdata");
+        ASSERT_TRUE(db->CommitTrans());
+        MaReportTablePanel* page = kPages[2].make(parent, &Node());
+        ModalAnswers answers;
+        answers.Answer<wxReportLoadDlg>(wxID_OK,
+                                        [this, &c](wxReportLoadDlg& dialog)
+                                        {
+                                            ClickButton(dialog, wxID_APPLY);
+                                            SelectRows(*FindControl<wxGrid>(dialog), c.rows);
+                                        });
+        ProgressMessages progress;
+        Press(*page, wxID_ADD);
+        EXPECT_EQ(progress.messages, c.messages);
+        EXPECT_EQ(page->GetGrid()->GetNumberRows(), static_cast<int>(c.rows.size()));
+        page->Destroy();
+    }
+}
+
+// A report table of an older schema, without the photo and name columns: the pages list its rows and hide
+// "Photo".
+TEST_F(ReportPages, PhotoHiddenOnATableWithoutPhotoColumns)
+{
+    for (const PageKind& kind : kPages)
+    {
+        SCOPED_TRACE(kind.name);
+        const NarrowedTable narrowed(*this, kind.table);
+        Sql(wxString("INSERT INTO ") + kind.table +
+                " (MechID, Time, master, size, data) VALUES (?, NOW(), '', 0, '')",
+            wxDbParams().AddULong(Machine().ID));
+        ASSERT_TRUE(db->CommitTrans());
+        MaReportTablePanel* page = kind.make(parent, &Node());
+        EXPECT_FALSE(page->GetTable()->HasPhoto());
+        EXPECT_FALSE(page->FindWindow(ID_REPORTS_PHOTO)->IsShown());
+        EXPECT_EQ(page->GetGrid()->GetNumberRows(), 1);
+        EXPECT_TRUE(page->FindWindow(ID_REPORTS_REPORT)->IsShown());
+        page->Destroy();
+    }
+}
+
+// The demo plant's reports of the pump P-102 as the running program shows them: Report on each page writes
+// the report from the program's own template, the logo beside it, and opens it in a viewer.
+TEST_F(ReportPages, DemoReportsOpenInTheViewer)
+{
+    for (const wxString& statement : Demo().statements)
+    {
+        for (const char* table : kReportTables)
+        {
+            if (statement.StartsWith(wxString("INSERT INTO ") + table + " "))
+                Sql(statement);
+        }
+    }
+    for (const char* table : kReportTables)
+    {
+        Sql(wxString("DELETE FROM ") + table + " WHERE MechID <> 4");
+        Sql(wxString("UPDATE ") + table + " SET MechID = ?", wxDbParams().AddULong(Machine().ID));
+    }
+    ASSERT_TRUE(db->CommitTrans());
+    // Each page's report id, and a value of its report: the off-route's length, the balancing's first
+    // trial weight, the alignment's vertical move at the second foot pair.
+    const char* const reportIds[] = {"WAV-0002", "BAL-0001", "ALN-0007"};
+    const char* const shown[] = {"1024 Sampling length", "M=12.00", " -0.52</td>"};
+    // Each report brings the logo beside it.
+    const wxString logo = GetReportDir(kProductName) + "/kestron.png";
+    LogCapture log;
+    for (size_t k = 0; k < std::size(kPages); ++k)
+    {
+        SCOPED_TRACE(kPages[k].name);
+        MaReportTablePanel* page = kPages[k].make(parent, &Node());
+        ASSERT_EQ(page->GetGrid()->GetNumberRows(), 1);
+        EXPECT_EQ(page->GetGrid()->GetCellValue(0, 1), reportIds[k]);
+        page->GetGrid()->SetGridCursor(0, 0);
+        wxRemoveFile(logo);
+        {
+            ModalAnswers none;
+            none.Answer<wxDialog>(wxID_CANCEL);
+            Press(*page, ID_REPORTS_REPORT);
+            for (const ModalAnswers::Question& question : none.Questions())
+                ADD_FAILURE() << question.title << ": " << question.message;
+        }
+        wxHTMLFrame* viewer = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (auto* frame = dynamic_cast<wxHTMLFrame*>(window); frame && !frame->IsBeingDeleted())
+                viewer = frame;
+        }
+        ASSERT_NE(viewer, nullptr);
+        const wxString report = viewer->GetReportWindow()->GetReportFile();
+        const std::string text = Read(report);
+        EXPECT_NE(text.find(reportIds[k]), std::string::npos) << report;
+        EXPECT_NE(text.find(shown[k]), std::string::npos) << text;
+        EXPECT_EQ(wxFileName(report).GetPath(), wxFileName(logo).GetPath());
+        EXPECT_TRUE(wxFileName::FileExists(logo));
+        viewer->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        page->Destroy();
+    }
+    EXPECT_EQ(log.Errors(), std::vector<wxString>{});
+    EXPECT_EQ(log.Warnings(), std::vector<wxString>{});
 }
 
 // The reports, from test templates in a program folder of the test's own, into a report folder of its own.

@@ -3,20 +3,23 @@
 // classes against the schema.
 
 #include "RotorNode/records/offroute_table.h"
+#include "wxDbVibro/archive/wxvector.h"
 #include "wxDbVibro/connection/db_columns.h"
 
+#include "testsupport/demo_plant.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/schema_widths.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/vibro_test_case.h"
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
+#include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -326,33 +329,85 @@ TEST_F(ReportTables, ClassesMatchTheSchema)
     }
 }
 
-// The demo plant writes its reports' blobs by a script of its own: they must read as the records do.
+// The demo plant writes its reports' blobs by a script of its own: they must read as the records do, the
+// pump P-102's waveform with its photo, its balancing job and its alignment among them.
 TEST_F(ReportTables, DemoPlantReportsRead)
 {
-    wxFFile file(KESTRON_SOURCE_DIR "/db/demo.sql", "rb");
-    wxString demo;
-    ASSERT_TRUE(file.IsOpened() && file.ReadAll(&demo, wxConvUTF8));
-    const int start = demo.Find("INSERT INTO offroutedata");
-    ASSERT_NE(start, wxNOT_FOUND);
-    Sql(demo.Mid(start).BeforeFirst(';'));
+    for (const wxString& statement : Demo().statements)
+    {
+        for (const char* table : {"offroutedata", "balancingdata", "centeringdata"})
+        {
+            if (statement.StartsWith(wxString("INSERT INTO ") + table + " "))
+                Sql(statement);
+        }
+    }
+    const auto query = [](OffrouteDbBase& table, SQLUINTEGER machine)
+    {
+        table.SetWhereClause("MechID=?", wxDbParams().AddULong(machine));
+        table.SetOrderByClause("Time");
+        return table.Query();
+    };
+    // The machine's first report, read whole.
+    const auto readFirst = [&query](OffrouteDbBase& table, SQLUINTEGER machine)
+    { return query(table, machine) && table.GetNext() && table.IsReadable(); };
 
-    OffrouteDbOff table(db, false);
-    table.SetWhereClause("MechID=?", wxDbParams().AddULong(3));
-    table.SetOrderByClause("Time");
-    ASSERT_TRUE(table.Query());
-    ASSERT_TRUE(table.GetNext());
-    EXPECT_TRUE(table.IsReadable());
-    EXPECT_EQ(table.GetReport().kind, OFFROUTE_OVERALL);
-    EXPECT_EQ(table.GetReport().device, "QT-5810");
-    EXPECT_EQ(table.GetReport().data[1], 3.4);
-    EXPECT_EQ(table.GetReport().time, table.GetTime());
-    ASSERT_TRUE(table.GetNext());
-    EXPECT_TRUE(table.IsReadable());
-    EXPECT_EQ(table.GetReport().kind, OFFROUTE_WAVEFORM);
-    EXPECT_EQ(table.GetReport().GetValueCount(), 512);
-    EXPECT_EQ(table.GetReportId(), "Vertical");
-    EXPECT_EQ(table.GetComment(), "Pump drive end, vertical");
-    EXPECT_FALSE(table.GetNext());
+    OffrouteDbOff offroute(db, false);
+    ASSERT_TRUE(query(offroute, 3));
+    ASSERT_TRUE(offroute.GetNext());
+    EXPECT_TRUE(offroute.IsReadable());
+    EXPECT_EQ(offroute.GetReport().kind, OFFROUTE_OVERALL);
+    EXPECT_EQ(offroute.GetReport().device, "QT-5810");
+    EXPECT_EQ(offroute.GetReport().data[1], 3.4);
+    EXPECT_EQ(offroute.GetReport().time, offroute.GetTime());
+    ASSERT_TRUE(offroute.GetNext());
+    EXPECT_TRUE(offroute.IsReadable());
+    EXPECT_EQ(offroute.GetReport().kind, OFFROUTE_WAVEFORM);
+    EXPECT_EQ(offroute.GetReport().GetValueCount(), 512);
+    EXPECT_EQ(offroute.GetReportId(), "Vertical");
+    EXPECT_EQ(offroute.GetComment(), "Pump drive end, vertical");
+    EXPECT_FALSE(offroute.GetNext());
+
+    // P-102: a waveform of both inputs, 1024 samples each, with a photo that decodes.
+    ASSERT_TRUE(readFirst(offroute, 4));
+    const cOffrouteData& waveform = offroute.GetReport();
+    EXPECT_EQ(waveform.kind, OFFROUTE_WAVEFORM);
+    EXPECT_EQ(waveform.GetChannelCount(), 2);
+    EXPECT_EQ(waveform.points, 1024);
+    EXPECT_EQ(waveform.sampleRate, 2560);
+    EXPECT_EQ(waveform.time, offroute.GetTime());
+    EXPECT_EQ(offroute.GetReportId(), "WAV-0002");
+    wxVectorData second;
+    int input = 0;
+    EXPECT_TRUE(waveform.ToVectorData(1, second, input));
+    EXPECT_EQ(input, 2);
+    const std::unique_ptr<wxBitmap> photo = offroute.GetPhoto(0, 0);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->GetSize(), wxSize(160, 120));
+    EXPECT_FALSE(offroute.GetNext());
+
+    OffrouteDbBal balancing(db, false);
+    ASSERT_TRUE(readFirst(balancing, 4));
+    const cBalancingData& job = balancing.GetReport();
+    EXPECT_EQ(job.kind, BALANCING_GENERAL);
+    EXPECT_EQ(job.planeCount, 2);
+    EXPECT_EQ(job.pointCount, 3);
+    EXPECT_EQ(job.frot, 1480);
+    EXPECT_FLOAT_EQ(job.trialMass[1], 10);
+    EXPECT_FLOAT_EQ(job.resultSet[1].mass[0], 15.2f);
+    EXPECT_EQ(balancing.GetReportId(), "BAL-0001");
+    EXPECT_FALSE(balancing.GetNext());
+
+    OffrouteDbCent alignment(db, false);
+    ASSERT_TRUE(readFirst(alignment, 4));
+    const cCenteringData& foot = alignment.GetReport();
+    EXPECT_EQ(foot.GetMountingName(), "Foot");
+    EXPECT_EQ(foot.method, CENTERING_RIM_FACE);
+    EXPECT_EQ(foot.foot.sizeB, 480);
+    EXPECT_DOUBLE_EQ(foot.foot.positions2[2].m1, 0.057);
+    EXPECT_EQ(foot.foot.feet1.vFoot2, -0.52);
+    EXPECT_EQ(alignment.GetReportId(), "ALN-0007");
+    EXPECT_FALSE(alignment.GetNext());
+    db->RollbackTrans();
 }
 
 TEST_F(ReportTables, MissingTableIsReported)

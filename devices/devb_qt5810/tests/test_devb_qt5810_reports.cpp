@@ -3,19 +3,24 @@
 // over, deleting and clearing on the disk, and the settings that would lead off it. Without the disk the
 // readers of the module's core ask a chooser, which the tests replace.
 
+#include "RotorNode/records/cbalancing_data.h"
+#include "RotorNode/records/coffroute_data.h"
 #include "devices/devb_qt5810/devbalancingqt5810.h"
 #include "devices/devb_qt5810/devoffrouteqt5810.h"
 #include "devices/devb_qt5810/tests/qt5810_reports.h"
 #include "platform/disks/fake_disk_root.h"
 #include "testsupport/reader_loader.h"
 
+#include "testsupport/demo_plant.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/memory_config.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -578,10 +583,28 @@ TEST_F(ReportsOnDisk, TheDemoPlantsReportsEachForItsReader)
     ASSERT_TRUE(offroute->Load(nullptr));
     EXPECT_EQ(balancing->GetCount(), 1);
     ASSERT_EQ(offroute->GetCount(), 3);
-    sOffrouteData waveform;
+    cOffrouteData waveform;
     ASSERT_TRUE(offroute->GetRecord(2, waveform));
     EXPECT_EQ(waveform.kind, OFFROUTE_WAVEFORM);
     EXPECT_EQ(waveform.GetValueCount(), 2048);
+    cBalancingData job;
+    ASSERT_TRUE(balancing->GetRecord(0, job));
+
+    // The demo plant stores these two of the pump P-102 as adding them does, blob for blob.
+    const struct
+    {
+        const char* table;
+        unsigned id;
+        const OffrouteDataBase& record;
+    } stored[] = {{"offroutedata", 3, waveform}, {"balancingdata", 1, job}};
+    for (const auto& row : stored)
+    {
+        wxMemoryOutputStream out;
+        ASSERT_TRUE(row.record.Write(out)) << row.table;
+        std::vector<unsigned char> bytes(out.GetLength());
+        out.CopyTo(bytes.data(), bytes.size());
+        EXPECT_EQ(bytes, Demo().Blob(row.table, row.id)) << row.table;
+    }
 }
 
 // Without the instrument's disk the readers take the files the user chooses, wherever they lie.
