@@ -14,8 +14,10 @@
 #include "RotorNode/thermo/mechtermodlg.h"
 #include "RotorNode/thermo/termo_block.h"
 #include "RotorNode/thermo/termo_pict_frame.h"
+#include "RotorNode/thermo/termo_pict_panel.h"
 #include "RotorNode/thermo/termoconfdlg.h"
 #include "RotorNode/vectors/trendchartframe.h"
+#include "RotorNode/views/mapanel.h"
 #include "RotorNode/views/rangectrl.h"
 #include "testsupport/camera_files.h"
 #include "testsupport/dialogs.h"
@@ -23,15 +25,19 @@
 #include "testsupport/modal_answers.h"
 #include "testsupport/temp_folder.h"
 #include "wxDbVibro/routes/db_resource.h"
+#include "wxUtils/reportview.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/config.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <fstream>
 #include <memory>
@@ -143,6 +149,19 @@ protected:
             paths.Add(wxString::FromUTF8(path));
         }
         return paths;
+    }
+
+    // The open windows of type T.
+    template <class T>
+    static std::vector<T*> Windows()
+    {
+        std::vector<T*> found;
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (auto* typed = dynamic_cast<T*>(window))
+                found.push_back(typed);
+        }
+        return found;
     }
 
     int refreshes = 0;
@@ -513,5 +532,82 @@ TEST_F(ThermographyPage, ViewingParametersKeepTheirRanges)
     page->Destroy();
     EXPECT_EQ(wxConfigBase::Get()->ReadLong("/TermoParams/HistSize", 0), 20);
     EXPECT_EQ(wxConfigBase::Get()->GetPath(), "");
+}
+// The main window destroys the machine's view when another node of the tree is selected: the page closes
+// its viewers as it goes, a viewer with a changed marker list asking first; Yes stores through the page.
+TEST_F(ThermographyPage, ViewersGoWithTheViewAndAskFirst)
+{
+    wxConfigBase::Get()->Write("SettingsUI/Thermography", "1");
+    const SQLUINTEGER id = StoreThermogram(StoreZone("Motor NDE"), 25, 60);
+    const struct
+    {
+        const char* name;
+        int answer;
+        long long markersLeft;
+    } cases[] = {{"Yes stores the deleted marker", wxID_YES, 0}, {"No keeps it", wxID_NO, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto* view = static_cast<MaPanel*>(Node().CreateViewPanel(parent));
+        MaIRTablePanel* page = nullptr;
+        for (size_t i = 0; i < view->GetPageCount(); ++i)
+            page = page ? page : dynamic_cast<MaIRTablePanel*>(view->GetPage(i));
+        ASSERT_NE(page, nullptr);
+        // The first two are the automatic markers, which are not stored.
+        std::vector<sIRMarker> markers(2);
+        markers.emplace_back(TERMO_MARKER_POINT, 2, 3, "P1", 0, "", *wxBLACK);
+        wxCommandEvent store(wxEVT_BUTTON, ID_TERMO_STORE_MARKERS);
+        store.SetExtraLong(static_cast<long>(id));
+        store.SetClientData(&markers);
+        page->GetEventHandler()->ProcessEvent(store);
+        ASSERT_EQ(Rows("termopoints", "data_id=?", wxDbParams().AddULong(id)), 1);
+
+        page->GetGrid()->SetGridCursor(0, 0);
+        Press(*page, ID_IR_OPEN);
+        const std::vector<wxTermoPictFrame*> viewers = Windows<wxTermoPictFrame>();
+        ASSERT_EQ(viewers.size(), 1u);
+        ClickButton(*viewers.front(), ID_TERMO_DELETE_ALL);
+        ASSERT_TRUE(viewers.front()->MarkersChanged());
+        {
+            ModalAnswers answers;
+            answers.Answer<wxMessageDialog>(c.answer);
+            view->Destroy();
+            EXPECT_EQ(answers.Messages(), std::vector<wxString>{"Do you want to save changes to the Thermogram?"});
+        }
+        wxTheApp->ProcessIdle();
+        EXPECT_TRUE(Windows<wxTermoPictFrame>().empty());
+        EXPECT_EQ(Rows("termopoints", "data_id=?", wxDbParams().AddULong(id)), c.markersLeft);
+    }
+}
+
+// "Report" over the chosen thermograms: the report viewer over the report file, which holds each of them
+// with its own thermal picture.
+TEST_F(ThermographyPage, ReportOfTheChosenThermograms)
+{
+    const SQLUINTEGER first = StoreThermogram(0, 25, 60);
+    const SQLUINTEGER second = StoreThermogram(0, 30, 90);
+    Sql("UPDATE termodata SET comment=CONCAT('survey of ', ID)");
+    ASSERT_TRUE(wxFileName::Mkdir(wxGetHomeDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    MaIRTablePanel* page = Page();
+    page->GetGrid()->SelectRow(0);
+    page->GetGrid()->SelectRow(1, true);
+    Press(*page, ID_IR_REPORT);
+    const std::vector<wxHTMLFrame*> reports = Windows<wxHTMLFrame>();
+    ASSERT_EQ(reports.size(), 1u);
+    const wxFileName file(reports.front()->GetReportWindow()->GetReportFile());
+    wxString html;
+    ASSERT_TRUE(wxFFile(file.GetFullPath()).ReadAll(&html, wxConvUTF8)) << file.GetFullPath();
+    EXPECT_EQ(wxString(html).Replace("<h3>", ""), 2u) << "one part for each thermogram";
+    for (const SQLUINTEGER id : {first, second})
+    {
+        const wxString number = wxString::Format("%u", static_cast<unsigned>(id));
+        SCOPED_TRACE(number);
+        EXPECT_NE(html.Find("survey of " + number), wxNOT_FOUND);
+        const wxString thermal = number + "_" + file.GetName().AfterFirst('_') + "_ir.png";
+        EXPECT_NE(html.Find("src=\"" + thermal + "\""), wxNOT_FOUND);
+        EXPECT_TRUE(wxFileName::FileExists(file.GetPath() + "/" + thermal)) << thermal;
+    }
+    reports.front()->Close(true);
+    wxTheApp->ProcessIdle();
 }
 } // namespace

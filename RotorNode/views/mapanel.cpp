@@ -7,6 +7,7 @@
 #include "RotorNode/records/macenttablepanel.h"
 #include "RotorNode/records/maoffroutetablepanel.h"
 #include "RotorNode/thermo/mairtablepanel.h"
+#include "RotorNode/thermo/termo_pict_frame.h"
 #include "RotorNode/views/maparpanel.h"
 #include "RotorNode/views/mapictwindow.h"
 #include "RotorNode/views/matablepanel.h"
@@ -119,6 +120,13 @@ MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
 }
 
 MaPanel::~MaPanel() = default;
+
+bool MaPanel::Destroy()
+{
+    if (m_thermography)
+        wxTermoPictFrame::CloseViewersOf(m_thermography);
+    return wxAuiNotebook::Destroy();
+}
 
 wxWindow* MaPanel::PageAt(int index) const
 {

@@ -29,6 +29,9 @@ public:
     // picture is the machine's picture or wxNullBitmap; the scheme keeps a copy of its own.
     MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture);
     ~MaPanel() override;
+    // Closes the thermography page's viewers first, each asking whether to store its changes, while the
+    // pages they store through still live: the main window destroys the view on a new tree selection.
+    bool Destroy() override;
 
     MaPictWindow* GetSchemePage() const { return m_scheme; }
     // Null when the page was not made.
