@@ -701,18 +701,12 @@ TEST_F(ReportPages, AlignmentReportsHaveTheirSchemeBesideThem)
         int mounting;
         int method;
         wxString device;
-    } cases[] = {{"radial_lug", 0, 0, "MX-6400"},
-                 {"reverse_lug", 0, 1, ""},
-                 {"radial_lug_s", 0, 0, lumeq},
-                 {"reverse_lug_s", 3, 1, "MX-6300"},
-                 {"radial_flange", 1, 0, ""},
-                 {"reverse_flange", 1, 2, "MX-6400"},
-                 {"radial_flange_s", 1, 0, "MX-6300"},
-                 {"reverse_flange_s", 1, 1, lumeq},
-                 {"radial_train", 2, 0, ""},
-                 {"reverse_train", 2, 1, ""},
-                 {"radial_train_s", 2, 0, "MX-6300"},
-                 {"reverse_train_s", 2, 1, lumeq}};
+    } cases[] = {{"radial_lug", 0, 0, "MX-6400"},      {"reverse_lug", 0, 1, ""},
+                 {"radial_lug_s", 0, 0, lumeq},        {"reverse_lug_s", 3, 1, "MX-6300"},
+                 {"radial_flange", 1, 0, ""},          {"reverse_flange", 1, 2, "MX-6400"},
+                 {"radial_flange_s", 1, 0, "MX-6300"}, {"reverse_flange_s", 1, 1, lumeq},
+                 {"radial_train", 2, 0, ""},           {"reverse_train", 2, 1, ""},
+                 {"radial_train_s", 2, 0, "MX-6300"},  {"reverse_train_s", 2, 1, lumeq}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.scheme);

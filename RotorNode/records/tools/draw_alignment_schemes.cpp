@@ -245,7 +245,8 @@ void DrawSensor(Sheet& s, double x)
 // The readings of one coupling, the stationary shaft on its left: at xs the stationary shaft's rim plane
 // (reverse method) or the bracket's clamp (rim-and-face), at xm the movable shaft's rim plane. Puts the
 // letters C or R and D above the coupling, the topmost dimension at y top.
-void DrawReadings(Sheet& s, const Coupling& c, double xs, double xm, Method method, Fixture fixture, double top)
+void DrawReadings(Sheet& s, const Coupling& c, double xs, double xm, Method method, Fixture fixture,
+                  double top)
 {
     const double rod = kAxis - c.radius - 10;
     const double faceY = kAxis + (fixture == Fixture::Indicators ? -c.faceRadius : c.faceRadius);
@@ -430,7 +431,8 @@ int main(int argc, char** argv)
             for (const Fixture fixture : {Fixture::Indicators, Fixture::SensorsBelow})
             {
                 const std::string name = std::string(method == Method::RimFace ? "radial_" : "reverse_") +
-                                         mounting.name + (fixture == Fixture::SensorsBelow ? "_s" : "") + ".png";
+                                         mounting.name + (fixture == Fixture::SensorsBelow ? "_s" : "") +
+                                         ".png";
                 const std::string path = std::string(argv[1]) + "/" + name;
                 if (!mounting.draw(method, fixture).Save(path))
                 {
