@@ -15,6 +15,7 @@
 #include "testsupport/fixture_reader.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/modal_answers.h"
+#include "testsupport/scoped_locale.h"
 #include "testsupport/temp_folder.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxUtils/report_header.h"
@@ -694,6 +695,9 @@ TEST_F(PageReports, AlignmentTemplateByMountingWithTheTrainPictures)
 // written from the program's own templates has it beside it.
 TEST_F(ReportPages, AlignmentReportsHaveTheirSchemeBesideThem)
 {
+    LogCapture log;
+    // The record keeps its instrument's name in the user's character set, which holds the Cyrillic one.
+    const ScopedLocale russian("ru_RU.UTF-8", LC_CTYPE);
     const wxString lumeq = wxString::FromUTF8("Люмек-СМ");
     const struct
     {
@@ -737,6 +741,8 @@ TEST_F(ReportPages, AlignmentReportsHaveTheirSchemeBesideThem)
         EXPECT_EQ(shown.GetSize(), wxSize(480, 200));
         EXPECT_EQ(files.Index(reports.File(picture.ToStdString())), wxNOT_FOUND);
     }
+    EXPECT_EQ(log.Errors(), std::vector<wxString>{});
+    EXPECT_EQ(log.Warnings(), std::vector<wxString>{});
 }
 
 TEST(AlignmentPhoto, OnlyARegularPictureFileIsStored)

@@ -3,6 +3,7 @@
 // Run it with the folder to write the twelve PNG files into (RotorNode/resources/schemes in the sources).
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdio>
@@ -440,5 +441,9 @@ int main(int argc, char** argv)
                     status = 1;
                 }
             }
+    // cairo and fontconfig keep their fonts to the end of the process: released, so a sanitizer build's run
+    // reports no leak
+    cairo_debug_reset_static_data();
+    FcFini();
     return status;
 }
