@@ -3,23 +3,19 @@
 #include "RotorNode/machine/machine_report.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "RotorNode/nodebase/node_plant.h"
 #include "wxCurva/control/chartbase.h"
 #include "wxCurva/objects/curvaformat.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/ui/scalar_states_map.h"
 #include "wxUtils/html_escape.h"
-#include "wxUtils/htmlparser.h"
 #include "wxUtils/program_folder.h"
 #include "wxUtils/report_header.h"
-#include "wxUtils/report_pictures.h"
 #include "wxUtils/reportview.h"
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/toplevel.h>
-#include <wx/wfstream.h>
 
 #include <limits>
 
@@ -50,7 +46,7 @@ wxString FormatParameter(const wxString& format, double value)
 
 wxMachineReport::wxMachineReport(wxRotorNode& node, const wxString& reportDir)
     : m_node(node), m_machine(node.GetMachine()), m_db(node.m_db),
-      m_reportDir(reportDir.empty() ? GetReportDir(kProductName) : reportDir)
+      m_output(reportDir.empty() ? GetReportDir(kProductName) : reportDir)
 {
 }
 
@@ -68,71 +64,25 @@ bool wxMachineReport::Begin(const wxString& templateName)
         return false;
     m_states = std::make_unique<wxScalarStatesMap>(m_db, 16);
     const wxDateTime now = wxDateTime::Now();
-    // Two reports of one second must not share files: the viewer of the first deletes its files when it
-    // closes, and the second would overwrite the first one's pictures.
-    const wxString base = now.Format("%d%m%Y_%H%M%S");
-    for (int n = 1;; ++n)
-    {
-        const wxString stamp = n == 1 ? base : base + wxString::Format("_%d", n);
-        const wxString file = m_reportDir + "/Mech_" + stamp + ".html";
-        if (wxFileExists(file))
-            continue;
-        const wxLogNull quiet;
-        wxFile reserved;
-        if (reserved.Create(file, false))
-        {
-            m_stamp = stamp;
-            m_reportFile = file;
-            break;
-        }
-        if (n >= 1000)
-            return false;
-    }
+    if (!m_output.Reserve("Mech_", now))
+        return false;
     SetReportHeader(m_maps, now);
     return true;
 }
 
 bool wxMachineReport::Finish()
 {
-    bool written = false;
-    {
-        wxFileInputStream input(m_templateFile);
-        wxHTMLParser parser;
-        wxFileOutputStream output(m_reportFile);
-        written = input.IsOk() && output.IsOk() && parser.SetInput(&input) && parser.Parse(output, m_maps) &&
-                  output.Close();
-    }
-    if (!written)
-    {
-        Discard();
-        return false;
-    }
-    // The report folder is not the template's: the pictures the template itself shows (the logo) go
-    // beside the report, shared by the reports there and so not among this report's own files.
-    CopyLinkedPictures(m_templateFile, m_reportFile);
-    return true;
+    return m_output.Write(m_templateFile, m_maps);
 }
 
 void wxMachineReport::Discard()
 {
-    for (const wxString& picture : m_pictures)
-        wxRemoveFile(picture);
-    m_pictures.clear();
-    if (!m_reportFile.empty())
-        wxRemoveFile(m_reportFile);
-    m_reportFile.clear();
+    m_output.Discard();
 }
 
 void wxMachineReport::Show(wxWindow* parent)
 {
-    if (m_reportFile.empty())
-        return;
-    wxWindow* top = parent ? wxGetTopLevelParent(parent) : nullptr;
-    auto* viewer = new wxHTMLFrame(top, _("Report viewer"), m_reportFile, m_pictures);
-    viewer->Show();
-    // The viewer owns the files now.
-    m_reportFile.clear();
-    m_pictures.clear();
+    m_output.Show(parent);
 }
 
 void wxMachineReport::SetMachineValues()
@@ -151,10 +101,7 @@ void wxMachineReport::SetMachineValues()
 
 void wxMachineReport::SetClosingValues()
 {
-    wxString plant;
-    for (wxTreeNodeBase* above = m_node.m_parent; above; above = above->m_parent)
-        plant = plant.empty() ? above->GetShortName() : above->GetShortName() + " - " + plant;
-    m_maps.SetValue("PLANT", HtmlEscape(plant));
+    m_maps.SetValue("PLANT", HtmlEscape(GetNodePlant(m_node)));
     m_maps.SetValue("OPER", HtmlEscape(m_machine->GetMaster()));
     m_maps.SetValue("OPER_TECH", HtmlEscape(m_machine->GetMasterVibro()));
     m_maps.SetValue("TODAY", wxDateTime::Now().Format("%x %X"));
@@ -182,11 +129,11 @@ bool wxMachineReport::SavePicture(const wxBitmap& bitmap, const wxString& suffix
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    fileName = m_stamp + suffix;
-    const wxString path = m_reportDir + "/" + fileName;
+    fileName = m_output.GetStamp() + suffix;
+    const wxString path = m_output.GetFolder() + "/" + fileName;
     if (!bitmap.IsOk() || !bitmap.SaveFile(path, wxBITMAP_TYPE_PNG))
         return false;
-    m_pictures.Add(path);
+    m_output.AddPicture(path);
     return true;
 }
 

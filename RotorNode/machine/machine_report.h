@@ -7,6 +7,7 @@
 
 #include "platform/odbc/parameters.h"
 #include "wxUtils/htmlmaps.h"
+#include "wxUtils/report_output.h"
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
@@ -48,8 +49,8 @@ public:
 
     const wxHTMLMaps& GetMaps() const { return m_maps; }
     // The report file, and the full paths of its pictures, once written.
-    const wxString& GetReportFile() const { return m_reportFile; }
-    const wxArrayString& GetPictures() const { return m_pictures; }
+    const wxString& GetReportFile() const { return m_output.GetFile(); }
+    const wxArrayString& GetPictures() const { return m_output.GetPictures(); }
 
     // The folder of the report templates: Report in the program folder.
     static wxString GetTemplateDir();
@@ -96,13 +97,10 @@ private:
     wxRotorNode& m_node;
     wxDbMechanism* m_machine;
     wxDb* m_db;
-    wxString m_reportDir;
+    wxReportOutput m_output;
     wxHTMLMaps m_maps;
     std::unique_ptr<wxScalarStatesMap> m_states;
     wxString m_templateFile;
-    wxString m_stamp;
-    wxString m_reportFile;
-    wxArrayString m_pictures;
     // The own tags of the machine in the table's order; the history report's columns.
     std::vector<SQLUINTEGER> m_ownTags;
 };

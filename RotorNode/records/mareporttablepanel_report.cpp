@@ -3,6 +3,7 @@
 #include "RotorNode/records/mareporttablepanel.h"
 
 #include "RotorNode/machine/rotornode.h"
+#include "RotorNode/nodebase/node_plant.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxUtils/html_escape.h"
 #include "wxUtils/program_folder.h"
@@ -17,15 +18,6 @@
 
 namespace
 {
-// The names of the ancestors of node from the top of the tree down to its parent, joined with " - ".
-wxString PlantOf(wxTreeNodeBase& node)
-{
-    wxString plant;
-    for (wxTreeNodeBase* above = node.m_parent; above; above = above->m_parent)
-        plant = plant.empty() ? above->GetShortName() : above->GetShortName() + " - " + plant;
-    return plant;
-}
-
 // The values of the suite's report header that a page passes on: its language, maker and version.
 void AddHeaderValues(OffrouteDataBase::ExtraValues& values)
 {
@@ -48,7 +40,7 @@ wxString MaReportTablePanel::WriteReport(wxArrayString& files, const wxString& d
     ExtraValues values;
     AddHeaderValues(values);
     values["MACHINE"] = HtmlEscape(m_node->GetShortName());
-    values["PLANT"] = HtmlEscape(PlantOf(*m_node));
+    values["PLANT"] = HtmlEscape(GetNodePlant(*m_node));
     values["OPER"] = HtmlEscape(machine->GetMaster());
     values["OPER_TECH"] = HtmlEscape(m_master);
     values["EXECUTOR"] = HtmlEscape(m_table->GetMaster());

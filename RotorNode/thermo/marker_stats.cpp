@@ -2,27 +2,30 @@
 
 #include "RotorNode/thermo/line_pixel_walker.h"
 #include "RotorNode/thermo/polygon_region.h"
-#include "RotorNode/thermo/region_scan.h"
-#include "devices/camera/deviceirbase.h"
+#include "RotorNode/thermo/region_runs.h"
+#include "RotorNode/thermo/termo_temperatures.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 namespace
 {
+PixelRuns PaintedEllipseRuns(const wxRect& box, std::int32_t width, std::int32_t height);
+
 // The start values of a region's extremes, kept when the region holds no pixel.
 constexpr double regionMinStart = 100000;
 constexpr double regionMaxStart = -100000;
 
 // The pixels of the line's walk inside the thermogram, from the first of them; a line outside it has none.
 // The end is x + w, y + h without wrapping, and only the part inside is walked, however long the line.
-void LineStats(wxDeviceIRBase& device, sIRMarker& marker)
+void LineStats(TermoTemperatures& temperatures, sIRMarker& marker)
 {
-    sIRInfo info;
-    device.GetInfo(info);
+    const sIRInfo& info = temperatures.Refresh();
     LinePixelWalker walker;
     walker.Init(marker.x, marker.y, std::int64_t(marker.x) + marker.w, std::int64_t(marker.y) + marker.h);
     std::int32_t px = 0;
@@ -34,15 +37,15 @@ void LineStats(wxDeviceIRBase& device, sIRMarker& marker)
         marker.max = regionMaxStart;
         return;
     }
-    const double e = marker.emissivity;
-    const double first = device.GetTemperature(px, py, e);
+    TermoTemperatures::Layer& layer = temperatures.Of(marker.emissivity);
+    const double first = layer.At(px, py);
     double sum = first;
     long long n = 1;
     marker.min = marker.max = first;
     marker.minPos = marker.maxPos = wxPoint(px, py);
     while (walker.Next(px, py))
     {
-        const double t = device.GetTemperature(px, py, e);
+        const double t = layer.At(px, py);
         if (t > marker.max)
         {
             marker.max = t;
@@ -59,41 +62,43 @@ void LineStats(wxDeviceIRBase& device, sIRMarker& marker)
     marker.mean = sum / static_cast<double>(n);
 }
 
-void RegionStats(wxDeviceIRBase& device, sIRMarker& marker)
+void RegionStats(TermoTemperatures& temperatures, sIRMarker& marker)
 {
-    sIRInfo info;
-    device.GetInfo(info);
-    const wxRegion region = MarkerRegion(marker, info.width, info.height);
+    const sIRInfo& info = temperatures.Refresh();
+    const PixelRuns runs = MarkerRuns(marker, info.width, info.height);
+    TermoTemperatures::Layer& layer = temperatures.Of(marker.emissivity);
     double min = regionMinStart;
     double max = regionMaxStart;
     double sum = 0;
     long long n = 0;
-    ScanRegion(region, wxRect(0, 0, std::max(info.width, 0), std::max(info.height, 0)),
-               [&](std::int32_t column, std::int32_t row)
-               {
-                   // The first pixel starts both extremes: the start values bound no temperature a camera
-                   // gives for a small emissivity.
-                   const double t = device.GetTemperature(column, row, marker.emissivity);
-                   if (n == 0 || t > max)
-                   {
-                       max = t;
-                       marker.maxPos = wxPoint(column, row);
-                   }
-                   if (n == 0 || t < min)
-                   {
-                       min = t;
-                       marker.minPos = wxPoint(column, row);
-                   }
-                   sum += t;
-                   ++n;
-               });
+    for (const sPixelRun& run : runs)
+    {
+        for (std::int32_t column = run.first; column < run.end; ++column)
+        {
+            // The first pixel starts both extremes: the start values bound no temperature a camera gives for
+            // a small emissivity.
+            const double t = layer.At(column, run.row);
+            if (n == 0 || t > max)
+            {
+                max = t;
+                marker.maxPos = wxPoint(column, run.row);
+            }
+            if (n == 0 || t < min)
+            {
+                min = t;
+                marker.minPos = wxPoint(column, run.row);
+            }
+            sum += t;
+            ++n;
+        }
+    }
     marker.min = min;
     marker.max = max;
     marker.mean = n > 0 ? sum / static_cast<double>(n) : 0;
 }
 } // namespace
 
-wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t height)
+PixelRuns MarkerRuns(const sIRMarker& marker, std::int32_t width, std::int32_t height)
 {
     const wxRect box = wxRect(wxPoint(marker.x, marker.y), wxSize(marker.w, marker.h));
     switch (marker.type)
@@ -109,39 +114,50 @@ wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t 
             };
             const auto [left, right] = span(marker.x, marker.w, width);
             const auto [top, bottom] = span(marker.y, marker.h, height);
-            if (right <= left || bottom <= top)
-                return wxRegion();
-            return wxRegion(wxRect(static_cast<int>(left), static_cast<int>(top),
-                                   static_cast<int>(right - left), static_cast<int>(bottom - top)));
+            PixelRuns runs;
+            if (right <= left)
+                return runs;
+            for (std::int64_t row = top; row < bottom; ++row)
+                runs.push_back({static_cast<std::int32_t>(row), static_cast<std::int32_t>(left),
+                                static_cast<std::int32_t>(right)});
+            return runs;
         }
         case TERMO_MARKER_ELLIPSE:
-            return MakeEllipseRegion(box, width, height);
+            return EllipseRuns(box, width, height);
         default:
-        {
-            const int count = marker.VertexCount();
-            return count < 1 ? wxRegion()
-                             : PolygonRegionIn(marker.vertices.data(), static_cast<size_t>(count),
-                                               wxRect(0, 0, width, height));
-        }
+            return PolygonRunsIn(marker.vertices.data(),
+                                 static_cast<size_t>(std::max(marker.VertexCount(), 0)),
+                                 wxRect(0, 0, width, height));
     }
+}
+
+wxRegion MarkerRegion(const sIRMarker& marker, std::int32_t width, std::int32_t height)
+{
+    return RegionOfRuns(MarkerRuns(marker, width, height));
 }
 
 bool TermoMarkerStats(wxDeviceIRBase* device, sIRMarker& marker)
 {
+    TermoTemperatures temperatures(device);
+    return TermoMarkerStats(temperatures, marker);
+}
+
+bool TermoMarkerStats(TermoTemperatures& temperatures, sIRMarker& marker)
+{
     switch (marker.type)
     {
         case TERMO_MARKER_POINT:
-            marker.mean = marker.min = marker.max =
-                device->GetTemperature(marker.x, marker.y, marker.emissivity);
+            temperatures.Refresh();
+            marker.mean = marker.min = marker.max = temperatures.At(marker.x, marker.y, marker.emissivity);
             marker.minPos = marker.maxPos = wxPoint(marker.x, marker.y);
             return true;
         case TERMO_MARKER_LINE:
-            LineStats(*device, marker);
+            LineStats(temperatures, marker);
             return true;
         case TERMO_MARKER_RECT:
         case TERMO_MARKER_ELLIPSE:
         case TERMO_MARKER_POLYGON:
-            RegionStats(*device, marker);
+            RegionStats(temperatures, marker);
             return true;
         default:
             return false;
@@ -150,8 +166,40 @@ bool TermoMarkerStats(wxDeviceIRBase* device, sIRMarker& marker)
 
 wxRegion MakeEllipseRegion(const wxRect& box, std::int32_t width, std::int32_t height)
 {
+    return RegionOfRuns(EllipseRuns(box, width, height));
+}
+
+PixelRuns EllipseRuns(const wxRect& box, std::int32_t width, std::int32_t height)
+{
+    // Painting costs about a tenth of a millisecond, and a viewer measures the same ellipses again after
+    // every change of its values: the pixels of the last few are kept (the display's thread only).
+    struct sPainted
+    {
+        wxRect box;
+        wxSize picture;
+        PixelRuns runs;
+    };
+    static std::deque<sPainted> painted;
+    constexpr size_t keptEllipses = 32;
+    const wxSize picture(width, height);
+    const auto known = std::find_if(painted.begin(), painted.end(),
+                                    [&](const sPainted& p) { return p.box == box && p.picture == picture; });
+    if (known != painted.end())
+        return known->runs;
+    PixelRuns runs = PaintedEllipseRuns(box, width, height);
+    if (painted.size() == keptEllipses)
+        painted.pop_front();
+    painted.push_back({box, picture, runs});
+    return runs;
+}
+
+namespace
+{
+PixelRuns PaintedEllipseRuns(const wxRect& box, std::int32_t width, std::int32_t height)
+{
+    PixelRuns runs;
     if (width <= 0 || height <= 0)
-        return wxRegion();
+        return runs;
     // Only the part of the picture around the box can be painted: it alone is drawn, at the same place, so
     // that the toolkit paints the same pixels at a cost bounded by the box. Two pixels of room take the
     // outline.
@@ -164,7 +212,7 @@ wxRegion MakeEllipseRegion(const wxRect& box, std::int32_t width, std::int32_t h
     const auto x1 = static_cast<int>(std::min<std::int64_t>(right, width));
     const auto y1 = static_cast<int>(std::min<std::int64_t>(bottom, height));
     if (x1 <= x0 || y1 <= y0)
-        return wxRegion();
+        return runs;
     wxBitmap picture(x1 - x0, y1 - y0, 24);
     {
         wxMemoryDC dc(picture);
@@ -175,8 +223,19 @@ wxRegion MakeEllipseRegion(const wxRect& box, std::int32_t width, std::int32_t h
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawEllipse(box);
     }
-    wxRegion region(picture, *wxBLACK, 0);
-    if (!region.IsEmpty())
-        region.Offset(x0, y0);
-    return region;
+    // Every pixel that is not black, as the toolkit's region of the picture with black transparent at
+    // tolerance 0 holds, read from the picture's bytes at once.
+    const wxImage image = picture.ConvertToImage();
+    const unsigned char* data = image.GetData();
+    const int stride = 3 * image.GetWidth();
+    AppendRuns(
+        x0, x1, y0, y1,
+        [&](std::int64_t column, std::int64_t row)
+        {
+            const unsigned char* rgb = data + (row - y0) * stride + 3 * (column - x0);
+            return (rgb[0] | rgb[1] | rgb[2]) != 0;
+        },
+        runs);
+    return runs;
 }
+} // namespace

@@ -29,8 +29,14 @@ bool PixelSet(const unsigned char* row, std::int64_t column)
 
 wxRegion PolygonRegionIn(const wxPoint* points, std::size_t count, const wxRect& area)
 {
+    return RegionOfRuns(PolygonRunsIn(points, count, area));
+}
+
+PixelRuns PolygonRunsIn(const wxPoint* points, std::size_t count, const wxRect& area)
+{
+    PixelRuns runs;
     if (count < 3 || area.IsEmpty())
-        return wxRegion();
+        return runs;
     std::int64_t left = points[0].x, right = left, top = points[0].y, bottom = top;
     for (std::size_t i = 1; i < count; ++i)
     {
@@ -40,20 +46,20 @@ wxRegion PolygonRegionIn(const wxPoint* points, std::size_t count, const wxRect&
         bottom = std::max<std::int64_t>(bottom, points[i].y);
     }
     if (right - left + 1 > largestSide || bottom - top + 1 > largestSide)
-        return wxRegion();
+        return runs;
     const std::int64_t firstRow = std::max<std::int64_t>(top, area.y);
     const std::int64_t endRow = std::min<std::int64_t>(bottom + 1, std::int64_t(area.y) + area.height);
     const std::int64_t firstColumn = std::max<std::int64_t>(left, area.x);
     const std::int64_t endColumn = std::min<std::int64_t>(right + 1, std::int64_t(area.x) + area.width);
     if (endRow <= firstRow || endColumn <= firstColumn)
-        return wxRegion();
+        return runs;
 
     // The surface spans the polygon's whole width but only the rows asked for: cutting rows leaves every
     // pixel of the kept ones as the whole fill gives it, cutting columns would move the cut edges.
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(
         CAIRO_FORMAT_A1, static_cast<int>(right - left + 1), static_cast<int>(endRow - firstRow)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return wxRegion();
+        return runs;
     cairo_surface_set_device_offset(surface.get(), static_cast<double>(-left),
                                     static_cast<double>(-firstRow));
     cairo_t* cr = cairo_create(surface.get());
@@ -69,23 +75,10 @@ wxRegion PolygonRegionIn(const wxPoint* points, std::size_t count, const wxRect&
 
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
-    wxRegion region;
-    for (std::int64_t row = firstRow; row < endRow; ++row)
-    {
-        const unsigned char* bits = data + (row - firstRow) * stride;
-        std::int64_t column = firstColumn;
-        while (column < endColumn)
-        {
-            if (!PixelSet(bits, column - left))
-            {
-                ++column;
-                continue;
-            }
-            const std::int64_t start = column;
-            while (column < endColumn && PixelSet(bits, column - left))
-                ++column;
-            region.Union(static_cast<int>(start), static_cast<int>(row), static_cast<int>(column - start), 1);
-        }
-    }
-    return region;
+    AppendRuns(
+        firstColumn, endColumn, firstRow, endRow,
+        [&](std::int64_t column, std::int64_t row)
+        { return PixelSet(data + (row - firstRow) * stride, column - left); },
+        runs);
+    return runs;
 }

@@ -3,6 +3,8 @@
 // however far its vertices reach.
 #pragma once
 
+#include "RotorNode/thermo/region_runs.h"
+
 #include <wx/region.h>
 
 #include <cstddef>
@@ -11,3 +13,5 @@
 // (32767 pixels) has no pixels, as the toolkit's region of it has none; so has one of fewer than three
 // points.
 wxRegion PolygonRegionIn(const wxPoint* points, std::size_t count, const wxRect& area);
+// The same pixels as runs in scan order.
+PixelRuns PolygonRunsIn(const wxPoint* points, std::size_t count, const wxRect& area);

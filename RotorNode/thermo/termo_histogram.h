@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+class TermoTemperatures;
 class wxDeviceIRBase;
 
 // What TermoHistogram wrote besides the bins.
@@ -31,11 +32,17 @@ struct sTermoBins
 // temperatures span less than 0.1 degrees.
 std::int32_t TermoHistogram(wxDeviceIRBase* device, const TermoParams& options, std::vector<double>& buffer,
                             sTermoBins& out, const wxRegion* region, double emissivity);
+// The same from the temperatures kept of the camera's thermogram.
+std::int32_t TermoHistogram(TermoTemperatures& temperatures, const TermoParams& options,
+                            std::vector<double>& buffer, sTermoBins& out, const wxRegion* region,
+                            double emissivity);
 
 // The temperatures along a line marker from its start, one per pixel of its walk inside the thermogram,
 // with grad each followed by its colour; the marker's emissivity. buffer holds the line, however long; the
 // number of pixels walked.
 std::int32_t TermoTemperatureLine(wxDeviceIRBase* device, const sIRMarker& marker, bool grad,
+                                  std::vector<double>& buffer);
+std::int32_t TermoTemperatureLine(TermoTemperatures& temperatures, const sIRMarker& marker, bool grad,
                                   std::vector<double>& buffer);
 
 // The statistics box of a chart window: "Tmin = %6.1lf\nTmax = %6.1lf\nTmean= %6.1lf", translated.

@@ -101,7 +101,7 @@ wxTermoPictFrame::wxTermoPictFrame(std::unique_ptr<wxDeviceIRBaseFactory> loader
     : wxFrame(wxGetTopLevelParent(page), wxID_ANY, title, position, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR),
       m_page(page), m_params(params), m_markers(markers), m_thermogramId(thermogramId),
-      m_loader(std::move(loader)), m_device(std::move(device))
+      m_loader(std::move(loader)), m_device(std::move(device)), m_temperatures(m_device.get())
 {
     SetIcon(wxArtProvider::GetIcon("IDC_ICO_IR", wxART_FRAME_ICON));
     m_page->Bind(wxEVT_DESTROY, &wxTermoPictFrame::OnPageDestroyed, this);

@@ -7,6 +7,7 @@
 #include "RotorNode/thermo/ir_marker.h"
 #include "RotorNode/thermo/termo_block.h"
 #include "RotorNode/thermo/termo_params.h"
+#include "RotorNode/thermo/termo_temperatures.h"
 #include "devices/camera/deviceir_factory.h"
 
 #include <wx/frame.h>
@@ -204,6 +205,9 @@ private:
     // The camera goes before its loader.
     std::unique_ptr<wxDeviceIRBaseFactory> m_loader;
     std::unique_ptr<wxDeviceIRBase> m_device;
+    // What the markers' statistics and the charts read: each pixel asked of the camera once until a value
+    // the temperatures depend on changes.
+    TermoTemperatures m_temperatures;
     wxBitmap m_thermal;
     std::int32_t m_zoom = 100;
     std::int32_t m_fittedZoom = 100;

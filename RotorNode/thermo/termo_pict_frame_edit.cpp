@@ -344,7 +344,7 @@ void wxTermoPictFrame::ValuesChanged()
     UpdateThermogram();
     for (size_t i = 0; i < m_markers.size(); ++i)
     {
-        TermoMarkerStats(m_device.get(), m_markers[i]);
+        TermoMarkerStats(m_temperatures, m_markers[i]);
         UpdateMarkerRow(m_markers[i], static_cast<std::int32_t>(i));
     }
     UpdateHistograms();

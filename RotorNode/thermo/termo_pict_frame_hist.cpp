@@ -25,7 +25,7 @@ bool wxTermoPictFrame::HistogramData(const wxRegion* region, double emissivity, 
 {
     std::vector<double> buffer;
     sTermoBins bins;
-    const std::int32_t count = TermoHistogram(m_device.get(), *m_params, buffer, bins, region, emissivity);
+    const std::int32_t count = TermoHistogram(m_temperatures, *m_params, buffer, bins, region, emissivity);
     if (count <= 0)
         return false;
     data = vData(bins.width, bins.firstCentre, buffer.data(), static_cast<unsigned>(count),
@@ -37,7 +37,7 @@ bool wxTermoPictFrame::HistogramData(const wxRegion* region, double emissivity, 
 void wxTermoPictFrame::MarkerLine(sIRMarker& marker, vData& data)
 {
     std::vector<double> buffer;
-    const std::int32_t points = TermoTemperatureLine(m_device.get(), marker, m_params->HistGrad, buffer);
+    const std::int32_t points = TermoTemperatureLine(m_temperatures, marker, m_params->HistGrad, buffer);
     data = vData(1, 0, buffer.data(), static_cast<unsigned>(points), m_params->HistGrad ? 2 : 1);
 }
 

@@ -135,7 +135,7 @@ void wxTermoPictFrame::OnEditMarker(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     marker = dialog.Marker();
-    TermoMarkerStats(m_device.get(), marker);
+    TermoMarkerStats(m_temperatures, marker);
     UpdateMarkerRow(marker, static_cast<std::int32_t>(i));
     MarkerFocused();
     m_panel->Refresh(false);
@@ -195,7 +195,7 @@ void wxTermoPictFrame::OnMarkerIndex(wxCommandEvent& event)
         return;
     }
     sIRMarker& marker = m_markers[i];
-    TermoMarkerStats(m_device.get(), marker);
+    TermoMarkerStats(m_temperatures, marker);
     UpdateMarkerRow(marker, i);
     if (i == SelectedRow())
         MarkerFocused();
@@ -216,7 +216,7 @@ void wxTermoPictFrame::OnMarkerEmissivity()
         return;
     sIRMarker& marker = m_markers[i];
     marker.emissivity = m_markerEmissivity->GetValue() / 100.0;
-    TermoMarkerStats(m_device.get(), marker);
+    TermoMarkerStats(m_temperatures, marker);
     UpdateMarkerChart(marker);
     UpdateMarkerRow(marker, static_cast<std::int32_t>(i));
     if (m_showTemperature->IsChecked())

@@ -9,6 +9,7 @@
 #include "RotorNode/thermo/termo_histogram.h"
 #include "RotorNode/thermo/termo_pict_frame.h"
 #include "RotorNode/thermo/termo_pict_panel.h"
+#include "RotorNode/thermo/termo_temperatures.h"
 #include "testsupport/bench_reference.h"
 #include "testsupport/camera_files.h"
 #include "testsupport/memory_config.h"
@@ -218,6 +219,8 @@ bool SameStatistics(benchmark::State& state, const std::vector<sIRMarker>& marke
 }
 
 // One edit of the distance: the camera renders again, every marker is computed again, the panel paints.
+// The statistics alone are the markers computed again from the temperatures the viewer keeps, as after a
+// marker was moved; the edit asks the camera again for every pixel the markers hold.
 void BM_ViewerEdit(benchmark::State& state, bool statisticsOnly)
 {
     wxArtProvider::Push(new MyArtProvider(nullptr));
@@ -234,6 +237,7 @@ void BM_ViewerEdit(benchmark::State& state, bool statisticsOnly)
         std::ofstream(folder + "/matrix", std::ios::binary) << MatrixFile(*bench.camera, 640, 480);
         std::vector<sIRMarker> markers = bench.viewer->Markers();
         std::ofstream(folder + "/markers", std::ios::binary) << MarkerPixels(markers, 640, 480);
+        TermoTemperatures temperatures(bench.camera);
         std::vector<double> own;
         std::vector<double> reference;
         int step = 0;
@@ -243,7 +247,7 @@ void BM_ViewerEdit(benchmark::State& state, bool statisticsOnly)
             if (statisticsOnly)
             {
                 for (sIRMarker& marker : markers)
-                    TermoMarkerStats(bench.camera, marker);
+                    TermoMarkerStats(temperatures, marker);
             }
             else
             {

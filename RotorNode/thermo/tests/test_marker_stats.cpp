@@ -270,4 +270,17 @@ TEST(EllipseRegion, ThePixelsTheToolkitPaints)
         EXPECT_GT(inside, 0);
     }
 }
+// The pixels of an ellipse are kept for its box and its picture: the same box in a smaller picture is
+// clipped to it.
+TEST(EllipseRegion, KeptForItsPicture)
+{
+    const wxRect box(2, 3, 17, 9);
+    const PixelRuns wide = EllipseRuns(box, 24, 16);
+    const PixelRuns narrow = EllipseRuns(box, 10, 16);
+    ASSERT_FALSE(narrow.empty());
+    EXPECT_GT(wide.back().end, 10);
+    for (const sPixelRun& run : narrow)
+        EXPECT_LE(run.end, 10) << "row " << run.row;
+    EXPECT_EQ(wide.size(), EllipseRuns(box, 24, 16).size());
+}
 } // namespace
