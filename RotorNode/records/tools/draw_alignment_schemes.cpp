@@ -318,20 +318,44 @@ void DrawAxis(Sheet& s)
     s.Ink();
 }
 
+// The stationary machine on the left with its shaft and the movable shaft up to end, the coupling between
+// them at x 228 with its readings above, drawn after the movable machine.
+class MachinePair
+{
+public:
+    MachinePair(Sheet& s, Method method, Fixture fixture, double end)
+        : m_sheet(s), m_method(method), m_fixture(fixture), m_coupling(MakeCoupling(228, 20, 30, method))
+    {
+        const Machine stationary{16, 146};
+        DrawShaft(s, stationary.x1, m_coupling.x);
+        DrawShaft(s, m_coupling.x, end);
+        DrawMachine(s, stationary);
+    }
+
+    const Coupling& DrawCouplingAndReadings()
+    {
+        DrawCoupling(m_sheet, m_coupling);
+        DrawAxis(m_sheet);
+        DrawReadings(m_sheet, m_coupling, m_method == Method::RimFace ? 170 : 180, 280, m_method, m_fixture,
+                     16);
+        return m_coupling;
+    }
+
+private:
+    Sheet& m_sheet;
+    Method m_method;
+    Fixture m_fixture;
+    Coupling m_coupling;
+};
+
 Sheet DrawLug(Method method, Fixture fixture)
 {
     Sheet s;
-    const Machine stationary{16, 146};
     Machine movable{310, 452};
     movable.movable = true;
-    const Coupling c = MakeCoupling(228, 20, 30, method);
-    DrawShaft(s, stationary.x1, c.x);
-    DrawShaft(s, c.x, movable.x0);
-    DrawMachine(s, stationary);
+    MachinePair pair(s, method, fixture, movable.x0);
     DrawMachine(s, movable);
-    DrawCoupling(s, c);
-    DrawAxis(s);
-    DrawReadings(s, c, method == Method::RimFace ? 170 : 180, 280, method, fixture, 16);
+    const Coupling& c = pair.DrawCouplingAndReadings();
 
     s.Ink(0.35);
     s.Dashed(c.x, kAxis + c.radius + 2, c.x, 178);
@@ -345,16 +369,12 @@ Sheet DrawLug(Method method, Fixture fixture)
 Sheet DrawFlange(Method method, Fixture fixture)
 {
     Sheet s;
-    const Machine stationary{16, 146};
     Machine movable{326, 446};
     movable.feet = false;
-    const Coupling c = MakeCoupling(228, 20, 30, method);
     const double flange = 314; // the joint of the movable machine's flange and the stationary support
     const double boltTop = 48;
     const double boltBottom = 152;
-    DrawShaft(s, stationary.x1, c.x);
-    DrawShaft(s, c.x, flange - 8);
-    DrawMachine(s, stationary);
+    MachinePair pair(s, method, fixture, flange - 8);
     // the stationary support: a plate on a base standing on the ground
     s.Box(flange - 8, 40, flange, 160, 0.6);
     s.Box(flange - 30, 160, flange, 170, 0.6);
@@ -368,9 +388,7 @@ Sheet DrawFlange(Method method, Fixture fixture)
         s.Ink(0.35);
         s.Dashed(flange + 18, y, kWidth - 14, y);
     }
-    DrawCoupling(s, c);
-    DrawAxis(s);
-    DrawReadings(s, c, method == Method::RimFace ? 170 : 180, 280, method, fixture, 16);
+    pair.DrawCouplingAndReadings();
 
     s.Dimension(kWidth - 20, boltTop, kWidth - 20, boltBottom, "A");
     // N: the bolts of the flange, numbered around it
