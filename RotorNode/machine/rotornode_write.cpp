@@ -3,6 +3,7 @@
 #include "RotorNode/machine/rotornode.h"
 
 #include "RotorNode/machine/machine_settings.h"
+#include "RotorNode/thermo/zone_tags.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxDbVibro/connection/db_utils.h"
 #include "wxDbVibro/plant/db_mechanism.h"
@@ -250,18 +251,20 @@ bool wxRotorNode::Delete()
         {"DELETE FROM balancingdata WHERE MechID=?", byId},
         {"DELETE FROM centeringdata WHERE MechID=?", byId},
     };
-    for (const auto& statement : statements)
-    {
-        if (!m_db->ExecSql(statement.sql, statement.params))
-        {
-            MyHandleError(wxString::Format(_("Cannot delete the machine \"%s\""), GetShortName()), m_db);
-            return false;
-        }
-    }
-    if (!m_machine->DeleteWhere("ID=?", byId))
+    const auto failed = [this]
     {
         MyHandleError(wxString::Format(_("Cannot delete the machine \"%s\""), GetShortName()), m_db);
         return false;
+    };
+    // The thermography first: its zones' groups are named after the zones, not after the machine.
+    if (!DeleteMachineThermography(m_db, id))
+        return failed();
+    for (const auto& statement : statements)
+    {
+        if (!m_db->ExecSql(statement.sql, statement.params))
+            return failed();
     }
+    if (!m_machine->DeleteWhere("ID=?", byId))
+        return failed();
     return true;
 }

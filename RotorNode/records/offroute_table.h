@@ -18,6 +18,9 @@
 class wxBitmap;
 class wxWindow;
 
+// A photo in a modal window of its size titled title, Escape closing it; the thermograms' photos show so too.
+void ShowPhotoWindow(wxWindow* parent, const wxString& title, const wxBitmap& photo);
+
 class OffrouteDbBase : public wxDbTable
 {
 public:

@@ -91,11 +91,16 @@ bool OffrouteDbBase::ShowPhoto(wxWindow* parent, const wxString& caption) const
     const std::unique_ptr<wxBitmap> photo = GetPhoto(-1, -1);
     if (!photo)
         return false;
-    wxDialog dialog(parent, wxID_ANY, _("Photo: ") + caption);
-    new wxStaticBitmap(&dialog, wxID_ANY, *photo, wxPoint(0, 0), photo->GetSize());
+    ShowPhotoWindow(parent, _("Photo: ") + caption, *photo);
+    return true;
+}
+
+void ShowPhotoWindow(wxWindow* parent, const wxString& title, const wxBitmap& photo)
+{
+    wxDialog dialog(parent, wxID_ANY, title);
+    new wxStaticBitmap(&dialog, wxID_ANY, photo, wxPoint(0, 0), photo.GetSize());
     // Escape closes the window through its invisible cancel button.
     new wxButton(&dialog, wxID_CANCEL, wxString(), wxPoint(0, 0), wxSize(0, 0));
-    dialog.SetClientSize(photo->GetSize());
+    dialog.SetClientSize(photo.GetSize());
     dialog.ShowModal();
-    return true;
 }

@@ -38,7 +38,8 @@ protected:
                                            "routmechs",       "invalues",           "units",
                                            "acquisitionsets", "vibrostandards",     "mechclasses",
                                            "mechtemplates",   "mechtemplatepoints", "offroutedata",
-                                           "balancingdata",   "centeringdata"};
+                                           "balancingdata",   "centeringdata",      "termopoints",
+                                           "termophoto",      "termodata",          "termoconf"};
         tables.insert(tables.end(), extraTables.begin(), extraTables.end());
         return tables;
     }

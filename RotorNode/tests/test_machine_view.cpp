@@ -23,11 +23,12 @@ namespace
 class MachineView : public MachineViewsCase
 {
 protected:
-    // The pages of reports from instruments have tests of their own: off unless a test turns them on.
+    // The pages of reports from instruments and of thermography have tests of their own: off unless a test
+    // turns them on.
     void SetUp() override
     {
         MachineViewsCase::SetUp();
-        for (const char* key : {"Offroute", "Balancing", "Alignment"})
+        for (const char* key : {"Offroute", "Balancing", "Alignment", "Thermography"})
             Setting(key, "0");
     }
 
@@ -94,31 +95,45 @@ TEST_F(MachineView, SettingsAndPointsChooseThePages)
         {"false and no",
          {{"Vibration", "false"}, {"Others", "No"}},
          true,
-         {"Scheme", "Off-route", "Balancing", "Alignment"}},
+         {"Scheme", "Off-route", "Balancing", "Alignment", "Thermography"}},
         {"an unknown text is off",
          {{"Vibration", "maybe"}},
          true,
-         {"Scheme", "Off-route", "Balancing", "Alignment", "Others"}},
+         {"Scheme", "Off-route", "Balancing", "Alignment", "Thermography", "Others"}},
         {"Vibration absent",
          {{"Others", "0"}},
          true,
-         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment"}},
+         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment", "Thermography"}},
         {"every switch absent",
          {},
          true,
-         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment", "Others"}},
+         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment", "Thermography", "Others"}},
         {"on in capitals",
          {{"Vibration", "YES"}, {"Others", "TRUE"}},
          true,
-         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment", "Others"}},
+         {"Scheme", "Routes", "Off-route", "Balancing", "Alignment", "Thermography", "Others"}},
         {"no points, Vibration on",
          {{"Vibration", "1"}},
          false,
-         {"Scheme", "Off-route", "Balancing", "Alignment", "Others"}},
+         {"Scheme", "Off-route", "Balancing", "Alignment", "Thermography", "Others"}},
         {"the report pages alone",
-         {{"Vibration", "0"}, {"Others", "0"}, {"Offroute", "1"}, {"Balancing", "no"}, {"Alignment", "yes"}},
+         {{"Vibration", "0"},
+          {"Others", "0"},
+          {"Offroute", "1"},
+          {"Balancing", "no"},
+          {"Alignment", "yes"},
+          {"Thermography", "0"}},
          true,
          {"Scheme", "Off-route", "Alignment"}},
+        {"thermography alone",
+         {{"Vibration", "0"},
+          {"Others", "0"},
+          {"Offroute", "0"},
+          {"Balancing", "0"},
+          {"Alignment", "0"},
+          {"Thermography", "1"}},
+         true,
+         {"Scheme", "Thermography"}},
     };
     const SQLUINTEGER bare = StoreMachine("P0", {});
     ASSERT_NE(bare, 0u);

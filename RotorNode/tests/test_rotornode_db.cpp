@@ -2,6 +2,8 @@
 
 #include "RotorNode/machine/rotornode.h"
 #include "RotorNode/tests/machine_test_case.h"
+#include "RotorNode/thermo/db_termoconf.h"
+#include "RotorNode/thermo/db_termodata.h"
 #include "testsupport/log_capture.h"
 #include "wxDbVibro/connection/db_columns.h"
 
@@ -175,6 +177,27 @@ TEST_F(MachineWrite, DeleteLeavesNoRowOfTheMachineAndItsIdCanBeUsedAgain)
         Sql(wxString("INSERT INTO ") + reports + " (MechID, Time) VALUES (?, NOW()), (?, NOW())",
             wxDbParams().AddULong(id).AddULong(kept));
 
+    // Its thermography: a zone with its group and tags, a thermogram in it with its rated values, and one
+    // without zone with a photo.
+    wxDbMechTermoConf zone(db, true);
+    zone.ClearMemberVars();
+    zone.mech_id = id;
+    ASSERT_EQ(zone.CreateZoneTags(), wxDB_SUCCESS);
+    for (const SQLUINTEGER conf : {zone.ID, SQLUINTEGER(0)})
+    {
+        wxDbMechTermoData thermogram(db, true);
+        thermogram.ClearMemberVars();
+        thermogram.mech_id = id;
+        thermogram.conf_id = conf;
+        thermogram.SetDate(wxDateTime(16, wxDateTime::Mar, 2026, 9));
+        ASSERT_TRUE(thermogram.InsertNew());
+        EXPECT_EQ(thermogram.ArchiveZoneValues(), conf != 0);
+        if (conf == 0)
+            Sql("INSERT INTO termophoto (ID, size) VALUES (?, 0)", wxDbParams().AddULong(thermogram.ID));
+    }
+    ASSERT_TRUE(db->CommitTrans());
+    const wxDbParams byZoneGroup = wxDbParams().AddText(wxString::Format("%u_T", zone.ID));
+
     wxRotorNode node;
     ASSERT_TRUE(InitNode(node, id));
     ASSERT_TRUE(node.Delete());
@@ -202,9 +225,13 @@ TEST_F(MachineWrite, DeleteLeavesNoRowOfTheMachineAndItsIdCanBeUsedAgain)
         {"offroutedata", "MechID=?"},
         {"balancingdata", "MechID=?"},
         {"centeringdata", "MechID=?"},
+        {"termoconf", "mech_id=?"},
+        {"termodata", "mech_id=?"},
+        {"termophoto", "?<>0"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(Count(row.table, row.where, byId), 0) << row.table;
+    EXPECT_EQ(Count("taggroups", "ShortName=?", byZoneGroup), 0);
     EXPECT_EQ(Count("routmechs", "mech_id=?", wxDbParams().AddULong(kept)), 1);
     EXPECT_EQ(Count("mechpoints", "mech_id=?", wxDbParams().AddULong(kept)), 1);
     EXPECT_EQ(Count("offroutedata", "MechID=?", wxDbParams().AddULong(kept)), 1);

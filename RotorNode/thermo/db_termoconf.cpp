@@ -65,3 +65,15 @@ bool wxDbMechTermoConf::InsertNew()
 {
     return InsertWithServerKey(*this, ID);
 }
+
+bool wxDbMechTermoConf::Read(SQLUINTEGER id)
+{
+    if (id != 0)
+    {
+        SetWhereClause("ID=?", wxDbParams().AddULong(id));
+        if (Query() && GetNext())
+            return true;
+    }
+    ClearMemberVars();
+    return false;
+}

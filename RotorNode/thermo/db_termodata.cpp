@@ -59,6 +59,12 @@ bool wxDbMechTermoData::FetchNext()
                          _("Thermogram %lu: its camera file is missing or damaged; it is shown without it"));
 }
 
+bool wxDbMechTermoData::FetchNextRow()
+{
+    ReleaseBlob(*this, imageColumn, m_image);
+    return GetNext();
+}
+
 wxBitmap wxDbMechTermoData::GetImageBitmap(int maxSide) const
 {
     wxImage image = DecodeStoredImage(m_image);

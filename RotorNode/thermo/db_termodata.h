@@ -23,6 +23,8 @@ public:
     // not size bytes comes without it (size 0, logged), and costs no memory. The previous row's file is
     // released first: a caller that needs it after the next fetch copies it.
     bool FetchNext();
+    // The next row without its camera file (GetImage empty, size as stored), for lists that show none.
+    bool FetchNextRow();
     // The stored camera file as a picture; when maxSide > 0 and its larger side exceeds maxSide, scaled so
     // that side is maxSide and the other side * maxSide / larger (truncated, at least 1). An invalid bitmap
     // when the file is no picture. Needs the display.
@@ -35,6 +37,12 @@ public:
 
     // Writes the row with a key of the server's and reads the key back into ID; false when it fails.
     bool InsertNew();
+
+    // The thermogram's Tmin, Tmax and Tmean as the archived values of its zone's three tags at its date,
+    // each rated against the zone's limits and given the comment as its reason; values of those tags
+    // already at that date are replaced. False for a thermogram without zone, a zone that is gone, or a
+    // failed statement. Nothing is committed.
+    bool ArchiveZoneValues();
 
     wxString GetMaster() const;
     wxString GetComment() const;

@@ -6,6 +6,7 @@
 #include "RotorNode/records/mabalancetablepanel.h"
 #include "RotorNode/records/macenttablepanel.h"
 #include "RotorNode/records/maoffroutetablepanel.h"
+#include "RotorNode/thermo/mairtablepanel.h"
 #include "RotorNode/views/maparpanel.h"
 #include "RotorNode/views/mapictwindow.h"
 #include "RotorNode/views/matablepanel.h"
@@ -79,7 +80,8 @@ MaPanel::MaPanel(wxWindow* parent, wxRotorNode* node, const wxBitmap& picture)
         m_balancing = new MaBalanceTablePanel(this, node);
     if (PageSwitch("Alignment"))
         m_alignment = new MaCentTablePanel(this, node);
-    // Thermography is read as its page comes.
+    if (PageSwitch("Thermography"))
+        m_thermography = new MaIRTablePanel(this, node);
     if (PageSwitch("Others"))
         m_others = new MaParTablePanel(this, node);
 

@@ -51,7 +51,7 @@ private:
     wxRotorNode* m_node;
     MaPictWindow* m_scheme = nullptr;
     MaTablePanel* m_routes = nullptr;
-    // The record and thermography pages come with their own classes; until then none is made.
+    // The pages that the settings switch off are null.
     wxWindow* m_offroute = nullptr;
     wxWindow* m_balancing = nullptr;
     wxWindow* m_alignment = nullptr;

@@ -37,6 +37,11 @@ private:
 
 wxDECLARE_EVENT(wxEVT_RANGE_CHANGED, wxRangeEvent);
 
+// For static event tables: EVT_RANGE_CHANGED(id, handler of a wxRangeEvent&).
+using wxRangeEventFunction = void (wxEvtHandler::*)(wxRangeEvent&);
+#define EVT_RANGE_CHANGED(id, fn)                                                                            \
+    wx__DECLARE_EVT1(wxEVT_RANGE_CHANGED, id, wxEVENT_HANDLER_CAST(wxRangeEventFunction, fn))
+
 class wxRangeCtrl : public wxCompositeWindow<wxNavigationEnabled<wxControl>>
 {
 public:
