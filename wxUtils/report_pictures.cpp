@@ -32,17 +32,21 @@ std::vector<wxString> GetLinkedPictures(const wxString& html)
 
 void CopyLinkedPictures(const wxString& source, const wxString& target)
 {
+    CopyLinkedPictures(source, wxFileName(source).GetPath(), target);
+}
+
+void CopyLinkedPictures(const wxString& html, const wxString& from, const wxString& target)
+{
     wxString text;
-    wxFFile html(source, "rb");
-    if (!html.IsOpened())
+    wxFFile file(html, "rb");
+    if (!file.IsOpened())
         return;
     // A report in another character set than UTF-8 still names its pictures in ASCII.
-    if (!html.ReadAll(&text, wxConvUTF8) || text.empty())
+    if (!file.ReadAll(&text, wxConvUTF8) || text.empty())
     {
-        if (!html.Seek(0) || !html.ReadAll(&text, wxConvISO8859_1))
+        if (!file.Seek(0) || !file.ReadAll(&text, wxConvISO8859_1))
             return;
     }
-    const wxString from = wxFileName(source).GetPath();
     const wxString to = wxFileName(target).GetPath();
     for (const wxString& picture : GetLinkedPictures(text))
     {

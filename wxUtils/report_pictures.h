@@ -14,3 +14,7 @@ std::vector<wxString> GetLinkedPictures(const wxString& html);
 // folder beside target where they are missing there (a copy that fails is logged as a warning). They are
 // shared by the reports of that folder: no report's viewer owns them.
 void CopyLinkedPictures(const wxString& source, const wxString& target);
+
+// The same with the pictures that the HTML file html shows copied from the folder from: a written report
+// names the pictures its template chose by a macro (the alignment's scheme), which lie beside the template.
+void CopyLinkedPictures(const wxString& html, const wxString& from, const wxString& target);

@@ -78,8 +78,8 @@ wxString MaReportTablePanel::WriteReport(wxArrayString& files, const wxString& d
     }
     if (!written)
         return wxString();
-    // The pictures the template itself shows (the logo) go beside the report, shared by the reports there
-    // and so not among this report's own files.
-    CopyLinkedPictures(templateFile, reportFile);
+    // The pictures of the report folder that the report shows (the logo, the alignment's scheme) go beside
+    // the report, shared by the reports there and so not among this report's own files.
+    CopyLinkedPictures(reportFile, GetProgramFolder() + "/Report", reportFile);
     return reportFile;
 }

@@ -15,6 +15,7 @@
 #include "testsupport/fixture_reader.h"
 #include "testsupport/log_capture.h"
 #include "testsupport/modal_answers.h"
+#include "testsupport/scoped_locale.h"
 #include "testsupport/temp_folder.h"
 #include "wxDbVibro/connection/db_columns.h"
 #include "wxUtils/report_header.h"
@@ -688,6 +689,60 @@ TEST_F(PageReports, AlignmentTemplateByMountingWithTheTrainPictures)
         Sql("DELETE FROM centeringdata");
         ASSERT_TRUE(db->CommitTrans());
     }
+}
+
+// Every scheme an alignment report can name is a picture of the program's report folder, and the report
+// written from the program's own templates has it beside it.
+TEST_F(ReportPages, AlignmentReportsHaveTheirSchemeBesideThem)
+{
+    LogCapture log;
+    // The record keeps its instrument's name in the user's character set, which holds the Cyrillic one.
+    const ScopedLocale russian("ru_RU.UTF-8", LC_CTYPE);
+    const wxString lumeq = wxString::FromUTF8("Люмек-СМ");
+    const struct
+    {
+        const char* scheme;
+        int mounting;
+        int method;
+        wxString device;
+    } cases[] = {{"radial_lug", 0, 0, "MX-6400"},      {"reverse_lug", 0, 1, ""},
+                 {"radial_lug_s", 0, 0, lumeq},        {"reverse_lug_s", 3, 1, "MX-6300"},
+                 {"radial_flange", 1, 0, ""},          {"reverse_flange", 1, 2, "MX-6400"},
+                 {"radial_flange_s", 1, 0, "MX-6300"}, {"reverse_flange_s", 1, 1, lumeq},
+                 {"radial_train", 2, 0, ""},           {"reverse_train", 2, 1, ""},
+                 {"radial_train_s", 2, 0, "MX-6300"},  {"reverse_train_s", 2, 1, lumeq}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.scheme);
+        const wxString picture = wxString(c.scheme) + ".png";
+        EXPECT_TRUE(wxFileName::FileExists(wxString(KESTRON_PROGRAM_DIR) + "/Report/" + picture));
+        sCenteringData record;
+        record.time = Day(1);
+        record.mounting = c.mounting;
+        record.method = c.method;
+        record.device = c.device;
+        record.recordType = 2;
+        record.train.couplingCount = 1;
+        record.train.sizes[0].a = 200;
+        record.train.sizes[1].a = 200;
+        Store<OffrouteDbCent>(record);
+        MaReportTablePanel* page = kPages[2].make(parent, &Node());
+        ASSERT_TRUE(page->ReadRow(0));
+        TempFolder reports{"kestron-schemes"};
+        wxArrayString files;
+        const wxString report = page->WriteReport(files, reports.Path());
+        page->Destroy();
+        Sql("DELETE FROM centeringdata");
+        ASSERT_TRUE(db->CommitTrans());
+        ASSERT_FALSE(report.empty());
+        EXPECT_NE(Read(report).find("<img src=\"" + picture.ToStdString() + "\""), std::string::npos);
+        const wxImage shown(reports.File(picture.ToStdString()), wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(shown.IsOk());
+        EXPECT_EQ(shown.GetSize(), wxSize(480, 200));
+        EXPECT_EQ(files.Index(reports.File(picture.ToStdString())), wxNOT_FOUND);
+    }
+    EXPECT_EQ(log.Errors(), std::vector<wxString>{});
+    EXPECT_EQ(log.Warnings(), std::vector<wxString>{});
 }
 
 TEST(AlignmentPhoto, OnlyARegularPictureFileIsStored)
