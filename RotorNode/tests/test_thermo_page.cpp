@@ -31,8 +31,8 @@
 #include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
-#include <wx/filename.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
@@ -572,7 +572,8 @@ TEST_F(ThermographyPage, ViewersGoWithTheViewAndAskFirst)
             ModalAnswers answers;
             answers.Answer<wxMessageDialog>(c.answer);
             view->Destroy();
-            EXPECT_EQ(answers.Messages(), std::vector<wxString>{"Do you want to save changes to the Thermogram?"});
+            EXPECT_EQ(answers.Messages(),
+                      std::vector<wxString>{"Do you want to save changes to the Thermogram?"});
         }
         wxTheApp->ProcessIdle();
         EXPECT_TRUE(Windows<wxTermoPictFrame>().empty());
