@@ -49,7 +49,7 @@ protected:
         gamma = addTag("Gamma", "g%d", 3);
         frame->Show();
         wxTheApp->ProcessIdle();
-        for (const wxEventType type :
+        for (const wxEventTypeTag<wxTreeEvent>& type :
              {wxEVT_TREE_ITEM_EXPANDING, wxEVT_TREE_ITEM_EXPANDED, wxEVT_TREE_ITEM_COLLAPSING,
               wxEVT_TREE_ITEM_COLLAPSED, wxEVT_TREE_SEL_CHANGING, wxEVT_TREE_SEL_CHANGED, wxEVT_TREE_BEGIN_DRAG,
               wxEVT_TREE_ITEM_GETTOOLTIP, wxEVT_TREE_STATE_IMAGE_CLICK, wxEVT_TREE_ITEM_RIGHT_CLICK,
@@ -167,8 +167,8 @@ protected:
 };
 } // namespace
 
-// Each step changes the rows above b07777, deep in Beta; the item is then found at its row by its bounding
-// rectangle and by the hit test, with its neighbour one row below.
+// Each step changes the rows about b07777, deep in Beta; the item, scrolled to, is then found at its row by
+// its bounding rectangle and by the hit test, with its neighbour one row below.
 TEST_F(ArchiveTree, RowsFollowExpandCollapseAndDelete)
 {
     const wxTreeItemId deep = Child(beta, 7777);
@@ -189,7 +189,7 @@ TEST_F(ArchiveTree, RowsFollowExpandCollapseAndDelete)
     for (const Step& step : steps)
     {
         step.change();
-        tree->EnsureVisible(deep);
+        tree->ScrollTo(deep);
         wxTheApp->ProcessIdle();
         EXPECT_EQ(RowOnScreen(deep), step.row) << step.name;
         const wxPoint at = Label(deep);
@@ -327,6 +327,7 @@ TEST_F(ArchiveTree, ToolTipsDragsButtonsStateImagesAndMenus)
     tree->Expand(alpha);
     wxTheApp->ProcessIdle();
     const wxTreeItemId a2 = Child(alpha, 2), a4 = Child(alpha, 4);
+    events.clear();
 
     Mouse(wxEVT_MOTION, Label(a4));
     EXPECT_EQ(events, std::vector<std::string>{"tip a04"});
