@@ -185,7 +185,8 @@ std::vector<TreeItem> ItemsOf(wxTreeCtrlBase* tree)
     return items;
 }
 
-constexpr long kTreeStyle = wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT | wxBORDER_NONE;
+constexpr long kTreeStyle =
+    wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT | wxBORDER_NONE;
 
 // The archive tree's state images, and the image list images, for tree.
 template <class Tree>
@@ -263,7 +264,8 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
                               (state.range(0) > 0 ? " AND StateID > 3" : "") +
                               (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
     auto* bare = new wxFrame(nullptr, wxID_ANY, "Bench tree");
-    wxArchiveTree* tree = WithImages(new wxArchiveTree(bare, wxID_ANY, kTreeStyle), frame->GetTree()->GetImageList());
+    wxArchiveTree* tree =
+        WithImages(new wxArchiveTree(bare, wxID_ANY, kTreeStyle), frame->GetTree()->GetImageList());
     bare->Show();
     std::vector<double> treeAlone;
     RunPairs(state, query,

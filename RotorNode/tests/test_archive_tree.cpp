@@ -51,9 +51,10 @@ protected:
         wxTheApp->ProcessIdle();
         for (const wxEventTypeTag<wxTreeEvent>& type :
              {wxEVT_TREE_ITEM_EXPANDING, wxEVT_TREE_ITEM_EXPANDED, wxEVT_TREE_ITEM_COLLAPSING,
-              wxEVT_TREE_ITEM_COLLAPSED, wxEVT_TREE_SEL_CHANGING, wxEVT_TREE_SEL_CHANGED, wxEVT_TREE_BEGIN_DRAG,
-              wxEVT_TREE_ITEM_GETTOOLTIP, wxEVT_TREE_STATE_IMAGE_CLICK, wxEVT_TREE_ITEM_RIGHT_CLICK,
-              wxEVT_TREE_ITEM_MENU, wxEVT_TREE_ITEM_ACTIVATED, wxEVT_TREE_KEY_DOWN})
+              wxEVT_TREE_ITEM_COLLAPSED, wxEVT_TREE_SEL_CHANGING, wxEVT_TREE_SEL_CHANGED,
+              wxEVT_TREE_BEGIN_DRAG, wxEVT_TREE_ITEM_GETTOOLTIP, wxEVT_TREE_STATE_IMAGE_CLICK,
+              wxEVT_TREE_ITEM_RIGHT_CLICK, wxEVT_TREE_ITEM_MENU, wxEVT_TREE_ITEM_ACTIVATED,
+              wxEVT_TREE_KEY_DOWN})
             tree->Bind(type, &ArchiveTree::Record, this);
     }
     void TearDown() override
@@ -65,14 +66,14 @@ protected:
     void Record(wxTreeEvent& event)
     {
         const wxEventType type = event.GetEventType();
-        const char* name = type == wxEVT_TREE_ITEM_EXPANDING    ? "expanding"
-                           : type == wxEVT_TREE_ITEM_EXPANDED   ? "expanded"
-                           : type == wxEVT_TREE_ITEM_COLLAPSING ? "collapsing"
-                           : type == wxEVT_TREE_ITEM_COLLAPSED  ? "collapsed"
-                           : type == wxEVT_TREE_SEL_CHANGING    ? "changing"
-                           : type == wxEVT_TREE_SEL_CHANGED     ? "changed"
-                           : type == wxEVT_TREE_BEGIN_DRAG      ? "drag"
-                           : type == wxEVT_TREE_ITEM_GETTOOLTIP ? "tip"
+        const char* name = type == wxEVT_TREE_ITEM_EXPANDING      ? "expanding"
+                           : type == wxEVT_TREE_ITEM_EXPANDED     ? "expanded"
+                           : type == wxEVT_TREE_ITEM_COLLAPSING   ? "collapsing"
+                           : type == wxEVT_TREE_ITEM_COLLAPSED    ? "collapsed"
+                           : type == wxEVT_TREE_SEL_CHANGING      ? "changing"
+                           : type == wxEVT_TREE_SEL_CHANGED       ? "changed"
+                           : type == wxEVT_TREE_BEGIN_DRAG        ? "drag"
+                           : type == wxEVT_TREE_ITEM_GETTOOLTIP   ? "tip"
                            : type == wxEVT_TREE_STATE_IMAGE_CLICK ? "state"
                            : type == wxEVT_TREE_ITEM_RIGHT_CLICK  ? "right"
                            : type == wxEVT_TREE_ITEM_MENU         ? "menu"
@@ -238,7 +239,10 @@ TEST_F(ArchiveTree, SelectionByClicksAndKeys)
          "a07"},
         {"released: that one alone", [&] { Mouse(wxEVT_LEFT_UP, Label(a(4))); }, {"a04"}, "a04"},
         {"down", [&] { Key(WXK_DOWN); }, {"a05"}, "a05"},
-        {"shift-down twice", [&] { Key(WXK_DOWN, wxMOD_SHIFT), Key(WXK_DOWN, wxMOD_SHIFT); }, {"a05", "a06", "a07"}, "a07"},
+        {"shift-down twice",
+         [&] { Key(WXK_DOWN, wxMOD_SHIFT), Key(WXK_DOWN, wxMOD_SHIFT); },
+         {"a05", "a06", "a07"},
+         "a07"},
         {"ctrl-up moves the focus only", [&] { Key(WXK_UP, wxMOD_CONTROL); }, {"a05", "a06", "a07"}, "a06"},
         {"ctrl-space toggles the focused", [&] { Key(' ', wxMOD_CONTROL); }, {"a05", "a07"}, "a06"},
         {"home", [&] { Key(WXK_HOME); }, {"Alpha"}, "Alpha"},
@@ -283,16 +287,51 @@ TEST_F(ArchiveTree, EventsInOrderAndVetoes)
         bool betaExpanded;
         std::string focused;
     } steps[] = {
-        {"expand vetoed", wxEVT_TREE_ITEM_EXPANDING, [&] { tree->Expand(beta); }, {"expanding Beta"}, false, ""},
+        {"expand vetoed",
+         wxEVT_TREE_ITEM_EXPANDING,
+         [&] { tree->Expand(beta); },
+         {"expanding Beta"},
+         false,
+         ""},
         {"expand", 0, [&] { tree->Expand(beta); }, {"expanding Beta", "expanded Beta"}, true, ""},
-        {"select vetoed", wxEVT_TREE_SEL_CHANGING, [&] { tree->SelectItem(Child(beta, 2)); }, {"changing b00002"}, true, ""},
-        {"select", 0, [&] { tree->SelectItem(Child(beta, 2)); }, {"changing b00002", "changed b00002"}, true, "b00002"},
-        {"collapse vetoed", wxEVT_TREE_ITEM_COLLAPSING, [&] { tree->Collapse(beta); }, {"collapsing Beta"}, true, "b00002"},
-        {"left goes to the parent", 0, [&] { Key(WXK_LEFT); }, {"changing Beta", "changed Beta"}, true, "Beta"},
+        {"select vetoed",
+         wxEVT_TREE_SEL_CHANGING,
+         [&] { tree->SelectItem(Child(beta, 2)); },
+         {"changing b00002"},
+         true,
+         ""},
+        {"select",
+         0,
+         [&] { tree->SelectItem(Child(beta, 2)); },
+         {"changing b00002", "changed b00002"},
+         true,
+         "b00002"},
+        {"collapse vetoed",
+         wxEVT_TREE_ITEM_COLLAPSING,
+         [&] { tree->Collapse(beta); },
+         {"collapsing Beta"},
+         true,
+         "b00002"},
+        {"left goes to the parent",
+         0,
+         [&] { Key(WXK_LEFT); },
+         {"changing Beta", "changed Beta"},
+         true,
+         "Beta"},
         {"left collapses", 0, [&] { Key(WXK_LEFT); }, {"collapsing Beta", "collapsed Beta"}, false, "Beta"},
         {"right expands", 0, [&] { Key(WXK_RIGHT); }, {"expanding Beta", "expanded Beta"}, true, "Beta"},
-        {"right goes to the first child", 0, [&] { Key(WXK_RIGHT); }, {"changing b00000", "changed b00000"}, true, "b00000"},
-        {"collapsing moves the focus up", 0, [&] { tree->Collapse(beta); }, {"collapsing Beta", "collapsed Beta"}, false, "Beta"},
+        {"right goes to the first child",
+         0,
+         [&] { Key(WXK_RIGHT); },
+         {"changing b00000", "changed b00000"},
+         true,
+         "b00000"},
+        {"collapsing moves the focus up",
+         0,
+         [&] { tree->Collapse(beta); },
+         {"collapsing Beta", "collapsed Beta"},
+         false,
+         "Beta"},
         {"+ expands", 0, [&] { Key('+'); }, {"expanding Beta", "expanded Beta"}, true, "Beta"},
         {"- collapses", 0, [&] { Key('-'); }, {"collapsing Beta", "collapsed Beta"}, false, "Beta"},
         {"enter activates", 0, [&] { Key(WXK_RETURN); }, {"activated Beta"}, false, "Beta"},
@@ -410,7 +449,8 @@ TEST_F(ArchiveTree, ScrollsToTheSelectedLastAndSearchesByTyping)
     {
         int key;
         const char* focused;
-    } typed[] = {{'b', "Beta"}, {'0', "b00000"}, {'0', "b00000"}, {'0', "b00000"}, {'4', "b00040"}, {'2', "b00042"}};
+    } typed[] = {{'b', "Beta"},   {'0', "b00000"}, {'0', "b00000"},
+                 {'0', "b00000"}, {'4', "b00040"}, {'2', "b00042"}};
     std::string prefix;
     for (const auto& letter : typed)
     {

@@ -8,7 +8,6 @@
 #include <wx/datetime.h>
 #include <wx/treebase.h>
 
-
 // Kind bits of a vector item: a spectrum, an envelope (so 0 waveform, 1 spectrum, 2 envelope waveform,
 // 3 envelope spectrum); a tag item holds its group's vector SubType, which counts the same way.
 constexpr int kArchiveKindSpectrum = 1;

@@ -21,7 +21,8 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-const wxColour kTypeBackgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232), wxColour(255, 232, 232)};
+const wxColour kTypeBackgrounds[] = {wxColour(232, 232, 255), wxColour(255, 255, 232),
+                                     wxColour(255, 232, 232)};
 
 // Whether item lies in the subtree of top (top itself counted when withTop).
 bool IsUnder(const sArchiveTreeItem* item, const sArchiveTreeItem* top, bool withTop)
@@ -45,8 +46,8 @@ size_t CountUnder(const sArchiveTreeItem& item)
 
 wxArchiveTree::wxArchiveTree(wxWindow* parent, wxWindowID id, long style) : wxScrollHelper(this)
 {
-    wxControl::Create(parent, id, wxDefaultPosition, wxDefaultSize, style | wxHSCROLL | wxVSCROLL | wxWANTS_CHARS,
-                      wxDefaultValidator, "archiveTree");
+    wxControl::Create(parent, id, wxDefaultPosition, wxDefaultSize,
+                      style | wxHSCROLL | wxVSCROLL | wxWANTS_CHARS, wxDefaultValidator, "archiveTree");
     const wxVisualAttributes look = GetDefaultAttributes();
     SetOwnBackgroundColour(look.colBg);
     SetOwnForegroundColour(look.colFg);
@@ -54,11 +55,7 @@ wxArchiveTree::wxArchiveTree(wxWindow* parent, wxWindowID id, long style) : wxSc
     UpdateRowHeight();
 }
 
-wxArchiveTree::~wxArchiveTree()
-{
-    // The items' data may refer to one another (a vector's to its tag's): children go before parents.
-    m_root.reset();
-}
+wxArchiveTree::~wxArchiveTree() = default;
 
 wxVisualAttributes wxArchiveTree::GetDefaultAttributes() const
 {
@@ -89,8 +86,8 @@ const wxString& wxArchiveTree::Text(sArchiveTreeItem* item)
     return item->text;
 }
 
-sArchiveTreeItem* wxArchiveTree::NewChild(sArchiveTreeItem* parent, size_t pos, const wxString& text, int image,
-                                          int selImage, wxTreeItemData* data)
+sArchiveTreeItem* wxArchiveTree::NewChild(sArchiveTreeItem* parent, size_t pos, const wxString& text,
+                                          int image, int selImage, wxTreeItemData* data)
 {
     auto item = std::make_unique<sArchiveTreeItem>();
     sArchiveTreeItem* made = item.get();
@@ -119,9 +116,8 @@ void wxArchiveTree::AppendVectors(const wxTreeItemId& tag, const std::vector<sAr
     parent->children.reserve(parent->children.size() + rows.size());
     for (const sArchiveRow& row : rows)
     {
-        sArchiveTreeItem* item =
-            NewChild(parent, parent->children.size(), wxString(), row.image, -1,
-                     new wxTAGItemData(static_cast<int>(row.id), *tagData, row.head));
+        sArchiveTreeItem* item = NewChild(parent, parent->children.size(), wxString(), row.image, -1,
+                                          new wxTAGItemData(static_cast<int>(row.id), *tagData, row.head));
         item->time = row.time;
         item->state = row.state;
         if (row.type >= 1 && row.type <= 3)
@@ -150,8 +146,8 @@ wxTreeItemId wxArchiveTree::AddRoot(const wxString& text, int image, int selImag
     return Id(m_root.get());
 }
 
-wxTreeItemId wxArchiveTree::DoInsertItem(const wxTreeItemId& parent, size_t pos, const wxString& text, int image,
-                                         int selImage, wxTreeItemData* data)
+wxTreeItemId wxArchiveTree::DoInsertItem(const wxTreeItemId& parent, size_t pos, const wxString& text,
+                                         int image, int selImage, wxTreeItemData* data)
 {
     if (!parent.IsOk())
         return AddRoot(text, image, selImage, data);
@@ -665,9 +661,10 @@ void wxArchiveTree::SortChildren(const wxTreeItemId& id)
 {
     wxCHECK_RET(id.IsOk(), "invalid tree item");
     auto& children = Item(id)->children;
-    std::stable_sort(children.begin(), children.end(),
-                     [this](const std::unique_ptr<sArchiveTreeItem>& a, const std::unique_ptr<sArchiveTreeItem>& b)
-                     { return OnCompareItems(Id(a.get()), Id(b.get())) < 0; });
+    std::stable_sort(
+        children.begin(), children.end(),
+        [this](const std::unique_ptr<sArchiveTreeItem>& a, const std::unique_ptr<sArchiveTreeItem>& b)
+        { return OnCompareItems(Id(a.get()), Id(b.get())) < 0; });
     for (size_t i = 0; i < children.size(); ++i)
         children[i]->index = i;
     RowsChanged();

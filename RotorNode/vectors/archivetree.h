@@ -43,7 +43,8 @@ public:
     wxColour GetItemBackgroundColour(const wxTreeItemId& item) const override;
     wxFont GetItemFont(const wxTreeItemId& item) const override;
     void SetItemText(const wxTreeItemId& item, const wxString& text) override;
-    void SetItemImage(const wxTreeItemId& item, int image, wxTreeItemIcon which = wxTreeItemIcon_Normal) override;
+    void SetItemImage(const wxTreeItemId& item, int image,
+                      wxTreeItemIcon which = wxTreeItemIcon_Normal) override;
     void SetItemData(const wxTreeItemId& item, wxTreeItemData* data) override;
     void SetItemHasChildren(const wxTreeItemId& item, bool has = true) override;
     void SetItemBold(const wxTreeItemId& item, bool bold = true) override;
@@ -104,7 +105,8 @@ public:
     void ScrollTo(const wxTreeItemId& item) override;
 
     // The labels are not edited in place.
-    wxTextCtrl* EditLabel(const wxTreeItemId& item, wxClassInfo* textCtrlClass = wxCLASSINFO(wxTextCtrl)) override;
+    wxTextCtrl* EditLabel(const wxTreeItemId& item,
+                          wxClassInfo* textCtrlClass = wxCLASSINFO(wxTextCtrl)) override;
     wxTextCtrl* GetEditControl() const override { return nullptr; }
     void EndEditLabel(const wxTreeItemId& item, bool discardChanges = false) override;
     void SortChildren(const wxTreeItemId& item) override;
@@ -124,8 +126,9 @@ protected:
     void DoSetItemState(const wxTreeItemId& item, int state) override;
     wxTreeItemId DoInsertItem(const wxTreeItemId& parent, size_t pos, const wxString& text, int image,
                               int selImage, wxTreeItemData* data) override;
-    wxTreeItemId DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& idPrevious, const wxString& text,
-                               int image = -1, int selImage = -1, wxTreeItemData* data = nullptr) override;
+    wxTreeItemId DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& idPrevious,
+                               const wxString& text, int image = -1, int selImage = -1,
+                               wxTreeItemData* data = nullptr) override;
     wxTreeItemId DoTreeHitTest(const wxPoint& point, int& flags) const override;
 
 private:

@@ -203,7 +203,8 @@ void wxArchiveTree::DrawLines(wxDC& dc, const sArchiveTreeItem* item, int y)
 {
     if (HasFlag(wxTR_NO_LINES))
         return;
-    const wxDCPenChanger pen(dc, wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), 1, wxPENSTYLE_DOT));
+    const wxDCPenChanger pen(dc,
+                             wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), 1, wxPENSTYLE_DOT));
     const int half = static_cast<int>(m_indent) / 2;
     const int middle = y + m_rowHeight / 2;
     // Top-level items under a hidden root are joined only with wxTR_LINES_AT_ROOT.
@@ -234,8 +235,10 @@ void wxArchiveTree::DrawRow(wxDC& dc, sArchiveTreeItem* item, int row)
     if (HasFlag(wxTR_HAS_BUTTONS) && ItemHasChildren(Id(item)))
     {
         const int size = std::max(8, std::min(static_cast<int>(m_indent), m_rowHeight) - 4);
-        const wxRect button(x - static_cast<int>(m_indent) / 2 - size / 2, y + (m_rowHeight - size) / 2, size, size);
-        wxRendererNative::Get().DrawTreeItemButton(this, dc, button, item->expanded ? static_cast<int>(wxCONTROL_EXPANDED) : 0);
+        const wxRect button(x - static_cast<int>(m_indent) / 2 - size / 2, y + (m_rowHeight - size) / 2, size,
+                            size);
+        wxRendererNative::Get().DrawTreeItemButton(this, dc, button,
+                                                   item->expanded ? static_cast<int>(wxCONTROL_EXPANDED) : 0);
     }
     int left = x;
     if (item->state >= 0 && GetStateImageList())
@@ -249,14 +252,15 @@ void wxArchiveTree::DrawRow(wxDC& dc, sArchiveTreeItem* item, int row)
     if (item->images[wxTreeItemIcon_Normal] >= 0 && GetImageList())
     {
         int image = item->images[wxTreeItemIcon_Normal];
-        const wxTreeItemIcon which = item->expanded ? (item->selected ? wxTreeItemIcon_SelectedExpanded
-                                                                      : wxTreeItemIcon_Expanded)
-                                                    : (item->selected ? wxTreeItemIcon_Selected : wxTreeItemIcon_Normal);
+        const wxTreeItemIcon which =
+            item->expanded ? (item->selected ? wxTreeItemIcon_SelectedExpanded : wxTreeItemIcon_Expanded)
+                           : (item->selected ? wxTreeItemIcon_Selected : wxTreeItemIcon_Normal);
         if (item->images[which] >= 0)
             image = item->images[which];
         const wxSize size = ImageSize(GetImageList());
         if (image < GetImageList()->GetImageCount())
-            GetImageList()->Draw(image, dc, left, y + (m_rowHeight - size.y) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+            GetImageList()->Draw(image, dc, left, y + (m_rowHeight - size.y) / 2,
+                                 wxIMAGELIST_DRAW_TRANSPARENT);
     }
 
     const wxRect label = LabelRect(item, row);
@@ -270,13 +274,14 @@ void wxArchiveTree::DrawRow(wxDC& dc, sArchiveTreeItem* item, int row)
         dc.DrawRectangle(label);
     }
     if (item->selected || item->dropHighlight)
-        wxRendererNative::Get().DrawItemSelectionRect(this, dc, label,
-                                                      wxCONTROL_SELECTED | (focused ? static_cast<int>(wxCONTROL_FOCUSED) : 0));
+        wxRendererNative::Get().DrawItemSelectionRect(
+            this, dc, label, wxCONTROL_SELECTED | (focused ? static_cast<int>(wxCONTROL_FOCUSED) : 0));
     if (item == m_current && focused)
         wxRendererNative::Get().DrawFocusRect(this, dc, label, wxCONTROL_SELECTED);
 
     wxColour text = item->look && item->look->text.IsOk() ? item->look->text : GetForegroundColour();
-    if ((item->selected || item->dropHighlight) && focused)
+    // The system's highlight is drawn with or without the focus: its text colour goes with it.
+    if (item->selected || item->dropHighlight)
         text = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
     wxFont font = item->look && item->look->font.IsOk() ? item->look->font : GetFont();
     if (item->bold)
@@ -393,7 +398,8 @@ wxTreeItemId wxArchiveTree::GetFirstVisibleItem() const
     int x = 0, top = 0;
     GetViewStart(&x, &top);
     const std::vector<sArchiveTreeItem*>& rows = Rows();
-    return top >= 0 && top < static_cast<int>(rows.size()) ? Id(rows[static_cast<size_t>(top)]) : wxTreeItemId();
+    return top >= 0 && top < static_cast<int>(rows.size()) ? Id(rows[static_cast<size_t>(top)])
+                                                           : wxTreeItemId();
 }
 
 wxTreeItemId wxArchiveTree::GetNextVisible(const wxTreeItemId& id) const

@@ -40,8 +40,9 @@ void wxArchiveTree::OnMouse(wxMouseEvent& event)
     const wxPoint point = event.GetPosition();
     int flags = 0;
     sArchiveTreeItem* item = Item(DoTreeHitTest(point, flags));
-    const bool onItem = item && (flags & (wxTREE_HITTEST_ONITEMICON | wxTREE_HITTEST_ONITEMSTATEICON |
-                                          wxTREE_HITTEST_ONITEMLABEL));
+    const bool onItem =
+        item &&
+        (flags & (wxTREE_HITTEST_ONITEMICON | wxTREE_HITTEST_ONITEMSTATEICON | wxTREE_HITTEST_ONITEMLABEL));
     if (event.Leaving())
     {
         ShowToolTip(nullptr);
@@ -198,36 +199,37 @@ void wxArchiveTree::OnChar(wxKeyEvent& event)
     int row = RowOf(m_current);
     const int last = static_cast<int>(rows.size()) - 1;
     const int page = std::max(1, GetClientSize().y / m_rowHeight - 1);
-    const auto at = [&rows, last](int index) { return rows[static_cast<size_t>(std::clamp(index, 0, last))]; };
+    const auto at = [&rows, last](int index)
+    { return rows[static_cast<size_t>(std::clamp(index, 0, last))]; };
     const int key = event.GetKeyCode();
     switch (key)
     {
-    case WXK_UP:
-    case WXK_NUMPAD_UP:
-        MoveTo(row < 0 ? at(0) : at(row - 1), event);
-        return;
-    case WXK_DOWN:
-    case WXK_NUMPAD_DOWN:
-        MoveTo(row < 0 ? at(0) : at(row + 1), event);
-        return;
-    case WXK_HOME:
-    case WXK_NUMPAD_HOME:
-        MoveTo(at(0), event);
-        return;
-    case WXK_END:
-    case WXK_NUMPAD_END:
-        MoveTo(at(last), event);
-        return;
-    case WXK_PAGEUP:
-    case WXK_NUMPAD_PAGEUP:
-        MoveTo(at(std::max(row, 0) - page), event);
-        return;
-    case WXK_PAGEDOWN:
-    case WXK_NUMPAD_PAGEDOWN:
-        MoveTo(at(std::max(row, 0) + page), event);
-        return;
-    default:
-        break;
+        case WXK_UP:
+        case WXK_NUMPAD_UP:
+            MoveTo(row < 0 ? at(0) : at(row - 1), event);
+            return;
+        case WXK_DOWN:
+        case WXK_NUMPAD_DOWN:
+            MoveTo(row < 0 ? at(0) : at(row + 1), event);
+            return;
+        case WXK_HOME:
+        case WXK_NUMPAD_HOME:
+            MoveTo(at(0), event);
+            return;
+        case WXK_END:
+        case WXK_NUMPAD_END:
+            MoveTo(at(last), event);
+            return;
+        case WXK_PAGEUP:
+        case WXK_NUMPAD_PAGEUP:
+            MoveTo(at(std::max(row, 0) - page), event);
+            return;
+        case WXK_PAGEDOWN:
+        case WXK_NUMPAD_PAGEDOWN:
+            MoveTo(at(std::max(row, 0) + page), event);
+            return;
+        default:
+            break;
     }
     if (!m_current)
     {
@@ -237,57 +239,57 @@ void wxArchiveTree::OnChar(wxKeyEvent& event)
     const wxTreeItemId current = Id(m_current);
     switch (key)
     {
-    case WXK_LEFT:
-    case WXK_NUMPAD_LEFT:
-        if (m_current->expanded && ItemHasChildren(current))
-            Collapse(current);
-        else if (m_current->parent && (m_current->parent->parent || !HasFlag(wxTR_HIDE_ROOT)))
-            MoveTo(m_current->parent, event);
-        return;
-    case WXK_RIGHT:
-    case WXK_NUMPAD_RIGHT:
-        if (!ItemHasChildren(current))
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            if (m_current->expanded && ItemHasChildren(current))
+                Collapse(current);
+            else if (m_current->parent && (m_current->parent->parent || !HasFlag(wxTR_HIDE_ROOT)))
+                MoveTo(m_current->parent, event);
             return;
-        if (!m_current->expanded)
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            if (!ItemHasChildren(current))
+                return;
+            if (!m_current->expanded)
+                Expand(current);
+            else if (!m_current->children.empty())
+                MoveTo(m_current->children.front().get(), event);
+            return;
+        case '+':
+        case WXK_ADD:
+        case WXK_NUMPAD_ADD:
             Expand(current);
-        else if (!m_current->children.empty())
-            MoveTo(m_current->children.front().get(), event);
-        return;
-    case '+':
-    case WXK_ADD:
-    case WXK_NUMPAD_ADD:
-        Expand(current);
-        return;
-    case '-':
-    case WXK_SUBTRACT:
-    case WXK_NUMPAD_SUBTRACT:
-        Collapse(current);
-        return;
-    case '*':
-    case WXK_MULTIPLY:
-    case WXK_NUMPAD_MULTIPLY:
-        ExpandAllChildren(current);
-        return;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-        Send(wxEVT_TREE_ITEM_ACTIVATED, m_current);
-        return;
-    case ' ':
-        if (event.ControlDown() && HasFlag(wxTR_MULTIPLE))
-            SelectItem(current, !m_current->selected);
-        else
+            return;
+        case '-':
+        case WXK_SUBTRACT:
+        case WXK_NUMPAD_SUBTRACT:
+            Collapse(current);
+            return;
+        case '*':
+        case WXK_MULTIPLY:
+        case WXK_NUMPAD_MULTIPLY:
+            ExpandAllChildren(current);
+            return;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
             Send(wxEVT_TREE_ITEM_ACTIVATED, m_current);
-        return;
-    case WXK_MENU:
-    case WXK_WINDOWS_MENU:
-    {
-        wxRect label;
-        if (GetBoundingRect(current, label, true))
-            Send(wxEVT_TREE_ITEM_MENU, m_current, nullptr, label.GetBottomLeft());
-        return;
-    }
-    default:
-        break;
+            return;
+        case ' ':
+            if (event.ControlDown() && HasFlag(wxTR_MULTIPLE))
+                SelectItem(current, !m_current->selected);
+            else
+                Send(wxEVT_TREE_ITEM_ACTIVATED, m_current);
+            return;
+        case WXK_MENU:
+        case WXK_WINDOWS_MENU:
+        {
+            wxRect label;
+            if (GetBoundingRect(current, label, true))
+                Send(wxEVT_TREE_ITEM_MENU, m_current, nullptr, label.GetBottomLeft());
+            return;
+        }
+        default:
+            break;
     }
     const wxChar typed = event.GetUnicodeKey();
     if (typed == WXK_NONE || typed < ' ' || event.ControlDown() || event.AltDown())

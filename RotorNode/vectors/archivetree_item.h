@@ -21,7 +21,12 @@ struct sArchiveTreeLook
 struct sArchiveTreeItem
 {
     sArchiveTreeItem() = default;
-    ~sArchiveTreeItem() { delete data; }
+    // The children go first: their data may refer to this item's (a vector's to its tag's).
+    ~sArchiveTreeItem()
+    {
+        children.clear();
+        delete data;
+    }
     sArchiveTreeItem(const sArchiveTreeItem&) = delete;
     sArchiveTreeItem& operator=(const sArchiveTreeItem&) = delete;
 
