@@ -95,7 +95,7 @@ sArchiveTreeItem* wxArchiveTree::NewChild(sArchiveTreeItem* parent, size_t pos, 
     made->text = text;
     made->images[wxTreeItemIcon_Normal] = image;
     made->images[wxTreeItemIcon_Selected] = selImage;
-    made->data = data;
+    made->data.reset(data);
     if (data)
         data->SetId(Id(made));
     auto& siblings = parent->children;
@@ -110,7 +110,7 @@ sArchiveTreeItem* wxArchiveTree::NewChild(sArchiveTreeItem* parent, size_t pos, 
 void wxArchiveTree::AppendVectors(const wxTreeItemId& tag, const std::vector<sArchiveRow>& rows)
 {
     sArchiveTreeItem* parent = Item(tag);
-    const auto* tagData = parent ? dynamic_cast<const wxTAGItemData*>(parent->data) : nullptr;
+    const auto* tagData = parent ? dynamic_cast<const wxTAGItemData*>(parent->data.get()) : nullptr;
     if (!tagData)
         return;
     parent->children.reserve(parent->children.size() + rows.size());
@@ -137,7 +137,7 @@ wxTreeItemId wxArchiveTree::AddRoot(const wxString& text, int image, int selImag
     m_root->text = text;
     m_root->images[wxTreeItemIcon_Normal] = image;
     m_root->images[wxTreeItemIcon_Selected] = selImage;
-    m_root->data = data;
+    m_root->data.reset(data);
     if (data)
         data->SetId(Id(m_root.get()));
     // A hidden root shows its children from the start.
@@ -257,7 +257,7 @@ int wxArchiveTree::GetItemImage(const wxTreeItemId& id, wxTreeItemIcon which) co
 wxTreeItemData* wxArchiveTree::GetItemData(const wxTreeItemId& id) const
 {
     wxCHECK_MSG(id.IsOk(), nullptr, "invalid tree item");
-    return Item(id)->data;
+    return Item(id)->data.get();
 }
 
 wxColour wxArchiveTree::GetItemTextColour(const wxTreeItemId& id) const
@@ -306,9 +306,8 @@ void wxArchiveTree::SetItemData(const wxTreeItemId& id, wxTreeItemData* data)
 {
     wxCHECK_RET(id.IsOk(), "invalid tree item");
     sArchiveTreeItem* item = Item(id);
-    if (item->data != data)
-        delete item->data;
-    item->data = data;
+    if (item->data.get() != data)
+        item->data.reset(data);
     if (data)
         data->SetId(id);
 }

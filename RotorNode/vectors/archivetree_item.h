@@ -22,11 +22,7 @@ struct sArchiveTreeItem
 {
     sArchiveTreeItem() = default;
     // The children go first: their data may refer to this item's (a vector's to its tag's).
-    ~sArchiveTreeItem()
-    {
-        children.clear();
-        delete data;
-    }
+    ~sArchiveTreeItem() { children.clear(); }
     sArchiveTreeItem(const sArchiveTreeItem&) = delete;
     sArchiveTreeItem& operator=(const sArchiveTreeItem&) = delete;
 
@@ -37,8 +33,7 @@ struct sArchiveTreeItem
     wxString text;
     // Valid while the text waits to be this time in the locale's form.
     wxDateTime time;
-    // Owned.
-    wxTreeItemData* data = nullptr;
+    std::unique_ptr<wxTreeItemData> data;
     std::unique_ptr<sArchiveTreeLook> look;
     // By wxTreeItemIcon.
     int images[wxTreeItemIcon_Max] = {-1, -1, -1, -1};
