@@ -1,6 +1,9 @@
 // Main of the user-interface tests: starts a wxWidgets application on the display of the test run and runs
 // the tests inside it, so tests create real windows. Without a display it fails with a message; listing the
-// cases needs no display.
+// cases needs no display. A program whose cases need a window manager names one in
+// KESTRON_TEST_WINDOW_MANAGER and runs on a display of its own with that manager.
+
+#include "testsupport/window_manager_display.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -8,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -37,6 +41,16 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    std::unique_ptr<WindowManagerDisplay> managed;
+    if (const char* manager = std::getenv("KESTRON_TEST_WINDOW_MANAGER"))
+    {
+        managed = std::make_unique<WindowManagerDisplay>(manager);
+        if (!managed->Error().empty())
+        {
+            std::fprintf(stderr, "No display with a window manager: %s.\n", managed->Error().c_str());
+            return 1;
+        }
+    }
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
     {
