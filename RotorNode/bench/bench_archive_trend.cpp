@@ -10,6 +10,7 @@
 // and a display (xvfb-run -a bench_archive_trend).
 
 #include "RotorNode/vectors/archiveframe.h"
+#include "RotorNode/vectors/archiverows.h"
 #include "RotorNode/vectors/archivetree.h"
 #include "RotorNode/vectors/tagtrend.h"
 #include "RotorNode/vectors/trendchartframe.h"
@@ -281,6 +282,51 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     delete frame; // closed at once, before the configuration it reads goes
 }
 BENCHMARK(BM_ArchiveTreeFillAgainstClient)
+    ->Args({0, 1})
+    ->Args({2, 1})
+    ->Args({0, kSpreadTags})
+    ->Args({2, kSpreadTags})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The fill's own reading alone, without its tree: the statements of the fill's tags (the same conditions,
+// one statement a tag), the blobs' headers and the times into the rows the tree keeps, against the same
+// client query as the fill's case. state.range(0) and state.range(1) as there.
+void BM_ArchiveReadAgainstClient(benchmark::State& state)
+{
+    wxDb* db = Prepare(state);
+    if (!db)
+        return;
+    const bool spread = state.range(1) == kSpreadTags;
+    const wxString where =
+        wxString("TAGID = ?") + (state.range(0) > 0 ? " and StateID > 3" : "") + " and Time > ? and Time < ?";
+    const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
+                                          "archivevector WHERE ") +
+                              (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
+                              (state.range(0) > 0 ? " AND StateID > 3" : "") +
+                              (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
+    RunPairs(state, query,
+             [&]
+             {
+                 const auto start = std::chrono::steady_clock::now();
+                 std::vector<sArchiveRow> rows;
+                 for (unsigned tag = spread ? kSpreadMachine : kVectorTag,
+                               last = spread ? kSpreadMachine + kSpreadTags - 1 : kVectorTag;
+                      tag <= last; ++tag)
+                 {
+                     std::vector<sArchiveRow> kept;
+                     wxDbParams params;
+                     params.AddULong(tag).AddText("2024-01-01 00:00:00").AddText("2027-01-01 00:00:00");
+                     if (!ReadArchiveRows(*db, where, params, sArchiveStateImages{}, false, kept))
+                         return -1.0;
+                     rows.insert(rows.end(), kept.begin(), kept.end());
+                 }
+                 const double seconds = SecondsSince(start);
+                 benchmark::DoNotOptimize(rows.data());
+                 return rows.empty() ? -1.0 : seconds;
+             });
+}
+BENCHMARK(BM_ArchiveReadAgainstClient)
     ->Args({0, 1})
     ->Args({2, 1})
     ->Args({0, kSpreadTags})
