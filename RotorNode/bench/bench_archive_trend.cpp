@@ -305,26 +305,25 @@ void BM_ArchiveReadAgainstClient(benchmark::State& state)
                               (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
                               (state.range(0) > 0 ? " AND StateID > 3" : "") +
                               (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
-    RunPairs(state, query,
-             [&]
-             {
-                 const auto start = std::chrono::steady_clock::now();
-                 std::vector<sArchiveRow> rows;
-                 for (unsigned tag = spread ? kSpreadMachine : kVectorTag,
-                               last = spread ? kSpreadMachine + kSpreadTags - 1 : kVectorTag;
-                      tag <= last; ++tag)
-                 {
-                     std::vector<sArchiveRow> kept;
-                     wxDbParams params;
-                     params.AddULong(tag).AddText("2024-01-01 00:00:00").AddText("2027-01-01 00:00:00");
-                     if (!ReadArchiveRows(*db, where, params, sArchiveStateImages{}, false, kept))
-                         return -1.0;
-                     rows.insert(rows.end(), kept.begin(), kept.end());
-                 }
-                 const double seconds = SecondsSince(start);
-                 benchmark::DoNotOptimize(rows.data());
-                 return rows.empty() ? -1.0 : seconds;
-             });
+    RunPairs(
+        state, query,
+        [&]
+        {
+            const auto start = std::chrono::steady_clock::now();
+            std::vector<std::vector<sArchiveRow>> tags;
+            for (unsigned tag = spread ? kSpreadMachine : kVectorTag,
+                          last = spread ? kSpreadMachine + kSpreadTags - 1 : kVectorTag;
+                 tag <= last; ++tag)
+            {
+                wxDbParams params;
+                params.AddULong(tag).AddText("2024-01-01 00:00:00").AddText("2027-01-01 00:00:00");
+                if (!ReadArchiveRows(*db, where, params, sArchiveStateImages{}, false, tags.emplace_back()))
+                    return -1.0;
+            }
+            const double seconds = SecondsSince(start);
+            benchmark::DoNotOptimize(tags.data());
+            return tags.front().empty() ? -1.0 : seconds;
+        });
 }
 BENCHMARK(BM_ArchiveReadAgainstClient)
     ->Args({0, 1})

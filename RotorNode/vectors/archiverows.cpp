@@ -10,6 +10,10 @@
 
 namespace
 {
+// The cell of an archived vector: the zipped spectra and waveforms of usual lengths fit, a longer one is
+// read whole after its row.
+constexpr SQLLEN kArchiveCell = 64 << 10;
+
 // Local times of rows read in time order. The calendar converts each time through mktime, which looks the
 // time zone file up on disk at every call; a row in the hour of the last converted one is that time moved
 // by the difference, kept only when it reads back as the row's own clock time (so never across a change of
@@ -58,15 +62,15 @@ bool ReadArchiveRows(wxDb& db, const wxString& where, const wxDbParams& params,
         .Add(SQL_C_ULONG)
         .Add(SQL_C_ULONG)
         .Add(SQL_C_ULONG)
-        .Add(SQL_C_BINARY);
+        .Add(SQL_C_BINARY, kArchiveCell);
     cRowTimes times;
     while (db.GetStatement().Fetch(block))
     {
         // A blob that is not what its Size says is no vector.
-        const std::vector<unsigned char>& blob = block.GetBytes(6);
+        size_t size = 0;
+        const unsigned char* blob = block.GetBytes(6, size);
         sCompBlock head;
-        if (blob.empty() || blob.size() != block.Get<SQLUINTEGER>(5) ||
-            !ReadVectorHead(blob.data(), blob.size(), head))
+        if (size == 0 || size != block.Get<SQLUINTEGER>(5) || !ReadVectorHead(blob, size, head))
             continue;
         sArchiveRow row;
         row.id = block.Get<SQLUINTEGER>(1);
@@ -75,7 +79,10 @@ bool ReadArchiveRows(wxDb& db, const wxString& where, const wxDbParams& params,
         row.type = block.Get<SQLUINTEGER>(4);
         // Compared unsigned, as stored: any state of 4 or more is an alarm.
         const SQLUINTEGER state = block.Get<SQLUINTEGER>(3);
-        row.image = state >= 4 ? images.alarm : state >= 1 ? images.warning : hasLevels ? images.normal : images.unknown;
+        row.image = state >= 4   ? images.alarm
+                    : state >= 1 ? images.warning
+                    : hasLevels  ? images.normal
+                                 : images.unknown;
         row.state = static_cast<std::int8_t>(head.rangeUse) < 100 ? 1 : 2;
         rows.push_back(row);
     }
