@@ -338,6 +338,32 @@ TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
                                             "Sun Mar 29 03:05:00 2026", "Sun Mar 29 03:50:59 2026"}));
 }
 
+// A waveform whose archive is longer than the fill reads at once with each row (noisy samples deflate
+// little) gets its item, and the rows after it theirs.
+TEST_F(ArchiveFrame, AVectorOfALongArchiveGetsItsItem)
+{
+    std::vector<double> samples(40000);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<double>(i * 7919 % 10007) / 10007.0;
+    sCompBlock block = AccelerationBlock(samples, 'T', 'R');
+    block.DX = 0.0005;
+    block.F0 = 25;
+    const SQLUINTEGER id = StoreArchivedVector(db, block, driveWaveform, 0, Day(1) + wxTimeSpan::Hours(1));
+    ASSERT_EQ(Count("archivevector", "ID = ? AND Size > 65536", wxDbParams().AddULong(id)), 1)
+        << "the archive is not long";
+
+    wxMainFrame* frame = Open(static_cast<int>(driveWaveform), 0);
+    wxTreeCtrl* tree = frame->GetTree();
+    const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
+    const std::vector<ShownVector> shown = Shown(tree, tag);
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[2].archiveId, static_cast<int>(id));
+    EXPECT_TRUE(shown[2].toolTip.StartsWith("Acceleration, F0=25.0, DX=0.0005, Len=40000"))
+        << shown[2].toolTip;
+    EXPECT_TRUE(shown[3].toolTip.StartsWith("Acceleration, F0=25.0, DX=0.0005, Len=1000"))
+        << shown[3].toolTip;
+}
+
 // At the default width the filter panels would not fit side by side, and the ribbon would fold one into a
 // button that opens it as a popup.
 TEST_F(ArchiveFrame, NoFilterPanelFoldsAtTheDefaultWidth)
