@@ -6,8 +6,9 @@
 // tag's eighth made items, the others kept until expanded). Each pair runs alternately; ratio is the median
 // of the pairs' ratios. The fill's tree_ms is the tree control's own part of it: the same items (texts,
 // images, states, backgrounds, buttons) appended to a bare tree of the same style, and beyond_tree the
-// fill's median less that, over the client's. Needs the private server (source DIR/env of scripts/dbserver)
-// and a display (xvfb-run -a bench_archive_trend).
+// fill's median less that, over the client's; BM_ArchiveReadAgainstClient times the fill's reading alone (its
+// statements, the headers and times into the rows the tree keeps) in the same cases. Needs the private server
+// (source DIR/env of scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
 
 #include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/archiverows.h"
@@ -160,6 +161,24 @@ wxDb* Prepare(benchmark::State& state)
     return db;
 }
 
+// The fill's cases: state.range(0) 0 unfiltered, 2 "Alarm" (a tenth of the rows); state.range(1) the tags,
+// 1 or 8.
+void FillCases(benchmark::internal::Benchmark* bench)
+{
+    bench->Args({0, 1})->Args({2, 1})->Args({0, kSpreadTags})->Args({2, kSpreadTags});
+}
+
+// The client's query of the rows of a fill's case, with their Value.
+std::string ClientQuery(const benchmark::State& state)
+{
+    const bool spread = state.range(1) == kSpreadTags;
+    return std::string(
+               "SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM archivevector WHERE ") +
+           (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
+           (state.range(0) > 0 ? " AND StateID > 3" : "") +
+           (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
+}
+
 // One item of a filled tree, as the tree control takes it.
 struct TreeItem
 {
@@ -247,7 +266,7 @@ double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
     return SecondsSince(start);
 }
 
-// state.range(0): 0 unfiltered, 2 "Alarm" (a tenth of the rows); state.range(1): the tags, 1 or 8.
+// The frame's fill, in the cases of FillCases.
 void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
 {
     const MemoryConfig config("[Analysis]\nStartTime=01.01.2024 00:00:00\nEndTime=01.01.2027 00:00:00\n");
@@ -258,11 +277,7 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     auto* frame = spread ? new wxMainFrame(nullptr, "Bench", db, 0, static_cast<int>(kSpreadMachine))
                          : new wxMainFrame(nullptr, "Bench", db, static_cast<int>(kVectorTag), 0);
     frame->GetStateChoice()->SetSelection(static_cast<int>(state.range(0)));
-    const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
-                                          "archivevector WHERE ") +
-                              (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
-                              (state.range(0) > 0 ? " AND StateID > 3" : "") +
-                              (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
+    const std::string query = ClientQuery(state);
     auto* bare = new wxFrame(nullptr, wxID_ANY, "Bench tree");
     wxTreeCtrl* tree = BareTree(bare, frame->GetTree()->GetImageList());
     std::vector<double> treeAlone;
@@ -281,17 +296,11 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     delete bare;  // at once, as the frame below: no event loop runs to destroy it later
     delete frame; // closed at once, before the configuration it reads goes
 }
-BENCHMARK(BM_ArchiveTreeFillAgainstClient)
-    ->Args({0, 1})
-    ->Args({2, 1})
-    ->Args({0, kSpreadTags})
-    ->Args({2, kSpreadTags})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Apply(FillCases)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The fill's own reading alone, without its tree: the statements of the fill's tags (the same conditions,
 // one statement a tag), the blobs' headers and the times into the rows the tree keeps, against the same
-// client query as the fill's case. state.range(0) and state.range(1) as there.
+// client query as the fill's case, of the same cases.
 void BM_ArchiveReadAgainstClient(benchmark::State& state)
 {
     wxDb* db = Prepare(state);
@@ -300,11 +309,7 @@ void BM_ArchiveReadAgainstClient(benchmark::State& state)
     const bool spread = state.range(1) == kSpreadTags;
     const wxString where =
         wxString("TAGID = ?") + (state.range(0) > 0 ? " and StateID > 3" : "") + " and Time > ? and Time < ?";
-    const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
-                                          "archivevector WHERE ") +
-                              (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
-                              (state.range(0) > 0 ? " AND StateID > 3" : "") +
-                              (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
+    const std::string query = ClientQuery(state);
     RunPairs(
         state, query,
         [&]
@@ -325,13 +330,7 @@ void BM_ArchiveReadAgainstClient(benchmark::State& state)
             return tags.front().empty() ? -1.0 : seconds;
         });
 }
-BENCHMARK(BM_ArchiveReadAgainstClient)
-    ->Args({0, 1})
-    ->Args({2, 1})
-    ->Args({0, kSpreadTags})
-    ->Args({2, kSpreadTags})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveReadAgainstClient)->Apply(FillCases)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What one item costs the toolkit's tree: kRows items of a tag with the archive tree's texts (times in the
 // locale's form), images and backgrounds, in a frozen bare tree, in microseconds an item. state.range(0):
