@@ -312,16 +312,18 @@ TEST_F(ArchiveFrame, TreeUnderTheFilters)
 }
 
 // Item texts are the rows' clock times as the local calendar has them: rows of one hour on different days,
-// several in one hour, and times that the change to summer time skips, which the calendar moves on by the
-// hour. A row whose blob is no archived vector gets no item.
+// several in one day and in one hour, times that the change to summer time skips, which the calendar moves
+// on by the hour, and the day of the change back. A row whose blob is no archived vector gets no item.
 TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
 {
     const SQLUINTEGER broken = Store(freeSpectrum, 'S', 0, 0, Day(1) + wxTimeSpan::Hours(1), 50);
     Sql("UPDATE archivevector SET Value = 'not an archive', Size = 14 WHERE ID = ?",
         wxDbParams().AddULong(broken));
     const ScopedTimeZone berlin("Europe/Berlin");
-    for (const char* time : {"2026-03-29 01:59:30", "2026-03-29 02:30:00", "2026-03-29 02:45:10",
-                             "2026-03-29 03:05:00", "2026-03-29 03:50:59"})
+    for (const char* time :
+         {"2026-03-01 18:30:15", "2026-03-01 23:59:59", "2026-03-29 01:59:30", "2026-03-29 02:30:00",
+          "2026-03-29 02:45:10", "2026-03-29 03:05:00", "2026-03-29 03:50:59", "2026-10-25 01:30:00",
+          "2026-10-25 02:30:00", "2026-10-25 04:00:00"})
     {
         const SQLUINTEGER id = Store(freeSpectrum, 'S', 0, 0, Day(0), 50);
         Sql("UPDATE archivevector SET Time = ? WHERE ID = ?", wxDbParams().AddText(time).AddULong(id));
@@ -332,10 +334,12 @@ TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
     std::vector<wxString> texts;
     for (size_t i = 0; i < tree->GetChildrenCount(tag, false); ++i)
         texts.push_back(tree->GetItemText(Child(tree, tag, i)));
-    EXPECT_EQ(texts, (std::vector<wxString>{"Sun Mar  1 12:00:00 2026", "Mon Mar  2 12:00:00 2026",
-                                            "Tue Mar  3 12:00:00 2026", "Sun Mar 29 01:59:30 2026",
-                                            "Sun Mar 29 03:30:00 2026", "Sun Mar 29 03:45:10 2026",
-                                            "Sun Mar 29 03:05:00 2026", "Sun Mar 29 03:50:59 2026"}));
+    EXPECT_EQ(texts, (std::vector<wxString>{
+                         "Sun Mar  1 12:00:00 2026", "Sun Mar  1 18:30:15 2026", "Sun Mar  1 23:59:59 2026",
+                         "Mon Mar  2 12:00:00 2026", "Tue Mar  3 12:00:00 2026", "Sun Mar 29 01:59:30 2026",
+                         "Sun Mar 29 03:30:00 2026", "Sun Mar 29 03:45:10 2026", "Sun Mar 29 03:05:00 2026",
+                         "Sun Mar 29 03:50:59 2026", "Sun Oct 25 01:30:00 2026", "Sun Oct 25 02:30:00 2026",
+                         "Sun Oct 25 04:00:00 2026"}));
 }
 
 // A waveform whose archive is longer than the fill reads at once with each row (noisy samples deflate

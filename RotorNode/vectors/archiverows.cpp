@@ -15,35 +15,67 @@ namespace
 constexpr SQLLEN kArchiveCell = 64 << 10;
 
 // Local times of rows read in time order. The calendar converts each time through mktime, which looks the
-// time zone file up on disk at every call; a row in the hour of the last converted one is that time moved
-// by the difference, kept only when it reads back as the row's own clock time (so never across a change of
-// the zone's offset).
+// time zone file up on disk at every call. A day whose first and last instants lie a day less a millisecond
+// apart keeps one offset all day: its rows are its midnight moved by their clock time, which costs two
+// conversions at the day's second row. On a day that changes the offset, a row in the hour of the last
+// converted one is that time moved by the difference, kept only when it reads back as the row's own clock
+// time (so never across the change).
 class cRowTimes
 {
 public:
     wxDateTime From(const SQL_TIMESTAMP_STRUCT& column)
     {
-        if (m_base.IsValid() && column.year == m_column.year && column.month == m_column.month &&
-            column.day == m_column.day && column.hour == m_column.hour && column.minute <= 59 &&
-            column.second <= 59)
+        const bool clock = column.hour <= 23 && column.minute <= 59 && column.second <= 59;
+        if (m_base.IsValid() && clock && column.year == m_column.year && column.month == m_column.month &&
+            column.day == m_column.day)
         {
-            const wxDateTime moved =
-                m_base + wxTimeSpan(0, static_cast<long>(column.minute) - m_column.minute,
-                                    static_cast<long>(column.second) - m_column.second,
-                                    static_cast<long>(column.fraction % 1000) - m_column.fraction % 1000);
-            const wxDateTime::Tm tm = moved.GetTm();
-            if (tm.mday == column.day && tm.hour == column.hour && tm.min == column.minute &&
-                tm.sec == column.second)
-                return moved;
+            if (m_steadyDay < 0)
+                m_steadyDay = FindMidnight() ? 1 : 0;
+            if (m_steadyDay > 0)
+                return m_midnight + ClockTime(column);
+            if (column.hour == m_column.hour)
+            {
+                const wxDateTime moved = m_base + ClockTime(column) - ClockTime(m_column);
+                const wxDateTime::Tm tm = moved.GetTm();
+                if (tm.mday == column.day && tm.hour == column.hour && tm.min == column.minute &&
+                    tm.sec == column.second)
+                    return moved;
+            }
         }
+        else
+            m_steadyDay = -1;
         m_column = column;
         m_base = DateTimeFromColumn(column);
         return m_base;
     }
 
 private:
+    // The time of day of a row's clock, with its milliseconds.
+    static wxTimeSpan ClockTime(const SQL_TIMESTAMP_STRUCT& column)
+    {
+        return wxTimeSpan(column.hour, column.minute, column.second, column.fraction % 1000);
+    }
+
+    // Sets m_midnight to the local start of m_column's day; false unless the day keeps one offset.
+    bool FindMidnight()
+    {
+        SQL_TIMESTAMP_STRUCT first = m_column;
+        first.hour = first.minute = first.second = 0;
+        first.fraction = 0;
+        SQL_TIMESTAMP_STRUCT last = first;
+        last.hour = 23;
+        last.minute = last.second = 59;
+        last.fraction = 999;
+        m_midnight = DateTimeFromColumn(first);
+        const wxDateTime end = DateTimeFromColumn(last);
+        return m_midnight.IsValid() && end.IsValid() && end - m_midnight == ClockTime(last);
+    }
+
     SQL_TIMESTAMP_STRUCT m_column{};
     wxDateTime m_base;
+    // m_column's day: -1 not looked at, 0 it changes the offset, 1 it keeps one from m_midnight on.
+    int m_steadyDay = -1;
+    wxDateTime m_midnight;
 };
 } // namespace
 
