@@ -1,6 +1,6 @@
 #include "signal/treeutils.h"
 
-void ExpandTreeItems(wxTreeCtrl* tree, wxTreeItemId item, bool expand)
+void ExpandTreeItems(wxTreeCtrlBase* tree, wxTreeItemId item, bool expand)
 {
     if (!tree || !item.IsOk() || !tree->ItemHasChildren(item))
         return;

@@ -5,4 +5,4 @@
 
 // Expands (expand set) or collapses every item with children from item down, depth first. An item without
 // children is left alone; a hidden root is walked but never expanded or collapsed itself.
-void ExpandTreeItems(wxTreeCtrl* tree, wxTreeItemId item, bool expand);
+void ExpandTreeItems(wxTreeCtrlBase* tree, wxTreeItemId item, bool expand);

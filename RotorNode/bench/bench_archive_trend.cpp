@@ -2,13 +2,14 @@
 // same rows in the same run: the tree of 100,000 archived vectors, unfiltered and filtered to a tenth
 // ("Alarm"), against the client selecting those rows with their Value (goal: at most 1.5 x), and
 // ShowTagTrend of a tag with 100,000 values against the client selecting them (goal: at most 2 x). The tree
-// holds the vectors of one tag (all under the tag the fill opens) or of a machine's eight tags (the opened
-// tag's eighth made items, the others kept until expanded). Each pair runs alternately; ratio is the median
-// of the pairs' ratios. The fill's tree_ms is the tree control's own part of it: the same items (texts,
-// images, states, backgrounds, buttons) appended to a bare tree of the same style, and beyond_tree the
-// fill's median less that, over the client's; BM_ArchiveReadAgainstClient times the fill's reading alone (its
-// statements, the headers and times into the rows the tree keeps) in the same cases. Needs the private server
-// (source DIR/env of scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
+// holds the vectors of one tag (all under the tag the fill opens) or of a machine's eight tags. Each pair
+// runs alternately; ratio is the median of the pairs' ratios. The fill's tree_ms is the tree's own part of
+// it: the same items (texts, images, states, backgrounds) appended to a bare archive tree of the same style,
+// the first tag expanded and its last vector selected, and beyond_tree the fill's median less that, over the
+// client's. BM_TreeControlItems shows what an item costs the toolkit's tree, BM_ArchiveTreeItems what it
+// costs the archive tree; BM_ArchiveReadAgainstClient times the fill's reading alone (its statements, the
+// headers and times into the rows the tree keeps) in the fill's cases. Needs the private server (source
+// DIR/env of scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
 
 #include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/archiverows.h"
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -179,48 +179,51 @@ std::string ClientQuery(const benchmark::State& state)
            (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
 }
 
-// One item of a filled tree, as the tree control takes it.
+// One item of a filled tree, as the tree takes it.
 struct TreeItem
 {
     wxString text;
     int image, state;
     wxColour background;
-    bool isTag, button;
+    bool isTag;
 };
 
-// The items the fill made, without making those a tag keeps for later.
-std::vector<TreeItem> ItemsOf(wxTreeCtrl* tree)
+// The items the fill made.
+std::vector<TreeItem> ItemsOf(wxTreeCtrlBase* tree)
 {
-    auto* archive = dynamic_cast<wxArchiveTree*>(tree);
     std::vector<TreeItem> items;
     wxTreeItemIdValue tags, vectors;
     for (wxTreeItemId tag = tree->GetFirstChild(tree->GetRootItem(), tags); tag.IsOk();
          tag = tree->GetNextChild(tree->GetRootItem(), tags))
     {
-        const bool kept = archive && archive->HasUnmadeVectors(tag);
-        items.push_back({tree->GetItemText(tag), tree->GetItemImage(tag), -1, wxColour(), true, kept});
-        if (kept)
-            continue;
+        items.push_back({tree->GetItemText(tag), tree->GetItemImage(tag), -1, wxColour(), true});
         for (wxTreeItemId item = tree->GetFirstChild(tag, vectors); item.IsOk();
              item = tree->GetNextChild(tag, vectors))
             items.push_back({tree->GetItemText(item), tree->GetItemImage(item), tree->GetItemState(item),
-                             tree->GetItemBackgroundColour(item), false, false});
+                             tree->GetItemBackgroundColour(item), false});
     }
     return items;
 }
 
-// A tree of the archive tree's style and state images, and the image list images, in frame.
-wxTreeCtrl* BareTree(wxWindow* frame, wxImageList* images)
+constexpr long kTreeStyle =
+    wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT | wxBORDER_NONE;
+
+// The archive tree's state images, and the image list images, for tree.
+template <class Tree>
+Tree* WithImages(Tree* tree, wxImageList* images)
 {
-    auto* tree = new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT |
-                                    wxBORDER_NONE);
     auto* states = new wxImageList(16, 16);
     for (int i = 0; i < 3; ++i)
         states->Add(wxBitmap(16, 16));
     tree->AssignStateImageList(states);
     tree->SetImageList(images);
     return tree;
+}
+
+// A toolkit tree of the archive tree's style and images, in frame.
+wxTreeCtrl* BareTree(wxWindow* frame, wxImageList* images)
+{
+    return WithImages(new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, kTreeStyle), images);
 }
 
 // The layout measures the texts of every expanded item (the best size is worked out from it).
@@ -230,9 +233,9 @@ void LayOut(wxTreeCtrl* tree)
     benchmark::DoNotOptimize(tree->GetBestSize());
 }
 
-// The seconds the tree control alone takes for items, frozen as the fill freezes its tree, the first tag
-// expanded as the fill expands it and its items' states set after the layout, as the archive tree does.
-double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
+// The seconds a bare archive tree takes for items, frozen as the fill freezes its tree, the first tag
+// expanded and its last item selected as the fill does, and the rows on screen drawn.
+double TreeAlone(wxArchiveTree* tree, const std::vector<TreeItem>& items)
 {
     const auto start = std::chrono::steady_clock::now();
     {
@@ -240,29 +243,27 @@ double TreeAlone(wxTreeCtrl* tree, const std::vector<TreeItem>& items)
         tree->DeleteAllItems();
         const wxTreeItemId root = tree->AddRoot(wxString());
         wxTreeItemId tag, first;
-        std::vector<std::pair<wxTreeItemId, int>> states;
         for (const TreeItem& item : items)
         {
             if (item.isTag)
             {
                 tag = tree->AppendItem(root, item.text, item.image);
-                if (item.button)
-                    tree->SetItemHasChildren(tag, true);
                 if (!first.IsOk())
                     first = tag;
                 continue;
             }
             const wxTreeItemId child = tree->AppendItem(tag, item.text, item.image);
-            states.emplace_back(child, item.state);
+            tree->SetItemState(child, item.state);
             if (item.background.IsOk())
                 tree->SetItemBackgroundColour(child, item.background);
         }
         if (first.IsOk())
+        {
             tree->Expand(first);
-        LayOut(tree);
-        for (const auto& [child, state] : states)
-            tree->SetItemState(child, state);
+            tree->SelectItem(tree->GetLastChild(first), true);
+        }
     }
+    tree->Update();
     return SecondsSince(start);
 }
 
@@ -279,7 +280,9 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     frame->GetStateChoice()->SetSelection(static_cast<int>(state.range(0)));
     const std::string query = ClientQuery(state);
     auto* bare = new wxFrame(nullptr, wxID_ANY, "Bench tree");
-    wxTreeCtrl* tree = BareTree(bare, frame->GetTree()->GetImageList());
+    wxArchiveTree* tree =
+        WithImages(new wxArchiveTree(bare, wxID_ANY, kTreeStyle), frame->GetTree()->GetImageList());
+    bare->Show();
     std::vector<double> treeAlone;
     RunPairs(state, query,
              [&]
@@ -384,6 +387,64 @@ void BM_TreeControlItems(benchmark::State& state)
     delete frame; // at once: no event loop runs to destroy it later
 }
 BENCHMARK(BM_TreeControlItems)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What one item costs the archive tree: kRows vectors of a tag, expanded, the last selected and the rows on
+// screen drawn, in a shown frame, in microseconds an item. state.range(0): 0 through the toolkit's calls
+// (AppendItem with the text, SetItemState, SetItemBackgroundColour), 1 as the fill appends them
+// (AppendVectors: the time formatted only for the rows drawn).
+void BM_ArchiveTreeItems(benchmark::State& state)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Bench tree", wxDefaultPosition, wxSize(400, 600));
+    auto* images = new wxImageList(16, 16);
+    for (int i = 0; i < 3; ++i)
+        images->Add(wxBitmap(16, 16));
+    wxArchiveTree* tree = WithImages(new wxArchiveTree(frame, wxID_ANY, kTreeStyle), images);
+    tree->AssignImageList(images);
+    frame->Show();
+    std::vector<sArchiveRow> rows(kRows);
+    std::vector<wxString> texts;
+    wxDateTime time(1, wxDateTime::Jan, 2025);
+    for (int i = 0; i < kRows; ++i, time += wxTimeSpan::Minute())
+    {
+        rows[i].time = time;
+        rows[i].id = static_cast<SQLUINTEGER>(i + 1);
+        rows[i].type = 1;
+        rows[i].image = i % 3;
+        rows[i].state = 1 + i % 2;
+        texts.push_back(time.Format("%c"));
+    }
+    const wxColour background(232, 232, 255);
+    std::vector<double> seconds;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const wxWindowUpdateLocker frozen(tree);
+            tree->DeleteAllItems();
+            const wxTreeItemId tag = tree->AppendItem(tree->AddRoot(wxString()), "Tag", 1, -1,
+                                                      new wxTAGItemData(1, 1, 1, "Bench"));
+            if (state.range(0) == 0)
+            {
+                for (int i = 0; i < kRows; ++i)
+                {
+                    const wxTreeItemId item = tree->AppendItem(tag, texts[i], i % 3);
+                    tree->SetItemState(item, 1 + i % 2);
+                    tree->SetItemBackgroundColour(item, background);
+                }
+            }
+            else
+                tree->AppendVectors(tag, rows);
+            tree->Expand(tag);
+            tree->SelectItem(tree->GetLastChild(tag), true);
+        }
+        tree->Update();
+        seconds.push_back(SecondsSince(start));
+        state.SetIterationTime(seconds.back());
+    }
+    state.counters["us_per_item"] = Median(seconds) * 1e6 / kRows;
+    delete frame; // at once: no event loop runs to destroy it later
+}
+BENCHMARK(BM_ArchiveTreeItems)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TagTrendAgainstClient(benchmark::State& state)
 {

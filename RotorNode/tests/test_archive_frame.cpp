@@ -203,7 +203,7 @@ protected:
     }
 
     // Vector items under each tag item, in tree order.
-    static std::vector<size_t> Counts(wxTreeCtrl* tree)
+    static std::vector<size_t> Counts(wxTreeCtrlBase* tree)
     {
         std::vector<size_t> counts;
         wxTreeItemIdValue cookie;
@@ -213,7 +213,7 @@ protected:
         return counts;
     }
 
-    static wxTreeItemId Child(wxTreeCtrl* tree, const wxTreeItemId& parent, size_t index)
+    static wxTreeItemId Child(wxTreeCtrlBase* tree, const wxTreeItemId& parent, size_t index)
     {
         wxTreeItemIdValue cookie;
         wxTreeItemId item = tree->GetFirstChild(parent, cookie);
@@ -222,12 +222,12 @@ protected:
         return item;
     }
 
-    static const wxTAGItemData* Data(wxTreeCtrl* tree, const wxTreeItemId& item)
+    static const wxTAGItemData* Data(wxTreeCtrlBase* tree, const wxTreeItemId& item)
     {
         return static_cast<const wxTAGItemData*>(tree->GetItemData(item));
     }
 
-    static std::vector<ShownVector> Shown(wxTreeCtrl* tree, const wxTreeItemId& tag)
+    static std::vector<ShownVector> Shown(wxTreeCtrlBase* tree, const wxTreeItemId& tag)
     {
         std::vector<ShownVector> shown;
         wxTreeItemIdValue cookie;
@@ -262,7 +262,7 @@ protected:
 TEST_F(ArchiveFrame, TreeUnderTheFilters)
 {
     wxMainFrame* frame = Open(0, static_cast<int>(first));
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     EXPECT_FALSE(frame->GetEquipmentChoice()->IsEnabled()) << "fixed to the machine";
     EXPECT_TRUE(frame->GetTagChoice()->IsEnabled());
     EXPECT_EQ(frame->GetTagChoice()->GetCount(), 5u) << "All and the machine's four vector tags";
@@ -329,7 +329,7 @@ TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
         Sql("UPDATE archivevector SET Time = ? WHERE ID = ?", wxDbParams().AddText(time).AddULong(id));
     }
     wxMainFrame* frame = Open(static_cast<int>(freeSpectrum), 0);
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
     std::vector<wxString> texts;
     for (size_t i = 0; i < tree->GetChildrenCount(tag, false); ++i)
@@ -408,7 +408,7 @@ TEST_F(ArchiveFrame, FrameOfOneTagAndAStoredTagBeyondTheList)
 TEST_F(ArchiveFrame, ShownVectorCarriesItsPointsFaultSets)
 {
     wxMainFrame* frame = Open(0, static_cast<int>(first));
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     struct Case
     {
         size_t tag;
@@ -433,7 +433,7 @@ TEST_F(ArchiveFrame, ShownVectorCarriesItsPointsFaultSets)
 TEST_F(ArchiveFrame, DeleteCommitsOrRollsBackAndLogs)
 {
     wxMainFrame* frame = Open(0, static_cast<int>(first));
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     ModalAnswers answers;
     answers.Answer<wxMessageDialog>(wxID_YES);
     const wxTreeItemId vector = Child(tree, Child(tree, tree->GetRootItem(), 1), 0);
@@ -491,7 +491,7 @@ TEST_F(ArchiveFrame, DeleteAllKeepsToTheFramesTagsAndNeedsDeleteRights)
 TEST_F(ArchiveFrame, DragTextListChartPickersAndEquipmentChoice)
 {
     wxMainFrame* frame = Open(0, 0);
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     ASSERT_EQ(Counts(tree).size(), 4u);
     const wxTreeItemId spectra = Child(tree, tree->GetRootItem(), 0);
     tree->UnselectAll();
@@ -536,7 +536,7 @@ TEST_F(ArchiveFrame, DragTextListChartPickersAndEquipmentChoice)
 TEST_F(ArchiveFrame, AVectorThatCannotBeShownKeepsThePaneAndSaysWhy)
 {
     wxMainFrame* frame = Open(0, static_cast<int>(first));
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     wxTagVectPanel* shown = frame->GetChartPanel();
     ASSERT_NE(shown, nullptr) << "the fill shows the first tag's last vector";
     const wxTreeItemId gone = Child(tree, Child(tree, tree->GetRootItem(), 1), 0);
@@ -582,7 +582,7 @@ TEST_F(ArchiveFrame, TreeImagesComeFromTheStatesIconsAndTheKindsKeys)
         "5), "
         "(0, 'Normal', 1, 0)");
     wxMainFrame* frame = Open(static_cast<int>(driveSpectrum), 0);
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
     // Images: 0 empty, 1 and 2 the icons 5 and 6, then the kinds waveform, spectrum, envelope waveform,
     // envelope spectrum.
@@ -593,8 +593,8 @@ TEST_F(ArchiveFrame, TreeImagesComeFromTheStatesIconsAndTheKindsKeys)
     EXPECT_EQ(tree->GetItemImage(Child(tree, tag, 2)), 2) << "state 8";
 }
 
-// Only the tag that the fill opens gets its vector items at once; a collapsed tag shows its button and, once
-// expanded, the items it showed when every tag got its items in the fill.
+// A tag the fill leaves collapsed shows its button and, once expanded, the items it shows in a frame of that
+// tag alone.
 TEST_F(ArchiveFrame, ACollapsedTagShowsItsVectorsWhenExpanded)
 {
     wxMainFrame* alone = Open(static_cast<int>(driveWaveform), 0);
@@ -609,18 +609,17 @@ TEST_F(ArchiveFrame, ACollapsedTagShowsItsVectorsWhenExpanded)
     EXPECT_EQ(expected[0].kind, 0) << "a waveform";
 
     wxMainFrame* frame = Open(0, static_cast<int>(first));
-    auto* tree = dynamic_cast<wxArchiveTree*>(frame->GetTree());
-    ASSERT_NE(tree, nullptr);
+    wxArchiveTree* tree = frame->GetTree();
     const wxTreeItemId opened = Child(tree, tree->GetRootItem(), 0);
     const wxTreeItemId waveforms = Child(tree, tree->GetRootItem(), 1);
     EXPECT_TRUE(tree->IsExpanded(opened));
-    EXPECT_FALSE(tree->HasUnmadeVectors(opened));
     EXPECT_FALSE(tree->IsExpanded(waveforms));
-    EXPECT_TRUE(tree->HasUnmadeVectors(waveforms)) << "no items before they are needed";
     EXPECT_TRUE(tree->ItemHasChildren(waveforms)) << "the button shows";
+    wxRect rect;
+    EXPECT_FALSE(tree->GetBoundingRect(Child(tree, waveforms, 0), rect)) << "no row while collapsed";
 
     tree->Expand(waveforms);
-    EXPECT_FALSE(tree->HasUnmadeVectors(waveforms));
+    EXPECT_TRUE(tree->GetBoundingRect(Child(tree, waveforms, 0), rect));
     const std::vector<ShownVector> shown = Shown(tree, waveforms);
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i)
@@ -636,13 +635,13 @@ TEST_F(ArchiveFrame, ACollapsedTagShowsItsVectorsWhenExpanded)
     EXPECT_EQ(Data(tree, tree->GetItemParent(Child(tree, waveforms, 0)))->tagId,
               static_cast<int>(driveWaveform));
 
-    // Collapse all leaves a tag without items as it is; its vectors are all deleted with it.
+    // Collapse all; a collapsed tag's vectors are all deleted with it.
     wxCommandEvent collapse(wxEVT_MENU, ID_ARCHIVE_COLLAPSE_ALL);
     frame->ProcessWindowEvent(collapse);
     const wxTreeItemId spectra = Child(tree, tree->GetRootItem(), 2);
     EXPECT_FALSE(tree->IsExpanded(opened));
     EXPECT_FALSE(tree->IsExpanded(waveforms));
-    EXPECT_TRUE(tree->HasUnmadeVectors(spectra));
+    EXPECT_FALSE(tree->IsExpanded(spectra));
     ModalAnswers answers;
     answers.Answer<wxMessageDialog>(wxID_YES);
     tree->UnselectAll();
@@ -658,7 +657,7 @@ TEST_F(ArchiveFrame, ACollapsedTagShowsItsVectorsWhenExpanded)
 TEST_F(ArchiveFrame, VectorItemsAnswerClicksOnTheirStateImageAndText)
 {
     wxMainFrame* frame = Open(0, static_cast<int>(first));
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     // A tree wide enough for the texts.
     frame->SetSize(1000, 700);
     static_cast<wxSplitterWindow*>(tree->GetParent())->SetSashPosition(600);
@@ -694,12 +693,13 @@ TEST_F(ArchiveFrame, VectorItemsAnswerClicksOnTheirStateImageAndText)
 TEST_F(ArchiveFrame, TheKeyboardStartsAndStaysInTheTree)
 {
     wxMainFrame* frame = Open(0, static_cast<int>(first));
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     ASSERT_TRUE(FocusReaches(tree));
     const wxTagVectPanel* before = frame->GetChartPanel();
     ASSERT_NE(before, nullptr);
     const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
     ASSERT_EQ(tree->GetFocusedItem(), tree->GetLastChild(tag));
+    EXPECT_TRUE(tree->IsVisible(tree->GetFocusedItem())) << "scrolled to the vector the fill chose";
 
     wxKeyEvent up(wxEVT_CHAR);
     up.m_keyCode = WXK_UP;

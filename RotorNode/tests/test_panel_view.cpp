@@ -19,6 +19,7 @@
 #include <wx/tglbtn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace
@@ -67,7 +68,7 @@ public:
     std::vector<double> stored;
 };
 
-// The labels of the menus that pop up on window while it lives: each is closed as soon as it shows.
+// The menus that right clicks on window pop up while this lives: each is read as it opens and closed at once.
 class PoppedMenus
 {
 public:
@@ -79,7 +80,24 @@ public:
     PoppedMenus(const PoppedMenus&) = delete;
     PoppedMenus& operator=(const PoppedMenus&) = delete;
 
-    std::vector<std::vector<std::string>> menus;
+    // The labels of the menus that a right click at (client coordinates) pops up, one vector a menu. The
+    // toolkit shows a pop-up menu only when it gets the display's pointer grab, and gives up without a word
+    // while another program on the same display holds it (a test beside this one with a pop-up list open):
+    // the click is sent again until a menu shows, for 20 s at most.
+    std::vector<std::vector<std::string>> RightClick(const wxPoint& at)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        m_menus.clear();
+        while (m_menus.empty() && std::chrono::steady_clock::now() < until)
+        {
+            wxContextMenuEvent event(wxEVT_CONTEXT_MENU, m_window.GetId(), m_window.ClientToScreen(at));
+            event.SetEventObject(&m_window);
+            m_window.GetEventHandler()->ProcessEvent(event);
+            if (m_menus.empty())
+                wxMilliSleep(10);
+        }
+        return m_menus;
+    }
 
 private:
     void OnOpen(wxMenuEvent& event)
@@ -93,7 +111,7 @@ private:
             if (!item->IsSeparator())
                 labels.push_back(item->GetItemLabelText().ToStdString());
         }
-        menus.push_back(labels);
+        m_menus.push_back(labels);
         // The pop-up runs a loop of its own until its menu hides, which GTK's own call does; it is looked up
         // in the toolkit that wxWidgets loaded, whose headers the build does not need otherwise.
         using Popdown = void (*)(GtkWidget*);
@@ -104,6 +122,7 @@ private:
     }
 
     wxWindow& m_window;
+    std::vector<std::vector<std::string>> m_menus;
 };
 } // namespace
 
@@ -309,12 +328,9 @@ TEST_F(PanelView, RightClickOutsideThePlotAreaShowsTheChartsOwnMenu)
     {
         SCOPED_TRACE(click.name);
         ASSERT_EQ(chart.IsInsidePlotArea(click.at.x, click.at.y), click.panelMenu);
-        popped.menus.clear();
-        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, chart.GetId(), chart.ClientToScreen(click.at));
-        event.SetEventObject(&chart);
-        chart.GetEventHandler()->ProcessEvent(event);
-        ASSERT_EQ(popped.menus.size(), 1u) << "one menu pops up";
-        const std::vector<std::string>& labels = popped.menus.front();
+        const std::vector<std::vector<std::string>> menus = popped.RightClick(click.at);
+        ASSERT_EQ(menus.size(), 1u) << "one menu pops up";
+        const std::vector<std::string>& labels = menus.front();
         const bool panelMenu = std::find(labels.begin(), labels.end(), "Tools") != labels.end();
         EXPECT_EQ(panelMenu, click.panelMenu) << (labels.empty() ? "" : labels.front());
     }

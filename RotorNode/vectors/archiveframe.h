@@ -60,8 +60,7 @@ public:
     int FillTree();
     // Refill, then the focused vector, or the empty pane when no vector is left.
     void UpdateTree();
-    // The tag the tags table stands on with its vectors under top, kept as rows until the tag is first
-    // expanded or walked; the number of vectors.
+    // The tag the tags table stands on with its vectors under top; the number of vectors.
     int AddTag(const wxTreeItemId& top);
     // The focused vector item in a new chart panel; a panel that cannot show its vector leaves the old pane
     // and the reason is logged.
@@ -69,7 +68,7 @@ public:
     void LoadSettings();
     void SaveSettings();
 
-    wxTreeCtrl* GetTree() const { return m_tree; }
+    wxArchiveTree* GetTree() const { return m_tree; }
     wxTagVectPanel* GetChartPanel() const { return m_chart; }
     wxChoice* GetStateChoice() const { return m_stateChoice; }
     wxChoice* GetTypeChoice() const { return m_typeChoice; }

@@ -125,18 +125,7 @@ void wxMainFrame::OnExpandAll(wxCommandEvent&)
 
 void wxMainFrame::OnCollapseAll(wxCommandEvent&)
 {
-    // A tag that keeps its vectors unmade is collapsed and its vectors have no children: the walk passes it
-    // by rather than make its items only to find nothing to collapse.
-    const wxTreeItemId root = m_tree->GetRootItem();
-    if (!root.IsOk())
-        return;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId tag = m_tree->GetFirstChild(root, cookie); tag.IsOk();
-         tag = m_tree->GetNextChild(root, cookie))
-    {
-        if (!m_tree->HasUnmadeVectors(tag))
-            ExpandTreeItems(m_tree, tag, false);
-    }
+    ExpandTreeItems(m_tree, m_tree->GetRootItem(), false);
 }
 
 wxString wxMainFrame::DragText() const

@@ -22,7 +22,6 @@
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
-#include <utility>
 #include <vector>
 
 namespace
@@ -166,7 +165,7 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
     if (count == 0)
         m_tree->Delete(item);
     else
-        m_tree->KeepVectors(item, std::move(kept));
+        m_tree->AppendVectors(item, kept);
     return count;
 }
 

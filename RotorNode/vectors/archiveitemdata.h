@@ -8,8 +8,6 @@
 #include <wx/datetime.h>
 #include <wx/treebase.h>
 
-#include <vector>
-
 // Kind bits of a vector item: a spectrum, an envelope (so 0 waveform, 1 spectrum, 2 envelope waveform,
 // 3 envelope spectrum); a tag item holds its group's vector SubType, which counts the same way.
 constexpr int kArchiveKindSpectrum = 1;
@@ -34,7 +32,7 @@ struct sArchivedHead
     std::uint8_t flags = 0;
 };
 
-// An archived vector that the fill read for a tag, kept until the tag's vector items are first needed.
+// An archived vector that the fill read for a tag, as the tree makes its item.
 struct sArchiveRow
 {
     wxDateTime time;
@@ -86,11 +84,6 @@ public:
     int kind;
     // The tag's point among the machine's points, -1 when none.
     int pointIndex = -1;
-    // A tag item's vectors that are not items yet, in time order (the tree makes them when first needed).
-    std::vector<sArchiveRow> unmade;
-    // The state images of a tag item's vector items, in their order, while the items wait for them (see
-    // wxArchiveTree).
-    std::vector<int> unsetStates;
 
 private:
     // The tag item's data for a vector item, else null.

@@ -21,6 +21,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -282,14 +284,37 @@ namespace
 {
 // A generator device of the test whose input 0 measures its own shaker at once: every few milliseconds a
 // spectrum with the one component output 0 makes (gain m/s^2 RMS a volt, Hamming window), at the output's
-// frequency.
+// frequency. It can hold its acquisitions after a number of blocks, so that a test sees the run in a state
+// that the next block would end, however late the dialog's thread gets to handle the blocks.
 class TestShaker : public cDeviceSim
 {
 public:
     explicit TestShaker(double gain) : m_gain(gain) {}
 
+    // Any thread: blocks more acquisitions go through, then each waits for Release.
+    void Hold(int blocks)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_left = blocks;
+    }
+    // Any thread: acquisitions go on freely again.
+    void Release()
+    {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_left = -1;
+        }
+        m_released.notify_all();
+    }
+
     int Acquire(sAcqSet* set) override
     {
+        {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_released.wait(lock, [this] { return m_left != 0; });
+            if (m_left > 0)
+                --m_left;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         sOutputParams output;
         GetOutput(0, &output);
@@ -309,6 +334,9 @@ private:
     double m_gain;
     std::vector<double> m_lines;
     std::vector<double*> m_spectra;
+    std::mutex m_lock;
+    std::condition_variable m_released;
+    int m_left = -1; // acquisitions still let through; -1: all
 };
 } // namespace
 
@@ -355,8 +383,12 @@ TEST_F(Check, ARestartedRunSettlesAfresh)
     TestShaker shaker(25.0); // 1 / AmplMult: the first point reads its nominal at once
     ASSERT_TRUE(shaker.Open());
     wxCheckDlg dialog(frame, &shaker, &queue);
+    // The four blocks of the settling and the first good one; a second would move on to the next point.
+    shaker.Hold(5);
     Toggle(dialog, true);
-    ASSERT_TRUE(Await([&] { return dialog.GetGoodCount() == 1; }, 20000));
+    const bool goodOnce = Await([&] { return dialog.GetGoodCount() == 1; }, 20000);
+    shaker.Release();
+    ASSERT_TRUE(goodOnce) << dialog.GetGoodCount() << " good at point " << dialog.GetPoint();
     Toggle(dialog, false);
     Toggle(dialog, true);
     // A block of the stopped run's level must not count as the second good one.

@@ -294,8 +294,7 @@ TEST_F(Readouts, TheLastOfQuickMovesIsShown)
     MoveTo(1.0, 10);
     EXPECT_EQ("1000.0", Val(0));
     MoveTo(3.0, 10);
-    // A busy machine may take the whole period between the two moves.
-    if (watch.Time() < 30)
+    if (WithinReadoutPeriod(watch))
     {
         EXPECT_EQ("1000.0", Val(0));
     }

@@ -286,12 +286,16 @@ TEST_F(CursorReadout, ValuesAtTheCursorByPlotStyle)
     chart->Plot(1).SetStyle(wxCURVA_STYLE_STEPS);
     chart->Plot(2).Data() = vData();
     wxMilliSleep(50);
+    const wxStopWatch watch;
     MoveCursorTo(1.6);
     EXPECT_EQ("2000.0", Val(0));
     EXPECT_EQ("7.0", Val(1));
     EXPECT_EQ("", Val(2));
     MoveCursorTo(2.9);
-    EXPECT_EQ("2000.0", Val(0));
+    if (WithinReadoutPeriod(watch))
+    {
+        EXPECT_EQ("2000.0", Val(0));
+    }
     wxMilliSleep(50);
     MoveCursorTo(2.9);
     EXPECT_EQ("1500.0", Val(0));

@@ -6,8 +6,16 @@
 #include "wxCurva/windows/curvawindow.h"
 
 #include <wx/frame.h>
+#include <wx/stopwatch.h>
 
 #include <gtest/gtest.h>
+
+// Whether a cursor move now is sure to fall within the read-out's 40 ms of the update shown for a move made
+// after watch started: a busy machine may take the whole period between the two moves.
+inline bool WithinReadoutPeriod(const wxStopWatch& watch)
+{
+    return watch.Time() < 30;
+}
 
 class WindowTest : public ::testing::Test
 {
