@@ -357,7 +357,7 @@ TEST_F(ArchiveFrame, AVectorOfALongArchiveGetsItsItem)
         << "the archive is not long";
 
     wxMainFrame* frame = Open(static_cast<int>(driveWaveform), 0);
-    wxTreeCtrl* tree = frame->GetTree();
+    wxArchiveTree* tree = frame->GetTree();
     const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
     const std::vector<ShownVector> shown = Shown(tree, tag);
     ASSERT_EQ(shown.size(), 5u);
