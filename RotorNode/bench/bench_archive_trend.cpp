@@ -7,10 +7,12 @@
 // it: the same items (texts, images, states, backgrounds) appended to a bare archive tree of the same style,
 // the first tag expanded and its last vector selected, and beyond_tree the fill's median less that, over the
 // client's. BM_TreeControlItems shows what an item costs the toolkit's tree, BM_ArchiveTreeItems what it
-// costs the archive tree. Needs the private server (source DIR/env of scripts/dbserver)
-// and a display (xvfb-run -a bench_archive_trend).
+// costs the archive tree; BM_ArchiveReadAgainstClient times the fill's reading alone (its statements, the
+// headers and times into the rows the tree keeps) in the fill's cases. Needs the private server (source
+// DIR/env of scripts/dbserver) and a display (xvfb-run -a bench_archive_trend).
 
 #include "RotorNode/vectors/archiveframe.h"
+#include "RotorNode/vectors/archiverows.h"
 #include "RotorNode/vectors/archivetree.h"
 #include "RotorNode/vectors/tagtrend.h"
 #include "RotorNode/vectors/trendchartframe.h"
@@ -159,6 +161,24 @@ wxDb* Prepare(benchmark::State& state)
     return db;
 }
 
+// The fill's cases: state.range(0) 0 unfiltered, 2 "Alarm" (a tenth of the rows); state.range(1) the tags,
+// 1 or 8.
+void FillCases(benchmark::internal::Benchmark* bench)
+{
+    bench->Args({0, 1})->Args({2, 1})->Args({0, kSpreadTags})->Args({2, kSpreadTags});
+}
+
+// The client's query of the rows of a fill's case, with their Value.
+std::string ClientQuery(const benchmark::State& state)
+{
+    const bool spread = state.range(1) == kSpreadTags;
+    return std::string(
+               "SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM archivevector WHERE ") +
+           (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
+           (state.range(0) > 0 ? " AND StateID > 3" : "") +
+           (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
+}
+
 // One item of a filled tree, as the tree takes it.
 struct TreeItem
 {
@@ -247,7 +267,7 @@ double TreeAlone(wxArchiveTree* tree, const std::vector<TreeItem>& items)
     return SecondsSince(start);
 }
 
-// state.range(0): 0 unfiltered, 2 "Alarm" (a tenth of the rows); state.range(1): the tags, 1 or 8.
+// The frame's fill, in the cases of FillCases.
 void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
 {
     const MemoryConfig config("[Analysis]\nStartTime=01.01.2024 00:00:00\nEndTime=01.01.2027 00:00:00\n");
@@ -258,11 +278,7 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     auto* frame = spread ? new wxMainFrame(nullptr, "Bench", db, 0, static_cast<int>(kSpreadMachine))
                          : new wxMainFrame(nullptr, "Bench", db, static_cast<int>(kVectorTag), 0);
     frame->GetStateChoice()->SetSelection(static_cast<int>(state.range(0)));
-    const std::string query = std::string("SELECT ID, TAGID, Time, StateID, Size, Value, Reason, Type FROM "
-                                          "archivevector WHERE ") +
-                              (spread ? "TAGID BETWEEN 990433 AND 990440" : "TAGID = 990431") +
-                              (state.range(0) > 0 ? " AND StateID > 3" : "") +
-                              (spread ? " ORDER BY TAGID, Time" : " ORDER BY Time");
+    const std::string query = ClientQuery(state);
     auto* bare = new wxFrame(nullptr, wxID_ANY, "Bench tree");
     wxArchiveTree* tree =
         WithImages(new wxArchiveTree(bare, wxID_ANY, kTreeStyle), frame->GetTree()->GetImageList());
@@ -283,13 +299,41 @@ void BM_ArchiveTreeFillAgainstClient(benchmark::State& state)
     delete bare;  // at once, as the frame below: no event loop runs to destroy it later
     delete frame; // closed at once, before the configuration it reads goes
 }
-BENCHMARK(BM_ArchiveTreeFillAgainstClient)
-    ->Args({0, 1})
-    ->Args({2, 1})
-    ->Args({0, kSpreadTags})
-    ->Args({2, kSpreadTags})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveTreeFillAgainstClient)->Apply(FillCases)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The fill's own reading alone, without its tree: the statements of the fill's tags (the same conditions,
+// one statement a tag), the blobs' headers and the times into the rows the tree keeps, against the same
+// client query as the fill's case, of the same cases.
+void BM_ArchiveReadAgainstClient(benchmark::State& state)
+{
+    wxDb* db = Prepare(state);
+    if (!db)
+        return;
+    const bool spread = state.range(1) == kSpreadTags;
+    const wxString where =
+        wxString("TAGID = ?") + (state.range(0) > 0 ? " and StateID > 3" : "") + " and Time > ? and Time < ?";
+    const std::string query = ClientQuery(state);
+    RunPairs(
+        state, query,
+        [&]
+        {
+            const auto start = std::chrono::steady_clock::now();
+            std::vector<std::vector<sArchiveRow>> tags;
+            for (unsigned tag = spread ? kSpreadMachine : kVectorTag,
+                          last = spread ? kSpreadMachine + kSpreadTags - 1 : kVectorTag;
+                 tag <= last; ++tag)
+            {
+                wxDbParams params;
+                params.AddULong(tag).AddText("2024-01-01 00:00:00").AddText("2027-01-01 00:00:00");
+                if (!ReadArchiveRows(*db, where, params, sArchiveStateImages{}, false, tags.emplace_back()))
+                    return -1.0;
+            }
+            const double seconds = SecondsSince(start);
+            benchmark::DoNotOptimize(tags.data());
+            return tags.front().empty() ? -1.0 : seconds;
+        });
+}
+BENCHMARK(BM_ArchiveReadAgainstClient)->Apply(FillCases)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What one item costs the toolkit's tree: kRows items of a tag with the archive tree's texts (times in the
 // locale's form), images and backgrounds, in a frozen bare tree, in microseconds an item. state.range(0):

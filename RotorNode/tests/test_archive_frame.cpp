@@ -312,16 +312,18 @@ TEST_F(ArchiveFrame, TreeUnderTheFilters)
 }
 
 // Item texts are the rows' clock times as the local calendar has them: rows of one hour on different days,
-// several in one hour, and times that the change to summer time skips, which the calendar moves on by the
-// hour. A row whose blob is no archived vector gets no item.
+// several in one day and in one hour, times that the change to summer time skips, which the calendar moves
+// on by the hour, and the day of the change back. A row whose blob is no archived vector gets no item.
 TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
 {
     const SQLUINTEGER broken = Store(freeSpectrum, 'S', 0, 0, Day(1) + wxTimeSpan::Hours(1), 50);
     Sql("UPDATE archivevector SET Value = 'not an archive', Size = 14 WHERE ID = ?",
         wxDbParams().AddULong(broken));
     const ScopedTimeZone berlin("Europe/Berlin");
-    for (const char* time : {"2026-03-29 01:59:30", "2026-03-29 02:30:00", "2026-03-29 02:45:10",
-                             "2026-03-29 03:05:00", "2026-03-29 03:50:59"})
+    for (const char* time :
+         {"2026-03-01 18:30:15", "2026-03-01 23:59:59", "2026-03-29 01:59:30", "2026-03-29 02:30:00",
+          "2026-03-29 02:45:10", "2026-03-29 03:05:00", "2026-03-29 03:50:59", "2026-10-25 01:30:00",
+          "2026-10-25 02:30:00", "2026-10-25 04:00:00"})
     {
         const SQLUINTEGER id = Store(freeSpectrum, 'S', 0, 0, Day(0), 50);
         Sql("UPDATE archivevector SET Time = ? WHERE ID = ?", wxDbParams().AddText(time).AddULong(id));
@@ -332,10 +334,38 @@ TEST_F(ArchiveFrame, ItemTextsAreTheRowsLocalTimes)
     std::vector<wxString> texts;
     for (size_t i = 0; i < tree->GetChildrenCount(tag, false); ++i)
         texts.push_back(tree->GetItemText(Child(tree, tag, i)));
-    EXPECT_EQ(texts, (std::vector<wxString>{"Sun Mar  1 12:00:00 2026", "Mon Mar  2 12:00:00 2026",
-                                            "Tue Mar  3 12:00:00 2026", "Sun Mar 29 01:59:30 2026",
-                                            "Sun Mar 29 03:30:00 2026", "Sun Mar 29 03:45:10 2026",
-                                            "Sun Mar 29 03:05:00 2026", "Sun Mar 29 03:50:59 2026"}));
+    EXPECT_EQ(texts, (std::vector<wxString>{
+                         "Sun Mar  1 12:00:00 2026", "Sun Mar  1 18:30:15 2026", "Sun Mar  1 23:59:59 2026",
+                         "Mon Mar  2 12:00:00 2026", "Tue Mar  3 12:00:00 2026", "Sun Mar 29 01:59:30 2026",
+                         "Sun Mar 29 03:30:00 2026", "Sun Mar 29 03:45:10 2026", "Sun Mar 29 03:05:00 2026",
+                         "Sun Mar 29 03:50:59 2026", "Sun Oct 25 01:30:00 2026", "Sun Oct 25 02:30:00 2026",
+                         "Sun Oct 25 04:00:00 2026"}));
+}
+
+// A waveform whose archive is longer than the fill reads at once with each row (noisy samples deflate
+// little) gets its item, and the rows after it theirs.
+TEST_F(ArchiveFrame, AVectorOfALongArchiveGetsItsItem)
+{
+    std::vector<double> samples(40000);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<double>(i * 7919 % 10007) / 10007.0;
+    sCompBlock block = AccelerationBlock(samples, 'T', 'R');
+    block.DX = 0.0005;
+    block.F0 = 25;
+    const SQLUINTEGER id = StoreArchivedVector(db, block, driveWaveform, 0, Day(1) + wxTimeSpan::Hours(1));
+    ASSERT_EQ(Count("archivevector", "ID = ? AND Size > 65536", wxDbParams().AddULong(id)), 1)
+        << "the archive is not long";
+
+    wxMainFrame* frame = Open(static_cast<int>(driveWaveform), 0);
+    wxArchiveTree* tree = frame->GetTree();
+    const wxTreeItemId tag = Child(tree, tree->GetRootItem(), 0);
+    const std::vector<ShownVector> shown = Shown(tree, tag);
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[2].archiveId, static_cast<int>(id));
+    EXPECT_TRUE(shown[2].toolTip.StartsWith("Acceleration, F0=25.0, DX=0.0005, Len=40000"))
+        << shown[2].toolTip;
+    EXPECT_TRUE(shown[3].toolTip.StartsWith("Acceleration, F0=25.0, DX=0.0005, Len=1000"))
+        << shown[3].toolTip;
 }
 
 // At the default width the filter panels would not fit side by side, and the ribbon would fold one into a

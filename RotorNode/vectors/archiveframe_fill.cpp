@@ -2,14 +2,11 @@
 
 #include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/archiveitemdata.h"
+#include "RotorNode/vectors/archiverows.h"
 #include "RotorNode/vectors/fault_sets.h"
 #include "RotorNode/vectors/tagvectpanel.h"
 #include "platform/odbc/connection.h"
-#include "platform/odbc/row_block.h"
-#include "platform/odbc/statement.h"
-#include "platform/odbc/timestamp.h"
 #include "wxDbVibro/archive/db_archivevector.h"
-#include "wxDbVibro/archive/vector_zip.h"
 #include "wxDbVibro/plant/db_equipments.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxDbVibro/plant/db_taggroups.h"
@@ -46,39 +43,6 @@ int PointOfTag(const std::vector<sMechPoint>& points, SQLUINTEGER tag)
     }
     return -1;
 }
-
-// Local times of rows read in time order. The calendar converts each time through mktime, which looks the
-// time zone file up on disk at every call; a row in the hour of the last converted one is that time moved
-// by the difference, kept only when it reads back as the row's own clock time (so never across a change of
-// the zone's offset).
-class cRowTimes
-{
-public:
-    wxDateTime From(const SQL_TIMESTAMP_STRUCT& column)
-    {
-        if (m_base.IsValid() && column.year == m_column.year && column.month == m_column.month &&
-            column.day == m_column.day && column.hour == m_column.hour && column.minute <= 59 &&
-            column.second <= 59)
-        {
-            const wxDateTime moved =
-                m_base + wxTimeSpan(0, static_cast<long>(column.minute) - m_column.minute,
-                                    static_cast<long>(column.second) - m_column.second,
-                                    static_cast<long>(column.fraction % 1000) - m_column.fraction % 1000);
-            const wxDateTime::Tm tm = moved.GetTm();
-            if (tm.mday == column.day && tm.hour == column.hour && tm.min == column.minute &&
-                tm.sec == column.second)
-                return moved;
-        }
-        m_column = column;
-        m_base = DateTimeFromColumn(column);
-        return m_base;
-    }
-
-private:
-    SQL_TIMESTAMP_STRUCT m_column{};
-    wxDateTime m_base;
-};
-
 } // namespace
 
 int wxMainFrame::ChoiceId(const wxChoice* choice)
@@ -190,49 +154,12 @@ int wxMainFrame::AddTag(const wxTreeItemId& top)
     }
     where += " and Time > ? and Time < ?";
     params.AddText(m_start->GetValue().Format(kSqlTime)).AddText(m_end->GetValue().Format(kSqlTime));
-    // One statement with the blobs: the archive table's row reader fetches each row's blob by a query of
-    // its own, a round trip per vector that a tree of many thousands cannot afford.
-    wxDb* db = m_archive->GetDb();
-    if (!db->ExecSql("SELECT ID, Time, StateID, Type, Size, Value FROM archivevector WHERE " + where +
-                         " ORDER BY Time",
-                     params))
+    std::vector<sArchiveRow> kept;
+    const sArchiveStateImages images{m_stateImages[0], m_stateImages[1], m_stateImages[2], m_stateImages[3]};
+    if (!ReadArchiveRows(*m_archive->GetDb(), where, params, images, hasLevels, kept))
     {
         m_tree->Delete(item);
         return 0;
-    }
-    std::vector<sArchiveRow> kept;
-    wxDbRowBlock rows;
-    rows.Add(SQL_C_ULONG)
-        .Add(SQL_C_TYPE_TIMESTAMP)
-        .Add(SQL_C_ULONG)
-        .Add(SQL_C_ULONG)
-        .Add(SQL_C_ULONG)
-        .Add(SQL_C_BINARY);
-    cRowTimes times;
-    while (db->GetStatement().Fetch(rows))
-    {
-        // A blob that is not what its Size says is no vector.
-        const std::vector<unsigned char>& blob = rows.GetBytes(6);
-        sCompBlock head;
-        if (blob.empty() || blob.size() != rows.Get<SQLUINTEGER>(5) ||
-            !ReadVectorHead(blob.data(), blob.size(), head))
-            continue;
-        sArchiveRow row;
-        row.id = rows.Get<SQLUINTEGER>(1);
-        row.time = times.From(rows.GetTimestamp(2));
-        row.head = sArchivedHead(head);
-        row.type = rows.Get<SQLUINTEGER>(4);
-        // Compared unsigned, as stored: any state of 4 or more is an alarm.
-        const SQLUINTEGER state = rows.Get<SQLUINTEGER>(3);
-        row.image = m_stateImages[3];
-        if (state >= 4)
-            row.image = m_stateImages[0];
-        else if (state >= 1)
-            row.image = m_stateImages[1];
-        else if (hasLevels)
-            row.image = m_stateImages[2];
-        row.state = static_cast<std::int8_t>(head.rangeUse) < 100 ? 1 : 2;
-        kept.push_back(row);
     }
     const int count = static_cast<int>(kept.size());
     if (count == 0)

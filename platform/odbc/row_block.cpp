@@ -86,9 +86,10 @@ wxDbRowBlock& wxDbRowBlock::Add(SQLSMALLINT cType, SQLLEN width)
     return *this;
 }
 
-SQLRETURN wxDbRowBlock::Bind(SQLHSTMT handle)
+SQLRETURN wxDbRowBlock::Bind(SQLHSTMT handle, bool boundGetData)
 {
     m_byColumns = false;
+    m_spills = false;
     m_rowFailed = false;
     SQLUSMALLINT number = 0;
     for (Column& column : m_columns)
@@ -116,15 +117,31 @@ SQLRETURN wxDbRowBlock::Bind(SQLHSTMT handle)
                 return rc;
             column.width = declared > 0 && declared < kLongColumn ? declared + 1 : 0;
         }
-        // Binary data, a long text and a type of no known width are read a row at a time.
-        column.isLong = column.width <= 0 || column.width > kLongColumn || column.cType == SQL_C_BINARY;
+        const bool binary = column.cType == SQL_C_BINARY;
+        column.spills = binary && boundGetData && column.width > 0 && column.width <= kBinaryCell;
+        column.inCell = true;
+        // Binary data without a cell, a long text and a type of no known width are read a row at a time.
+        column.isLong = !column.spills && (column.width <= 0 || column.width > kLongColumn || binary);
         m_byColumns = m_byColumns || column.isLong;
+        m_spills = m_spills || column.spills;
+    }
+    if (m_byColumns && m_spills)
+    {
+        // Read column by column, a cell would only cut the value.
+        m_spills = false;
+        for (Column& column : m_columns)
+        {
+            column.isLong = column.isLong || column.spills;
+            column.spills = false;
+        }
     }
     const SQLLEN rowBytes =
         std::accumulate(m_columns.begin(), m_columns.end(), SQLLEN{0},
                         [](SQLLEN sum, const Column& c) { return sum + (c.isLong ? 0 : c.width); });
-    m_rows =
-        m_byColumns ? 1 : std::clamp<SQLULEN>(kBlockBytes / std::max<SQLLEN>(rowBytes, 1), 1, m_rowsAsked);
+    // A value longer than its cell is read again from its row, which the driver's cursor must stand on.
+    m_rows = m_byColumns || m_spills
+                 ? 1
+                 : std::clamp<SQLULEN>(kBlockBytes / std::max<SQLLEN>(rowBytes, 1), 1, m_rowsAsked);
     m_fetched = 0;
     m_row = 0;
     m_status.assign(m_rows, SQL_ROW_SUCCESS);
@@ -178,6 +195,12 @@ SQLRETURN wxDbRowBlock::Next(SQLHSTMT handle)
         }
         else
         {
+            if (m_spills)
+            {
+                const SQLRETURN read = ReadSpilledValues(handle);
+                if (!SQL_SUCCEEDED(read))
+                    return read;
+            }
             for (Column& column : m_columns)
             {
                 if (column.cType != SQL_C_CHAR)
@@ -235,31 +258,59 @@ SQLRETURN wxDbRowBlock::ReadRowByColumns(SQLHSTMT handle)
                 CutToWholeCharacters(column.cells.data(), length, column.width);
             continue;
         }
-        // Read in parts: the driver tells the remaining length after each part (or SQL_NO_TOTAL). A text's
-        // parts come terminated, binary parts as they are.
-        column.value.clear();
-        const SQLLEN terminator = column.cType == SQL_C_CHAR ? 1 : 0;
-        unsigned char part[8192];
-        for (;;)
-        {
-            const SQLRETURN rc = SQLGetData(handle, number, column.cType, part, sizeof(part), &length);
-            if (rc == SQL_NO_DATA)
-                break;
-            if (!SQL_SUCCEEDED(rc))
-                return rc;
-            if (length == SQL_NULL_DATA)
-                break;
-            const SQLLEN room = static_cast<SQLLEN>(sizeof(part)) - terminator;
-            const SQLLEN got = length == SQL_NO_TOTAL || length > room ? room : length;
-            column.value.insert(column.value.end(), part, part + got);
-            if (rc == SQL_SUCCESS)
-                break;
-        }
-        if (length != SQL_NULL_DATA)
-            length = static_cast<SQLLEN>(column.value.size());
-        if (terminator)
-            column.value.push_back('\0');
+        const SQLRETURN rc = ReadWhole(handle, number, column);
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
     }
+    return SQL_SUCCESS;
+}
+
+SQLRETURN wxDbRowBlock::ReadSpilledValues(SQLHSTMT handle)
+{
+    SQLUSMALLINT number = 0;
+    for (Column& column : m_columns)
+    {
+        ++number;
+        if (!column.spills)
+            continue;
+        const SQLLEN length = column.lengths[0];
+        column.inCell = length == SQL_NULL_DATA || (length != SQL_NO_TOTAL && length <= column.width);
+        if (column.inCell)
+            continue;
+        const SQLRETURN rc = ReadWhole(handle, number, column);
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
+    }
+    return SQL_SUCCESS;
+}
+
+SQLRETURN wxDbRowBlock::ReadWhole(SQLHSTMT handle, SQLUSMALLINT number, Column& column)
+{
+    // Read in parts: the driver tells the remaining length after each part (or SQL_NO_TOTAL). A text's
+    // parts come terminated, binary parts as they are.
+    SQLLEN& length = column.lengths[0];
+    column.value.clear();
+    const SQLLEN terminator = column.cType == SQL_C_CHAR ? 1 : 0;
+    unsigned char part[8192];
+    for (;;)
+    {
+        const SQLRETURN rc = SQLGetData(handle, number, column.cType, part, sizeof(part), &length);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
+        if (length == SQL_NULL_DATA)
+            break;
+        const SQLLEN room = static_cast<SQLLEN>(sizeof(part)) - terminator;
+        const SQLLEN got = length == SQL_NO_TOTAL || length > room ? room : length;
+        column.value.insert(column.value.end(), part, part + got);
+        if (rc == SQL_SUCCESS)
+            break;
+    }
+    if (length != SQL_NULL_DATA)
+        length = static_cast<SQLLEN>(column.value.size());
+    if (terminator)
+        column.value.push_back('\0');
     return SQL_SUCCESS;
 }
 
@@ -305,7 +356,14 @@ wxString wxDbRowBlock::GetText(SQLUSMALLINT column, const wxDbTextConverter& con
     return length == 0 ? wxString() : converter.FromBuffer(text, length + 1);
 }
 
-const std::vector<unsigned char>& wxDbRowBlock::GetBytes(SQLUSMALLINT column) const
+const unsigned char* wxDbRowBlock::GetBytes(SQLUSMALLINT column, size_t& size) const
 {
-    return m_columns[column - 1].value;
+    const Column& c = m_columns[column - 1];
+    if (IsNull(column))
+    {
+        size = 0;
+        return c.value.data();
+    }
+    size = static_cast<size_t>(Length(column));
+    return c.spills && c.inCell ? static_cast<const unsigned char*>(GetData(column)) : c.value.data();
 }

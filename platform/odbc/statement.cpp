@@ -207,7 +207,13 @@ bool wxDbStatement::Fetch(wxDbRowBlock& rows)
     {
         Unbind();
         m_bound = &rows;
-        if (!Check(rows.Bind(m_handle)))
+        // A bound column read again by parts, in any column and order.
+        SQLUINTEGER extensions = 0;
+        const SQLUINTEGER needed = SQL_GD_BOUND | SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER;
+        const bool boundGetData = SQL_SUCCEEDED(SQLGetInfo(m_db.GetHDBC(), SQL_GETDATA_EXTENSIONS,
+                                                           &extensions, sizeof(extensions), nullptr)) &&
+                                  (extensions & needed) == needed;
+        if (!Check(rows.Bind(m_handle, boundGetData)))
         {
             Unbind();
             return false;

@@ -1,6 +1,6 @@
 // Results read a block of rows at a time against the private server: every kind of column across blocks,
-// long columns read a row at a time, a table's fast read against its row-by-row read, and a row the driver
-// cannot convert.
+// long columns read a row at a time, binary data in cells of any width, a table's fast read against its
+// row-by-row read, and a row the driver cannot convert.
 
 #include "platform/odbc/connect_info.h"
 #include "platform/odbc/connection.h"
@@ -151,10 +151,90 @@ TEST_F(OdbcRowBlock, LongTextsAndBinaryDataAreReadWholeARowAtATime)
             EXPECT_EQ(memo.substr(9996), "abab");
         }
         const std::vector<unsigned char> expected{0, 255, static_cast<unsigned char>(i % 256)};
-        EXPECT_EQ(rows.GetBytes(3), i % 3 == 0 ? expected : std::vector<unsigned char>());
+        size_t size = 99;
+        const unsigned char* data = rows.GetBytes(3, size);
+        EXPECT_EQ(std::vector<unsigned char>(data, data + size),
+                  i % 3 == 0 ? expected : std::vector<unsigned char>());
         EXPECT_EQ(rows.GetText(4, db->GetConverter()), NameOf(i));
     }
     EXPECT_EQ(i, kRows);
+}
+
+namespace
+{
+// The binary value of row i that kBinaryValues selects: NULL, empty, 15, 16 and 17 bytes (the last a zero
+// byte), and 20,001 bytes (more than one of the driver's parts), by i % 6.
+const char* const kBinaryValues =
+    "SELECT ID, CASE ID % 6 WHEN 0 THEN NULL WHEN 1 THEN X'' WHEN 2 THEN REPEAT(CHAR(ID % 256), 15) WHEN 3 "
+    "THEN REPEAT(CHAR(ID % 256), 16) WHEN 4 THEN CONCAT(REPEAT(CHAR(ID % 256), 16), X'00') ELSE "
+    "CONCAT(REPEAT(X'00FF', 10000), CHAR(ID % 256)) END, Name, Memo FROM ";
+
+std::vector<unsigned char> BinaryValue(int i)
+{
+    const auto byte = static_cast<unsigned char>(i % 256);
+    std::vector<unsigned char> value;
+    switch (i % 6)
+    {
+        case 2:
+            return std::vector<unsigned char>(15, byte);
+        case 3:
+            return std::vector<unsigned char>(16, byte);
+        case 4:
+            value.assign(16, byte);
+            value.push_back(0);
+            return value;
+        case 5:
+            for (int k = 0; k < 10000; ++k)
+                value.insert(value.end(), {0, 255});
+            value.push_back(byte);
+            return value;
+        default:
+            return value;
+    }
+}
+} // namespace
+
+TEST_F(OdbcRowBlock, BinaryDataInCellsIsReadWholeWhateverItsLength)
+{
+    struct Case
+    {
+        const char* name;
+        SQLLEN cell;
+        // The long text too, which makes the read go column by column.
+        bool memo;
+    };
+    for (const Case& c : {Case{"cells of 16, longer values read after their row", 16, false},
+                          Case{"cells of 16 beside a long text", 16, true},
+                          Case{"a cell that holds every value", 32768, false}, Case{"no cell", 0, false},
+                          Case{"a cell too wide to bind", wxDbRowBlock::kBinaryCell + 1, false}})
+    {
+        SCOPED_TRACE(c.name);
+        wxDbStatement statement(*db);
+        ASSERT_TRUE(statement.ExecSql(kBinaryValues + BlockTableName() + " WHERE ID > 3 ORDER BY ID"));
+        wxDbRowBlock rows;
+        rows.Add(SQL_C_ULONG).Add(SQL_C_BINARY, c.cell).Add(SQL_C_CHAR, 31);
+        if (c.memo)
+            rows.Add(SQL_C_CHAR);
+        int i = 3;
+        while (statement.Fetch(rows))
+        {
+            SCOPED_TRACE(testing::Message() << "row " << ++i);
+            ASSERT_EQ(rows.Get<SQLUINTEGER>(1), static_cast<SQLUINTEGER>(i));
+            EXPECT_EQ(rows.IsNull(2), i % 6 == 0);
+            size_t size = 99;
+            const unsigned char* data = rows.GetBytes(2, size);
+            EXPECT_EQ(std::vector<unsigned char>(data, data + size), BinaryValue(i));
+            EXPECT_EQ(rows.GetText(3, db->GetConverter()), NameOf(i)) << "the column after the value";
+            if (c.memo)
+            {
+                size_t length = 0;
+                rows.GetTextBytes(4, length);
+                EXPECT_EQ(length, i % 100 == 0 ? 10000u : 0u);
+            }
+        }
+        EXPECT_EQ(i, kRows) << "the last row and none lost after a long value";
+        EXPECT_EQ(db->GetSqlState(), "") << "a value longer than its cell is no error";
+    }
 }
 
 namespace
