@@ -1,11 +1,13 @@
 #include "testsupport/simulator_process.h"
 
+#include "testsupport/child_process.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 SimulatorProcess::SimulatorProcess(const char* program, const PseudoTerminal& pty,
                                    const std::vector<std::string>& options)
@@ -16,20 +18,8 @@ SimulatorProcess::SimulatorProcess(const char* program, const PseudoTerminal& pt
     std::vector<std::string> arguments{program, "--fd", std::to_string(pty.Master()), "--ready",
                                        std::to_string(ready[1])};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const int pid = ::fork();
-    if (pid == 0)
-    {
-        // The simulator ends with the test, however the test ends.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::fcntl(pty.Master(), F_SETFD, 0);
-        ::fcntl(ready[1], F_SETFD, 0);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    // The simulator ends with the test, however the test ends.
+    const int pid = StartChildProcess(std::move(arguments), {pty.Master(), ready[1]});
     ::close(ready[1]);
     m_pid = pid;
     // Commands sent before the simulator listens would find no instrument.

@@ -1,5 +1,7 @@
 #include "testsupport/window_manager_display.h"
 
+#include "testsupport/child_process.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -8,7 +10,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -16,26 +17,6 @@
 
 namespace
 {
-// Starts program with its arguments found on PATH, keepFd (when not -1) left open in it; the child dies with
-// the test program, however that ends. The process id, -1 when it could not be made.
-int StartChild(std::vector<std::string> arguments, int keepFd = -1)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const int pid = ::fork();
-    if (pid == 0)
-    {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (keepFd >= 0)
-            ::fcntl(keepFd, F_SETFD, 0);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
 void Stop(int pid)
 {
     if (pid <= 0)
@@ -59,9 +40,9 @@ WindowManagerDisplay::WindowManagerDisplay(const std::string& manager)
         return;
     }
     // -displayfd: the server takes the first free display and writes its number when it accepts clients.
-    m_server = StartChild({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
-                           "-nolisten", "tcp", "-noreset"},
-                          ready[1]);
+    m_server = StartChildProcess({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                                  "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                                 {ready[1]});
     ::close(ready[1]);
     const std::string display = m_server > 0 ? ReadDisplay(ready[0]) : std::string();
     ::close(ready[0]);
@@ -71,7 +52,7 @@ WindowManagerDisplay::WindowManagerDisplay(const std::string& manager)
         return;
     }
     setenv("DISPLAY", display.c_str(), 1);
-    m_manager = StartChild({manager});
+    m_manager = StartChildProcess({manager});
     if (m_manager <= 0 || !WaitForManager(display))
         m_error = "the window manager " + manager + " did not take the display " + display;
 }

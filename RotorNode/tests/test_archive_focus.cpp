@@ -1,28 +1,24 @@
 // The archive frame under a window manager, on a display of the test's own: opened from a window that has
 // the keyboard, the frame is activated and the arrow keys typed then move in its tree.
 
-#include "RotorNode/machine/rotornode.h"
-#include "RotorNode/tests/machine_test_case.h"
+#include "RotorNode/tests/machine_views_case.h"
 #include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/archivetree.h"
-#include "testsupport/memory_config.h"
 #include "testsupport/vector_blocks.h"
-#include "wxUtils/program_folder.h"
 
 #include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/toplevel.h>
+#include <wx/config.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
 namespace
 {
 // Yields to the window system until done() holds, for at most five seconds; whether it held.
-template <class Condition> bool Within(Condition done)
+template <class Condition>
+bool Within(Condition done)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!done() && std::chrono::steady_clock::now() < until)
@@ -33,56 +29,36 @@ template <class Condition> bool Within(Condition done)
     return done();
 }
 
-class ArchiveFrameUnderManager : public MachineTestCase
+class ArchiveFrameUnderManager : public MachineViewsCase
 {
 protected:
-    static void SetUpTestSuite() { SetProgramFolder(KESTRON_PROGRAM_DIR); }
-    std::unique_ptr<wxTreeNodeBase> NewNode() override { return std::make_unique<wxRotorNode>(); }
-
     void SetUp() override
     {
-        MachineTestCase::SetUp();
+        MachineViewsCase::SetUp();
         if (HasFatalFailure())
             return;
-        machine = StoreMachine("P1", {Point("1")});
-        ASSERT_NE(machine, 0u);
-        node = MakeNode(machine);
-        ASSERT_TRUE(node);
-        const SQLUINTEGER spectrum = MachineOf(*node).GetPoints()[0].spTagId;
+        const SQLUINTEGER spectrum = Machine().GetPoints()[0].spTagId;
         for (int day = 1; day <= 3; ++day)
         {
             std::vector<double> lines(400, 0.01);
             ASSERT_NE(StoreArchivedVector(db, AccelerationBlock(lines, 'S', 'R'), spectrum, 0,
-                                          wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar,
-                                                     2026, 12, 0, 0)),
+                                          wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day),
+                                                     wxDateTime::Mar, 2026, 12, 0, 0)),
                       0u);
         }
-        config = std::make_unique<MemoryConfig>("[Analysis]\nStartTime=01.01.2026 00:00:00\n"
-                                                "EndTime=31.12.2026 00:00:00\n");
+        const wxConfigPathChanger inGroup(wxConfigBase::Get(), "/Analysis/");
+        wxConfigBase::Get()->Write("StartTime", "01.01.2026 00:00:00");
+        wxConfigBase::Get()->Write("EndTime", "31.12.2026 00:00:00");
     }
-
-    void TearDown() override
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            window->Destroy();
-        wxTheApp->ProcessIdle();
-        node.reset();
-        MachineTestCase::TearDown();
-    }
-
-    SQLUINTEGER machine = 0;
-    std::unique_ptr<wxTreeNodeBase> node;
-    std::unique_ptr<MemoryConfig> config;
 };
 } // namespace
 
 TEST_F(ArchiveFrameUnderManager, OpensActiveAndTheArrowKeysMoveInItsTree)
 {
-    auto* machineWindow = new wxFrame(nullptr, wxID_ANY, "Machine");
-    machineWindow->Show();
-    ASSERT_TRUE(Within([&] { return machineWindow->IsActive(); })) << "the first window is activated";
+    parent->Show();
+    ASSERT_TRUE(Within([&] { return parent->IsActive(); })) << "the machine's window is activated";
 
-    auto* frame = new wxMainFrame(machineWindow, "Vectors archive. P1", db, 0, static_cast<int>(machine));
+    auto* frame = new wxMainFrame(parent, "Vectors archive. P1", db, 0, static_cast<int>(machineId));
     frame->Show();
     ASSERT_TRUE(Within([&] { return frame->IsActive(); }))
         << "the frame opened from the active window is activated, not left behind it";
