@@ -270,7 +270,9 @@ TEST_F(FrameTest, DragMovesIntoGroupsButNeverBelowItself)
 
 TEST_F(FrameTest, EditKeepsTheDataOfTheSameTags)
 {
-    const wxDateTime base = wxDateTime::Today() + wxTimeSpan::Hours(1);
+    // Inside the frame's default range, from today's start up to now, at whatever hour the test runs.
+    const wxDateTime today = wxDateTime::Today();
+    const wxDateTime base = today + wxTimeSpan::Seconds(wxDateTime::Now().Subtract(today).GetSeconds() / 2);
     AddArchive(5, base, 1.0, 0);
     AddArchive(6, base, 2.0, 0);
     const MemoryConfig config;
