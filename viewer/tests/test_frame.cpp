@@ -270,12 +270,13 @@ TEST_F(FrameTest, DragMovesIntoGroupsButNeverBelowItself)
 
 TEST_F(FrameTest, EditKeepsTheDataOfTheSameTags)
 {
-    // Inside the frame's default range, from today's start up to now, at whatever hour the test runs.
-    const wxDateTime today = wxDateTime::Today();
-    const wxDateTime base = today + wxTimeSpan::Seconds(wxDateTime::Now().Subtract(today).GetSeconds() / 2);
+    // An hour ago, in a range from the day before: inside it at any time of day (the frame's default range,
+    // today up to now, holds no hour of today before 01:00).
+    const wxDateTime base = wxDateTime::Now() - wxTimeSpan::Hours(1);
     AddArchive(5, base, 1.0, 0);
     AddArchive(6, base, 2.0, 0);
-    const MemoryConfig config;
+    const MemoryConfig config(
+        "[PlotView]\nStartTime=" + (base - wxTimeSpan::Day()).Format("%d.%m.%Y %H:%M:%S") + "\n");
     Open(false);
     AddGroup("Pumps");
     AddChart("Pumps", "P-1", {5});
