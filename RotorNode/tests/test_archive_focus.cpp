@@ -1,9 +1,10 @@
-// The archive frame under a window manager, on a display of the test's own: opened from a window that has
-// the keyboard, the frame is activated and the arrow keys typed then move in its tree.
+// Frames under a window manager, on a display of the test's own: opened from a window that has the
+// keyboard, a frame is activated, and in the archive frame the arrow keys typed then move in its tree.
 
 #include "RotorNode/tests/machine_views_case.h"
 #include "RotorNode/vectors/archiveframe.h"
 #include "RotorNode/vectors/archivetree.h"
+#include "RotorNode/vectors/trendchartframe.h"
 #include "testsupport/vector_blocks.h"
 
 #include <wx/app.h>
@@ -71,4 +72,14 @@ TEST_F(ArchiveFrameUnderManager, OpensActiveAndTheArrowKeysMoveInItsTree)
     // A key typed on the keyboard, where the window system sends it.
     wxUIActionSimulator().Char(WXK_UP);
     EXPECT_TRUE(Within([&] { return tree->GetFocusedItem() == above; })) << "the Up key moved in the tree";
+}
+
+TEST_F(ArchiveFrameUnderManager, AChartFrameOpenedFromTheActiveWindowIsActivated)
+{
+    parent->Show();
+    ASSERT_TRUE(Within([&] { return parent->IsActive(); })) << "the machine's window is activated";
+
+    auto* frame = new wxTrendChartFrame(parent, nullptr, "Archive graphics. P1");
+    frame->Show();
+    EXPECT_TRUE(Within([&] { return frame->IsActive(); })) << "the trend frame is activated, not left behind";
 }

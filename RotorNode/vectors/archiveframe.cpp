@@ -98,14 +98,6 @@ wxMainFrame::~wxMainFrame()
     m_archive.reset();
 }
 
-bool wxMainFrame::Show(bool show)
-{
-    const bool changed = wxAdvFrame::Show(show);
-    if (show && changed)
-        Raise();
-    return changed;
-}
-
 void wxMainFrame::BuildControls(int tagId, int equipmentId)
 {
     CreateStatusBar(2, wxSTB_SIZEGRIP);

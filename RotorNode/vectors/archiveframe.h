@@ -56,11 +56,6 @@ public:
     wxMainFrame(wxWindow* parent, const wxString& title, wxDb* db, int tagId, int equipmentId);
     ~wxMainFrame() override;
 
-    // Shown, the frame asks the window manager to activate it, so that the keys go to its tree: a window
-    // manager that keeps the keyboard where the user last worked leaves a frame opened from another
-    // window's menu behind that window otherwise.
-    bool Show(bool show = true) override;
-
     // Empties and refills the tree; the number of vector items.
     int FillTree();
     // Refill, then the focused vector, or the empty pane when no vector is left.

@@ -55,7 +55,13 @@ bool wxAdvFrame::Show(bool show)
 {
     if (show)
         RescueOffScreen();
-    return wxFrame::Show(show);
+    const bool changed = wxFrame::Show(show);
+    // A window manager need not give a new frame the keyboard by itself: one opened from a menu stayed
+    // behind the window it was opened from, which kept the keys. Raising presents it, asking the manager to
+    // activate it.
+    if (show && changed)
+        Raise();
+    return changed;
 }
 
 void wxAdvFrame::RescueOffScreen()

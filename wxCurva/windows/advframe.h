@@ -1,6 +1,6 @@
-// The frame every chart frame and main window derives from: a frame shown wholly off the screens comes back
-// to (0, 0), and, as the user's "SettingsUI" settings say, it snaps to the display borders after a move and
-// is translucent while inactive or while being moved.
+// The frame every chart frame and main window derives from: a frame shown is activated, one shown wholly
+// off the screens comes back to (0, 0), and, as the user's "SettingsUI" settings say, it snaps to the display
+// borders after a move and is translucent while inactive or while being moved.
 #pragma once
 
 #include <wx/frame.h>
@@ -15,6 +15,7 @@ public:
                const wxString& name = wxFrameNameStr);
     ~wxAdvFrame() override;
 
+    // A frame becoming shown is also raised and activated.
     bool Show(bool show = true) override;
 
     // The pixels by which a snapped frame reaches beyond the display edge. Windows 10 draws an invisible
