@@ -14,6 +14,7 @@
 #include "RotorNode/thermo/termo_block.h"
 #include "RotorNode/thermo/termo_columns.h"
 #include "RotorNode/thermo/termo_pict_frame.h"
+#include "RotorNode/thermo/thermogram_display.h"
 #include "RotorNode/thermo/zone_choice.h"
 #include "RotorNode/thermo/zone_tags.h"
 #include "RotorNode/views/row_selection.h"
@@ -352,14 +353,8 @@ void MaIRTablePanel::OpenThermogram(wxCommandEvent&)
         return;
     }
     const wxDbMechTermoConf& zone = *m_zone;
-    const sIRIsotherm isotherm =
-        inZone ? sIRIsotherm{zone.UseIsotermic != 0, zone.GetIsotermColor(), zone.IsoTmin, zone.IsoTmax}
-               : sIRIsotherm{data.UseIsotermic != 0, data.GetIsotermColor(), data.IsoTmin, data.IsoTmax};
-    const sIRPalette palette = inZone ? sIRPalette{IRPaletteIndex(zone.palette), zone.Tmin, zone.Tmax}
-                                      : sIRPalette{IRPaletteIndex(data.palette), data.PTmin, data.PTmax};
-    const sIRDewPoint dewPoint = inZone ? sIRDewPoint{zone.UseDewpoint != 0, zone.GetDewpointColor()}
-                                        : sIRDewPoint{data.UseDewpoint != 0, data.GetDewpointColor()};
-    camera->SetDisplaySettings(&isotherm, &palette, &dewPoint);
+    const sThermogramDisplay display = ThermogramDisplay(data, inZone ? &zone : nullptr);
+    camera->SetDisplaySettings(&display.isotherm, &display.palette, &display.dewPoint);
     info.comment = data.GetComment();
     info.emissivity = data.emission;
     info.distance = data.distance;

@@ -13,6 +13,7 @@
 #include "RotorNode/thermo/marker_stats.h"
 #include "RotorNode/thermo/termo_limits.h"
 #include "RotorNode/thermo/termo_params.h"
+#include "RotorNode/thermo/thermogram_display.h"
 #include "wxDbVibro/plant/db_mechanism.h"
 #include "wxUtils/html_escape.h"
 #include "wxUtils/program_folder.h"
@@ -105,38 +106,6 @@ void wxTermoReport::Show(wxWindow* parent)
     m_output.Show(parent);
 }
 
-void wxTermoReport::ApplyDisplay(wxDeviceIRBase& camera, const wxDbMechTermoData& data,
-                                 const wxDbMechTermoConf* zone, sIRIsotherm& isotherm, sIRPalette& palette,
-                                 sIRDewPoint& dewPoint)
-{
-    camera.GetDisplaySettings(&isotherm, &palette, &dewPoint);
-    if (zone)
-    {
-        isotherm.use = zone->UseIsotermic != 0;
-        isotherm.colour = zone->GetIsotermColor();
-        isotherm.low = zone->IsoTmin;
-        isotherm.high = zone->IsoTmax;
-        palette.index = IRPaletteIndex(zone->palette);
-        palette.minimum = zone->Tmin;
-        palette.maximum = zone->Tmax;
-        dewPoint.use = zone->UseDewpoint != 0;
-        dewPoint.colour = zone->GetDewpointColor();
-    }
-    else
-    {
-        isotherm.use = data.UseIsotermic != 0;
-        isotherm.colour = data.GetIsotermColor();
-        isotherm.low = data.IsoTmin;
-        isotherm.high = data.IsoTmax;
-        palette.index = IRPaletteIndex(data.palette);
-        palette.minimum = data.PTmin;
-        palette.maximum = data.PTmax;
-        dewPoint.use = data.UseDewpoint != 0;
-        dewPoint.colour = data.GetDewpointColor();
-    }
-    camera.SetDisplaySettings(&isotherm, &palette, &dewPoint);
-}
-
 bool wxTermoReport::AddThermogram(wxWindow* parent, int n, const wxString& id, const wxString& driver)
 {
     wxDeviceIRBase* camera = m_camera.Use(driver);
@@ -158,10 +127,8 @@ bool wxTermoReport::AddThermogram(wxWindow* parent, int n, const wxString& id, c
     if (!camera->OpenBuffer(data.GetImage().data(), static_cast<int>(data.GetImage().size())))
         return false;
 
-    sIRIsotherm isotherm{};
-    sIRPalette palette{};
-    sIRDewPoint dewPoint{};
-    ApplyDisplay(*camera, data, zone.get(), isotherm, palette, dewPoint);
+    const sThermogramDisplay display = ThermogramDisplay(data, zone.get());
+    camera->SetDisplaySettings(&display.isotherm, &display.palette, &display.dewPoint);
 
     sIRInfo info;
     camera->GetInfo(info);
@@ -221,13 +188,14 @@ bool wxTermoReport::AddThermogram(wxWindow* parent, int n, const wxString& id, c
         {"TEMPERATURE", Degrees(info.ambient)},
         {"DEWPOINT", Degrees(camera->GetDewPoint())},
         {"COMMENT", HtmlEscape(data.GetComment())},
-        {"PTMIN", Degrees(palette.minimum)},
-        {"PTMAX", Degrees(palette.maximum)},
-        {"PALETTE", HtmlEscape(IRPaletteName(palette.index))},
-        {"TISO", isotherm.use ? Degrees(isotherm.low) + " - " + Degrees(isotherm.high) : _("No")},
-        {"CISO", HtmlColour(isotherm.use ? isotherm.colour : *wxWHITE)},
-        {"TDEW", dewPoint.use ? Degrees(camera->GetDewPoint()) : _("No")},
-        {"CDEW", HtmlColour(dewPoint.use ? dewPoint.colour : *wxWHITE)},
+        {"PTMIN", Degrees(display.palette.minimum)},
+        {"PTMAX", Degrees(display.palette.maximum)},
+        {"PALETTE", HtmlEscape(IRPaletteName(display.palette.index))},
+        {"TISO", display.isotherm.use ? Degrees(display.isotherm.low) + " - " + Degrees(display.isotherm.high)
+                                      : _("No")},
+        {"CISO", HtmlColour(display.isotherm.use ? display.isotherm.colour : *wxWHITE)},
+        {"TDEW", display.dewPoint.use ? Degrees(camera->GetDewPoint()) : _("No")},
+        {"CDEW", HtmlColour(display.dewPoint.use ? display.dewPoint.colour : *wxWHITE)},
         {"HAS_PHOTO", photo.empty() ? wxString() : wxString("yes")},
         {"PHOTOIMAGE", photo},
         {"VISUALIMAGE", visualFile},

@@ -19,7 +19,6 @@
 class wxDb;
 class wxDbMechanism;
 class wxDbMechTermoConf;
-class wxDbMechTermoData;
 class wxScalarStatesMap;
 class wxTreeNodeBase;
 class wxWindow;
@@ -65,10 +64,6 @@ public:
 private:
     // Everything of thermogram n read and drawn; false, nothing added, when it is left out.
     bool AddThermogram(wxWindow* parent, int n, const wxString& id, const wxString& driver);
-    // The display settings of the zone, else of the thermogram row, into the camera.
-    static void ApplyDisplay(wxDeviceIRBase& camera, const wxDbMechTermoData& data,
-                             const wxDbMechTermoConf* zone, sIRIsotherm& isotherm, sIRPalette& palette,
-                             sIRDewPoint& dewPoint);
     // The photo saved: its file name, empty without one.
     wxString SavePhoto(SQLUINTEGER id, const wxString& base);
     // The thermal picture with the automatic points and the stored markers drawn at zoom, their rows added
